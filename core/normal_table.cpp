@@ -1,0 +1,69 @@
+#include "core/normal_table.h"
+
+#include <cmath>
+
+#include "core/text.h"
+#include "core/tutor_state.h"
+#include "core/user_dialogs.h"
+
+namespace lumetra {
+
+namespace {
+
+// Areas of the coarse part, z = 3.1 to 4.0 by 0.1, times 10000.
+constexpr std::int16_t kCoarse[10] = {9990, 9993, 9995, 9996, 9997, 9998, 9999, 9999, 9999, 9999};
+
+// Standard normal distribution function.
+double Phi(double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); }
+
+double Entry(const TutorState& state, int i) { return state.NormalTable[i] / 10000.0; }
+
+// The largest tabled z (as an index) whose entry does not exceed the target; 400 above them all.
+int ScanForTarget(const TutorState& state, int target) {
+  for (int i = 1; i <= 300; ++i) {
+    if (state.NormalTable[i] == target) return i;
+    if (state.NormalTable[i] > target) return i - 1;
+  }
+  for (int k = 310; k <= 400; k += 10) {
+    if (state.NormalTable[k] == target) return k;
+    if (state.NormalTable[k] > target) return k - 10;
+  }
+  return 400;
+}
+
+// The table index that z (> 0) reads: hundredths up to 3, tenths beyond.
+int IndexFor(double z) {
+  if (z <= 3) return RoundToInt(z * 100);
+  return RoundToInt(z * 10) * 10;
+}
+
+}  // namespace
+
+void InitNormalTable(TutorState& state) {
+  state.NormalTable.fill(0);
+  for (int i = 0; i <= 300; ++i) {
+    state.NormalTable[i] = static_cast<std::int16_t>(RoundToInt(10000 * Phi(i / 100.0)));
+  }
+  for (int k = 0; k < 10; ++k) state.NormalTable[310 + 10 * k] = kCoarse[k];
+}
+
+double AreaToZ(const TutorState& state, double area, UserDialogs& dialogs) {
+  if (!(area > 0 && area < 1)) {
+    dialogs.Inform(DialogIcon::Exclamation, "Error", "The Number is Out of Range.");
+    return 0;
+  }
+  if (area == 0.5) return 0;
+  const double sign = area < 0.5 ? -1 : 1;
+  const int target = RoundToInt((area < 0.5 ? 1 - area : area) * 10000);
+  return sign * ScanForTarget(state, target) / 100.0;
+}
+
+double ZToArea(const TutorState& state, double z, UserDialogs& dialogs) {
+  if (z == 0) return 0.5;
+  if (z >= -4 && z < 0) return 1 - Entry(state, IndexFor(-z));
+  if (z > 0 && z <= 4) return Entry(state, IndexFor(z));
+  dialogs.Inform(DialogIcon::Exclamation, "Error", "The Z-score is Out of Range.");
+  return 0;
+}
+
+}  // namespace lumetra

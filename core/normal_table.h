@@ -1,0 +1,21 @@
+#pragma once
+
+namespace lumetra {
+
+struct TutorState;
+class UserDialogs;
+
+// Fills the table of areas below z (times 10000): every z from 0.00 to 3.00 by 0.01, then
+// 3.1 to 4.0 by 0.1.
+void InitNormalTable(TutorState& state);
+
+// The z-score (two decimals) below which the given area lies: the largest tabled z whose entry
+// does not exceed the rounded target. An area outside (0, 1) says "The Number is Out of Range."
+// and gives 0; an area beyond the last entry gives the sign times 4.
+double AreaToZ(const TutorState& state, double area, UserDialogs& dialogs);
+
+// The area (four decimals) below z. A z outside [-4, 4] says "The Z-score is Out of Range." and
+// gives 0.
+double ZToArea(const TutorState& state, double z, UserDialogs& dialogs);
+
+}  // namespace lumetra

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/fixed_text.h"
+
+namespace lumetra {
+
+struct TutorState;
+class UserDialogs;
+
+// One word problem of the bank.
+struct ProblemRec {
+  FixedText<2> ProbType;  // type letter and data-form digit, e.g. "M3"
+  std::string Situation;
+  std::string Query;
+  std::string Data;       // scores, score/frequency pairs or interval/frequency pairs
+  FixedText<80> Given;    // topic/value pairs separated by blanks
+  FixedText<20> Goal;
+};
+
+constexpr int ProblemBankSize = 50;    // entries 1 to 50; entry 0 is never used
+constexpr int BuiltInProblemCount = 40;
+
+// Fills entries 1 to 40 with the built-in problems and sets ProblemCount to 38.
+void InitProblemBank(TutorState& state);
+
+// The first problem (1 to ProblemCount) whose type code matches the two-character pattern, where
+// "W" matches anything; stores it in CurProblem and returns it, 0 when none matches. "WW" says
+// that every type has been done.
+int FindProblem(TutorState& state, std::string_view pattern, UserDialogs& dialogs);
+
+}  // namespace lumetra

@@ -1,0 +1,108 @@
+#include "core/shared_state.h"
+
+#include <array>
+
+#include "core/text.h"
+#include "core/tutor_state.h"
+
+namespace lumetra {
+
+namespace {
+
+// The topics in the standard order of the solution table.
+constexpr std::array<std::string_view, 19> kStandardOrder = {
+    "mean",  "sd",          "variance",  "sum-squares", "z-score", "percent-below", "t-score",
+    "number", "total-scores", "total-squares", "score", "percent-above", "mean2",  "sd2",
+    "score2", "z-score2",   "percent-below2", "percent-above2", "percent-between"};
+
+// Topic numbers 1 to 18, by position.
+constexpr std::array<std::string_view, 19> kTopicNumbers = {
+    "",       "mean",         "mean2",         "sd",     "sd2",           "score",
+    "score2", "z-score",      "z-score2",      "t-score", "total-scores", "total-squares",
+    "number", "percent-below", "percent-above", "percent-between", "variance", "percent-below2",
+    "percent-above2"};
+
+// The solution entry with the trimmed topic, or nullptr.
+const TopicEntry* FindEntry(const TutorState& state, const std::string& topic) {
+  for (int c = 1; c <= state.SolutionCount; ++c) {
+    if (state.Solution[c].Topic.Trimmed() == topic) return &state.Solution[c];
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string StateName(int code) {
+  static const std::array<std::string_view, 6> kKinds = {"Topic_Missing", "Topic_Wrong",
+                                                         "Topic_Right",   "Value_Missing",
+                                                         "Value_Wrong",   "Value_Right"};
+  const int group = code / 10;
+  const int kind = code % 10;
+  if (code <= 0 || group > 2 || kind < 1 || kind > 6) return {};
+  static const std::array<std::string_view, 3> kGroups = {"Goal_", "Given_", "Subgoal_"};
+  return std::string(kGroups[group]) + std::string(kKinds[kind - 1]);
+}
+
+std::string StatusName(int status) {
+  static const std::array<std::string_view, 5> kNames = {"Nil", "Known", "Applied", "Fail", "Start"};
+  if (status < 0 || status > 4) return {};
+  return std::string(kNames[status]);
+}
+
+int TopicIndex(std::string_view topic) {
+  const std::string name = Trim(topic);
+  for (int i = 1; i < static_cast<int>(kTopicNumbers.size()); ++i) {
+    if (kTopicNumbers[i] == name) return i;
+  }
+  return 0;
+}
+
+void ResetSolution(TutorState& state) {
+  for (int i = 0; i < static_cast<int>(kStandardOrder.size()); ++i) {
+    TopicEntry& entry = state.Solution[i + 1];
+    entry.Topic = kStandardOrder[i];
+    entry.Value = 0;
+    entry.Role = "nil";
+    entry.Formula = 0;
+    entry.State = 0;
+  }
+  state.SolutionCount = static_cast<int>(kStandardOrder.size());
+}
+
+int IsGiven(const TutorState& state, std::string_view topic) {
+  const TopicEntry* entry = FindEntry(state, Trim(topic));
+  return entry != nullptr && entry->Role.Trimmed() == "given" ? 1 : 0;
+}
+
+void AddCalc(TutorState& state, std::string_view topic, double value) {
+  const std::string name = Trim(topic);
+  if (FindEntry(state, name) != nullptr) return;
+  if (state.SolutionCount + 1 >= static_cast<int>(state.Solution.size())) return;
+  TopicEntry& entry = state.Solution[++state.SolutionCount];
+  entry.Topic = name;
+  entry.Value = ToSingle(Finite(value));
+  entry.Role = "calc";
+}
+
+void SetFormula(TutorState& state, std::string_view topic, int formula) {
+  const std::string name = Trim(topic);
+  for (int c = 1; c <= state.SolutionCount; ++c) {
+    if (state.Solution[c].Topic.Trimmed() == name) {
+      state.Solution[c].Formula = static_cast<std::int16_t>(formula);
+      return;
+    }
+  }
+}
+
+void LogActivity(TutorState& state, std::string_view category, std::string_view lesson,
+                 std::string_view detail) {
+  ActivityEntry entry;
+  entry.Category = category;
+  entry.Lesson = lesson;
+  entry.Detail = detail;
+  state.ActivityLog.resize(static_cast<std::size_t>(state.ActivityCount) + 1);
+  state.ActivityLog.push_back(entry);
+  ++state.ActivityCount;
+}
+
+}  // namespace lumetra

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/fixed_text.h"
+
+namespace lumetra {
+
+struct TutorState;
+
+// One topic with its value: a row of the student's workspace or of the tutor's solution table.
+struct TopicEntry {
+  FixedText<18> Topic;
+  float Value = 0;
+  FixedText<5> Role;  // "nil", "given", "calc" or "goal"
+  std::int16_t Formula = 0;
+  std::int16_t State = 0;
+};
+
+// Evaluation state codes; 0 means not evaluated.
+enum StateCode : std::int16_t {
+  Goal_Topic_Missing = 1,
+  Goal_Topic_Wrong = 2,
+  Goal_Topic_Right = 3,
+  Goal_Value_Missing = 4,
+  Goal_Value_Wrong = 5,
+  Goal_Value_Right = 6,
+  Given_Topic_Missing = 11,
+  Given_Topic_Wrong = 12,
+  Given_Topic_Right = 13,
+  Given_Value_Missing = 14,
+  Given_Value_Wrong = 15,
+  Given_Value_Right = 16,
+  Subgoal_Topic_Missing = 21,
+  Subgoal_Topic_Wrong = 22,
+  Subgoal_Topic_Right = 23,
+  Subgoal_Value_Missing = 24,
+  Subgoal_Value_Wrong = 25,
+  Subgoal_Value_Right = 26,
+};
+
+// Student-model status of a skill or a data form.
+enum SkillState : std::int16_t { Nil = 0, Known = 1, Applied = 2, Fail = 3, Start = 4 };
+
+// Results of SameValue.
+constexpr int ValueRight = 1;
+constexpr int ValueWrong = 2;
+
+// Sign-in modes.
+constexpr int StudentMode = 1;
+constexpr int TeacherMode = 2;
+
+// One activity of the run: a lesson, a computation tutor or a problem shown.
+struct ActivityEntry {
+  FixedText<12> Category;  // "Explain", "Compute", "ProbingTest" or "Problem"
+  FixedText<8> Lesson;
+  FixedText<10> Detail;
+};
+
+// The name text of a state code; empty for 0 and anything outside the table.
+std::string StateName(int code);
+// The name text of a SkillState; empty for anything outside 0 to 4.
+std::string StatusName(int status);
+// The topic number (1 to 18) of a topic name after trimming; 0 for any other name.
+int TopicIndex(std::string_view topic);
+
+// Fills solution entries 1 to 19 with the standard topic order (value 0, role "nil").
+void ResetSolution(TutorState& state);
+// 1 when the first solution entry with this topic has the role "given", otherwise 0.
+int IsGiven(const TutorState& state, std::string_view topic);
+// Appends a "calc" entry unless an entry already has the topic. An append beyond the table's
+// 20 entries is ignored.
+void AddCalc(TutorState& state, std::string_view topic, double value);
+// Sets the formula of the first solution entry with the topic.
+void SetFormula(TutorState& state, std::string_view topic, int formula);
+// Appends one entry to the activity log; each text is cut to its field's width.
+void LogActivity(TutorState& state, std::string_view category, std::string_view lesson,
+                 std::string_view detail);
+
+}  // namespace lumetra

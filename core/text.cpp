@@ -1,0 +1,138 @@
+#include "core/text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace lumetra {
+
+std::string Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(std::string_view s, std::size_t i) {
+  while (i < s.size() && IsDigit(s[i])) ++i;
+  return i;
+}
+
+// Length of the longest prefix of s (after the sign) that forms a number; 0 when none.
+std::size_t NumberLength(std::string_view s) {
+  std::size_t i = SkipDigits(s, 0);
+  bool digits = i > 0;
+  if (i < s.size() && s[i] == '.') {
+    const std::size_t after = SkipDigits(s, i + 1);
+    digits = digits || after > i + 1;
+    i = after;
+  }
+  if (!digits) return 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    const std::size_t end = SkipDigits(s, j);
+    if (end > j) i = end;
+  }
+  return i;
+}
+
+// Drops the zero before the point ("0.5" -> ".5") and adds the blank of a non-negative number.
+std::string WithSign(std::string digits, bool negative) {
+  if (digits.rfind("0.", 0) == 0) digits.erase(0, 1);
+  return (negative ? "-" : " ") + digits;
+}
+
+template <typename T>
+std::string ShortestText(T magnitude) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
+  return std::string(buffer, result.ptr);
+}
+
+template <typename T>
+std::string NumberText(T value) {
+  if (!std::isfinite(value) || value == 0) return " 0";
+  return WithSign(ShortestText(std::fabs(value)), value < 0);
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+  std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return 0;
+  text.remove_prefix(start);
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  const std::size_t length = NumberLength(text);
+  if (length == 0) return 0;
+  double value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + length, value);
+  if (result.ec != std::errc() || !std::isfinite(value)) return 0;
+  return negative ? -value : value;
+}
+
+std::string Str(float value) { return NumberText(value); }
+
+std::string Str(double value) {
+  if (!std::isfinite(value) || value == 0) return " 0";
+  // Up to 15 significant digits, then the shortest text that reads back the same.
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::general, 15);
+  std::string digits(buffer, result.ptr);
+  if (Val(digits) != std::fabs(value)) digits = ShortestText(std::fabs(value));
+  return WithSign(digits, value < 0);
+}
+
+std::string Str(int value) { return (value < 0 ? "" : " ") + std::to_string(value); }
+
+std::string Format(double value, std::string_view pattern) {
+  const auto point = pattern.find('.');
+  const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+  const bool leadingZero = !pattern.empty() && pattern[0] == '0';
+  value = Finite(value);
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::fixed, decimals);
+  std::string digits(buffer, result.ptr);
+  if (!leadingZero && digits.rfind("0.", 0) == 0) digits.erase(0, 1);
+  // A value that rounds to zero is written without a minus sign.
+  const bool negative = value < 0 && digits.find_first_of("123456789") != std::string::npos;
+  return (negative ? "-" : "") + digits;
+}
+
+double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+double RoundToHundredth(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > 1e300) return value;
+  return std::nearbyint(value * 100) / 100;
+}
+
+int RoundToInt(double value) {
+  if (std::isnan(value)) return 0;
+  const double rounded = std::nearbyint(value);
+  if (rounded >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (rounded <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(rounded);
+}
+
+float ToSingle(double value) {
+  if (std::isnan(value)) return 0;
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (value > kMax) return std::numeric_limits<float>::max();
+  if (value < -kMax) return -std::numeric_limits<float>::max();
+  return static_cast<float>(value);
+}
+
+double Finite(double value) { return std::isfinite(value) ? value : 0; }
+
+}  // namespace lumetra

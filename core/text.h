@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/fixed_text.h"
+
+namespace lumetra {
+
+// Leading-number conversion: skips leading blanks, reads an optional sign, digits, one point and
+// digits, and an exponent only when digits follow it; stops at the first character that cannot
+// continue the number. Empty or non-numeric text, and a number too large for a double, read as 0.
+double Val(std::string_view text);
+
+// Number text: a non-negative number starts with one blank, a negative one with "-", and there is
+// no zero before the point (" .5", "-.67", " 80"). Val(Str(x)) gives x back. A value that is not a
+// finite number is written as " 0", so nothing undefined ever reaches a box or a file.
+std::string Str(float value);
+std::string Str(double value);
+std::string Str(int value);
+
+// Formatted numbers: "0.00" (z-scores: "1.64", "-1.96", "0.00") and ".0000" (areas: ".8413",
+// "1.0000"). Any pattern of that shape works: a leading "0" keeps the zero before the point, and
+// the count of digits after the point sets the decimals.
+std::string Format(double value, std::string_view pattern);
+
+// Rounding to the nearest integer with halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double RoundHalfEven(double value);
+// Rounding to a hundredth, halves to the even neighbour; values too large to scale stay as they are.
+double RoundToHundredth(double value);
+// Rounds (halves to even) and clamps into the int range; not-a-number reads as 0.
+int RoundToInt(double value);
+
+// Double to single precision without undefined behaviour: clamped to the float range, NaN as 0.
+float ToSingle(double value);
+// A double that is safe to show or store: NaN and infinities become 0.
+double Finite(double value);
+
+}  // namespace lumetra

@@ -1,0 +1,80 @@
+#include "core/normal_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/tutor_state.h"
+#include "tests/support/recording_dialogs.h"
+
+namespace lumetra {
+namespace {
+
+class NormalTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InitNormalTable(state); }
+  TutorState state;
+  testing::RecordingDialogs dialogs;
+};
+
+TEST_F(NormalTableTest, FineEntriesAreTheRoundedDistributionFunction) {
+  for (int i = 0; i <= 300; ++i) {
+    // Independent computation: Phi(z) = erfc(-z / sqrt 2) / 2, rounded half up (no entry is a tie).
+    const double phi = 0.5 * std::erfc(-(i / 100.0) / std::sqrt(2.0));
+    EXPECT_EQ(state.NormalTable[i], static_cast<int>(std::floor(10000 * phi + 0.5))) << i;
+  }
+  const int known[][2] = {{0, 5000},   {50, 6915},  {100, 8413}, {128, 8997}, {145, 9265},
+                          {164, 9495}, {196, 9750}, {200, 9772}, {250, 9938}, {300, 9987}};
+  for (const auto& k : known) EXPECT_EQ(state.NormalTable[k[0]], k[1]) << k[0];
+}
+
+TEST_F(NormalTableTest, CoarseEntriesAreTheTabledOnes) {
+  const int coarse[] = {9990, 9993, 9995, 9996, 9997, 9998, 9999, 9999, 9999, 9999};
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(state.NormalTable[310 + 10 * k], coarse[k]);
+  EXPECT_EQ(state.NormalTable[305], 0);
+}
+
+TEST_F(NormalTableTest, AreaToZ) {
+  const struct {
+    double area;
+    double z;
+  } cases[] = {{0.5, 0},       {0.975, 1.96}, {0.025, -1.96}, {0.95, 1.64}, {0.9, 1.28},
+               {0.9991, 3.1},  {0.6915, 0.5}, {0.99996, 4},   {0.00001, -4}, {0.8413, 1}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(AreaToZ(state, c.area, dialogs), c.z) << c.area;
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(NormalTableTest, AreaOutOfRange) {
+  for (double area : {0.0, 1.0, -0.5, 1.5, std::nan("")}) {
+    dialogs.shown.clear();
+    EXPECT_EQ(AreaToZ(state, area, dialogs), 0);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].Text, "The Number is Out of Range.");
+    EXPECT_EQ(dialogs.shown[0].Title, "Error");
+    EXPECT_EQ(dialogs.shown[0].Icon, DialogIcon::Exclamation);
+  }
+}
+
+TEST_F(NormalTableTest, ZToArea) {
+  const struct {
+    double z;
+    double area;
+  } cases[] = {{0, 0.5},      {1, 0.8413},   {-1, 0.1587},  {-3, 0.0013},  {3.5, 0.9997},
+               {3.96, 0.9999}, {3.04, 0.9987}, {4, 0.9999},  {-4, 0.0001},  {1.645, 0.9495},
+               {-3.5, 0.0003}};
+  for (const auto& c : cases) EXPECT_NEAR(ZToArea(state, c.z, dialogs), c.area, 1e-12) << c.z;
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(NormalTableTest, ZOutOfRange) {
+  for (double z : {4.01, -4.2, 100.0, std::nan("")}) {
+    dialogs.shown.clear();
+    EXPECT_EQ(ZToArea(state, z, dialogs), 0);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].Text, "The Z-score is Out of Range.");
+    EXPECT_EQ(dialogs.shown[0].Title, "Error");
+  }
+}
+
+}  // namespace
+}  // namespace lumetra

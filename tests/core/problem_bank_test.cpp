@@ -1,0 +1,72 @@
+#include "core/problem_bank.h"
+
+#include <gtest/gtest.h>
+
+#include "core/tutor_state.h"
+#include "tests/support/recording_dialogs.h"
+
+namespace lumetra {
+namespace {
+
+class ProblemBankTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InitProblemBank(state); }
+  TutorState state;
+  testing::RecordingDialogs dialogs;
+};
+
+TEST_F(ProblemBankTest, HoldsFortyProblemsOfWhichThirtyEightAreInUse) {
+  EXPECT_EQ(state.ProblemCount, 38);
+  EXPECT_EQ(state.CurProblem, 0);
+  for (int i = 1; i <= 40; ++i) {
+    EXPECT_FALSE(state.ProblemBank[i].Query.empty()) << i;
+    EXPECT_FALSE(state.ProblemBank[i].Goal.IsBlank()) << i;
+    EXPECT_EQ(state.ProblemBank[i].ProbType.Trimmed().size(), 2u) << i;
+  }
+  EXPECT_TRUE(state.ProblemBank[41].ProbType.IsBlank());
+  for (int i : {36, 37, 38}) EXPECT_TRUE(state.ProblemBank[i].Situation.empty()) << i;
+}
+
+TEST_F(ProblemBankTest, FieldsAsTabled) {
+  const ProblemRec& p4 = state.ProblemBank[4];
+  EXPECT_EQ(p4.ProbType.Trimmed(), "M4");
+  EXPECT_EQ(p4.Data, "45-49 1 50-54 1 55-59 3 60-64 4 65-69 2 70-74 3 75-79 4 80-84 6 85-89 3 90-94 1");
+  EXPECT_EQ(p4.Given.Trimmed(), "number 28");
+  EXPECT_EQ(state.ProblemBank[21].Given.Trimmed(), "mean 72.18 sd 11.84 score 67 score2 67 mean2 60 sd2 10");
+  EXPECT_EQ(state.ProblemBank[25].Given.Trimmed(), "mean 50 sd 10 percent-above .10");
+  EXPECT_TRUE(state.ProblemBank[25].Data.empty());
+  EXPECT_EQ(state.ProblemBank[37].Data, state.ProblemBank[16].Data);
+  EXPECT_EQ(state.ProblemBank[40].Goal.Trimmed(), "which-larger");
+  EXPECT_EQ(state.ProblemBank[28].Given.Padded().size(), 80u);
+}
+
+TEST_F(ProblemBankTest, FindProblem) {
+  const struct {
+    const char* pattern;
+    int index;
+  } cases[] = {{"P1", 17}, {"MW", 1}, {"W4", 4}, {" C1 ", 21}, {"T3", 27}, {"X9", 0}, {"", 0},
+               {"D", 0},   {"CW", 21}, {"W3", 3}};
+  for (const auto& c : cases) {
+    state.CurProblem = 99;
+    EXPECT_EQ(FindProblem(state, c.pattern, dialogs), c.index) << c.pattern;
+    EXPECT_EQ(state.CurProblem, c.index) << c.pattern;
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ProblemBankTest, NeverFindsBeyondTheCount) {
+  state.ProblemBank[21].ProbType = "XX";
+  EXPECT_EQ(FindProblem(state, "C1", dialogs), 0);  // 39 and 40 are beyond ProblemCount
+}
+
+TEST_F(ProblemBankTest, AllTypesDone) {
+  state.CurProblem = 5;
+  EXPECT_EQ(FindProblem(state, "WW", dialogs), 0);
+  EXPECT_EQ(state.CurProblem, 0);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].Text, "You have done all the types of the problems.");
+  EXPECT_EQ(dialogs.shown[0].Icon, DialogIcon::None);
+}
+
+}  // namespace
+}  // namespace lumetra

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace lumetra {
+
+struct TutorState;
+class UserDialogs;
+
+// The tutor solves problem n itself by backward chaining over the twelve formulas; the result is
+// the solution table. Range messages of the normal table go through the dialogs.
+void SolveProblem(TutorState& state, int n, UserDialogs& dialogs);
+// The givens, the goal entry and the data totals of problem n.
+void PrepareSolution(TutorState& state, int n);
+// The given pairs and the goal of problem n.
+void LoadGivens(TutorState& state, int n);
+// The value of a topic, computed and recorded when the table does not hold it; 0 for a topic
+// that has neither an entry nor a formula.
+double TopicValue(TutorState& state, std::string_view topic, UserDialogs& dialogs);
+// Computes the goal entry's value.
+void SolveGoal(TutorState& state, UserDialogs& dialogs);
+
+}  // namespace lumetra

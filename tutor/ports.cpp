@@ -1,0 +1,1 @@
+#include "tutor/ports.h"

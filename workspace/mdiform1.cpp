@@ -1,0 +1,61 @@
+#include "workspace/mdiform1.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+#include "workspace/child_menus.h"
+#include "workspace/twips.h"
+
+namespace lumetra {
+
+MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
+  setObjectName("MDIForm1");
+  setWindowTitle("Generic Template-based Design for Problem Solving");
+  area_->setObjectName("MDIClient");
+  area_->setBackground(QColor(128, 128, 128));
+  setCentralWidget(area_);
+  resize(TwipsSize(10500, 8250));
+  connect(area_, &QMdiArea::subWindowActivated, this, &MDIForm1::ShowMenusOf);
+}
+
+QMdiSubWindow* MDIForm1::ShowChild(QWidget* child, bool fixedSize) {
+  for (QMdiSubWindow* window : area_->subWindowList()) {
+    if (window->widget() == child) {
+      window->show();
+      child->show();
+      area_->setActiveSubWindow(window);
+      return window;
+    }
+  }
+  const QPoint place = child->pos();
+  QMdiSubWindow* window = area_->addSubWindow(child);
+  window->setObjectName(child->objectName() + "Window");
+  window->setWindowTitle(child->windowTitle());
+  if (fixedSize) {
+    window->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint);
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+  }
+  window->move(place);
+  window->show();
+  area_->setActiveSubWindow(window);
+  return window;
+}
+
+void MDIForm1::ShowMenusOf(QMdiSubWindow* window) {
+  if (window == nullptr) return;  // keep the menus while no child is active
+  menuBar()->clear();
+  if (auto* owner = dynamic_cast<ChildMenus*>(window->widget())) {
+    for (QMenu* menu : owner->Menus()) menuBar()->addMenu(menu);
+  }
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+  emit closing();
+  event->accept();
+}
+
+}  // namespace lumetra
