@@ -21,6 +21,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(th
   connect(area_, &QMdiArea::subWindowActivated, this, &MDIForm1::ShowMenusOf);
 }
 
+// The children go after the frame's own part is gone: they must not report activations to it.
+MDIForm1::~MDIForm1() { disconnect(area_, nullptr, this, nullptr); }
+
 QMdiSubWindow* MDIForm1::ShowChild(QWidget* child, bool fixedSize) {
   for (QMdiSubWindow* window : area_->subWindowList()) {
     if (window->widget() == child) {

@@ -14,6 +14,7 @@ class MDIForm1 : public QMainWindow {
 
  public:
   explicit MDIForm1(QWidget* parent = nullptr);
+  ~MDIForm1() override;
 
   // Shows the widget as a child window at its own position (in the client area); a widget that
   // is already a child is only brought to the front.
