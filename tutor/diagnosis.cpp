@@ -1,0 +1,360 @@
+#include "tutor/diagnosis.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "core/problem_bank.h"
+#include "core/shared_state.h"
+#include "core/text.h"
+#include "core/tutor_state.h"
+#include "core/user_dialogs.h"
+#include "tutor/evaluation.h"
+#include "tutor/guidance.h"
+
+namespace lumetra {
+
+namespace {
+
+// A headline with its explanation lines.
+struct Report {
+  std::string Headline;
+  std::vector<std::string> Lines;
+};
+
+// The feedback of one case code, with whether it brings an illustration and a remedial action.
+struct CaseFeedback {
+  Report Words;
+  bool Illustrate = false;
+  bool Remedy = false;
+};
+
+constexpr std::string_view kAllRight = "G_V_R, S_V_R";
+constexpr std::string_view kSolvedHeadline = "Congratulation, your final solution is right.";
+
+// Keeps the lines in the explanation buffer, lines 1 to FeedbackLineCount.
+void StoreLines(TutorState& state, const std::vector<std::string>& lines) {
+  int count = 0;
+  for (const std::string& line : lines) {
+    if (count + 1 >= static_cast<int>(state.FeedbackLines.size())) break;
+    state.FeedbackLines[++count] = line;
+  }
+  state.FeedbackLineCount = count;
+}
+
+// ---- Givens and goal ----
+
+// The report for a solution entry in one of the states the givens-and-goal check looks for.
+std::optional<Report> GivenOrGoalReport(const TopicEntry& entry, const std::string& goal) {
+  const std::string t = entry.Topic.Trimmed();
+  switch (entry.State) {
+    case Given_Value_Missing:
+      return Report{"The value for the given information is missing",
+                    {"You have selected a right given variable, " + t,
+                     "But you must provide its value at the same time. Please try again."}};
+    case Given_Topic_Missing:
+      return Report{"Given information is missing",
+                    {"You have to collect all the given information first.",
+                     "The variable, " + t + ", is missing. Please add it on."}};
+    case Goal_Topic_Missing:
+      return Report{"The Goal is missing",
+                    {"You have to find the goal of the problem first.",
+                     "The goal, " + t + ", should be added on."}};
+    case Given_Value_Wrong:
+      return Report{"Given information is Wrong",
+                    {"The variable of the given information, " + t + ", is right.",
+                     "But its value is wrong. Please try again."}};
+    case Goal_Topic_Wrong:
+      return Report{"Goal is wrongly selected",
+                    {"You have selected a wrong goal.",
+                     "The goal, " + goal + ", is wrong. Please try again."}};
+    default:
+      return std::nullopt;
+  }
+}
+
+// The first problem with the givens or the goal, in the order of the solution table; after
+// that, a given box of the student that names a topic the problem does not give.
+std::optional<Report> FirstGivenOrGoalProblem(const TutorState& state) {
+  const std::string goal = state.Workspace[0].Topic.Trimmed();
+  for (int c = 1; c <= state.SolutionCount; ++c) {
+    if (auto report = GivenOrGoalReport(state.Solution[c], goal)) return report;
+  }
+  for (int w = 1; w <= 9; ++w) {
+    if (state.Workspace[w].State != Given_Topic_Wrong) continue;
+    return Report{"Given information is Wrong",
+                  {"You have selected a wrong given information.",
+                   "The variable, " + state.Workspace[w].Topic.Trimmed() +
+                       ", is wrong. Please try again."}};
+  }
+  return std::nullopt;
+}
+
+// ---- Goal value and subgoals ----
+
+int FirstGoalEntry(const TutorState& state) {
+  for (int c = 1; c <= state.SolutionCount; ++c) {
+    if (state.Solution[c].Role.Trimmed() == "goal") return c;
+  }
+  return 0;
+}
+
+// The subgoal half of the case code. A missing subgoal of the solution sets F to its solution
+// entry; a wrong subgoal of the student, which outranks it, to its workspace entry.
+std::string SubgoalHalf(const TutorState& state, int& f) {
+  std::string half = "S_V_R";
+  for (int c = 1; c <= state.SolutionCount; ++c) {
+    const int s = state.Solution[c].State;
+    if (s == Subgoal_Value_Missing || s == Subgoal_Topic_Missing) {
+      f = c;
+      half = s == Subgoal_Value_Missing ? "S_V_M" : "S_T_M";
+      break;
+    }
+  }
+  const int last = std::min(state.WorkspaceCount, static_cast<int>(state.Workspace.size()) - 1);
+  for (int w = 1; w <= last; ++w) {
+    const int s = state.Workspace[w].State;
+    if (s == Subgoal_Topic_Wrong || s == Subgoal_Value_Wrong) {
+      f = w;
+      return s == Subgoal_Topic_Wrong ? "S_T_W" : "S_V_W";
+    }
+  }
+  return half;
+}
+
+// The feedback of a solved problem whose subgoals are not all right.
+CaseFeedback SolvedFeedback(std::string_view half, const std::string& w) {
+  const std::string headline(kSolvedHeadline);
+  if (half == "S_T_W") {
+    return {{headline,
+             {"Your final solution is right.", "But the subgoal topic, " + w + ", is wrong.",
+              "You may remove this subgoal and use Guide again."}},
+            false, true};
+  }
+  if (half == "S_V_W") {
+    return {{headline,
+             {"Your final solution is right.", "And all your subgoals' topics are right.",
+              "But the value for the topic, " + w + ", is wrong.",
+              "You may Change the value of this subgoal."}},
+            false, true};
+  }
+  if (half == "S_T_M") {
+    return {{headline,
+             {"You have done a good job.", "Your final solution is right.",
+              "But you didn't write down some intermediate steps.",
+              "Would you like to add these steps as subgoals?"}},
+            true, false};
+  }
+  return {{headline,
+           {"Your final solution is right..", "And all your subgoals' topics are right.",
+            "But you didn't write down the value for a topic.",
+            "You may add the value to the subgoal."}},
+          true, false};
+}
+
+// The feedback of a case code other than the all-right one. W is the student's topic of entry
+// F, S the tutor's topic of entry F and G the student's goal.
+CaseFeedback FeedbackFor(std::string_view code, const std::string& w, const std::string& s,
+                         const std::string& g) {
+  const std::string_view goal = code.substr(0, 5);
+  const std::string_view half = code.substr(7);
+  if (goal == "G_V_R") return SolvedFeedback(half, w);
+  if (half == "S_T_W") {
+    return {{"The subgoal topic is wrong.",
+             {"You have selected " + w + " as a subgoal.", "This subgoal topic is not right.",
+              "Try to figure out the correct one."}},
+            false, true};
+  }
+  if (half == "S_V_W") {
+    return {{"The subgoal value is wrong.",
+             {"All your subgoals' topics are right.",
+              "But the value for the topic, " + w + ", is wrong.",
+              "Try to correct the value of the subgoal now."}},
+            false, true};
+  }
+  if (half == "S_T_M") {
+    return {{"One of the subgoal topics is missing.",
+             {"You have found all the given information.", "The final goal is " + g,
+              "Try to figure out a subgoal on the basis of the given information",
+              "  to reach the final goal."}},
+            true, false};
+  }
+  if (half == "S_V_M") {
+    return {{"The subgoal value is missing.",
+             {"The subgoal topic, " + s + ", is right.",
+              "But you didn't write down the value for the topic.",
+              "Try to figure out the value to the subgoal."}},
+            true, false};
+  }
+  if (goal == "G_V_M") {
+    return {{"Find out the final solution now.",
+             {"All your subgoals are right.", "The topic of the final goal is right, too.",
+              "But you didn't write down the value for " + g + ".",
+              "Try to figure out the value now."}},
+            true, false};
+  }
+  return {{"The final solution is wrong.",
+           {"All your subgoals are right.", "The topic of the final goal is right, too.",
+            "But the value for " + g + " is wrong.", "Try to figure out the value again."}},
+          true, false};
+}
+
+std::string CurrentProblemType(const TutorState& state) {
+  if (state.CurProblem < 0 || state.CurProblem > ProblemBankSize) return {};
+  return state.ProblemBank[state.CurProblem].ProbType.Trimmed();
+}
+
+// Everything is right: record the success and offer the next problem or the end of the run.
+void Congratulate(TutorState& state, TutorPorts& ports) {
+  const std::string type = CurrentProblemType(state);
+  const DialogAnswer more =
+      ports.Dialogs.Ask(DialogIcon::Question, "More",
+                        "Congratulation! Do you want to try another problem?",
+                        DialogButtons::YesNoCancel);
+  if (more == DialogAnswer::Yes) {
+    UpdateStudentModel(state, type, Applied);
+    SmartNext(state, ports);
+    return;
+  }
+  if (more != DialogAnswer::No) return;
+  const DialogAnswer exit = ports.Dialogs.Ask(DialogIcon::Question, "Exit",
+                                              "Do you want to exit now?",
+                                              DialogButtons::YesNoCancel);
+  if (exit == DialogAnswer::Yes) {
+    UpdateStudentModel(state, type, Applied);
+    ExitProgram(state, ports);
+  }
+}
+
+// ---- Summary and illustration ----
+
+// The given (first 1) or subgoal (first 10) rows of the workspace up to the first empty box.
+void AppendRows(const TutorState& state, int first, std::string_view intro,
+                std::vector<std::string>& items) {
+  if (state.Workspace[first].Topic.IsBlank()) return;
+  items.emplace_back();
+  items.emplace_back(intro);
+  for (int w = first; w < first + 9; ++w) {
+    const TopicEntry& entry = state.Workspace[w];
+    if (entry.Topic.IsBlank()) break;
+    items.push_back("  " + entry.Topic.Trimmed() + " is " + Str(entry.Value) + "  (" +
+                    StateName(entry.State) + ")");
+  }
+}
+
+// What the illustration asks the student to find, for formulas 1 to 12.
+constexpr std::array<std::string_view, 12> kQueries = {
+    "mean",     "sd",       "variance",      "squares",       "z-score.",      "z-score.",
+    "s-score.", "percent-below", "percent-below", "percent-above", "score", "percent-between"};
+
+// Trimmed topic & ", " over the solution entries that pass the test.
+template <typename Test>
+std::string TopicList(const TutorState& state, Test test) {
+  std::string list;
+  for (int c = 1; c <= state.SolutionCount; ++c) {
+    if (test(state.Solution[c])) list += state.Solution[c].Topic.Trimmed() + ", ";
+  }
+  return list;
+}
+
+}  // namespace
+
+void CheckWork(TutorState& state, const WorkspaceBoxes& boxes, TutorPorts& ports) {
+  ReadWorkspace(state, boxes);
+  EvaluateWorkspace(state, boxes);
+  if (CheckGivensAndGoal(state, ports)) DiagnoseSolution(state, boxes, ports);
+}
+
+bool CheckGivensAndGoal(TutorState& state, TutorPorts& ports) {
+  const std::optional<Report> report = FirstGivenOrGoalProblem(state);
+  if (!report) return true;
+  StoreLines(state, report->Lines);
+  Feedback feedback;
+  feedback.Headline = report->Headline;
+  feedback.ExplainList = report->Lines;
+  feedback.ExplainList.emplace_back(" ");
+  ports.Response.ShowResponse(feedback);
+  return false;
+}
+
+DiagnosisCase ChooseCase(const TutorState& state) {
+  DiagnosisCase chosen;
+  std::string prefix;
+  switch (state.Workspace[0].State) {
+    case Goal_Value_Missing:
+      prefix = "G_V_M";
+      break;
+    case Goal_Value_Wrong:
+      prefix = "G_V_W";
+      break;
+    case Goal_Value_Right:
+      prefix = "G_V_R";
+      break;
+    default:
+      return chosen;  // the givens-and-goal check reports every other goal state
+  }
+  if (prefix != "G_V_R") chosen.F = FirstGoalEntry(state);
+  chosen.Code = prefix + ", " + SubgoalHalf(state, chosen.F);
+  return chosen;
+}
+
+void DiagnoseSolution(TutorState& state, const WorkspaceBoxes& boxes, TutorPorts& ports) {
+  const DiagnosisCase chosen = ChooseCase(state);
+  if (chosen.Code.empty()) return;
+  if (chosen.Code == kAllRight) {
+    Congratulate(state, ports);
+    return;
+  }
+  const std::string w = state.Workspace[chosen.F].Topic.Trimmed();
+  const CaseFeedback words = FeedbackFor(chosen.Code, w, state.Solution[chosen.F].Topic.Trimmed(),
+                                         state.Workspace[0].Topic.Trimmed());
+  StoreLines(state, words.Words.Lines);
+
+  Feedback feedback;
+  feedback.Headline = words.Words.Headline;
+  feedback.ExplainList.emplace_back(" ");
+  feedback.ExplainList.insert(feedback.ExplainList.end(), words.Words.Lines.begin(),
+                              words.Words.Lines.end());
+  feedback.ExplainList.emplace_back(" ");
+  for (std::string& item : WriteSummary(state, boxes)) feedback.ExplainList.push_back(std::move(item));
+  feedback.MoreVisible = words.Illustrate;
+  if (words.Illustrate) {
+    feedback.Picture = PrepareIllustration(state, state.Solution[chosen.F].Formula);
+  }
+  ports.Response.ShowResponse(feedback);
+
+  if (words.Remedy) RunTutorAction(state, RecommendAction(state, TopicIndex(w)), ports.Windows);
+}
+
+std::vector<std::string> WriteSummary(const TutorState& state, const WorkspaceBoxes& boxes) {
+  const TopicEntry& goal = state.Workspace[0];
+  std::vector<std::string> items;
+  items.emplace_back();
+  items.push_back("You think the goal of this problem is " + goal.Topic.Trimmed());
+  items.push_back(Trim(boxes.AnswerText).empty()
+                      ? "The final solution is still unknown."
+                      : "The final solution you find is " + Str(goal.Value));
+  items.push_back("Comment: " + StateName(goal.State));
+  AppendRows(state, 1, "The given information you extracted from the problem includes: ", items);
+  AppendRows(state, 10, "The subgoals you calculated as intermediate steps include: ", items);
+  return items;
+}
+
+Illustration PrepareIllustration(const TutorState& state, int formula) {
+  Illustration picture;
+  if (formula >= 1 && formula <= static_cast<int>(kQueries.size())) {
+    picture.Picture = formula - 1;
+    picture.QueryLbl = std::string(kQueries[formula - 1]);
+  }
+  picture.KnownLbl = TopicList(state, [](const TopicEntry& e) {
+    return e.State == Given_Value_Right || e.State == Subgoal_Value_Right;
+  });
+  const int goal = FirstGoalEntry(state);
+  picture.GoalLbl = goal > 0 ? state.Solution[goal].Topic.Trimmed() : std::string();
+  picture.SubgoalLbl =
+      Trim(TopicList(state, [](const TopicEntry& e) { return e.Role.Trimmed() == "calc"; }));
+  return picture;
+}
+
+}  // namespace lumetra
