@@ -1,0 +1,305 @@
+#include "core/user_record.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "core/tutor_state.h"
+#include "tests/support/recording_dialogs.h"
+
+namespace lumetra {
+namespace {
+
+namespace fs = std::filesystem;
+
+// 52 bytes as the file holds them, built by hand: name and date blank-padded, then the eleven
+// statuses as 16-bit little-endian integers.
+std::string RecordBytes(const std::string& name, const std::string& date,
+                        const std::array<int, 11>& statuses) {
+  std::string bytes = name + std::string(20 - name.size(), ' ') + date;
+  for (const int status : statuses) {
+    const auto value = static_cast<std::uint16_t>(status);
+    bytes += static_cast<char>(value & 0xFF);
+    bytes += static_cast<char>(value >> 8);
+  }
+  return bytes;
+}
+
+// Each test gets its own folder: the tests run as parallel processes.
+class UserRecordFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "lumetra-records-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+    path = (folder / "s_rec1.dat").string();
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // The greeting's part: look the name up, or prepare a new record.
+  bool SignIn(TutorState& state, const std::string& name, const std::string& date = "03-15-2024") {
+    state.UserName = name;
+    state.TodayDate = date;
+    if (LoadUserRecord(state, dialogs, path)) return true;
+    state.RecordCount += 1;
+    InitUserRecord(state);
+    return false;
+  }
+
+  // A whole run: sign in, then exit.
+  void Run(const std::string& name) {
+    TutorState state;
+    SignIn(state, name);
+    SaveUserRecord(state, dialogs, path);
+  }
+
+  std::string FileBytes() const {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void WriteFile(const std::string& bytes) const {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const UserRecord& record : ReadUserRecords(dialogs, path)) {
+      names.push_back(record.UserName.Trimmed());
+    }
+    return names;
+  }
+
+  fs::path folder;
+  std::string path;
+  testing::RecordingDialogs dialogs;
+};
+
+TEST_F(UserRecordFileTest, FirstRunCreatesTheFileAndExitWritesOneRecord) {
+  TutorState state;
+  EXPECT_FALSE(SignIn(state, "Ann"));
+  EXPECT_TRUE(fs::exists(path));
+  EXPECT_EQ(fs::file_size(path), 0u);
+  EXPECT_EQ(state.RecordCount, 1);
+  EXPECT_EQ(state.RecordStatus, 2);
+  EXPECT_EQ(state.UserRec.UserName.Trimmed(), "Ann");
+  EXPECT_EQ(state.UserRec.StartDate.Trimmed(), "03-15-2024");
+  EXPECT_EQ(state.UserRec.PercentSkill, 4);
+  EXPECT_EQ(state.UserRec.MeanSkill, 0);
+  EXPECT_EQ(state.UserRec.RangeForm, 0);
+
+  SaveUserRecord(state, dialogs, path);
+  // Name, date, four zero statuses, PercentSkill 4, six zero statuses.
+  const std::string expected = std::string("Ann                 03-15-2024") +
+                               std::string("\0\0\0\0\0\0\0\0\x04\0\0\0\0\0\0\0\0\0\0\0\0\0", 22);
+  EXPECT_EQ(FileBytes(), expected);
+  EXPECT_EQ(state.RecordStatus, 1);
+  EXPECT_EQ(state.RecordNo, 1);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(UserRecordFileTest, ReturningUserGetsTheRecordOfTheFirstRun) {
+  TutorState first;
+  SignIn(first, "Ann", "03-15-2024");
+  first.UserRec.MeanSkill = 2;
+  first.UserRec.TransformSkill = 3;
+  first.UserRec.RangeForm = 1;
+  SaveUserRecord(first, dialogs, path);
+
+  TutorState second;
+  ASSERT_TRUE(SignIn(second, "Ann", "04-01-2024"));
+  EXPECT_EQ(second.RecordNo, 1);
+  EXPECT_EQ(second.RecordStatus, 1);
+  EXPECT_EQ(second.RecordCount, 1);
+  EXPECT_EQ(second.UserRec.StartDate.Trimmed(), "03-15-2024");
+  EXPECT_EQ(second.UserRec.MeanSkill, 2);
+  EXPECT_EQ(second.UserRec.TransformSkill, 3);
+  EXPECT_EQ(second.UserRec.RangeForm, 1);
+  EXPECT_EQ(second.UserRec.PercentSkill, 4);
+
+  second.UserRec.PercentSkill = 2;
+  SaveUserRecord(second, dialogs, path);
+  EXPECT_EQ(FileBytes(), RecordBytes("Ann", "03-15-2024", {2, 0, 0, 0, 2, 0, 3, 0, 0, 0, 1}));
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(UserRecordFileTest, NamesMatchTrimmedAndCaseSensitivelyAsStored) {
+  const struct {
+    const char* typed;
+    bool found;
+    int record_no;  // the record the run ends with
+  } runs[] = {
+      {"Bob", false, 1},
+      {"  Bob  ", true, 1},
+      {"bob", false, 2},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", false, 3},  // stored cut to 20 ...
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", false, 4},  // ... so the full name is new again
+      {"ABCDEFGHIJKLMNOPQRST", true, 3},
+      {"Zo\u00eb", false, 5},
+      {"Zo\u00eb", true, 5},
+      {"\u0141ukasz", false, 6},  // outside Latin-1
+      {"\u0141ukasz", true, 6},
+  };
+  for (const auto& run : runs) {
+    TutorState state;
+    EXPECT_EQ(SignIn(state, run.typed), run.found) << run.typed;
+    SaveUserRecord(state, dialogs, path);
+    EXPECT_EQ(state.RecordNo, run.record_no) << run.typed;
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Bob", "bob", "ABCDEFGHIJKLMNOPQRST",
+                                               "ABCDEFGHIJKLMNOPQRST", "Zo\xeb", "?ukasz"}));
+  EXPECT_EQ(FileBytes().size(), 6u * UserRecordSize);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(ToLatin1, KeepsLatin1AndMarksEverythingElse) {
+  const struct {
+    const char* utf8;
+    const char* latin1;
+  } cases[] = {
+      {"Ann Lee", "Ann Lee"},
+      {"Ren\u00e9e", "Ren\xe9" "e"},
+      {"\u00a0\u00ff", "\xa0\xff"},
+      {"5\u20ac", "5?"},
+      {"\U0001F600!", "?!"},
+      {"a\xff" "b", "a?b"},          // not UTF-8 at all
+      {"\xe2\x82" "A", "?A"},        // a cut sequence
+      {"end\xc3", "end?"},           // cut at the end
+      {"\xc0\x80", "?"},             // overlong form of a null
+      {"\xed\xa0\x80", "?"},         // surrogate
+  };
+  for (const auto& c : cases) EXPECT_EQ(ToLatin1(c.utf8), c.latin1) << c.utf8;
+}
+
+TEST_F(UserRecordFileTest, DamagedLengthReadsWholeRecordsOnly) {
+  const std::string ann = RecordBytes("Ann", "01-02-2023", {1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0});
+  const std::string cy = RecordBytes("Cy", "02-03-2023", {7, -3, 0, 0, 4, 0, 0, 0, 0, 0, 32767});
+  const std::string damaged = ann + cy + "Dee       ";
+  WriteFile(damaged);
+
+  TutorState returning;
+  ASSERT_TRUE(SignIn(returning, "Cy"));
+  EXPECT_EQ(returning.RecordNo, 2);
+  EXPECT_EQ(returning.RecordCount, 2);
+  EXPECT_EQ(returning.UserRec.MeanSkill, 7);  // statuses outside 0 to 4 are kept as read
+  EXPECT_EQ(returning.UserRec.SDSkill, -3);
+  EXPECT_EQ(returning.UserRec.RangeForm, 32767);
+  SaveUserRecord(returning, dialogs, path);
+  EXPECT_EQ(FileBytes(), damaged);
+
+  // The fragment is no record: the new user goes after the whole records.
+  TutorState fresh;
+  EXPECT_FALSE(SignIn(fresh, "Dee"));
+  EXPECT_EQ(fresh.RecordCount, 3);
+  SaveUserRecord(fresh, dialogs, path);
+  EXPECT_EQ(fresh.RecordNo, 3);
+  EXPECT_EQ(FileBytes(), ann + cy + RecordBytes("Dee", "03-15-2024", {0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(UserRecordFileTest, TwoRunningCopiesAppendingNewUsersBothSurvive) {
+  TutorState ann;
+  TutorState ben;
+  SignIn(ann, "Ann");
+  SignIn(ben, "Ben");  // both counted an empty file
+  SaveUserRecord(ann, dialogs, path);
+  SaveUserRecord(ben, dialogs, path);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Ben"}));
+  EXPECT_EQ(ann.RecordNo, 1);
+  EXPECT_EQ(ben.RecordNo, 2);
+
+  // Saving again rewrites each one's own record.
+  ann.UserRec.MeanSkill = 2;
+  SaveUserRecord(ben, dialogs, path);
+  SaveUserRecord(ann, dialogs, path);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Ben"}));
+  EXPECT_EQ(ReadUserRecords(dialogs, path)[0].MeanSkill, 2);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(UserRecordFileTest, ASecondSaveOfANewUserRewritesItsRecord) {
+  TutorState state;
+  SignIn(state, "Ann");
+  SaveUserRecord(state, dialogs, path);
+  state.UserRec.ZScoreSkill = 3;
+  SaveUserRecord(state, dialogs, path);
+  EXPECT_EQ(FileBytes(), RecordBytes("Ann", "03-15-2024", {0, 0, 3, 0, 4, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(state.RecordNo, 1);
+  EXPECT_EQ(state.RecordCount, 1);
+}
+
+TEST_F(UserRecordFileTest, SaveWaitsForAnotherCopyAndAppendsAfterIt) {
+  TutorState ben;
+  SignIn(ben, "Ben");  // the file is empty now
+
+  // Another copy holds the lock while it appends its own new user.
+  const int other = ::open(path.c_str(), O_RDWR);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+  testing::RecordingDialogs ben_dialogs;
+  std::thread exiting([&] { SaveUserRecord(ben, ben_dialogs, path); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const std::string ann = RecordBytes("Ann", "03-14-2024", {0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0});
+  ASSERT_EQ(::pwrite(other, ann.data(), ann.size(), 0), static_cast<ssize_t>(ann.size()));
+  ::close(other);
+  exiting.join();
+
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Ben"}));
+  EXPECT_EQ(ben.RecordNo, 2);
+  EXPECT_TRUE(ben_dialogs.shown.empty());
+}
+
+TEST_F(UserRecordFileTest, NothingIsWrittenWithoutASignIn) {
+  Run("Ann");
+  const std::string before = FileBytes();
+  TutorState state;  // RecordStatus 0: the greeting was cancelled
+  state.UserName = "Ben";
+  SaveUserRecord(state, dialogs, path);
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(UserRecordFileTest, AFileErrorIsShownAndTheRunGoesOn) {
+  fs::create_directory(folder / "a-folder");
+  for (const fs::path& bad : {folder / "a-folder", folder / "missing" / "s_rec1.dat"}) {
+    path = bad.string();
+    dialogs.shown.clear();
+    TutorState state;
+    EXPECT_FALSE(SignIn(state, "Ann"));
+    EXPECT_EQ(state.RecordCount, 1);
+    EXPECT_EQ(state.RecordStatus, 2);
+    SaveUserRecord(state, dialogs, path);
+    EXPECT_EQ(state.RecordStatus, 2) << "a record that was not written is still new";
+    EXPECT_TRUE(ReadUserRecords(dialogs, path).empty());
+
+    ASSERT_EQ(dialogs.shown.size(), 3u) << path;
+    for (const auto& box : dialogs.shown) {
+      EXPECT_EQ(box.Icon, DialogIcon::Exclamation);
+      EXPECT_EQ(box.Title, "User Record");
+      EXPECT_EQ(box.Text, "File Error");
+      EXPECT_FALSE(box.Question);
+    }
+  }
+  EXPECT_TRUE(fs::is_directory(folder / "a-folder"));
+}
+
+TEST_F(UserRecordFileTest, TheProgramsFileIsInTheWorkingDirectory) {
+  const fs::path before = fs::current_path();
+  fs::current_path(folder);
+  TutorState state;
+  state.UserName = "Ann";
+  if (!LoadUserRecord(state, dialogs)) InitUserRecord(state);
+  SaveUserRecord(state, dialogs);
+  fs::current_path(before);
+  EXPECT_EQ(fs::file_size(folder / "s_rec1.dat"), 52u);
+}
+
+}  // namespace
+}  // namespace lumetra
