@@ -18,6 +18,8 @@ class UserDialogs;
 class ProgramWindows {
  public:
   ProgramWindows(TutorState& state, MDIForm1& frame);
+  // With other message boxes and another response window in place of the real ones (tests).
+  ProgramWindows(TutorState& state, MDIForm1& frame, UserDialogs& dialogs, FeedbackView& response);
   ~ProgramWindows();
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;
@@ -49,6 +51,8 @@ class ProgramWindows {
 
  private:
   struct Impl;
+  void WatchFrame();
+
   TutorState& state_;
   MDIForm1& frame_;
   std::unique_ptr<Impl> impl_;

@@ -1,0 +1,453 @@
+#include "workspace/generic.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "core/normal_table.h"
+#include "core/shared_state.h"
+#include "core/tutor_state.h"
+#include "core/user_dialogs.h"
+#include "tutor/diagnosis.h"
+#include "tutor/evaluation.h"
+#include "tutor/guidance.h"
+#include "workspace/drag_label.h"
+#include "workspace/program_windows.h"
+#include "workspace/twips.h"
+
+namespace lumetra {
+
+namespace {
+
+constexpr int RowCount = 9;
+constexpr int FirstRowTop = 360;
+constexpr int RowStep = 240;
+constexpr int RowHeight = 240;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+std::string Text(const QString& text) { return text.toStdString(); }
+
+QGroupBox* ColouredFrame(QWidget* parent, const char* name, const QString& caption,
+                         const QColor& colour, const QRect& place) {
+  auto* frame = new QGroupBox(caption, parent);
+  frame->setObjectName(name);
+  frame->setGeometry(place);
+  QPalette palette = frame->palette();
+  palette.setColor(QPalette::Window, colour);
+  frame->setPalette(palette);
+  frame->setAutoFillBackground(true);
+  return frame;
+}
+
+QString ElementName(const char* name, int index) { return QString("%1_%2").arg(name).arg(index); }
+
+// A row caption: a drop target that can also be dragged and is emptied by a double-click.
+DragLabel* RowCaption(QWidget* parent, const QString& name, const QRect& place) {
+  auto* caption = new DragLabel(QString(), parent);
+  caption->setObjectName(name);
+  caption->setAccessibleName(name);
+  caption->setGeometry(place);
+  caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  caption->setAcceptDrops(true);
+  QObject::connect(caption, &DragLabel::doubleClicked, caption, &QLabel::clear);
+  return caption;
+}
+
+QLineEdit* ValueBox(QWidget* parent, const QString& name, const QRect& place) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setAccessibleName(name);
+  box->setGeometry(place);
+  return box;
+}
+
+QAction* Item(QMenu* menu, const char* name, const QString& caption) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  return action;
+}
+
+void Dash(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); }
+
+QMenu* SubMenu(QMenu* menu, const char* name, const QString& caption) {
+  QMenu* sub = menu->addMenu(caption);
+  sub->setObjectName(name);
+  sub->menuAction()->setObjectName(QString(name) + "Action");
+  return sub;
+}
+
+}  // namespace
+
+Generic::Generic(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
+  setObjectName("Generic");
+  setWindowTitle("Generic Template for Problem Solving");
+  setFixedSize(TwipsSize(7995, 2925));
+  QFont small = font();
+  small.setPointSizeF(8.25);
+  setFont(small);
+  BuildRows();
+  BuildGoal();
+  BuildPalette();
+  BuildMenus();
+  Load();
+}
+
+void Generic::BuildRows() {
+  GivenFrm = ColouredFrame(this, "GivenFrm", "Given:", QColor("lightgreen"),
+                           TwipsRect(120, 120, 2175, 2655));
+  Frame3 = ColouredFrame(this, "Frame3", "Subgoals:", QColor("lightyellow"),
+                         TwipsRect(2400, 120, 2175, 2655));
+  for (int i = 0; i < RowCount; ++i) {
+    const int top = FirstRowTop + RowStep * i;
+    GivenLbl[i] = RowCaption(GivenFrm, ElementName("GivenLbl", i), TwipsRect(120, top, 1095, RowHeight));
+    GivenText[i] = ValueBox(GivenFrm, ElementName("GivenText", i), TwipsRect(1200, top, 855, RowHeight));
+    SubgoalLbl[i] = RowCaption(Frame3, ElementName("SubgoalLbl", i), TwipsRect(120, top, 1095, RowHeight));
+    SubgoalText[i] = ValueBox(Frame3, ElementName("SubgoalText", i), TwipsRect(1200, top, 855, RowHeight));
+  }
+  for (DragLabel* caption : GivenLbl) caption->installEventFilter(this);
+  for (DragLabel* caption : SubgoalLbl) caption->installEventFilter(this);
+  for (QLineEdit* box : GivenText) box->installEventFilter(this);
+  for (QLineEdit* box : SubgoalText) box->installEventFilter(this);
+}
+
+void Generic::BuildGoal() {
+  Frame5 = ColouredFrame(this, "Frame5", "Final Goal:", QColor("lightblue"),
+                         TwipsRect(4680, 120, 2295, 1095));
+  FQLbl = RowCaption(Frame5, "FQLbl", TwipsRect(480, 360, 1695, RowHeight));
+  FQLbl->installEventFilter(this);
+  Label2 = new QLabel("Answer:", Frame5);
+  Label2->setObjectName("Label2");
+  Label2->setGeometry(TwipsRect(240, 720, 1000, RowHeight));
+  AnswerText = ValueBox(Frame5, "AnswerText", TwipsRect(1320, 720, 855, RowHeight));
+  AnswerText->installEventFilter(this);
+
+  CueCmd = new QPushButton("Guide", this);
+  CueCmd->setObjectName("CueCmd");
+  CueCmd->setGeometry(TwipsRect(7080, 120, 855, 375));
+  DoneCmd = new QPushButton("Done", this);
+  DoneCmd->setObjectName("DoneCmd");
+  DoneCmd->setGeometry(TwipsRect(7080, 600, 855, 375));
+  connect(CueCmd, &QPushButton::clicked, this, &Generic::CheckWork);
+  connect(DoneCmd, &QPushButton::clicked, this, &Generic::CheckWork);
+}
+
+void Generic::BuildPalette() {
+  Frame4 = ColouredFrame(this, "Frame4", QString(), QColor("orange"),
+                         TwipsRect(4680, 1200, 3255, 1575));
+  // Three columns of six names, from the top down.
+  static constexpr std::array<int, 3> Left{105, 825, 1920};
+  static constexpr std::array<int, 3> Width{705, 1080, 1290};
+  auto label = [this](const QString& name, const char* caption, int column, int row) {
+    auto* topic = new DragLabel(caption, Frame4);
+    topic->setObjectName(name);
+    topic->setGeometry(TwipsRect(Left[column], 150 + RowStep * row, Width[column], 225));
+    return topic;
+  };
+  Label9 = label("Label9", "mean", 0, 0);
+  ZScoreLbl = label("ZScoreLbl", "sd", 0, 1);
+  Score1Lbl = label("Score1Lbl", "score", 0, 2);
+  Mean2Lbl = label("Mean2Lbl", "mean2", 0, 3);
+  SD2Lbl = label("SD2Lbl", " sd2", 0, 4);
+  Score2Lbl = label("Score2Lbl", "score2", 0, 5);
+  Label12[0] = label("Label12_0", "z-score", 1, 0);
+  Label5[0] = label("Label5_0", "number", 1, 1);
+  TScoreLbl = label("TScoreLbl", "t-score", 1, 2);
+  TotalScoresLbl = label("TotalScoresLbl", "total-scores", 1, 3);
+  TotalSqauresLbl = label("TotalSqauresLbl", "sum-squares", 1, 4);
+  Label12[1] = label("Label12_1", "total-squares", 1, 5);
+  VarianceLbl = label("VarianceLbl", "variance", 2, 0);
+  Label1 = label("Label1", "percent-below", 2, 1);
+  Label3 = label("Label3", "percent-above", 2, 2);
+  EmptyLbl = label("EmptyLbl", "percent-between", 2, 3);
+  AreaLbl = label("AreaLbl", "z-score2", 2, 4);
+  Label6 = label("Label6", "percent-below2", 2, 5);
+}
+
+void Generic::BuildMenus() {
+  BuildProgramAndProblemMenus();
+  BuildEditMenu();
+  BuildTutorMenu();
+  BuildToolsSystemAndHelpMenus();
+}
+
+void Generic::BuildProgramAndProblemMenus() {
+  ProgramMenu = new QMenu("Program", this);
+  ProgramMenu->setObjectName("ProgramMenu");
+  connect(Item(ProgramMenu, "ItemSituation", "Situation"), &QAction::triggered, this,
+          [this] { windows_.ShowSituate(); });
+  Dash(ProgramMenu, "SituationDash");
+  connect(Item(ProgramMenu, "ExitItem", "Exit"), &QAction::triggered, this,
+          [this] { windows_.ExitProgram(); });
+
+  ProblemMenu = new QMenu("Problem", this);
+  ProblemMenu->setObjectName("ProblemMenu");
+  connect(Item(ProblemMenu, "MenSmartNext", "Smart Next"), &QAction::triggered, this,
+          [this] { SmartNext(State(), Ports()); });
+  Dash(ProblemMenu, "SmartNextDash");
+  connect(Item(ProblemMenu, "NextProbItem", "Next Problem"), &QAction::triggered, this,
+          [this] { NextProblem(State(), Ports()); });
+  connect(Item(ProblemMenu, "PreviousProbItem", "Previous Problem"), &QAction::triggered, this,
+          [this] { PreviousProblem(State(), Ports()); });
+}
+
+void Generic::BuildEditMenu() {
+  EditMenu = new QMenu("Edit", this);
+  EditMenu->setObjectName("EditMenu");
+  connect(Item(EditMenu, "ItemCopy", "Copy"), &QAction::triggered, this, &Generic::CopyCurrentBox);
+  connect(Item(EditMenu, "ItemPaste", "Paste"), &QAction::triggered, this,
+          &Generic::PasteIntoCurrentBox);
+  Dash(EditMenu, "PasteDash");
+  ItemSolution = Item(EditMenu, "ItemSolution", "Solution");
+  connect(ItemSolution, &QAction::triggered, this, &Generic::ShowTutorSolution);
+  Dash(EditMenu, "SolutionDash");
+  connect(Item(EditMenu, "CleanWorkItem", "Clean All Cells"), &QAction::triggered, this,
+          &Generic::CleanAllCells);
+}
+
+void Generic::BuildTutorMenu() {
+  struct TutorItem {
+    const char* Name;
+    const char* Caption;
+    int Code;
+  };
+  static constexpr std::array<TutorItem, 6> Instruction{{
+      {"NDItem", "Normal Distribution", 3},
+      {"MeanItem", "Mean", 1},
+      {"SDItem", "Standard Deviation", 2},
+      {"ZSItem", "Z-Score", 4},
+      {"SSItem", "Standard Score", 5},
+      {"ItemPercentile", "Percentile", 6},
+  }};
+  static constexpr std::array<TutorItem, 10> Computation{{
+      {"ItemCM_Score", "Mean from Scores", 12},
+      {"ItemCM_Freq", "Mean from Frequency", 13},
+      {"ItemCM_Range", "Mean from Range", 14},
+      {"ItemCD_Value", "SD from Value", 15},
+      {"ItemCD_Range", "SD from Range", 16},
+      {"ItemCZ_Value", "Z-score from Value", 17},
+      {"ItemCS_ZtoS", "Z-score to T-score", 18},
+      {"ItemCP_ZtoA", "Z-score to Percentile", 110},
+      {"ItemCP_AtoZ", "Percentile to Z-score", 111},
+      {"ItemCP_Compare", "Compare Percentiles", 112},
+  }};
+  TutorMenu = new QMenu("Tutor", this);
+  TutorMenu->setObjectName("TutorMenu");
+  ItemInstruction = SubMenu(TutorMenu, "ItemInstruction", "Instruction");
+  ItemCompute = SubMenu(TutorMenu, "ItemCompute", "Computation");
+  auto fill = [this](QMenu* menu, const auto& items) {
+    for (const TutorItem& item : items) {
+      const int code = item.Code;
+      connect(Item(menu, item.Name, item.Caption), &QAction::triggered, this,
+              [this, code] { RunTutor(code); });
+    }
+  };
+  fill(ItemInstruction, Instruction);
+  fill(ItemCompute, Computation);
+}
+
+void Generic::BuildToolsSystemAndHelpMenus() {
+  ToolsMenu = new QMenu("Tools", this);
+  ToolsMenu->setObjectName("ToolsMenu");
+  connect(Item(ToolsMenu, "Spread1Item", "Spreadsheet"), &QAction::triggered, this,
+          [this] { windows_.ShowSpread(); });
+  connect(Item(ToolsMenu, "ZTableItem", "Z Table"), &QAction::triggered, this,
+          [this] { windows_.ShowZTable(); });
+  connect(Item(ToolsMenu, "CalculatorItem", "Calculator"), &QAction::triggered, this,
+          [this] { windows_.ShowCalculator(); });
+
+  MenuSystem = new QMenu("System", this);
+  MenuSystem->setObjectName("MenuSystem");
+  ItemPractice = Item(MenuSystem, "ItemPractice", "Users'  Report");
+  connect(ItemPractice, &QAction::triggered, this, &Generic::ShowUsersReport);
+  connect(Item(MenuSystem, "ItemSystem", "System Show"), &QAction::triggered, this,
+          &Generic::ShowSystemInfo);
+  ItemBank = Item(MenuSystem, "ItemBank", "Bank Modification");
+  connect(ItemBank, &QAction::triggered, this, &Generic::ShowBankModification);
+
+  HelpMenu = new QMenu("Help", this);
+  HelpMenu->setObjectName("HelpMenu");
+  connect(Item(HelpMenu, "ItemUseTemplate", "How to Use Generic Template"), &QAction::triggered,
+          this, [this] { windows_.ShowTutorial(0); });
+  connect(Item(HelpMenu, "ItemUseSpread", "How to Use Working Spreadsheet"), &QAction::triggered,
+          this, [this] { windows_.ShowTutorial(1); });
+  connect(Item(HelpMenu, "ItemUseZTable", "How to Use On-line Z-table"), &QAction::triggered,
+          this, [this] { windows_.ShowTutorial(2); });
+  connect(Item(HelpMenu, "TermItem", "On-line Label Dictionary"), &QAction::triggered, this,
+          [this] { windows_.ShowHelpTerm(); });
+  Dash(HelpMenu, "AboutDash");
+  connect(Item(HelpMenu, "AboutItem", "About"), &QAction::triggered, this,
+          [this] { windows_.ShowInfo(); });
+}
+
+// Placing the window; the teacher items are greyed for a student.
+void Generic::Load() {
+  move(TwipsPoint(1415, 3115));
+  const bool teacherItems = State().UserMode != StudentMode;
+  ItemSolution->setEnabled(teacherItems);
+  ItemPractice->setEnabled(teacherItems);
+  ItemBank->setEnabled(teacherItems);
+  InitNormalTable(State());
+}
+
+QList<QMenu*> Generic::Menus() const {
+  return {ProgramMenu, ProblemMenu, EditMenu, TutorMenu, ToolsMenu, MenuSystem, HelpMenu};
+}
+
+WorkspaceBoxes Generic::Boxes() const {
+  WorkspaceBoxes boxes;
+  boxes.FQLbl = Text(FQLbl->text());
+  boxes.AnswerText = Text(AnswerText->text());
+  for (int i = 0; i < RowCount; ++i) {
+    boxes.GivenLbl[i] = Text(GivenLbl[i]->text());
+    boxes.GivenText[i] = Text(GivenText[i]->text());
+    boxes.SubgoalLbl[i] = Text(SubgoalLbl[i]->text());
+    boxes.SubgoalText[i] = Text(SubgoalText[i]->text());
+  }
+  return boxes;
+}
+
+void Generic::ApplyWorkspace(const WorkspaceBoxes& boxes) {
+  FQLbl->setText(Text(boxes.FQLbl));
+  AnswerText->setText(Text(boxes.AnswerText));
+  for (int i = 0; i < RowCount; ++i) {
+    GivenLbl[i]->setText(Text(boxes.GivenLbl[i]));
+    GivenText[i]->setText(Text(boxes.GivenText[i]));
+    SubgoalLbl[i]->setText(Text(boxes.SubgoalLbl[i]));
+    SubgoalText[i]->setText(Text(boxes.SubgoalText[i]));
+  }
+}
+
+void Generic::DropOnGiven(int row, const QString& caption) {
+  if (row >= 0 && row < RowCount) DropOn(GivenLbl[row], caption);
+}
+
+void Generic::DropOnSubgoal(int row, const QString& caption) {
+  if (row >= 0 && row < RowCount) DropOn(SubgoalLbl[row], caption);
+}
+
+void Generic::DropOnGoal(const QString& caption) { DropOn(FQLbl, caption); }
+
+void Generic::DropOn(DragLabel* caption, const QString& text) { caption->setText(text); }
+
+bool Generic::eventFilter(QObject* watched, QEvent* event) {
+  if (auto* box = qobject_cast<QLineEdit*>(watched)) return ValueBoxEvent(box, event);
+  if (auto* caption = qobject_cast<DragLabel*>(watched)) return CaptionEvent(caption, event);
+  return QWidget::eventFilter(watched, event);
+}
+
+// A real drop of a caption lands in the named drop method of its row.
+bool Generic::CaptionEvent(DragLabel* caption, QEvent* event) {
+  if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+    auto* drag = static_cast<QDragMoveEvent*>(event);
+    if (drag->mimeData()->hasText()) drag->acceptProposedAction();
+    else drag->ignore();
+    return true;
+  }
+  if (event->type() != QEvent::Drop) return false;
+  auto* drop = static_cast<QDropEvent*>(event);
+  if (!drop->mimeData()->hasText()) return true;
+  const QString text = drop->mimeData()->text();
+  if (caption == FQLbl) DropOnGoal(text);
+  for (int i = 0; i < RowCount; ++i) {
+    if (caption == GivenLbl[i]) DropOnGiven(i, text);
+    if (caption == SubgoalLbl[i]) DropOnSubgoal(i, text);
+  }
+  drop->acceptProposedAction();
+  return true;
+}
+
+// A click (or tabbing into the box) makes the box current; a double-click empties it.
+bool Generic::ValueBoxEvent(QLineEdit* box, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+      box->clear();
+      return true;
+    case QEvent::MouseButtonRelease:
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) ValueBoxClicked(box);
+      return false;
+    case QEvent::FocusIn: {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) ValueBoxClicked(box);
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+void Generic::ValueBoxClicked(QLineEdit* box) {
+  const WorkspaceBoxes boxes = Boxes();
+  ReadWorkspace(State(), boxes);
+  EvaluateWorkspace(State(), boxes);
+  if (box == AnswerText) {
+    CurrentBox = 3;
+    return;
+  }
+  for (int i = 0; i < RowCount; ++i) {
+    if (box == GivenText[i]) CurrentBox = 1, CurrentRow = i;
+    if (box == SubgoalText[i]) CurrentBox = 2, CurrentRow = i;
+  }
+}
+
+QLineEdit* Generic::CurrentValueBox() const {
+  switch (CurrentBox) {
+    case 1: return GivenText[CurrentRow];
+    case 2: return SubgoalText[CurrentRow];
+    case 3: return AnswerText;
+    default: return nullptr;
+  }
+}
+
+void Generic::CheckWork() { lumetra::CheckWork(State(), Boxes(), Ports()); }
+
+void Generic::CopyCurrentBox() {
+  if (QLineEdit* box = CurrentValueBox()) QGuiApplication::clipboard()->setText(box->text());
+}
+
+void Generic::PasteIntoCurrentBox() {
+  if (QLineEdit* box = CurrentValueBox()) box->setText(QGuiApplication::clipboard()->text());
+}
+
+void Generic::ShowTutorSolution() {
+  if (State().UserMode != TeacherMode) return;
+  ApplyWorkspace(ClearWorkspace());
+  ApplyWorkspace(ShowSolution(State()));
+}
+
+void Generic::CleanAllCells() { ApplyWorkspace(ClearWorkspace()); }
+
+void Generic::RunTutor(int code) { RunTutorAction(State(), code, Ports().Windows); }
+
+// Teacher functions check the mode again when they run.
+bool Generic::TeacherOnly() {
+  if (State().UserMode == TeacherMode) return true;
+  Ports().Dialogs.Inform(DialogIcon::Stop, "", "Sorry, you are in STUDENT mode. Permission Denied.");
+  return false;
+}
+
+// The report, the system information and the problem editor come with the teacher tools; until
+// they exist their items open nothing.
+void Generic::ShowUsersReport() {
+  if (!TeacherOnly()) return;
+}
+
+void Generic::ShowSystemInfo() {}
+
+void Generic::ShowBankModification() {
+  if (!TeacherOnly()) return;
+}
+
+TutorState& Generic::State() { return windows_.State(); }
+TutorPorts& Generic::Ports() { return windows_.Ports(); }
+
+}  // namespace lumetra

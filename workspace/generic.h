@@ -1,0 +1,130 @@
+#pragma once
+
+#include <array>
+
+#include <QWidget>
+
+#include "tutor/ports.h"
+#include "workspace/child_menus.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace lumetra {
+
+class DragLabel;
+class ProgramWindows;
+struct TutorState;
+
+// The main workspace: nine given rows, nine subgoal rows and the final goal, each a topic caption
+// and a value box, with a palette of topic names to drag onto the captions. Guide and Done hand
+// the boxes to the tutor. Its menus are the program's main menu.
+class Generic : public QWidget, public ChildMenus {
+  Q_OBJECT
+
+ public:
+  explicit Generic(ProgramWindows& windows, QWidget* parent = nullptr);
+
+  QList<QMenu*> Menus() const override;
+
+  // The boxes as the tutor reads them, and boxes the tutor has filled.
+  WorkspaceBoxes Boxes() const;
+  void ApplyWorkspace(const WorkspaceBoxes& boxes);
+
+  // A topic caption dropped onto a row caption (row 0 to 8).
+  void DropOnGiven(int row, const QString& caption);
+  void DropOnSubgoal(int row, const QString& caption);
+  void DropOnGoal(const QString& caption);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Load();
+  void BuildRows();
+  void BuildGoal();
+  void BuildPalette();
+  void BuildMenus();
+  void BuildProgramAndProblemMenus();
+  void BuildEditMenu();
+  void BuildTutorMenu();
+  void BuildToolsSystemAndHelpMenus();
+
+  bool CaptionEvent(DragLabel* caption, QEvent* event);
+  bool ValueBoxEvent(QLineEdit* box, QEvent* event);
+  void DropOn(DragLabel* caption, const QString& text);
+  void ValueBoxClicked(QLineEdit* box);
+  QLineEdit* CurrentValueBox() const;
+
+  void CheckWork();
+  void CopyCurrentBox();
+  void PasteIntoCurrentBox();
+  void ShowTutorSolution();
+  void CleanAllCells();
+  void RunTutor(int code);
+  bool TeacherOnly();
+  void ShowUsersReport();
+  void ShowSystemInfo();
+  void ShowBankModification();
+
+  TutorState& State();
+  TutorPorts& Ports();
+
+  ProgramWindows& windows_;
+
+  // The kind of value box clicked last (0 none, 1 given, 2 subgoal, 3 answer) and its row.
+  int CurrentBox = 0;
+  int CurrentRow = 0;
+
+  QGroupBox* GivenFrm;
+  std::array<DragLabel*, 9> GivenLbl{};
+  std::array<QLineEdit*, 9> GivenText{};
+  QGroupBox* Frame3;
+  std::array<DragLabel*, 9> SubgoalLbl{};
+  std::array<QLineEdit*, 9> SubgoalText{};
+  QGroupBox* Frame5;
+  DragLabel* FQLbl;
+  QLabel* Label2;
+  QLineEdit* AnswerText;
+  QGroupBox* Frame4;
+  QPushButton* CueCmd;
+  QPushButton* DoneCmd;
+
+  // The topic palette.
+  DragLabel* Label9;
+  DragLabel* ZScoreLbl;
+  DragLabel* Score1Lbl;
+  DragLabel* Mean2Lbl;
+  DragLabel* SD2Lbl;
+  DragLabel* Score2Lbl;
+  std::array<DragLabel*, 2> Label12{};
+  std::array<DragLabel*, 1> Label5{};
+  DragLabel* TScoreLbl;
+  DragLabel* TotalScoresLbl;
+  DragLabel* TotalSqauresLbl;
+  DragLabel* VarianceLbl;
+  DragLabel* Label1;
+  DragLabel* Label3;
+  DragLabel* EmptyLbl;
+  DragLabel* AreaLbl;
+  DragLabel* Label6;
+
+  QMenu* ProgramMenu;
+  QMenu* ProblemMenu;
+  QMenu* EditMenu;
+  QMenu* TutorMenu;
+  QMenu* ItemInstruction;
+  QMenu* ItemCompute;
+  QMenu* ToolsMenu;
+  QMenu* MenuSystem;
+  QMenu* HelpMenu;
+  QAction* ItemSolution;
+  QAction* ItemPractice;
+  QAction* ItemBank;
+};
+
+}  // namespace lumetra
