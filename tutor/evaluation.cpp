@@ -1,0 +1,135 @@
+#include "tutor/evaluation.h"
+
+#include <array>
+#include <string>
+
+#include "core/shared_state.h"
+#include "core/text.h"
+#include "core/tutor_state.h"
+
+namespace lumetra {
+
+namespace {
+
+constexpr int kRows = 9;
+constexpr int kFirstGiven = 1;
+constexpr int kFirstSubgoal = 10;
+
+bool IsBlank(const std::string& text) { return Trim(text).empty(); }
+
+void ReadEntry(TopicEntry& entry, const std::string& caption, const std::string& text,
+               std::string_view role) {
+  entry.Topic = Trim(caption);
+  entry.Value = ToSingle(Val(text));
+  entry.Role = role;
+  entry.State = 0;
+}
+
+// The state codes of one group: given (11 to 16) or subgoal (21 to 26), by their base 10 or 20.
+struct Group {
+  std::string_view Role;
+  int First;  // first workspace index of the group
+  const std::array<std::string, kRows>& Texts;
+  int Base;
+};
+
+std::int16_t Code(int base, int kind) { return static_cast<std::int16_t>(base + kind); }
+
+// Each tutor entry of the group's role looks for the first student box with its topic; a box
+// that no tutor entry claimed names a wrong topic.
+void EvaluateGroup(TutorState& state, const Group& group) {
+  for (int c = 1; c <= state.SolutionCount; ++c) {
+    TopicEntry& tutor = state.Solution[c];
+    if (tutor.Role.Trimmed() != group.Role) continue;
+    for (int w = group.First; w < group.First + kRows; ++w) {
+      TopicEntry& student = state.Workspace[w];
+      if (tutor.Topic.Trimmed() != student.Topic.Trimmed()) {
+        tutor.State = Code(group.Base, 1);  // Topic_Missing
+        continue;
+      }
+      std::int16_t code = Code(group.Base, 5);  // Value_Wrong
+      if (SameValue(tutor.Value, student.Value) == ValueRight) {
+        code = Code(group.Base, 6);
+      } else if (student.Value == 0 && IsBlank(group.Texts[w - group.First])) {
+        code = Code(group.Base, 4);
+      }
+      tutor.State = student.State = code;
+      break;
+    }
+  }
+  for (int w = group.First; w < group.First + kRows; ++w) {
+    TopicEntry& student = state.Workspace[w];
+    if (!student.Topic.IsBlank() && student.State == 0) student.State = Code(group.Base, 2);
+  }
+}
+
+void EvaluateGoal(TutorState& state, const WorkspaceBoxes& boxes) {
+  TopicEntry& student = state.Workspace[0];
+  TopicEntry* tutor = nullptr;
+  for (int c = 1; c <= state.SolutionCount && tutor == nullptr; ++c) {
+    if (state.Solution[c].Role.Trimmed() == "goal") tutor = &state.Solution[c];
+  }
+  // Without a solved problem there is no goal to match, so any named goal is wrong.
+  const std::string goalTopic = tutor == nullptr ? std::string() : tutor->Topic.Trimmed();
+  std::int16_t code = Goal_Topic_Wrong;
+  if (IsBlank(boxes.FQLbl)) {
+    code = Goal_Topic_Missing;
+  } else if (tutor != nullptr && goalTopic == student.Topic.Trimmed()) {
+    if (IsBlank(boxes.AnswerText)) code = Goal_Value_Missing;
+    else if (SameValue(tutor->Value, student.Value) == ValueRight) code = Goal_Value_Right;
+    else code = Goal_Value_Wrong;
+  }
+  student.State = code;
+  if (tutor != nullptr) tutor->State = code;
+}
+
+// Writes the entries of one role into the rows of a group, in table order, as far as the rows go.
+void ShowRole(const TutorState& state, std::string_view role,
+              std::array<std::string, kRows>& captions, std::array<std::string, kRows>& texts) {
+  int k = 0;
+  for (int c = 1; c <= state.SolutionCount && k < kRows; ++c) {
+    const TopicEntry& entry = state.Solution[c];
+    if (entry.Role.Trimmed() != role) continue;
+    captions[k] = entry.Topic.Trimmed();
+    texts[k] = Str(entry.Value);
+    ++k;
+  }
+}
+
+}  // namespace
+
+void ReadWorkspace(TutorState& state, const WorkspaceBoxes& boxes) {
+  ReadEntry(state.Workspace[0], boxes.FQLbl, boxes.AnswerText, "goal");
+  for (int i = 0; i < kRows; ++i) {
+    ReadEntry(state.Workspace[kFirstGiven + i], boxes.GivenLbl[i], boxes.GivenText[i], "given");
+    ReadEntry(state.Workspace[kFirstSubgoal + i], boxes.SubgoalLbl[i], boxes.SubgoalText[i], "calc");
+  }
+  state.WorkspaceCount = 18;
+}
+
+void EvaluateWorkspace(TutorState& state, const WorkspaceBoxes& boxes) {
+  EvaluateGoal(state, boxes);
+  EvaluateGroup(state, {"given", kFirstGiven, boxes.GivenText, 10});
+  EvaluateGroup(state, {"calc", kFirstSubgoal, boxes.SubgoalText, 20});
+}
+
+int SameValue(double tutorValue, double studentValue) {
+  return RoundToHundredth(tutorValue) == RoundToHundredth(studentValue) ? ValueRight : ValueWrong;
+}
+
+WorkspaceBoxes ClearWorkspace() { return WorkspaceBoxes{}; }
+
+WorkspaceBoxes ShowSolution(const TutorState& state) {
+  WorkspaceBoxes boxes;
+  ShowRole(state, "given", boxes.GivenLbl, boxes.GivenText);
+  ShowRole(state, "calc", boxes.SubgoalLbl, boxes.SubgoalText);
+  for (int c = 1; c <= state.SolutionCount; ++c) {
+    const TopicEntry& entry = state.Solution[c];
+    if (entry.Role.Trimmed() != "goal") continue;
+    boxes.FQLbl = entry.Topic.Trimmed();
+    boxes.AnswerText = Str(entry.Value);
+  }
+  return boxes;
+}
+
+}  // namespace lumetra
