@@ -6,6 +6,9 @@
 #include "core/tutor_state.h"
 #include "core/user_record.h"
 #include "tutor/guidance.h"
+#include "tools/calculator.h"
+#include "tools/tool_window.h"
+#include "tools/ztable.h"
 #include "workspace/feedback_windows.h"
 #include "workspace/generic.h"
 #include "workspace/helpterm.h"
@@ -158,8 +161,8 @@ void ProgramWindows::ShowSituate() {
 
 // ---- Stubs: these windows are filled in with the tools. ----
 void ProgramWindows::ShowSpread() {}
-void ProgramWindows::ShowZTable() {}
-void ProgramWindows::ShowCalculator() {}
+void ProgramWindows::ShowZTable() { ShowTool<ZTable>(*this); }
+void ProgramWindows::ShowCalculator() { ShowTool<Calculator>(*this); }
 // ---- Stub: the information window comes with the start-up windows. ----
 void ProgramWindows::ShowInfo() {}
 // ---- Stub: the tool tutorials come with the lessons. ----

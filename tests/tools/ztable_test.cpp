@@ -1,0 +1,228 @@
+#include "tools/ztable.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/tutor_state.h"
+#include "tests/support/fake_ports.h"
+#include "workspace/mdiform1.h"
+#include "workspace/program_windows.h"
+
+namespace lumetra {
+namespace {
+
+class ZTableTest : public ::testing::Test {
+ protected:
+  template <typename Control>
+  Control* Find(const char* name) {
+    auto* control = table.findChild<Control*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  QLineEdit* ZScoreText() { return Find<QLineEdit>("ZScoreText"); }
+  QLineEdit* AreaText() { return Find<QLineEdit>("AreaText"); }
+  QListWidget* List() { return Find<QListWidget>("ZTableList"); }
+  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  void ClickRow(int row) {
+    QListWidgetItem* item = List()->item(row);
+    List()->scrollToItem(item);
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(item).center());
+  }
+  void Trigger(const char* item) { Find<QAction>(item)->trigger(); }
+
+  TutorState state;
+  MDIForm1 frame;
+  testing::RecordingDialogs dialogs;
+  testing::FakeFeedbackView response;
+  ProgramWindows windows{state, frame, dialogs, response};
+  ZTable table{windows};
+};
+
+TEST_F(ZTableTest, ListsTheUpperHalfOfTheTable) {
+  ASSERT_EQ(List()->count(), 300);
+  EXPECT_EQ(List()->item(0)->text(), "0.01    .5040");
+  EXPECT_EQ(List()->item(99)->text(), "1.00    .8413");
+  EXPECT_EQ(List()->item(195)->text(), "1.96    .9750");
+  EXPECT_EQ(List()->item(299)->text(), "3.00    .9987");
+  EXPECT_EQ(ZScoreText()->text(), " ");
+  EXPECT_EQ(AreaText()->text(), " ");
+  EXPECT_EQ(table.windowTitle(), "Z-Score Table");
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ZTableTest, ARowClickedFillsBothBoxesAndTheAreaLooksBack) {
+  ClickRow(195);
+  EXPECT_EQ(ZScoreText()->text(), "1.96");
+  EXPECT_EQ(AreaText()->text(), " .9750");
+  ZScoreText()->setText("0");
+  Click("AGoCmd");
+  EXPECT_EQ(ZScoreText()->text(), "1.96");
+  ClickRow(299);
+  EXPECT_EQ(ZScoreText()->text(), "3.00");
+  EXPECT_EQ(AreaText()->text(), " .9987");
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ZTableTest, AreaLookUpGivesTheLowerTabledZ) {
+  const struct {
+    const char* area;
+    const char* z;
+  } cases[] = {
+      {".95", "1.64"}, {".975", "1.96"}, {" .9750", "1.96"}, {".025", "-1.96"}, {"0.5", "0.00"},
+      {".9", "1.28"},  {".9991", "3.10"}, {".99999", "4.00"}, {"0.1587", "-1.00"},
+  };
+  for (const auto& c : cases) {
+    AreaText()->setText(c.area);
+    Click("AGoCmd");
+    EXPECT_EQ(ZScoreText()->text(), c.z) << c.area;
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ZTableTest, AreaOutsideTheOpenIntervalIsRefusedAndNothingChanges) {
+  for (const char* area : {"1.5", "-0.2", "0", "1", "1.0000", "", " ", "abc", "-", "1e9999"}) {
+    dialogs.shown.clear();
+    ZScoreText()->setText("0.42");
+    AreaText()->setText(area);
+    Click("AGoCmd");
+    ASSERT_EQ(dialogs.shown.size(), 1u) << area;
+    EXPECT_EQ(dialogs.shown[0].Text, "The input number is not valid.");
+    EXPECT_EQ(dialogs.shown[0].Title, "Error");
+    EXPECT_EQ(dialogs.shown[0].Icon, DialogIcon::Exclamation);
+    EXPECT_EQ(ZScoreText()->text(), "0.42") << area;
+    EXPECT_EQ(AreaText()->text(), area);
+  }
+}
+
+TEST_F(ZTableTest, ZLookUpTestsOneDigit) {
+  const struct {
+    const char* z;
+    const char* area;
+    const char* message;  // shown instead, or nullptr
+  } cases[] = {
+      {" ", ".5000", nullptr},  // a blank box reads as 0
+      {"1", ".8413", nullptr},
+      {"-1", ".1587", nullptr},
+      {"-2.5", ".0062", nullptr},
+      {"  1.96", ".9750", nullptr},
+      {".5", ".6915", nullptr},
+      {"3", ".9987", nullptr},
+      {"3.5", ".9997", nullptr},  // a first digit 3 is converted
+      {"abc", ".5000", nullptr},
+      {"4.5", nullptr, "The Z number is too big."},
+      {"-4.5", nullptr, "The Z number is too big."},
+      {"9", nullptr, "The Z number is too big."},
+      // Past the digit check, the table's own range check speaks and the area reads .0000.
+      {"12", ".0000", "The Z-score is Out of Range."},
+      {"39", ".0000", "The Z-score is Out of Range."},
+      {" -5", ".0000", "The Z-score is Out of Range."},  // the minus is the tested character
+  };
+  for (const auto& c : cases) {
+    dialogs.shown.clear();
+    AreaText()->setText("kept");
+    ZScoreText()->setText(c.z);
+    Click("ZGoCmd");
+    EXPECT_EQ(AreaText()->text(), c.area != nullptr ? c.area : "kept") << c.z;
+    if (c.message == nullptr) {
+      EXPECT_TRUE(dialogs.shown.empty()) << c.z;
+    } else {
+      ASSERT_EQ(dialogs.shown.size(), 1u) << c.z;
+      EXPECT_EQ(dialogs.shown[0].Text, c.message);
+      EXPECT_EQ(dialogs.shown[0].Title, "Error");
+      EXPECT_EQ(dialogs.shown[0].Icon, DialogIcon::Exclamation);
+    }
+  }
+}
+
+TEST_F(ZTableTest, EnterInABoxRunsItsGo) {
+  QTest::keyClicks(ZScoreText(), "1");
+  QTest::keyClick(ZScoreText(), Qt::Key_Return);
+  EXPECT_EQ(AreaText()->text(), ".8413");
+  AreaText()->clear();
+  QTest::keyClicks(AreaText(), ".95");
+  QTest::keyClick(AreaText(), Qt::Key_Enter);
+  EXPECT_EQ(ZScoreText()->text(), "1.64");
+}
+
+TEST_F(ZTableTest, CopyAndPasteActOnTheBoxClickedLast) {
+  ZScoreText()->setText("1.00");
+  AreaText()->setText(" .8413");
+  // Before either box is clicked, the z-score box.
+  Trigger("CopyItem");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "1.00");
+
+  QTest::mouseClick(AreaText(), Qt::LeftButton);
+  EXPECT_EQ(table.ActiveBox(), ZTable::AreaBox);
+  Trigger("CopyItem");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), " .8413");
+  ClickRow(4);  // a list click leaves the active box
+  Trigger("CopyItem");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), " .5199");
+
+  QGuiApplication::clipboard()->setText(".95");
+  Trigger("PasteItem");
+  EXPECT_EQ(AreaText()->text(), ".95");
+  EXPECT_EQ(ZScoreText()->text(), "0.05");
+
+  QTest::mouseClick(ZScoreText(), Qt::LeftButton);
+  QGuiApplication::clipboard()->setText("-1.5");
+  Trigger("PasteItem");
+  EXPECT_EQ(ZScoreText()->text(), "-1.5");
+  EXPECT_EQ(AreaText()->text(), ".95");
+}
+
+TEST_F(ZTableTest, HelpExplainsTheTwoWays) {
+  Click("HelpCmd");
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].Title, "Help");
+  EXPECT_EQ(dialogs.shown[0].Icon, DialogIcon::Exclamation);
+  EXPECT_EQ(dialogs.shown[0].Text,
+            "Click the right number in the table; Or type in a number in an appropriate box and then click 'Go'");
+}
+
+// Through the program's windows: the z-table opens once as a child of the frame with its menus,
+// and "Done" unloads it, so the next opening starts afresh.
+TEST(ZTableInFrame, OpensOnceAndDoneUnloadsIt) {
+  TutorState state;
+  MDIForm1 frame;
+  testing::RecordingDialogs dialogs;
+  testing::FakeFeedbackView response;
+  ProgramWindows windows{state, frame, dialogs, response};
+  frame.show();
+
+  windows.ShowZTable();
+  windows.ShowZTable();
+  ASSERT_EQ(frame.Area()->subWindowList().size(), 1);
+  QMdiSubWindow* window = frame.Area()->subWindowList()[0];
+  auto* table = qobject_cast<ZTable*>(window->widget());
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(window->windowTitle(), "Z-Score Table");
+  EXPECT_EQ(window->pos(), QPoint(300, 47));  // left 4500, top 700 twips
+  QStringList menus;
+  for (QAction* menu : frame.menuBar()->actions()) menus << menu->text();
+  EXPECT_EQ(menus, (QStringList{"Program", "Edit", "Help"}));
+
+  table->findChild<QLineEdit*>("AreaText")->setText(".95");
+  QTest::mouseClick(table->findChild<QPushButton*>("OKCmd"), Qt::LeftButton);
+  EXPECT_TRUE(frame.Area()->subWindowList().isEmpty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  windows.ShowZTable();
+  ASSERT_EQ(frame.Area()->subWindowList().size(), 1);
+  auto* reopened = qobject_cast<ZTable*>(frame.Area()->subWindowList()[0]->widget());
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->findChild<QLineEdit*>("AreaText")->text(), " ");
+  EXPECT_EQ(reopened->findChild<QListWidget*>("ZTableList")->count(), 300);
+}
+
+}  // namespace
+}  // namespace lumetra

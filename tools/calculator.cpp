@@ -1,0 +1,111 @@
+#include "tools/calculator.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "workspace/program_windows.h"
+#include "workspace/twips.h"
+
+namespace lumetra {
+
+Calculator::Calculator(ProgramWindows& windows, QWidget* parent)
+    : QWidget(parent), windows_(windows), keys_(windows.Dialogs()) {
+  setObjectName("Calculator");
+  setWindowTitle("Calculator");
+  setFixedSize(TwipsSize(3240, 3000));
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(255, 192, 192));
+  setPalette(palette);
+  // The window takes the keyboard; the keys are for the mouse.
+  setFocusPolicy(Qt::StrongFocus);
+  BuildKeys();
+  BuildMenus();
+  move(TwipsPoint(7000, 3400));
+}
+
+QPushButton* Calculator::AddKey(const QString& caption, const QString& name, int left, int top, int width) {
+  auto* key = new QPushButton(caption, this);
+  key->setObjectName(name);
+  key->setGeometry(TwipsRect(left, top, width, 480));
+  key->setFocusPolicy(Qt::NoFocus);
+  QFont font = key->font();
+  font.setBold(true);
+  key->setFont(font);
+  connect(key, &QPushButton::clicked, this, [this, key] {
+    keys_.Press(key->text().toStdString());
+    Readout->setText(QString::fromStdString(keys_.Readout()));
+  });
+  return key;
+}
+
+void Calculator::BuildKeys() {
+  Readout = new QLabel(QString::fromStdString(keys_.Readout()), this);
+  Readout->setObjectName("Readout");
+  Readout->setAccessibleName("Display");
+  Readout->setGeometry(TwipsRect(480, 105, 2640, 375));
+  Readout->setAutoFillBackground(true);
+  Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QPalette palette = Readout->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  Readout->setPalette(palette);
+  QFont font = Readout->font();
+  font.setPointSize(12);
+  Readout->setFont(font);
+
+  constexpr int kColumns[3] = {120, 720, 1320};
+  for (int d = 1; d <= 9; ++d) {
+    const int row = (9 - d) / 3;  // 7 8 9 on top, 1 2 3 at the bottom
+    Number[d] = AddKey(QString::number(d), QString("Number_%1").arg(d), kColumns[(d - 1) % 3], 600 + 600 * row);
+  }
+  Number[0] = AddKey("0", "Number_0", 120, 2400, 1080);
+  Decimal = AddKey(".", "Decimal", 1320, 2400);
+  Cancel = AddKey("C", "Cancel", 2040, 600);
+  CancelEntry = AddKey("CE", "CancelEntry", 2640, 600);
+  Operator[1] = AddKey("+", "Operator_1", 2040, 1200);
+  Operator[3] = AddKey("-", "Operator_3", 2640, 1200);
+  Operator[2] = AddKey("X", "Operator_2", 2040, 1800);
+  Operator[0] = AddKey("/", "Operator_0", 2640, 1800);
+  Operator[4] = AddKey("=", "Operator_4", 2040, 2400);
+  Percent = AddKey("sqrt", "Percent", 2640, 2400);
+}
+
+void Calculator::BuildMenus() {
+  MenuProgram = AddToolMenu(this, "MenuProgram", "Program");
+  ProgramItems = AddToolProgramItems(MenuProgram, windows_);
+  MenuHelp = AddToolMenu(this, "MenuHelp", "Help");
+  HelpItems = AddToolHelpItems(MenuHelp, windows_);
+}
+
+QPushButton* Calculator::KeyFor(const QKeyEvent& event) const {
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return nullptr;
+  const int key = event.key();
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return Number[key - Qt::Key_0];
+  switch (key) {
+    case Qt::Key_Period:
+    case Qt::Key_Comma: return Decimal;
+    case Qt::Key_Plus: return Operator[1];
+    case Qt::Key_Minus: return Operator[3];
+    case Qt::Key_Asterisk:
+    case Qt::Key_X: return Operator[2];
+    case Qt::Key_Slash: return Operator[0];
+    case Qt::Key_Equal:
+    case Qt::Key_Enter:
+    case Qt::Key_Return: return Operator[4];
+    case Qt::Key_Escape: return Cancel;
+    case Qt::Key_Delete: return CancelEntry;
+    default: return nullptr;
+  }
+}
+
+void Calculator::keyPressEvent(QKeyEvent* event) {
+  if (QPushButton* key = KeyFor(*event)) {
+    key->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace lumetra

@@ -1,0 +1,167 @@
+#include "tools/ztable.h"
+
+#include <QClipboard>
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "core/normal_table.h"
+#include "core/user_dialogs.h"
+#include "tools/ztable_lookup.h"
+#include "workspace/program_windows.h"
+#include "workspace/twips.h"
+
+namespace lumetra {
+
+namespace {
+
+const QColor kViolet(255, 192, 255);
+
+template <typename Control>
+Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
+  control->setObjectName(name);
+  control->setGeometry(TwipsRect(left, top, width, height));
+  return control;
+}
+
+QLabel* Heading(QWidget* parent, const char* name, const QString& text, int left, int width) {
+  auto* label = Place(new QLabel(text, parent), name, left, 0, width, 285);
+  QFont font("Times New Roman", 12);
+  font.setStyleHint(QFont::Serif);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::blue);
+  label->setPalette(palette);
+  return label;
+}
+
+}  // namespace
+
+ZTable::ZTable(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
+  setObjectName("ZTable");
+  setWindowTitle("Z-Score Table");
+  setFixedSize(TwipsSize(4440, 2445));
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kViolet);
+  setPalette(palette);
+  BuildLookUpHalf();
+  BuildDataEntryHalf();
+  BuildMenus();
+  Load();
+}
+
+void ZTable::BuildLookUpHalf() {
+  Label3[0] = Heading(this, "Label3_0", "Look up", 480, 930);
+  Label3[1] = Heading(this, "Label3_1", "Data Entry", 2760, 1200);
+  Label4 = Place(new QLabel("Z Score", this), "Label4", 120, 360, 690, 195);
+  Label5 = Place(new QLabel("Area Below", this), "Label5", 960, 360, 975, 195);
+  ZTableList = Place(new QListWidget(this), "ZTableList", 240, 600, 1575, 1590);
+  ZTableList->setAccessibleName("Z-table");
+  connect(ZTableList, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ListClicked(ZTableList->row(item)); });
+  connect(ZTableList, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { ListClicked(ZTableList->row(item)); });
+  Line1 = Place(new QFrame(this), "Line1", 2040, 0, TwipsPerPixel, 2400);
+  Line1->setFrameShape(QFrame::VLine);
+  Line1->setFrameShadow(QFrame::Plain);
+  Line1->setAccessibleName("Separator");
+}
+
+void ZTable::BuildDataEntryHalf() {
+  Label1 = Place(new QLabel("Z Score:", this), "Label1", 2280, 360, 750, 195);
+  ZScoreText = Place(new QLineEdit(this), "ZScoreText", 2280, 600, 1215, 285);
+  ZScoreText->setAccessibleName("Z Score");
+  ZGoCmd = Place(new QPushButton("Go", this), "ZGoCmd", 3720, 600, 495, 375);
+  Label2 = Place(new QLabel("Area Below:", this), "Label2", 2280, 1080, 1035, 195);
+  AreaText = Place(new QLineEdit(this), "AreaText", 2280, 1320, 1215, 285);
+  AreaText->setAccessibleName("Area Below");
+  AGoCmd = Place(new QPushButton("Go", this), "AGoCmd", 3720, 1320, 495, 375);
+  HelpCmd = Place(new QPushButton("Help", this), "HelpCmd", 2280, 1920, 855, 375);
+  OKCmd = Place(new QPushButton("Done", this), "OKCmd", 3360, 1920, 855, 375);
+
+  ZScoreText->installEventFilter(this);
+  AreaText->installEventFilter(this);
+  connect(ZScoreText, &QLineEdit::returnPressed, ZGoCmd, &QPushButton::click);
+  connect(AreaText, &QLineEdit::returnPressed, AGoCmd, &QPushButton::click);
+  connect(ZGoCmd, &QPushButton::clicked, this, &ZTable::ZGoClicked);
+  connect(AGoCmd, &QPushButton::clicked, this, &ZTable::AGoClicked);
+  connect(HelpCmd, &QPushButton::clicked, this, &ZTable::HelpClicked);
+  connect(OKCmd, &QPushButton::clicked, this, &ZTable::Unload);
+}
+
+void ZTable::BuildMenus() {
+  MenuProgram = AddToolMenu(this, "MenuProgram", "Program");
+  ProgramItems = AddToolProgramItems(MenuProgram, windows_);
+  EditMenu = AddToolMenu(this, "EditMenu", "Edit");
+  CopyItem = AddToolItem(EditMenu, "CopyItem", "Copy", [this] { Copy(); });
+  PasteItem = AddToolItem(EditMenu, "PasteItem", "Paste", [this] { Paste(); });
+  HelpMenu = AddToolMenu(this, "HelpMenu", "Help");
+  HowItem = AddToolItem(HelpMenu, "HowItem", "How to Use Z-Table", [this] { windows_.ShowTutorial(2); });
+  HelpMenu->addSeparator();
+  HelpItems = AddToolHelpItems(HelpMenu, windows_);
+}
+
+// Every opening starts with the full list and blank boxes.
+void ZTable::Load() {
+  move(TwipsPoint(4500, 700));
+  InitNormalTable(windows_.State());
+  for (const std::string& row : ZTableRows(windows_.State(), windows_.Dialogs())) {
+    ZTableList->addItem(QString::fromStdString(row));
+  }
+  ZScoreText->setText(" ");
+  AreaText->setText(" ");
+}
+
+void ZTable::ListClicked(int row) {
+  if (row < 0) return;
+  const ZTableRowTexts texts = SplitZTableRow(ZTableList->item(row)->text().toStdString());
+  ZScoreText->setText(QString::fromStdString(texts.ZScore));
+  AreaText->setText(QString::fromStdString(texts.Area));
+}
+
+void ZTable::ZGoClicked() {
+  const auto area = LookUpArea(windows_.State(), ZScoreText->text().toStdString(), windows_.Dialogs());
+  if (area) AreaText->setText(QString::fromStdString(*area));
+}
+
+void ZTable::AGoClicked() {
+  const auto z = LookUpZScore(windows_.State(), AreaText->text().toStdString(), windows_.Dialogs());
+  if (z) ZScoreText->setText(QString::fromStdString(*z));
+}
+
+void ZTable::HelpClicked() {
+  windows_.Dialogs().Inform(
+      DialogIcon::Exclamation, "Help",
+      "Click the right number in the table; Or type in a number in an appropriate box and then click 'Go'");
+}
+
+QLineEdit* ZTable::ActiveText() const { return activeBox_ == AreaBox ? AreaText : ZScoreText; }
+
+void ZTable::Copy() { QGuiApplication::clipboard()->setText(ActiveText()->text()); }
+
+void ZTable::Paste() { ActiveText()->setText(QGuiApplication::clipboard()->text()); }
+
+void ZTable::Unload() {
+  if (auto* frameWindow = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    frameWindow->close();
+  } else {
+    close();
+  }
+}
+
+// A click into a data box, or the keyboard focus arriving there, makes it the active box.
+bool ZTable::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn) {
+    if (watched == ZScoreText) activeBox_ = ZScoreBox;
+    if (watched == AreaText) activeBox_ = AreaBox;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace lumetra
