@@ -1,0 +1,206 @@
+#include "workspace/feedback_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "lessons/formula_drawing.h"
+#include "lessons/illustrate.h"
+#include "workspace/explain2.h"
+#include "workspace/response.h"
+
+namespace lumetra {
+namespace {
+
+// Acts as the student in the modal windows: each step waits for the named window to be the
+// active modal one, lets the test look at it, then clicks the named button.
+class Student {
+ public:
+  struct Step {
+    QString Window;
+    QString Button;
+    std::function<void(QWidget&)> Look = [](QWidget&) {};
+  };
+
+  explicit Student(std::vector<Step> steps) : steps_(std::move(steps)) { Next(); }
+
+  // The windows the student acted in, in order.
+  const QStringList& Seen() const { return seen_; }
+
+ private:
+  void Next(int tries = 0) {
+    if (seen_.size() == static_cast<qsizetype>(steps_.size())) return;
+    QTimer::singleShot(tries == 0 ? 0 : 5, &guard_, [this, tries] {
+      const Step& step = steps_[seen_.size()];
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || modal->objectName() != step.Window) {
+        if (tries < 400) {
+          Next(tries + 1);
+        } else {
+          ADD_FAILURE() << step.Window.toStdString() << " never opened";
+          if (modal != nullptr) modal->close();
+        }
+        return;
+      }
+      seen_ << step.Window;
+      step.Look(*modal);
+      auto* button = modal->findChild<QPushButton*>(step.Button);
+      ASSERT_NE(button, nullptr) << step.Button.toStdString();
+      QTest::mouseClick(button, Qt::LeftButton);
+      Next();
+    });
+  }
+
+  std::vector<Step> steps_;
+  QStringList seen_;
+  QObject guard_;  // pending steps die with the student
+};
+
+QStringList Items(const QListWidget& list) {
+  QStringList items;
+  for (int i = 0; i < list.count(); ++i) items << list.item(i)->text();
+  return items;
+}
+
+std::vector<int> VisiblePictures(const Illustrate& window) {
+  std::vector<int> visible;
+  for (int i = 0; i < Illustrate::FormulaCount; ++i) {
+    if (!window.FormulaPic[i]->isHidden()) visible.push_back(i);
+  }
+  return visible;
+}
+
+Feedback SubgoalValueMissing() {
+  Feedback feedback;
+  feedback.Headline = "The subgoal value is missing.";
+  feedback.ExplainList = {" ", "The subgoal topic, z-score, is right.", " "};
+  feedback.MoreVisible = true;
+  feedback.Picture = {4, "z-score.", "mean, sd, percent-above, ", "score", "percent-below, z-score,"};
+  return feedback;
+}
+
+Feedback GivenMissing() {
+  Feedback feedback;
+  feedback.Headline = "Given information is missing";
+  feedback.ExplainList = {"You have to collect all the given information first.",
+                          "The variable, number, is missing. Please add it on.", " "};
+  return feedback;
+}
+
+TEST(FeedbackWindows, OkClosesTheResponseAndOpensNothingElse) {
+  FeedbackWindows windows(nullptr);
+  QString headline;
+  Student student({{"Response", "OkCmd", [&](QWidget& response) {
+                      headline = response.findChild<QLabel*>("MsgLbl")->text();
+                      EXPECT_EQ(response.windowTitle(), "Response");
+                    }}});
+  windows.ShowResponse(GivenMissing());
+  EXPECT_EQ(student.Seen(), QStringList{"Response"});
+  EXPECT_EQ(headline, "Given information is missing");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(FeedbackWindows, WhyShowsTheExplanationWithoutMoreWhenNothingIsIllustrated) {
+  FeedbackWindows windows(nullptr);
+  QStringList lines;
+  bool moreShown = true;
+  bool responseShown = true;
+  Student student({{"Response", "WhyCmd"},
+                   {"Explain2", "OKCmd", [&](QWidget& explain) {
+                      lines = Items(*explain.findChild<QListWidget*>("ExplainList"));
+                      moreShown = explain.findChild<QPushButton*>("MoreCmd")->isVisible();
+                      for (QWidget* top : QApplication::topLevelWidgets()) {
+                        if (top->objectName() == "Response") responseShown = top->isVisible();
+                      }
+                    }}});
+  windows.ShowResponse(GivenMissing());
+  EXPECT_EQ(student.Seen(), (QStringList{"Response", "Explain2"}));
+  EXPECT_EQ(lines, (QStringList{"You have to collect all the given information first.",
+                                "The variable, number, is missing. Please add it on.", " "}));
+  EXPECT_FALSE(moreShown);
+  EXPECT_FALSE(responseShown);
+}
+
+TEST(FeedbackWindows, MoreClosesTheExplanationAndShowsThePreparedIllustration) {
+  FeedbackWindows windows(nullptr);
+  std::vector<int> pictures;
+  QString query;
+  QString known;
+  bool explainShown = true;
+  Student student({{"Response", "WhyCmd"},
+                   {"Explain2", "MoreCmd",
+                    [&](QWidget& explain) {
+                      EXPECT_TRUE(explain.findChild<QPushButton*>("MoreCmd")->isVisible());
+                    }},
+                   {"Illustrate", "CloseCmd", [&](QWidget& illustrate) {
+                      auto& window = static_cast<Illustrate&>(illustrate);
+                      pictures = VisiblePictures(window);
+                      query = window.QueryLbl->text();
+                      known = window.KnownLbl->text();
+                      for (QWidget* top : QApplication::topLevelWidgets()) {
+                        if (top->objectName() == "Explain2") explainShown = top->isVisible();
+                      }
+                    }}});
+  windows.ShowResponse(SubgoalValueMissing());
+  EXPECT_EQ(student.Seen(), (QStringList{"Response", "Explain2", "Illustrate"}));
+  EXPECT_EQ(pictures, std::vector<int>{4});
+  EXPECT_EQ(query, "z-score.");
+  EXPECT_EQ(known, "mean, sd, percent-above, ");
+  EXPECT_FALSE(explainShown);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The illustration window is unloaded when closed: the next one starts from the designed state,
+// while one that was never shown keeps what it was given.
+TEST(FeedbackWindows, EachVerdictReplacesTheLastOne) {
+  FeedbackWindows windows(nullptr);
+  {
+    Student student({{"Response", "WhyCmd"}, {"Explain2", "MoreCmd"}, {"Illustrate", "CloseCmd"}});
+    windows.ShowResponse(SubgoalValueMissing());
+  }
+
+  Feedback noQuery = SubgoalValueMissing();
+  noQuery.Headline = "Find out the final solution now.";
+  noQuery.ExplainList = {" ", "All your subgoals are right.", " "};
+  noQuery.Picture = {std::nullopt, std::nullopt, "", "which-larger", ""};
+  QString headline;
+  QStringList lines;
+  std::vector<int> pictures{-1};
+  QString query = "unset";
+  Student student({{"Response", "WhyCmd",
+                    [&](QWidget& response) { headline = response.findChild<QLabel*>("MsgLbl")->text(); }},
+                   {"Explain2", "MoreCmd",
+                    [&](QWidget& explain) { lines = Items(*explain.findChild<QListWidget*>("ExplainList")); }},
+                   {"Illustrate", "CloseCmd", [&](QWidget& illustrate) {
+                      pictures = VisiblePictures(static_cast<Illustrate&>(illustrate));
+                      query = static_cast<Illustrate&>(illustrate).QueryLbl->text();
+                    }}});
+  windows.ShowResponse(noQuery);
+  EXPECT_EQ(headline, "Find out the final solution now.");
+  EXPECT_EQ(lines, (QStringList{" ", "All your subgoals are right.", " "}));
+  EXPECT_TRUE(pictures.empty());
+  EXPECT_EQ(query, "");
+}
+
+TEST(FeedbackWindows, ClosingTheResponseWithEscapeEndsTheFeedback) {
+  FeedbackWindows windows(nullptr);
+  bool escaped = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    escaped = modal->objectName() == "Response";
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  windows.ShowResponse(SubgoalValueMissing());
+  EXPECT_TRUE(escaped);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace lumetra

@@ -1,0 +1,43 @@
+#include "workspace/explain2.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include "workspace/twips.h"
+
+namespace lumetra {
+
+Explain2::Explain2(QWidget* parent) : QDialog(parent) {
+  setObjectName("Explain2");
+  setWindowTitle("Classified Explanation");
+  setFixedSize(TwipsSize(7365, 4020));
+  QFont small = font();
+  small.setPointSizeF(8.25);
+  setFont(small);
+
+  ExplainList = new QListWidget(this);
+  ExplainList->setObjectName("ExplainList");
+  ExplainList->setAccessibleName("Explanation");
+  ExplainList->setGeometry(TwipsRect(120, 120, 7125, 3195));
+  QFont bold = font();
+  bold.setPointSizeF(9.75);
+  bold.setBold(true);
+  ExplainList->setFont(bold);
+
+  MoreCmd = new QPushButton("More", this);
+  MoreCmd->setObjectName("MoreCmd");
+  MoreCmd->setGeometry(TwipsRect(4800, 3435, 1095, 420));
+  OKCmd = new QPushButton("OK", this);
+  OKCmd->setObjectName("OKCmd");
+  OKCmd->setGeometry(TwipsRect(6150, 3435, 1095, 420));
+  OKCmd->setDefault(true);
+  connect(MoreCmd, &QPushButton::clicked, this, [this] { done(More); });
+  connect(OKCmd, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void Explain2::SetLines(const std::vector<std::string>& lines) {
+  ExplainList->clear();
+  for (const std::string& line : lines) ExplainList->addItem(QString::fromStdString(line));
+}
+
+}  // namespace lumetra

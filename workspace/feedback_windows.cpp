@@ -1,0 +1,41 @@
+#include "workspace/feedback_windows.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "lessons/illustrate.h"
+#include "workspace/explain2.h"
+#include "workspace/response.h"
+
+namespace lumetra {
+
+FeedbackWindows::FeedbackWindows(QWidget* parent) : parent_(parent) {}
+
+FeedbackWindows::~FeedbackWindows() {
+  // The windows may already have gone with their parent; QPointer then holds null.
+  delete illustrate_.data();
+  delete explain_.data();
+  delete response_.data();
+}
+
+void FeedbackWindows::Prepare(const Feedback& feedback) {
+  if (response_ == nullptr) response_ = new Response(parent_);
+  if (explain_ == nullptr) explain_ = new Explain2(parent_);
+  response_->MsgLbl->setText(QString::fromStdString(feedback.Headline));
+  explain_->SetLines(feedback.ExplainList);
+  explain_->MoreCmd->setVisible(feedback.MoreVisible);
+  if (feedback.MoreVisible) {
+    if (illustrate_ == nullptr) illustrate_ = new Illustrate(parent_);
+    illustrate_->Prepare(feedback.Picture);
+  }
+}
+
+void FeedbackWindows::ShowResponse(const Feedback& feedback) {
+  Prepare(feedback);
+  if (response_->exec() != Response::Why) return;
+  if (explain_->exec() != Explain2::More || illustrate_ == nullptr) return;
+  illustrate_->exec();
+  delete illustrate_.data();
+}
+
+}  // namespace lumetra

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointer>
+
+#include "tutor/ports.h"
+
+class QWidget;
+
+namespace lumetra {
+
+class Explain2;
+class Illustrate;
+class Response;
+
+// The tutor's feedback on the screen: the verdict in Response, its explanation in Explain2 and
+// the illustration behind "More". Response is made on first use and afterwards only hidden;
+// Explain2 is refilled for each verdict; Illustrate is made when an illustration is prepared and
+// unloaded when closed, so each illustration starts from the designed state.
+class FeedbackWindows : public FeedbackView {
+ public:
+  explicit FeedbackWindows(QWidget* parent);
+  ~FeedbackWindows() override;
+  FeedbackWindows(const FeedbackWindows&) = delete;
+  FeedbackWindows& operator=(const FeedbackWindows&) = delete;
+
+  // Shows Response modally; returns when the student has closed it and whatever Why and More
+  // opened from it.
+  void ShowResponse(const Feedback& feedback) override;
+
+ private:
+  void Prepare(const Feedback& feedback);
+
+  QWidget* parent_;
+  QPointer<Response> response_;
+  QPointer<Explain2> explain_;
+  QPointer<Illustrate> illustrate_;
+};
+
+}  // namespace lumetra

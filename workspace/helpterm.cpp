@@ -1,0 +1,70 @@
+#include "workspace/helpterm.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <array>
+
+#include "workspace/twips.h"
+
+namespace lumetra {
+
+namespace {
+
+struct Term {
+  const char* Label;
+  const char* Explanation;
+};
+
+constexpr std::array<Term, 12> kTerms = {{
+    {"mean", "average of the individual scores"},
+    {"number", "number of students or scores"},
+    {"score", "value of an individual score"},
+    {"sd", "standard deviation"},
+    {"t-score", "a special kind of standard score"},
+    {"total-scores", "sum of the values of all scores"},
+    {"total-squares", "sum of the squared deviations"},
+    {"z-score", "a standard score"},
+    {"", ""},
+    {"AtoZ", "converting area-below to z-score"},
+    {"Sqrt", "squared root "},
+    {"ZtoA", "converting z-score to area-below"},
+}};
+
+QListWidget* List(QWidget* parent, const char* name, const QRect& place) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(name);
+  list->setAccessibleName(name);
+  list->setGeometry(place);
+  return list;
+}
+
+}  // namespace
+
+HelpTerm::HelpTerm(QWidget* parent) : QDialog(parent) {
+  setObjectName("HelpTerm");
+  setWindowTitle("Help:  On-line Label Dictionary");
+  setFixedSize(TwipsSize(6540, 3855));
+  QFont small = font();
+  small.setPointSizeF(8.25);
+  setFont(small);
+
+  TermList = List(this, "TermList", TwipsRect(120, 120, 1815, 3015));
+  ExplainList = List(this, "ExplainList", TwipsRect(2055, 120, 4365, 3015));
+  OKCmd = new QPushButton("OK", this);
+  OKCmd->setObjectName("OKCmd");
+  OKCmd->setGeometry(TwipsRect(5325, 3270, 1095, 420));
+  OKCmd->setDefault(true);
+  connect(OKCmd, &QPushButton::clicked, this, &QDialog::accept);
+  Load();
+}
+
+void HelpTerm::Load() {
+  TermList->clear();
+  ExplainList->clear();
+  for (const Term& term : kTerms) {
+    TermList->addItem(term.Label);
+    ExplainList->addItem(term.Explanation);
+  }
+}
+
+}  // namespace lumetra

@@ -1,0 +1,50 @@
+#include "workspace/response.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "workspace/title.h"
+#include "workspace/twips.h"
+
+namespace lumetra {
+
+Response::Response(QWidget* parent) : QDialog(parent) {
+  setObjectName("Response");
+  setWindowTitle("Response");
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(TwipsSize(3930, 2010));
+  QFont small = font();
+  small.setPointSizeF(8.25);
+  setFont(small);
+
+  LogoPic = new QLabel(this);
+  LogoPic->setObjectName("LogoPic");
+  LogoPic->setAccessibleName("Program icon");
+  LogoPic->setGeometry(TwipsRect(240, 240, 480, 480));
+  LogoPic->setPixmap(ProgramIcon().pixmap(32, 32));
+
+  MsgLbl = new QLabel(this);
+  MsgLbl->setObjectName("MsgLbl");
+  MsgLbl->setGeometry(TwipsRect(960, 240, 2775, 1020));
+  MsgLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  MsgLbl->setWordWrap(true);
+  QFont bold = font();
+  bold.setPointSizeF(12);
+  bold.setBold(true);
+  MsgLbl->setFont(bold);
+
+  OkCmd = new QPushButton("OK", this);
+  OkCmd->setObjectName("OkCmd");
+  OkCmd->setGeometry(TwipsRect(960, 1410, 1095, 375));
+  OkCmd->setDefault(true);
+  WhyCmd = new QPushButton("Why", this);
+  WhyCmd->setObjectName("WhyCmd");
+  WhyCmd->setGeometry(TwipsRect(2520, 1410, 1095, 375));
+  connect(OkCmd, &QPushButton::clicked, this, &QDialog::accept);
+  connect(WhyCmd, &QPushButton::clicked, this, [this] { done(Why); });
+
+  move(TwipsPoint(2750, 2000));
+}
+
+}  // namespace lumetra

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace lumetra {
+
+// "Response": the tutor's one-line verdict after Guide or Done. OK closes it; Why closes it and
+// asks for the explanation (exec() then returns Response::Why).
+class Response : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The result of exec() when the student chose Why.
+  static constexpr int Why = 2;
+
+  explicit Response(QWidget* parent = nullptr);
+
+  QLabel* LogoPic;
+  QLabel* MsgLbl;
+  QPushButton* OkCmd;
+  QPushButton* WhyCmd;
+};
+
+}  // namespace lumetra

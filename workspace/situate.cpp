@@ -1,0 +1,175 @@
+#include "workspace/situate.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+#include "core/normal_table.h"
+#include "core/problem_bank.h"
+#include "tutor/guidance.h"
+#include "workspace/drag_label.h"
+#include "workspace/program_windows.h"
+#include "workspace/twips.h"
+
+namespace lumetra {
+
+namespace {
+
+constexpr int kFreqLeft = 720;
+constexpr int kFirstPairTop = 360;
+constexpr int kPairStep = 240;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QLabel* MakeLabel(QLabel* label, QWidget* parent, const QString& name, const QRect& place) {
+  label->setParent(parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+  auto* frame = new QGroupBox(caption, parent);
+  frame->setObjectName(name);
+  frame->setGeometry(place);
+  return frame;
+}
+
+QFont Points(const QFont& base, qreal points, bool bold = false) {
+  QFont font(base);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+QAction* Item(QMenu* menu, const char* name, const QString& caption) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  return action;
+}
+
+}  // namespace
+
+Situate::Situate(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
+  setObjectName("Situate");
+  setWindowTitle("Situation");
+  setFixedSize(TwipsSize(6615, 2775));
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  white.setColor(QPalette::Base, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
+  setFont(Points(font(), 8.25));
+  BuildSituation();
+  BuildData();
+  BuildMenus();
+}
+
+void Situate::BuildSituation() {
+  Frame1 = MakeFrame(this, "Frame1", "Situation", TwipsRect(0, 0, 5055, 2775));
+  ItemNoLbl = MakeLabel(new QLabel, Frame1, "ItemNoLbl", TwipsRect(960, 0, 255, 195));
+  ItemNoLbl->setFont(Points(font(), 8.25));
+  ItemNoLbl->setAutoFillBackground(true);  // stands on the frame's top edge, as the caption does
+  ProbTypeLbl = MakeLabel(new QLabel, Frame1, "ProbTypeLbl", TwipsRect(4455, 0, 315, 195));
+  ProbTypeLbl->setAutoFillBackground(true);
+  SituationLbl = MakeLabel(new QLabel, Frame1, "SituationLbl", TwipsRect(240, 360, 4695, 1095));
+  SituationLbl->setFont(Points(font(), 9.75, true));
+  SituationLbl->setWordWrap(true);
+  QuestionLbl = MakeLabel(new QLabel, Frame1, "QuestionLbl", TwipsRect(360, 1575, 4215, 975));
+  QuestionLbl->setFont(Points(font(), 8.25));
+  QuestionLbl->setWordWrap(true);
+  QPalette question = QuestionLbl->palette();
+  question.setColor(QPalette::WindowText, QColor(128, 64, 64));
+  QuestionLbl->setPalette(question);
+}
+
+void Situate::BuildData() {
+  DataFrm = MakeFrame(this, "DataFrm", QString(), TwipsRect(5040, 0, 1575, 2775));
+  DataText = new QPlainTextEdit(DataFrm);
+  DataText->setObjectName("DataText");
+  DataText->setAccessibleName("Raw scores");
+  DataText->setGeometry(TwipsRect(0, 105, 1575, 2655));
+  DataText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  ScoresFrm = MakeFrame(this, "ScoresFrm", QString(), TwipsRect(5040, 0, 1335, 2775));
+  ScoreLbl[0] = MakeLabel(new QLabel(" Scores"), ScoresFrm, "ScoreLbl_0", TwipsRect(0, 120, kFreqLeft, 240));
+  FreqLbl[0] = MakeLabel(new QLabel(" Freq"), ScoresFrm, "FreqLbl_0", TwipsRect(kFreqLeft, 120, 615, 240));
+  for (int i = 1; i <= PairRows; ++i) {
+    const int top = kFirstPairTop + kPairStep * (i - 1);
+    ScoreLbl[i] = MakeLabel(new DragLabel, ScoresFrm, QString("ScoreLbl_%1").arg(i),
+                            TwipsRect(0, top, kFreqLeft, 240));
+    FreqLbl[i] = MakeLabel(new DragLabel, ScoresFrm, QString("FreqLbl_%1").arg(i),
+                           TwipsRect(kFreqLeft, top, 615, 240));
+    ScoreLbl[i]->setAccessibleName(QString("Score %1").arg(i));
+    FreqLbl[i]->setAccessibleName(QString("Frequency %1").arg(i));
+  }
+  DataFrm->hide();
+  ScoresFrm->hide();
+}
+
+void Situate::BuildMenus() {
+  MenuProgram = new QMenu("Program", this);
+  MenuProgram->setObjectName("MenuProgram");
+  ItemTemplate = Item(MenuProgram, "ItemTemplate", "Template");
+  MenuProgram->addSeparator()->setObjectName("TemplateDash");
+  ItemExit = Item(MenuProgram, "ItemExit", "Exit");
+  connect(ItemTemplate, &QAction::triggered, this, [this] { windows_.ShowGeneric(); });
+  connect(ItemExit, &QAction::triggered, this, [this] { windows_.ExitProgram(); });
+
+  HelpMenu = new QMenu("Help", this);
+  HelpMenu->setObjectName("HelpMenu");
+  ItemUseTemplate = Item(HelpMenu, "ItemUseTemplate", "How to Use Generic Template");
+  ItemUseSpreadsheet = Item(HelpMenu, "ItemUseSpreadsheet", "How to Use Working Spreadsheet");
+  ItemUseZtable = Item(HelpMenu, "ItemUseZtable", "How to Use On-line Z-Table");
+  ItemLabelLib = Item(HelpMenu, "ItemLabelLib", "On-line Label Library");
+  HelpMenu->addSeparator()->setObjectName("LabelLibDash");
+  AboutItem = Item(HelpMenu, "AboutItem", "About");
+  connect(ItemUseTemplate, &QAction::triggered, this, [this] { windows_.ShowTutorial(0); });
+  connect(ItemUseSpreadsheet, &QAction::triggered, this, [this] { windows_.ShowTutorial(1); });
+  connect(ItemUseZtable, &QAction::triggered, this, [this] { windows_.ShowTutorial(2); });
+  connect(ItemLabelLib, &QAction::triggered, this, [this] { windows_.ShowHelpTerm(); });
+  connect(AboutItem, &QAction::triggered, this, [this] { windows_.ShowInfo(); });
+}
+
+QList<QMenu*> Situate::Menus() const { return {MenuProgram, HelpMenu}; }
+
+void Situate::Load() {
+  move(TwipsPoint(50, 50));
+  ShowDataFrames(false, false);
+  InitProblemBank(windows_.State());
+  InitNormalTable(windows_.State());
+  SmartNext(windows_.State(), windows_.Ports());
+}
+
+// A new problem starts with empty pair rows, so rows beyond its data never show an earlier
+// problem's pairs.
+void Situate::SetProblemTexts(const std::string& situation, const std::string& query,
+                              const std::string& probType, const std::string& itemNo) {
+  SituationLbl->setText(Text(situation));
+  QuestionLbl->setText(Text(query));
+  ProbTypeLbl->setText(Text(probType));
+  ItemNoLbl->setText(Text(itemNo));
+  for (int i = 1; i <= PairRows; ++i) {
+    ScoreLbl[i]->clear();
+    FreqLbl[i]->clear();
+  }
+}
+
+void Situate::ShowDataFrames(bool scoresFrm, bool dataFrm) {
+  ScoresFrm->setVisible(scoresFrm);
+  DataFrm->setVisible(dataFrm);
+}
+
+void Situate::SetDataText(const std::string& text) { DataText->setPlainText(Text(text)); }
+
+// The column has room for ten pairs; pairs beyond it are not shown.
+void Situate::SetPair(int k, const std::string& score, const std::string& freq) {
+  if (k < 1 || k > PairRows) return;
+  ScoreLbl[k]->setText(Text(score));
+  FreqLbl[k]->setText(Text(freq));
+}
+
+}  // namespace lumetra
