@@ -60,7 +60,6 @@ void ReadFrequencies(std::string d, DataTotals& totals) {
 // incomplete last pair (no hyphen, no high bound or no frequency left) is ignored.
 void ReadRanges(std::string d, DataTotals& totals) {
   while (!d.empty()) {
-    if (d.find('-') == std::string::npos) return;
     const double low = Val(TakeUntil(d, '-'));
     if (d.empty()) return;
     const double high = TakeNumber(d);
@@ -78,9 +77,8 @@ double Root(double a) { return a < 0 ? 0 : Finite(std::sqrt(a)); }
 // ---- Backward chaining ----
 
 // One solving run: the table, the dialogs for range messages of the normal table, and the topics
-// whose computation is under way, so that a problem whose formulas ask for each other in a
-// circle (a score sought without any percentage, mean or z-score to start from) ends with 0
-// instead of endless recursion.
+// whose computation is under way. A score and a z-score need each other when the problem gives
+// neither and no percentage either; the inner request then reads 0 instead of recursing for ever.
 struct Solver {
   TutorState& state;
   UserDialogs& dialogs;

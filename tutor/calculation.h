@@ -15,7 +15,8 @@ void PrepareSolution(TutorState& state, int n);
 // The given pairs and the goal of problem n.
 void LoadGivens(TutorState& state, int n);
 // The value of a topic, computed and recorded when the table does not hold it; 0 for a topic
-// that has neither an entry nor a formula.
+// that has neither an entry nor a formula. Arithmetic without a result (division by zero, the
+// root of a negative number) gives 0, so no value is ever NaN or infinite.
 double TopicValue(TutorState& state, std::string_view topic, UserDialogs& dialogs);
 // Computes the goal entry's value.
 void SolveGoal(TutorState& state, UserDialogs& dialogs);

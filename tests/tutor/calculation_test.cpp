@@ -1,0 +1,274 @@
+#include "tutor/calculation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/normal_table.h"
+#include "core/problem_bank.h"
+#include "core/shared_state.h"
+#include "core/tutor_state.h"
+#include "tests/support/recording_dialogs.h"
+
+namespace lumetra {
+namespace {
+
+// One row of a solution table as the tests expect it.
+struct Row {
+  std::string topic;
+  double value;
+  std::string role;
+  int formula;
+};
+
+// A state with the built-in bank and the normal table, solving problems the way the navigation
+// does: ResetSolution, then SolveProblem.
+struct Engine {
+  Engine() {
+    InitProblemBank(state);
+    InitNormalTable(state);
+  }
+
+  void Solve(int n) {
+    ResetSolution(state);
+    SolveProblem(state, n, dialogs);
+  }
+
+  // Puts a problem of our own into slot 41, which the bank leaves free, and solves it.
+  void SolveOwn(const char* type, const char* data, const char* given, const char* goal) {
+    ProblemRec& problem = state.ProblemBank[41];
+    problem.ProbType = type;
+    problem.Data = data;
+    problem.Given = given;
+    problem.Goal = goal;
+    Solve(41);
+  }
+
+  std::vector<Row> Table() const {
+    std::vector<Row> rows;
+    for (int c = 1; c <= state.SolutionCount; ++c) {
+      const TopicEntry& e = state.Solution[c];
+      rows.push_back({e.Topic.Trimmed(), e.Value, e.Role.Trimmed(), e.Formula});
+    }
+    return rows;
+  }
+
+  const TopicEntry* Find(const std::string& topic) const {
+    for (int c = 1; c <= state.SolutionCount; ++c) {
+      if (state.Solution[c].Topic.Trimmed() == topic) return &state.Solution[c];
+    }
+    return nullptr;
+  }
+
+  double GoalValue() const {
+    for (int c = 1; c <= state.SolutionCount; ++c) {
+      if (state.Solution[c].Role.Trimmed() == "goal") return state.Solution[c].Value;
+    }
+    ADD_FAILURE() << "no goal entry";
+    return 0;
+  }
+
+  TutorState state;
+  testing::RecordingDialogs dialogs;
+};
+
+void ExpectTable(const std::vector<Row>& actual, const std::vector<Row>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE("entry " + std::to_string(i + 1) + " " + expected[i].topic);
+    EXPECT_EQ(actual[i].topic, expected[i].topic);
+    EXPECT_NEAR(actual[i].value, expected[i].value, 1e-4);
+    EXPECT_EQ(actual[i].role, expected[i].role);
+    EXPECT_EQ(actual[i].formula, expected[i].formula);
+  }
+}
+
+TEST(SolveProblem, BuildsTheSolutionTablesOfTheWorkedProblems) {
+  const struct {
+    int n;
+    std::vector<Row> table;
+  } cases[] = {
+      // Givens only: the goal just receives its value and formula.
+      {1, {{"number", 12, "given", 0}, {"total-scores", 960, "given", 0}, {"mean", 80, "goal", 1}}},
+      // Raw scores of a mean problem: the totals become subgoals, no total-squares.
+      {2, {{"mean", 224, "goal", 1}, {"total-scores", 2240, "calc", 0}, {"number", 10, "calc", 0}}},
+      {5,
+       {{"number", 20, "given", 0},
+        {"sum-squares", 2000, "given", 0},
+        {"sd", 10, "goal", 2},
+        {"variance", 100, "calc", 3}}},
+      // From a percentage: percent-below by formula 8, the z-score looked up (0.9 -> 1.28).
+      {25,
+       {{"mean", 50, "given", 0},
+        {"sd", 10, "given", 0},
+        {"percent-above", .10, "given", 0},
+        {"score", 62.8, "goal", 11},
+        {"percent-below", .9, "calc", 8},
+        {"z-score", 1.28, "calc", 5}}},
+      // The t-score uses 50 and 10, not the mean2 and sd2 the problem also gives.
+      {13,
+       {{"mean", 163, "given", 0},
+        {"sd", 26, "given", 0},
+        {"score", 176, "given", 0},
+        {"mean2", 50, "given", 0},
+        {"sd2", 10, "given", 0},
+        {"t-score", 55, "goal", 7},
+        {"z-score", .5, "calc", 6}}},
+      // A stated number outranks the count of the frequency data (which would be 75 too here,
+      // so the role shows it); intermediates appear innermost first.
+      {7,
+       {{"number", 75, "given", 0},
+        {"sd", 11.15029, "goal", 2},
+        {"total-scores", 5780, "calc", 0},
+        {"total-squares", 454770, "calc", 0},
+        {"mean", 77.06667, "calc", 1},
+        {"sum-squares", 9324.667, "calc", 4},
+        {"variance", 124.3289, "calc", 3}}},
+      // A percentage problem over the given mean and sd: z-score, then the area below.
+      {17,
+       {{"mean", 50, "given", 0},
+        {"sd", 10, "given", 0},
+        {"score", 60, "given", 0},
+        {"percent-above", .1587, "goal", 10},
+        {"z-score", 1, "calc", 6},
+        {"percent-below", .8413, "calc", 9}}},
+      // No formula for which-larger: value 0, formula 0, nothing appended.
+      {40,
+       {{"mean", 130, "given", 0},
+        {"sd", 10, "given", 0},
+        {"score", 142, "given", 0},
+        {"mean2", 140, "given", 0},
+        {"sd2", 12, "given", 0},
+        {"score2", 152, "given", 0},
+        {"which-larger", 0, "goal", 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("problem " + std::to_string(c.n));
+    Engine engine;
+    engine.Solve(c.n);
+    ExpectTable(engine.Table(), c.table);
+    EXPECT_TRUE(engine.dialogs.shown.empty());
+  }
+}
+
+TEST(SolveProblem, ComparesTwoDistributionsOrFallsBackToOne) {
+  Engine engine;
+  // Problem 21: z-score (67 - 72.18) / 11.84 = -.4375, exactly half-way, read as -.44 (area
+  // .33); z-score2 (67 - 60) / 10 = .7 (area .758).
+  engine.Solve(21);
+  EXPECT_NEAR(engine.GoalValue(), .428, 1e-6);
+  EXPECT_EQ(engine.Find("z-score2")->Formula, 6);
+  EXPECT_NEAR(engine.Find("percent-below")->Value, .33, 1e-6);
+  EXPECT_NEAR(engine.Find("percent-below2")->Value, .758, 1e-6);
+  // Problem 39 gives no mean2: z-score2 is the z-score itself and is not recorded.
+  engine.Solve(39);
+  EXPECT_EQ(engine.Find("z-score2"), nullptr);
+  EXPECT_EQ(engine.Find("percent-between")->Formula, 12);
+  EXPECT_EQ(engine.GoalValue(), 0);
+}
+
+TEST(SolveProblem, ReadsIntervalsAsTheirMidpoints) {
+  Engine engine;
+  engine.SolveOwn("D4", "45-49 1 50-54 1", "", "sd");
+  EXPECT_EQ(engine.Find("number")->Value, 2);
+  EXPECT_EQ(engine.Find("total-scores")->Value, 99);
+  EXPECT_EQ(engine.Find("total-squares")->Value, 47 * 47 + 52 * 52);
+}
+
+TEST(TopicValue, ReadsBackTheStoredSinglePrecisionValue) {
+  Engine engine;
+  engine.SolveOwn("M1", "", "number 3 total-scores .1", "mean");
+  EXPECT_EQ(TopicValue(engine.state, "total-scores", engine.dialogs), static_cast<double>(.1f));
+  EXPECT_NE(TopicValue(engine.state, " total-scores ", engine.dialogs), .1);
+  // A topic with neither an entry nor a formula is 0 and leaves the table as it was.
+  const int count = engine.state.SolutionCount;
+  EXPECT_EQ(TopicValue(engine.state, "score2", engine.dialogs), 0);
+  EXPECT_EQ(engine.state.SolutionCount, count);
+}
+
+// The goal of every problem of the bank. Each value was worked out apart from this program, with
+// a calculator in double precision from the bank's data and givens (interval midpoints, the
+// given number where one is stated, the areas and z-scores read from the four-digit normal table
+// with its rounding rules), and written to five decimals.
+TEST(SolveProblem, SolvesEveryProblemOfTheBank) {
+  const double goals[41] = {
+      0,
+      80,       224,      77.06667, 72.17857,  // 1-4   mean
+      10,       19.61122, 11.15029, 11.83836,  // 5-8   sd
+      1,        2.20232,  1.28229,  -.01508,   // 9-12  z-score
+      55,       49.37729, 65.31033, 43.66235,  // 13-16 t-score
+      .1587,    .695,     .3192,    .5714,     // 17-20 percent-below or -above
+      .428,     .7454,    .7967,    .1841,     // 21-24 comparisons
+      62.8,     .72972,   2.18540,  82.85300,  // 25-28 transforms
+      66.4,     .0446,    .0446,    62.42697,  // 29-32
+      .4129,    40.5,     77.06667, 11.53473,  // 33-36
+      11.15029, .6915,    0,        0,         // 37-40
+  };
+  Engine engine;
+  for (int n = 1; n <= BuiltInProblemCount; ++n) {
+    engine.Solve(n);
+    EXPECT_NEAR(engine.GoalValue(), goals[n], 1e-4) << "problem " << n;
+  }
+  EXPECT_TRUE(engine.dialogs.shown.empty());
+}
+
+TEST(SolveProblem, ArithmeticTheBankNeverProducesGivesZero) {
+  const struct {
+    const char* name;
+    const char* type;
+    const char* data;
+    const char* given;
+    const char* goal;
+    double goalValue;
+  } cases[] = {
+      {"zero number", "M1", "", "number 0 total-scores 960", "mean", 0},
+      {"zero sd", "Z1", "", "mean 50 sd 0 score 60", "z-score", 0},
+      {"negative variance", "D1", "", "number 20 sum-squares -2000", "sd", 0},
+      {"given topic without a value", "M1", "", "number 12 total-scores", "mean", 0},
+      {"no scores at all", "D2", "", "", "sd", 0},
+      {"incomplete last score pair", "M3", "97 2 92", "", "mean", 97},
+      {"incomplete last interval pair", "M4", "45-49 1 50-54", "", "mean", 47},
+      {"interval without a hyphen", "M4", "45-49 1 50", "", "mean", 47},
+      {"interval without its high bound", "M4", "45-49 1 50-", "", "mean", 47},
+      {"a total beyond single precision", "M1", "", "number 1e-30 total-scores 1e30", "mean",
+       std::numeric_limits<float>::max()},
+      {"squares beyond double precision", "D2", "1e200 1e200", "", "sd", 0},
+      // A score asked for with nothing to start from asks for itself again; that inner request
+      // reads 0 instead of recursing for ever.
+      {"formulas asking for each other", "T1", "", "mean 50 sd 10", "score", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine engine;
+    engine.SolveOwn(c.type, c.data, c.given, c.goal);
+    EXPECT_FLOAT_EQ(engine.GoalValue(), static_cast<float>(c.goalValue));
+    for (const Row& row : engine.Table()) EXPECT_TRUE(std::isfinite(row.value)) << row.topic;
+    EXPECT_TRUE(engine.dialogs.shown.empty());
+  }
+}
+
+TEST(SolveProblem, GoesOnWithZeroAfterARangeMessage) {
+  Engine engine;
+  // Everyone above the score: the area below is 0, which the table cannot turn into a z-score.
+  engine.SolveOwn("T1", "", "mean 50 sd 10 percent-above 1", "score");
+  ASSERT_EQ(engine.dialogs.Texts(), std::vector<std::string>{"The Number is Out of Range."});
+  EXPECT_EQ(engine.Find("z-score")->Value, 0);
+  EXPECT_EQ(engine.GoalValue(), 50);
+}
+
+TEST(LoadGivens, KeepsTheLastEntryForTheGoalWhenTheGivensFillTheTable) {
+  std::string given;
+  for (int i = 0; i < 20; ++i) given += "a 1 ";
+  Engine engine;
+  engine.SolveOwn("M1", "", given.c_str(), "mean");
+  ASSERT_EQ(engine.state.SolutionCount, 20);
+  EXPECT_EQ(engine.state.Solution[19].Role.Trimmed(), "given");
+  EXPECT_EQ(engine.state.Solution[20].Topic.Trimmed(), "mean");
+  EXPECT_EQ(engine.state.Solution[20].Role.Trimmed(), "goal");
+}
+
+}  // namespace
+}  // namespace lumetra

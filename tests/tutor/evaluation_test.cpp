@@ -1,0 +1,263 @@
+#include "tutor/evaluation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/normal_table.h"
+#include "core/problem_bank.h"
+#include "core/shared_state.h"
+#include "core/tutor_state.h"
+#include "tests/support/recording_dialogs.h"
+#include "tutor/calculation.h"
+
+namespace lumetra {
+namespace {
+
+struct Box {
+  const char* topic;
+  const char* value;
+};
+
+WorkspaceBoxes Boxes(const char* goal, const char* answer, const std::vector<Box>& givens,
+                     const std::vector<Box>& subgoals = {}) {
+  WorkspaceBoxes boxes;
+  boxes.FQLbl = goal;
+  boxes.AnswerText = answer;
+  for (std::size_t i = 0; i < givens.size(); ++i) {
+    boxes.GivenLbl[i] = givens[i].topic;
+    boxes.GivenText[i] = givens[i].value;
+  }
+  for (std::size_t i = 0; i < subgoals.size(); ++i) {
+    boxes.SubgoalLbl[i] = subgoals[i].topic;
+    boxes.SubgoalText[i] = subgoals[i].value;
+  }
+  return boxes;
+}
+
+// The tutor's solution of one problem of the bank.
+struct Solved {
+  explicit Solved(int n) {
+    InitProblemBank(state);
+    InitNormalTable(state);
+    ResetSolution(state);
+    SolveProblem(state, n, dialogs);
+  }
+
+  void Evaluate(const WorkspaceBoxes& boxes) {
+    ReadWorkspace(state, boxes);
+    EvaluateWorkspace(state, boxes);
+  }
+
+  int TutorState(const std::string& topic) const {
+    for (int c = 1; c <= state.SolutionCount; ++c) {
+      if (state.Solution[c].Topic.Trimmed() == topic) return state.Solution[c].State;
+    }
+    ADD_FAILURE() << "no solution entry " << topic;
+    return -1;
+  }
+
+  // The states of Workspace entries 0 (goal), 1 to 9 (givens) or 10 to 18 (subgoals).
+  std::vector<int> StudentStates(int first, int count) const {
+    std::vector<int> states;
+    for (int w = first; w < first + count; ++w) states.push_back(state.Workspace[w].State);
+    return states;
+  }
+
+  lumetra::TutorState state;
+  testing::RecordingDialogs dialogs;
+};
+
+TEST(SameValue, ComparesToTheHundredthWithHalvesToEven) {
+  const struct {
+    double tutor, student;
+    int result;
+  } cases[] = {
+      {.6915, .69, ValueRight},  {.6915, .6915, ValueRight}, {.6915, .7, ValueWrong},
+      {.6915, 69.15, ValueWrong}, {.125, .12, ValueRight},   {.125, .13, ValueWrong},
+      {.135, .14, ValueRight},   {.135, .13, ValueWrong},    {80, 80.004, ValueRight},
+      {80, 79.99, ValueWrong},   {-1.28, -1.284, ValueRight}, {0, -.004, ValueRight},
+      // The stored single-precision values of the bank behave alike.
+      {.125f, .12f, ValueRight}, {.135f, .14f, ValueRight},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SameValue(c.tutor, c.student), c.result) << c.tutor << " " << c.student;
+  }
+}
+
+TEST(ReadWorkspace, CopiesTheBoxesAndReadsNonNumbersAsZero) {
+  lumetra::TutorState state;
+  state.Workspace[3].State = Given_Value_Right;
+  state.Workspace[3].Formula = 7;
+  const WorkspaceBoxes boxes =
+      Boxes("  mean ", "80abc", {{"number", "12"}, {"", ""}, {"sd", "ten"}}, {{"total-scores", "-.5e1"}});
+  ReadWorkspace(state, boxes);
+  EXPECT_EQ(state.WorkspaceCount, 18);
+  EXPECT_EQ(state.Workspace[0].Topic.Trimmed(), "mean");
+  EXPECT_EQ(state.Workspace[0].Value, 80);
+  EXPECT_EQ(state.Workspace[0].Role.Trimmed(), "goal");
+  EXPECT_EQ(state.Workspace[1].Value, 12);
+  EXPECT_EQ(state.Workspace[2].Topic.Trimmed(), "");
+  EXPECT_EQ(state.Workspace[3].Topic.Trimmed(), "sd");
+  EXPECT_EQ(state.Workspace[3].Value, 0);
+  EXPECT_EQ(state.Workspace[3].Role.Trimmed(), "given");
+  EXPECT_EQ(state.Workspace[3].State, 0);
+  EXPECT_EQ(state.Workspace[3].Formula, 7);
+  EXPECT_EQ(state.Workspace[10].Value, -5);
+  EXPECT_EQ(state.Workspace[10].Role.Trimmed(), "calc");
+  EXPECT_EQ(state.Workspace[18].Role.Trimmed(), "calc");
+}
+
+// Problem 1: givens number 12 and total-scores 960, goal mean 80.
+TEST(EvaluateWorkspace, GoalAndGivenStatesOfAMeanProblem) {
+  const std::vector<Box> swapped = {{"total-scores", "960"}, {"number", "12"}};
+  const struct {
+    const char* name;
+    WorkspaceBoxes boxes;
+    int goal;
+    std::vector<int> givens;  // boxes 1 to 3
+    int tutorNumber, tutorTotal;
+  } cases[] = {
+      {"right, with the givens in swapped boxes", Boxes("mean", "80.004", swapped), 6, {16, 16, 0},
+       16, 16},
+      {"goal value blank", Boxes("mean", "  ", swapped), 4, {16, 16, 0}, 16, 16},
+      {"goal value wrong", Boxes("mean", "79.99", swapped), 5, {16, 16, 0}, 16, 16},
+      {"goal value 0 is not blank", Boxes("mean", "0", swapped), 5, {16, 16, 0}, 16, 16},
+      {"wrong goal, whatever its value", Boxes("sd", "80", swapped), 2, {16, 16, 0}, 16, 16},
+      {"no goal caption", Boxes("", "80", swapped), 1, {16, 16, 0}, 16, 16},
+      {"given value box blank", Boxes("mean", "80", {{"number", ""}, {"total-scores", "960"}}), 6,
+       {14, 16, 0}, 14, 16},
+      {"given value 0 typed", Boxes("mean", "80", {{"number", "0"}, {"total-scores", "960"}}), 6,
+       {15, 16, 0}, 15, 16},
+      {"given value not a number", Boxes("mean", "80", {{"number", "x"}, {"total-scores", "960"}}),
+       6, {15, 16, 0}, 15, 16},
+      {"a given the problem does not state", Boxes("mean", "80", {{"mean", "80"}}), 6, {12, 0, 0},
+       11, 11},
+      {"the same topic twice: only the first box counts",
+       Boxes("mean", "80", {{"number", "11"}, {"number", "12"}, {"total-scores", "960"}}), 6,
+       {15, 12, 16}, 15, 16},
+      {"a given beyond the first boxes is still found",
+       Boxes("mean", "80", {{"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""},
+                            {"number", "12"}, {"total-scores", "960"}}),
+       6, {0, 0, 0}, 16, 16},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Solved s(1);
+    s.Evaluate(c.boxes);
+    EXPECT_EQ(s.state.Workspace[0].State, c.goal);
+    EXPECT_EQ(s.TutorState("mean"), c.goal);
+    EXPECT_EQ(s.StudentStates(1, 3), c.givens);
+    EXPECT_EQ(s.TutorState("number"), c.tutorNumber);
+    EXPECT_EQ(s.TutorState("total-scores"), c.tutorTotal);
+  }
+}
+
+// Problem 17: givens mean 50, sd 10, score 60; subgoals z-score 1 and percent-below .8413; goal
+// percent-above .1587.
+TEST(EvaluateWorkspace, SubgoalStatesOfAPercentProblem) {
+  const std::vector<Box> givens = {{"mean", "50"}, {"sd", "10"}, {"score", "60"}};
+  const struct {
+    const char* name;
+    std::vector<Box> subgoals;
+    std::vector<int> student;  // subgoal boxes 1 to 3
+    int zScore, percentBelow;
+  } cases[] = {
+      {"both right in swapped boxes", {{"percent-below", ".84"}, {"z-score", "1"}}, {26, 26, 0}, 26,
+       26},
+      {"a percentage written as a percent", {{"z-score", "1"}, {"percent-below", "84.13"}},
+       {26, 25, 0}, 26, 25},
+      {"a value missing, the other subgoal left out", {{"z-score", " "}}, {24, 0, 0}, 24, 21},
+      {"a subgoal the tutor does not need", {{"t-score", "60"}, {"z-score", "1"}}, {22, 26, 0}, 26,
+       21},
+      {"the same subgoal twice", {{"z-score", "1"}, {"z-score", "1"}, {"percent-below", ".8413"}},
+       {26, 22, 26}, 26, 26},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Solved s(17);
+    s.Evaluate(Boxes("percent-above", ".16", givens, c.subgoals));
+    EXPECT_EQ(s.state.Workspace[0].State, Goal_Value_Right);
+    EXPECT_EQ(s.StudentStates(1, 3), (std::vector<int>{16, 16, 16}));
+    EXPECT_EQ(s.StudentStates(10, 3), c.student);
+    EXPECT_EQ(s.TutorState("z-score"), c.zScore);
+    EXPECT_EQ(s.TutorState("percent-below"), c.percentBelow);
+  }
+}
+
+// The value comparison comes before the blank test of a given or subgoal box, so a blank box
+// matches a tutor value of 0 (problem 27 reads the z-score 0 from the area .5).
+TEST(EvaluateWorkspace, ABlankBoxMatchesATutorValueOfZero) {
+  Solved s(27);
+  s.Evaluate(Boxes("score", "", {{"percent-below", ".5"}}, {{"z-score", ""}, {"mean", "0"}}));
+  EXPECT_EQ(s.state.Workspace[0].State, Goal_Value_Missing);
+  EXPECT_EQ(s.StudentStates(10, 2), (std::vector<int>{Subgoal_Value_Right, Subgoal_Value_Wrong}));
+}
+
+TEST(EvaluateWorkspace, EveryEvaluationStartsAfresh) {
+  Solved s(1);
+  s.Evaluate(Boxes("mean", "80", {{"number", "12"}, {"total-scores", "960"}}));
+  EXPECT_EQ(s.TutorState("number"), Given_Value_Right);
+  s.Evaluate(Boxes("", "", {}));
+  EXPECT_EQ(s.state.Workspace[0].State, Goal_Topic_Missing);
+  EXPECT_EQ(s.TutorState("mean"), Goal_Topic_Missing);
+  EXPECT_EQ(s.TutorState("number"), Given_Topic_Missing);
+  EXPECT_EQ(s.StudentStates(1, 18), std::vector<int>(18, 0));
+}
+
+TEST(EvaluateWorkspace, WithoutASolvedProblemEveryNamedTopicIsWrong) {
+  lumetra::TutorState state;
+  const WorkspaceBoxes boxes = Boxes("mean", "80", {{"number", "12"}}, {{"z-score", "1"}});
+  ReadWorkspace(state, boxes);
+  EvaluateWorkspace(state, boxes);
+  EXPECT_EQ(state.Workspace[0].State, Goal_Topic_Wrong);
+  EXPECT_EQ(state.Workspace[1].State, Given_Topic_Wrong);
+  EXPECT_EQ(state.Workspace[10].State, Subgoal_Topic_Wrong);
+}
+
+TEST(ShowSolution, WritesGivensSubgoalsAndGoalIntoTheirBoxes) {
+  Solved mean(2);
+  WorkspaceBoxes expected;
+  expected.SubgoalLbl[0] = "total-scores";
+  expected.SubgoalText[0] = " 2240";
+  expected.SubgoalLbl[1] = "number";
+  expected.SubgoalText[1] = " 10";
+  expected.FQLbl = "mean";
+  expected.AnswerText = " 224";
+  const WorkspaceBoxes shown = ShowSolution(mean.state);
+  EXPECT_EQ(shown.GivenLbl, expected.GivenLbl);
+  EXPECT_EQ(shown.GivenText, expected.GivenText);
+  EXPECT_EQ(shown.SubgoalLbl, expected.SubgoalLbl);
+  EXPECT_EQ(shown.SubgoalText, expected.SubgoalText);
+  EXPECT_EQ(shown.FQLbl, expected.FQLbl);
+  EXPECT_EQ(shown.AnswerText, expected.AnswerText);
+
+  // Fractions and negative numbers in the system's number text; the shown solution evaluates
+  // as right throughout.
+  Solved z(12);
+  const WorkspaceBoxes solution = ShowSolution(z.state);
+  EXPECT_EQ(solution.GivenLbl[0], "number");
+  EXPECT_EQ(solution.GivenText[1], " 72");
+  EXPECT_EQ(solution.FQLbl, "z-score");
+  EXPECT_EQ(solution.AnswerText.substr(0, 5), "-.015");
+  z.Evaluate(solution);
+  EXPECT_EQ(z.state.Workspace[0].State, Goal_Value_Right);
+  for (int c = 1; c <= z.state.SolutionCount; ++c) {
+    const int state = z.state.Solution[c].State;
+    EXPECT_TRUE(state == 6 || state == 16 || state == 26) << z.state.Solution[c].Topic.Trimmed();
+  }
+}
+
+TEST(ClearWorkspace, EmptiesEveryBox) {
+  const WorkspaceBoxes cleared = ClearWorkspace();
+  EXPECT_TRUE(cleared.FQLbl.empty());
+  EXPECT_TRUE(cleared.AnswerText.empty());
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_TRUE(cleared.GivenLbl[i].empty() && cleared.GivenText[i].empty());
+    EXPECT_TRUE(cleared.SubgoalLbl[i].empty() && cleared.SubgoalText[i].empty());
+  }
+}
+
+}  // namespace
+}  // namespace lumetra
