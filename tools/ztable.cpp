@@ -1,5 +1,7 @@
 #include "tools/ztable.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QEvent>
 #include <QFrame>
@@ -29,6 +31,17 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
   return control;
 }
 
+// A label keeps its place and height; where this machine's font is wider than the one the
+// window was laid out for, it grows to the right so that its text is never cut.
+QLabel* FitWidth(QLabel* label) {
+  label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+  return label;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height) {
+  return FitWidth(Place(new QLabel(text, parent), name, left, top, width, height));
+}
+
 QLabel* Heading(QWidget* parent, const char* name, const QString& text, int left, int width) {
   auto* label = Place(new QLabel(text, parent), name, left, 0, width, 285);
   QFont font("Times New Roman", 12);
@@ -37,7 +50,7 @@ QLabel* Heading(QWidget* parent, const char* name, const QString& text, int left
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::blue);
   label->setPalette(palette);
-  return label;
+  return FitWidth(label);
 }
 
 }  // namespace
@@ -59,8 +72,8 @@ ZTable::ZTable(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wind
 void ZTable::BuildLookUpHalf() {
   Label3[0] = Heading(this, "Label3_0", "Look up", 480, 930);
   Label3[1] = Heading(this, "Label3_1", "Data Entry", 2760, 1200);
-  Label4 = Place(new QLabel("Z Score", this), "Label4", 120, 360, 690, 195);
-  Label5 = Place(new QLabel("Area Below", this), "Label5", 960, 360, 975, 195);
+  Label4 = Label(this, "Label4", "Z Score", 120, 360, 690, 195);
+  Label5 = Label(this, "Label5", "Area Below", 960, 360, 975, 195);
   ZTableList = Place(new QListWidget(this), "ZTableList", 240, 600, 1575, 1590);
   ZTableList->setAccessibleName("Z-table");
   connect(ZTableList, &QListWidget::itemClicked, this,
@@ -74,11 +87,11 @@ void ZTable::BuildLookUpHalf() {
 }
 
 void ZTable::BuildDataEntryHalf() {
-  Label1 = Place(new QLabel("Z Score:", this), "Label1", 2280, 360, 750, 195);
+  Label1 = Label(this, "Label1", "Z Score:", 2280, 360, 750, 195);
   ZScoreText = Place(new QLineEdit(this), "ZScoreText", 2280, 600, 1215, 285);
   ZScoreText->setAccessibleName("Z Score");
   ZGoCmd = Place(new QPushButton("Go", this), "ZGoCmd", 3720, 600, 495, 375);
-  Label2 = Place(new QLabel("Area Below:", this), "Label2", 2280, 1080, 1035, 195);
+  Label2 = Label(this, "Label2", "Area Below:", 2280, 1080, 1035, 195);
   AreaText = Place(new QLineEdit(this), "AreaText", 2280, 1320, 1215, 285);
   AreaText->setAccessibleName("Area Below");
   AGoCmd = Place(new QPushButton("Go", this), "AGoCmd", 3720, 1320, 495, 375);

@@ -70,16 +70,19 @@ TEST_F(CalculatorTest, TheKeyboardPressesTheKeys) {
   EXPECT_EQ(Readout(), "1.75");
 }
 
-TEST(CalculatorInFrame, OpensOnceWithItsLayout) {
+TEST(CalculatorInFrame, OpensOnceFromTheToolsMenuWithItsLayout) {
   TutorState state;
   MDIForm1 frame;
   testing::RecordingDialogs dialogs;
   testing::FakeFeedbackView response;
   ProgramWindows windows{state, frame, dialogs, response};
-  windows.ShowCalculator();
-  windows.ShowCalculator();
-  ASSERT_EQ(frame.Area()->subWindowList().size(), 1);
-  QMdiSubWindow* window = frame.Area()->subWindowList()[0];
+  windows.ShowGeneric();
+  QAction* calculatorItem = frame.findChild<QAction*>("CalculatorItem");
+  ASSERT_NE(calculatorItem, nullptr);
+  calculatorItem->trigger();
+  calculatorItem->trigger();
+  ASSERT_EQ(frame.Area()->subWindowList().size(), 2);
+  QMdiSubWindow* window = frame.Area()->activeSubWindow();
   auto* calculator = qobject_cast<Calculator*>(window->widget());
   ASSERT_NE(calculator, nullptr);
   EXPECT_EQ(window->windowTitle(), "Calculator");

@@ -189,20 +189,25 @@ TEST_F(ZTableTest, HelpExplainsTheTwoWays) {
             "Click the right number in the table; Or type in a number in an appropriate box and then click 'Go'");
 }
 
-// Through the program's windows: the z-table opens once as a child of the frame with its menus,
-// and "Done" unloads it, so the next opening starts afresh.
-TEST(ZTableInFrame, OpensOnceAndDoneUnloadsIt) {
+// In the running program: the Tools menu of the workspace opens the z-table once as a child of
+// the frame, with its own menus; "Template" brings the workspace back; "Done" unloads the table,
+// so the next opening starts afresh.
+TEST(ZTableInFrame, OpensFromTheToolsMenuAndDoneUnloadsIt) {
   TutorState state;
   MDIForm1 frame;
   testing::RecordingDialogs dialogs;
   testing::FakeFeedbackView response;
   ProgramWindows windows{state, frame, dialogs, response};
   frame.show();
+  windows.ShowGeneric();
+  QMdiSubWindow* workspace = frame.Area()->activeSubWindow();
+  QAction* zTableItem = frame.findChild<QAction*>("ZTableItem");
+  ASSERT_NE(zTableItem, nullptr);
 
-  windows.ShowZTable();
-  windows.ShowZTable();
-  ASSERT_EQ(frame.Area()->subWindowList().size(), 1);
-  QMdiSubWindow* window = frame.Area()->subWindowList()[0];
+  zTableItem->trigger();
+  zTableItem->trigger();
+  ASSERT_EQ(frame.Area()->subWindowList().size(), 2);
+  QMdiSubWindow* window = frame.Area()->activeSubWindow();
   auto* table = qobject_cast<ZTable*>(window->widget());
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(window->windowTitle(), "Z-Score Table");
@@ -211,14 +216,17 @@ TEST(ZTableInFrame, OpensOnceAndDoneUnloadsIt) {
   for (QAction* menu : frame.menuBar()->actions()) menus << menu->text();
   EXPECT_EQ(menus, (QStringList{"Program", "Edit", "Help"}));
 
+  table->findChild<QAction*>("ItemTemplate")->trigger();
+  EXPECT_EQ(frame.Area()->activeSubWindow(), workspace);
+
   table->findChild<QLineEdit*>("AreaText")->setText(".95");
   QTest::mouseClick(table->findChild<QPushButton*>("OKCmd"), Qt::LeftButton);
-  EXPECT_TRUE(frame.Area()->subWindowList().isEmpty());
+  EXPECT_EQ(frame.Area()->subWindowList(), QList<QMdiSubWindow*>{workspace});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  windows.ShowZTable();
-  ASSERT_EQ(frame.Area()->subWindowList().size(), 1);
-  auto* reopened = qobject_cast<ZTable*>(frame.Area()->subWindowList()[0]->widget());
+  zTableItem->trigger();
+  ASSERT_EQ(frame.Area()->subWindowList().size(), 2);
+  auto* reopened = qobject_cast<ZTable*>(frame.Area()->activeSubWindow()->widget());
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(reopened->findChild<QLineEdit*>("AreaText")->text(), " ");
   EXPECT_EQ(reopened->findChild<QListWidget*>("ZTableList")->count(), 300);
