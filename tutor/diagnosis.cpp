@@ -317,7 +317,9 @@ void DiagnoseSolution(TutorState& state, const WorkspaceBoxes& boxes, TutorPorts
   feedback.ExplainList.insert(feedback.ExplainList.end(), words.Words.Lines.begin(),
                               words.Words.Lines.end());
   feedback.ExplainList.emplace_back(" ");
-  for (std::string& item : WriteSummary(state, boxes)) feedback.ExplainList.push_back(std::move(item));
+  for (std::string& item : WriteSummary(state, boxes)) {
+    feedback.ExplainList.push_back(std::move(item));
+  }
   feedback.MoreVisible = words.Illustrate;
   if (words.Illustrate) {
     feedback.Picture = PrepareIllustration(state, state.Solution[chosen.F].Formula);

@@ -1,9 +1,7 @@
 #include "tutor/diagnosis.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/temporary_folder.h"
 #include "tutor/calculation.h"
 #include "tutor/evaluation.h"
 #include "tutor/guidance.h"
@@ -79,24 +78,6 @@ struct Session {
   testing::FakePorts fake;
 };
 
-// Runs the test in an empty temporary working directory, where the user record file lives.
-class InTemporaryFolder {
- public:
-  InTemporaryFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "lumetra-diagnosis-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    std::filesystem::current_path(folder_);
-  }
-  ~InTemporaryFolder() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
-};
 
 TEST(Diagnosis, AnEmptyWorkspaceAsksForTheFirstGivenOfTheProblem) {
   Session s(1);
@@ -433,7 +414,7 @@ TEST(Diagnosis, EverythingRightAsksForAnotherProblemOrTheEnd) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    InTemporaryFolder folder;
+    testing::InTemporaryFolder folder;
     Session s(17);
     s.fake.dialogs.answers.assign(c.answers.begin(), c.answers.end());
     s.Check(Solved17());

@@ -1,7 +1,6 @@
 #include "tutor/guidance.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -13,6 +12,7 @@
 #include "core/tutor_state.h"
 #include "core/user_record.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/temporary_folder.h"
 
 namespace lumetra {
 namespace {
@@ -367,26 +367,9 @@ TEST_F(ProblemNavigation, ShowProblemKeepsTheFramesForEmptyOrOddPairedData) {
   EXPECT_EQ(situation.Pairs[2], (std::pair<std::string, std::string>{"7", ""}));
 }
 
-// Runs the test in an empty temporary working directory, where the user record file lives.
-class InTemporaryFolder {
- public:
-  InTemporaryFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumetra-guidance-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    std::filesystem::current_path(folder_);
-  }
-  ~InTemporaryFolder() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
-};
 
 TEST_F(ProblemNavigation, ExitProgramSavesTheRecordThenClosesTheFrame) {
-  InTemporaryFolder folder;
+  testing::InTemporaryFolder folder;
   state.UserName = "Ada";
   state.TodayDate = "03-15-2024";
   ASSERT_FALSE(LoadUserRecord(state, fake.dialogs));
