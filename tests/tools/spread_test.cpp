@@ -1,0 +1,276 @@
+#include "tools/spread.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/tutor_state.h"
+#include "tests/support/fake_ports.h"
+#include "tools/sheet_grid.h"
+#include "tutor/guidance.h"
+#include "workspace/mdiform1.h"
+#include "workspace/program_windows.h"
+#include "workspace/situate.h"
+#include "workspace/twips.h"
+
+namespace lumetra {
+namespace {
+
+constexpr int A = 0, B = 1, C = 2, D = 3;
+
+// A real drop of a caption on a widget, as a drag of a label ends there.
+void Drop(QWidget* target, const QString& caption) {
+  QMimeData data;
+  data.setText(caption);
+  const QPoint at = target->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+}
+
+// The spreadsheet opened from the program's windows, as the Tools menu opens it.
+class SpreadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame.show();
+    windows.ShowSpread();
+    spread = frame.findChild<Spread*>("Spread");
+    ASSERT_NE(spread, nullptr);
+    grid = Find<SheetGrid>("TableGrid");
+    ASSERT_NE(grid, nullptr);
+  }
+
+  template <typename Control>
+  Control* Find(const char* name) {
+    auto* control = spread->findChild<Control*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
+  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  void Trigger(const char* item) { Find<QAction>(item)->trigger(); }
+
+  // A click on a cell of the sheet (row 1 is the first data row).
+  void ClickCell(int row, int column) {
+    const QRect cell = grid->visualItemRect(grid->item(row - 1, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  }
+  void TypeInto(int row, int column, const QString& text) {
+    ClickCell(row, column);
+    QTest::keyClicks(grid, text);
+    QTest::keyClick(grid, Qt::Key_Return);
+  }
+  QString Cell(int row, int column) const { return grid->CellText(row, column); }
+  QStringList Column(int column, int rows) const {
+    QStringList texts;
+    for (int row = 1; row <= rows; ++row) texts << Cell(row, column);
+    return texts;
+  }
+  void Select(int top, int left, int bottom, int right) {
+    grid->clearSelection();
+    grid->SetCurrentCell(top, left);
+    grid->setRangeSelected(QTableWidgetSelectionRange(top - 1, left, bottom - 1, right), true);
+  }
+
+  TutorState state;
+  MDIForm1 frame;
+  testing::RecordingDialogs dialogs;
+  testing::FakeFeedbackView response;
+  ProgramWindows windows{state, frame, dialogs, response};
+  Spread* spread = nullptr;
+  SheetGrid* grid = nullptr;
+};
+
+TEST_F(SpreadTest, OpensWithItsHeadingsColumnsAndControlsInPlace) {
+  EXPECT_EQ(spread->windowTitle(), " Working Spreadsheet");
+  EXPECT_EQ(spread->size(), TwipsSize(6450, 3945));
+  EXPECT_EQ(spread->palette().color(QPalette::Window), QColor(192, 255, 255));
+  EXPECT_EQ(grid->rowCount(), 11);
+  for (int column = A; column <= 6; ++column) {
+    EXPECT_EQ(Cell(0, column), QString(QChar('A' + column)));
+    EXPECT_EQ(grid->columnWidth(column), Twips(column <= B ? 800 : 1000));
+  }
+  const struct {
+    const char* name;
+    QString text;
+    QRect place;
+  } controls[] = {
+      {"CopyCmd", "Copy", TwipsRect(5400, 240, 855, 375)},     {"PasteCmd", "Paste", TwipsRect(5400, 720, 855, 375)},
+      {"CleanCmd", "Clean", TwipsRect(5400, 1200, 855, 375)},  {"GoCmd", "Go", TwipsRect(4560, 3360, 615, 375)},
+      {"Op1Text", " ", TwipsRect(240, 3360, 375, 375)},        {"Label7", "=", TwipsRect(720, 3360, 375, 375)},
+      {"Op2Text", " ", TwipsRect(1080, 3360, 375, 375)},       {"OperatorText", "+", TwipsRect(1560, 3360, 255, 375)},
+      {"Op3Text", " ", TwipsRect(1920, 3360, 1455, 360)},      {"Text2", "+", TwipsRect(3480, 3360, 255, 360)},
+      {"Text3", "-", TwipsRect(3720, 3360, 255, 360)},         {"Text4", "*", TwipsRect(3960, 3360, 255, 360)},
+      {"Text5", "/", TwipsRect(4200, 3360, 255, 360)},
+  };
+  for (const auto& control : controls) {
+    QWidget* widget = Find<QWidget>(control.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), control.place) << control.name;
+    EXPECT_EQ(widget->property("text").toString(), control.text)
+        << control.name;
+  }
+  EXPECT_EQ(grid->geometry(), TwipsRect(120, 120, 5055, 3135));
+}
+
+TEST_F(SpreadTest, TypingAppendsEveryKeyToTheClickedCell) {
+  QTest::keyClicks(grid, "7");  // before any click: continues the empty entry in A1
+  EXPECT_EQ(Cell(1, A), "7");
+
+  ClickCell(2, B);
+  QTest::keyClicks(grid, "12");
+  QTest::keyClick(grid, Qt::Key_Return);
+  EXPECT_EQ(Cell(2, B), "12\r");
+  QTest::keyClicks(grid, "3");  // Enter ended the entry
+  EXPECT_EQ(Cell(2, B), "3");
+  QTest::keyClick(grid, Qt::Key_Backspace);
+  EXPECT_EQ(Cell(2, B), "3\b");
+
+  // Moving by keyboard carries the entry on; clicking starts a new one.
+  QTest::keyClick(grid, Qt::Key_Down);
+  QTest::keyClicks(grid, "4");
+  EXPECT_EQ(Cell(3, B), "3\b4");
+  ClickCell(2, B);
+  QTest::keyClicks(grid, "12");
+  QTest::keyClick(grid, Qt::Key_Return);
+  EXPECT_EQ(Cell(2, B), "12\r");
+
+  ClickCell(11, B);
+  EXPECT_EQ(Cell(11, B), " 15");  // "12\r" reads as 12, "3\b4" as 3
+  ClickCell(11, A);
+  EXPECT_EQ(Cell(11, A), " 1");
+}
+
+TEST_F(SpreadTest, TheFormulaLineIsTypedAndDroppedByHand) {
+  for (int row = 1; row <= 3; ++row) {
+    TypeInto(row, A, QString::number(row));
+    TypeInto(row, B, QString::number(2 * row));
+  }
+  QTest::keyClicks(Box("Op1Text"), "xc");
+  QTest::keyClicks(Box("Op2Text"), "b");
+  QTest::mouseClick(Box("OperatorText"), Qt::LeftButton);
+  EXPECT_EQ(Box("OperatorText")->text(), "");
+  Drop(Box("OperatorText"), Find<QLabel>("Text3")->text());
+  QTest::keyClicks(Box("Op3Text"), "4");
+  EXPECT_EQ(Box("Op1Text")->text(), "C");
+  EXPECT_EQ(Box("Op2Text")->text(), "B");
+  EXPECT_EQ(Box("OperatorText")->text(), "-");
+  EXPECT_EQ(Box("Op3Text")->text(), " 4");
+  Click("GoCmd");
+  EXPECT_EQ(Column(C, 4), (QStringList{"-2", " 0", " 2", ""}));
+  EXPECT_EQ(Cell(11, A), " 3");
+
+  // D = C * C, then D11 adds up the squares; a division by a zero operand leaves its cell empty.
+  QTest::keyClicks(Box("Op1Text"), "d");
+  QTest::keyClicks(Box("Op2Text"), "c");
+  spread->DropOnBox(Box("OperatorText"), "*");
+  Box("Op3Text")->clear();
+  QTest::keyClicks(Box("Op3Text"), "c");
+  Click("GoCmd");
+  EXPECT_EQ(Column(D, 3), (QStringList{" 4", " 0", " 4"}));
+  ClickCell(11, D);
+  EXPECT_EQ(Cell(11, D), " 8");
+  spread->DropOnBox(Box("OperatorText"), "/");
+  QTest::keyClicks(Box("Op2Text"), "a");
+  Click("GoCmd");
+  EXPECT_EQ(Column(D, 3), (QStringList{"-.5", "", " 1.5"}));
+}
+
+TEST_F(SpreadTest, AFrequencyLabelOfTheSituationDropsIntoTheCurrentCell) {
+  windows.OpenProblemWindows();
+  auto* situate = frame.findChild<Situate*>("Situate");
+  ASSERT_NE(situate, nullptr);
+  ShowProblem(state, 3, *situate);
+  const QString caption = situate->FreqLbl[3]->text();
+  EXPECT_EQ(caption.trimmed(), "13");
+
+  windows.ShowSpread();
+  ClickCell(4, C);
+  Drop(grid->viewport(), caption);
+  EXPECT_EQ(Cell(4, C), caption);
+  ClickCell(11, C);
+  EXPECT_EQ(Cell(11, C), " 13");
+
+  ClickCell(4, B);
+  spread->DropOnGrid(situate->ScoreLbl[3]->text());
+  EXPECT_EQ(Cell(4, B), situate->ScoreLbl[3]->text());
+}
+
+TEST_F(SpreadTest, CopyPasteAndCleanWorkOnTheSelectedBlock) {
+  for (const auto& [row, column, text] : {std::tuple{1, A, "1"}, {1, B, "2"}, {2, A, "3"}, {2, B, "4"}}) {
+    grid->SetCellText(row, column, text);
+  }
+  Select(1, A, 2, B);
+  Click("CopyCmd");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "1\t2\r3\t4");
+
+  Select(5, C, 6, D);
+  Trigger("ItemPaste");
+  EXPECT_EQ(Column(C, 6).mid(4), (QStringList{"1", "3"}));
+  EXPECT_EQ(Column(D, 6).mid(4), (QStringList{"2", "4"}));
+
+  // Text from elsewhere: lines may end in line feeds; what falls outside the selection stays out.
+  QGuiApplication::clipboard()->setText("7\t8\t9\n10\n11");
+  Select(1, C, 2, D);
+  Click("PasteCmd");
+  EXPECT_EQ(Column(C, 3), (QStringList{"7", "10", ""}));
+  EXPECT_EQ(Column(D, 2), (QStringList{"8", ""}));
+  EXPECT_EQ(Cell(1, 4), "");
+
+  Select(5, C, 6, C);
+  Trigger("ItemSave");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "1\r3");
+  Click("CleanCmd");
+  EXPECT_EQ(Column(C, 6).mid(4), (QStringList{"", ""}));
+  EXPECT_EQ(Cell(5, D), "2");
+
+  grid->SetCellText(11, 6, " 9");
+  Trigger("ItemCleanAll");
+  for (int column = A; column <= 6; ++column) {
+    EXPECT_EQ(Column(column, 11), QStringList(11, QString())) << column;
+    EXPECT_EQ(Cell(0, column), QString(QChar('A' + column)));
+  }
+}
+
+TEST_F(SpreadTest, MenusShowInTheFrameAndTheWindowOpensOnceAndAfresh) {
+  QStringList titles;
+  for (QAction* menu : frame.menuBar()->actions()) titles << menu->text();
+  EXPECT_EQ(titles, (QStringList{"Program", "Edit", "Help"}));
+  QStringList help;
+  for (QAction* item : Find<QMenu>("MenuHelp")->actions()) help << item->text();
+  EXPECT_EQ(help, (QStringList{"How to Use ", "", "How to Use Generic Template", "How to Use Working Spreadsheet",
+                               "How to Use On-line Z-Table", "On-lin Label Library"}));
+  QStringList edit;
+  for (QAction* item : Find<QMenu>("MenuEdit")->actions()) edit << item->text();
+  EXPECT_EQ(edit, (QStringList{"Save", "Paste", "", "Clean All"}));
+
+  grid->SetCellText(1, A, "5");
+  windows.ShowSpread();
+  EXPECT_EQ(frame.findChildren<Spread*>().size(), 1);
+  EXPECT_EQ(Cell(1, A), "5");
+
+  frame.Area()->activeSubWindow()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(frame.findChildren<Spread*>().isEmpty());
+  windows.ShowSpread();
+  spread = frame.findChild<Spread*>("Spread");
+  ASSERT_NE(spread, nullptr);
+  EXPECT_EQ(spread->findChild<SheetGrid*>("TableGrid")->CellText(1, A), "");
+}
+
+}  // namespace
+}  // namespace lumetra
