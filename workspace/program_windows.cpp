@@ -7,6 +7,7 @@
 #include "core/user_record.h"
 #include "tutor/guidance.h"
 #include "tools/calculator.h"
+#include "tools/spread.h"
 #include "tools/tool_window.h"
 #include "tools/ztable.h"
 #include "workspace/feedback_windows.h"
@@ -160,7 +161,7 @@ void ProgramWindows::ShowSituate() {
 }
 
 // ---- Stubs: these windows are filled in with the tools. ----
-void ProgramWindows::ShowSpread() {}
+void ProgramWindows::ShowSpread() { ShowTool<Spread>(*this); }
 void ProgramWindows::ShowZTable() { ShowTool<ZTable>(*this); }
 void ProgramWindows::ShowCalculator() { ShowTool<Calculator>(*this); }
 // ---- Stub: the information window comes with the start-up windows. ----
