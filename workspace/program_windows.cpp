@@ -13,6 +13,7 @@
 #include "workspace/feedback_windows.h"
 #include "workspace/generic.h"
 #include "workspace/helpterm.h"
+#include "workspace/info.h"
 #include "workspace/mdiform1.h"
 #include "workspace/message_boxes.h"
 #include "workspace/situate.h"
@@ -164,8 +165,10 @@ void ProgramWindows::ShowSituate() {
 void ProgramWindows::ShowSpread() { ShowTool<Spread>(*this); }
 void ProgramWindows::ShowZTable() { ShowTool<ZTable>(*this); }
 void ProgramWindows::ShowCalculator() { ShowTool<Calculator>(*this); }
-// ---- Stub: the information window comes with the start-up windows. ----
-void ProgramWindows::ShowInfo() {}
+void ProgramWindows::ShowInfo() {
+  Info dialog(&frame_);
+  dialog.exec();
+}
 // ---- Stub: the tool tutorials come with the lessons. ----
 void ProgramWindows::ShowTutorial(int which) { (void)which; }
 

@@ -1,0 +1,87 @@
+#include "app/set_teacher_password.h"
+
+#include <sodium.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+
+#include "core/fixed_text.h"
+
+namespace lumetra {
+
+namespace {
+
+// Turns the terminal's echo off for its lifetime.
+class HiddenTyping {
+ public:
+  explicit HiddenTyping(bool hide) {
+    if (!hide || ::tcgetattr(STDIN_FILENO, &saved_) != 0) return;
+    termios quiet = saved_;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    active_ = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
+  }
+  ~HiddenTyping() {
+    if (active_) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
+  }
+  HiddenTyping(const HiddenTyping&) = delete;
+  HiddenTyping& operator=(const HiddenTyping&) = delete;
+
+ private:
+  termios saved_{};
+  bool active_ = false;
+};
+
+// A line of typed secret, wiped when it goes.
+struct SecretLine {
+  std::string Text;
+  ~SecretLine() { sodium_memzero(Text.data(), Text.size()); }
+};
+
+// One line, without its line end; nothing at the end of the input.
+bool ReadSecret(std::istream& in, std::ostream& out, bool hideTyping, const char* prompt,
+                SecretLine& line) {
+  out << prompt << std::flush;
+  bool read = false;
+  {
+    HiddenTyping hidden(hideTyping);
+    read = static_cast<bool>(std::getline(in, line.Text));
+  }
+  if (hideTyping) out << '\n';
+  if (!line.Text.empty() && line.Text.back() == '\r') line.Text.pop_back();
+  return read;
+}
+
+int Refuse(std::ostream& out, const char* why) {
+  out << why << " The teacher password is unchanged.\n";
+  return 1;
+}
+
+}  // namespace
+
+int SetTeacherPassword(std::istream& in, std::ostream& out, bool hideTyping, HashCost cost) {
+  SecretLine first;
+  SecretLine second;
+  if (!ReadSecret(in, out, hideTyping, "New teacher password: ", first)) {
+    return Refuse(out, "No password was typed.");
+  }
+  const SecretLine password{Trim(first.Text)};
+  if (password.Text.empty()) return Refuse(out, "The password may not be empty.");
+  if (!ReadSecret(in, out, hideTyping, "Type it again: ", second)) {
+    return Refuse(out, "The password was not typed again.");
+  }
+  const SecretLine again{Trim(second.Text)};
+  if (again.Text != password.Text) return Refuse(out, "The two passwords differ.");
+  const std::string hash = HashTeacherPassword(password.Text, cost);
+  if (hash.empty()) return Refuse(out, "The password could not be hashed.");
+  if (!StoreTeacherPasswordHash(hash)) return Refuse(out, "The settings could not be written.");
+  out << "The teacher password is changed.\n";
+  return 0;
+}
+
+int SetTeacherPasswordCommand() {
+  return SetTeacherPassword(std::cin, std::cerr, ::isatty(STDIN_FILENO) == 1);
+}
+
+}  // namespace lumetra

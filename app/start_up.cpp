@@ -1,0 +1,49 @@
+#include "app/start_up.h"
+
+#include <QApplication>
+#include <utility>
+
+#include "core/user_dialogs.h"
+#include "workspace/greeting.h"
+#include "workspace/mdiform1.h"
+#include "workspace/program_windows.h"
+#include "workspace/title.h"
+
+namespace lumetra {
+
+StartUp::StartUp(ProgramWindows& windows, std::function<void()> endProgram)
+    : windows_(windows), endProgram_(std::move(endProgram)) {}
+
+StartUp::~StartUp() = default;
+
+// Between the title and the frame a message box may be the only window: the run goes on until
+// the frame is up.
+void StartUp::Begin() {
+  QApplication::setQuitOnLastWindowClosed(false);
+  title_ = std::make_unique<Title>();
+  connect(title_.get(), &Title::clicked, this, &StartUp::ShowGreeting);
+  connect(title_.get(), &Title::closedWithoutClick, this, &StartUp::Cancel);
+  title_->show();
+}
+
+void StartUp::ShowGreeting() {
+  greeting_ = std::make_unique<Greeting>(windows_.State(), windows_.Dialogs());
+  connect(greeting_.get(), &Greeting::signedIn, this, &StartUp::AskCoach);
+  connect(greeting_.get(), &Greeting::cancelled, this, &StartUp::Cancel);
+  greeting_->show();
+}
+
+void StartUp::Cancel() { endProgram_(); }
+
+// Every answer opens the problem windows for now: the tutorial contents window is not there yet,
+// and Cancel must not leave the program without a window.
+void StartUp::AskCoach() {
+  windows_.Dialogs().Ask(DialogIcon::Question, "Coach",
+                         "Do you want to learn how to use this program?",
+                         DialogButtons::YesNoCancel);
+  windows_.Frame().show();
+  windows_.OpenProblemWindows();
+  QApplication::setQuitOnLastWindowClosed(true);
+}
+
+}  // namespace lumetra

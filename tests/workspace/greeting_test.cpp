@@ -1,0 +1,261 @@
+#include "workspace/greeting.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "core/shared_state.h"
+#include "core/tutor_state.h"
+#include "core/user_record.h"
+#include "tests/support/recording_dialogs.h"
+#include "workspace/passwd.h"
+#include "workspace/teacher_password.h"
+
+namespace lumetra {
+namespace {
+
+using testing::RecordingDialogs;
+
+constexpr const char* TestPassword = "Quokka7";
+
+class GreetingTest : public ::testing::Test {
+ protected:
+  GreetingTest() {
+    QDir::setCurrent(folder.path());
+    StoreTeacherPasswordHash(HashTeacherPassword(TestPassword, HashCost::Smallest));
+    greeting.show();
+  }
+  ~GreetingTest() override { QDir::setCurrent(home); }
+
+  void TypeName(const QString& name) {
+    greeting.UserNameText->clear();
+    QTest::keyClicks(greeting.UserNameText, name);
+  }
+  // An option button takes clicks on its circle and caption only: click its circle.
+  static void Click(QAbstractButton* button) {
+    const bool option = qobject_cast<QRadioButton*>(button) != nullptr;
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      option ? QPoint(8, button->height() / 2) : button->rect().center());
+  }
+
+  // Clicks "Teacher" and, once the password window is up, lets answer work on it.
+  void ChooseTeacher(const std::function<void(Passwd&)>& answer) {
+    QTimer::singleShot(0, &greeting, [this, answer] {
+      auto* password = greeting.findChild<Passwd*>();
+      ASSERT_NE(password, nullptr);
+      answer(*password);
+      if (password->isVisible()) password->close();
+    });
+    Click(greeting.TeacherRad);
+  }
+
+  void FillIn(const QString& name) {
+    TypeName(name);
+    Click(greeting.StudentRad);
+    Click(greeting.InClassRad);
+  }
+
+  QString home = QDir::currentPath();
+  QTemporaryDir folder;
+  TutorState state;
+  RecordingDialogs dialogs;
+  Greeting greeting{state, dialogs};
+  QSignalSpy signedIn{&greeting, &Greeting::signedIn};
+};
+
+TEST_F(GreetingTest, OpensWithOneBlankAndNothingChosen) {
+  EXPECT_EQ(greeting.windowTitle(), "Greeting");
+  EXPECT_EQ(greeting.pos(), QPoint(87, 73));
+  EXPECT_EQ(greeting.UserNameText->text(), " ");
+  EXPECT_TRUE(greeting.WelcomeLbl->isVisible());
+  EXPECT_FALSE(greeting.InfoText->isVisible());
+  EXPECT_EQ(state.UserMode, 0);
+  EXPECT_TRUE(state.UserName.empty());
+  EXPECT_TRUE(state.InClass.empty());
+}
+
+// Each refusal names what is missing, keeps what was typed, and does not count as a click.
+TEST_F(GreetingTest, RefusesIncompleteEntriesWithTheirMessage) {
+  struct Case {
+    const char* Name;
+    bool Student;
+    bool InClass;
+    const char* Message;
+  };
+  const Case cases[] = {
+      {"   ", true, true, "Enter your name first."},
+      {"Ann", false, true, "Are you a student or teacher? Select one."},
+      {"Ann", true, false, "Are you in any Statistics Classed now? Select one."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Message);
+    TutorState own;
+    RecordingDialogs messages;
+    Greeting window(own, messages);
+    window.show();
+    window.UserNameText->setText(c.Name);
+    if (c.Student) Click(window.StudentRad);
+    if (c.InClass) Click(window.NotInClassRad);
+    Click(window.NextCmd);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].Text, c.Message);
+    EXPECT_EQ(messages.shown[0].Title, "Message");
+    EXPECT_EQ(messages.shown[0].Icon, DialogIcon::Information);
+    EXPECT_EQ(window.UserNameText->text(), c.Name);
+    EXPECT_TRUE(window.WelcomeLbl->isVisible());
+  }
+}
+
+TEST_F(GreetingTest, FirstAcceptedNextWelcomesAndTheSecondSignsIn) {
+  TypeName("Ann");
+  Click(greeting.NextCmd);  // refused: no choices yet
+  Click(greeting.StudentRad);
+  Click(greeting.NotInClassRad);
+  Click(greeting.NextCmd);
+  EXPECT_TRUE(greeting.isVisible());
+  EXPECT_FALSE(greeting.WelcomeLbl->isVisible());
+  EXPECT_TRUE(greeting.InfoText->isVisible());
+  EXPECT_EQ(greeting.InfoText->toPlainText(),
+            "Ann, welcome to use the Lumetra.  In the next 20 minutes, you are going to learn how "
+            "to solve educational problems by using Normal Distribution. Click on 'Next' again.");
+  EXPECT_EQ(signedIn.count(), 0);
+  EXPECT_EQ(state.RecordStatus, 0);
+
+  Click(greeting.NextCmd);
+  EXPECT_FALSE(greeting.isVisible());
+  EXPECT_EQ(signedIn.count(), 1);
+  EXPECT_EQ(state.UserName, "Ann");
+  EXPECT_EQ(state.UserMode, StudentMode);
+  EXPECT_EQ(state.InClass, "no");
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+TEST_F(GreetingTest, EnterInTheNameBoxActsAsNext) {
+  FillIn("Ann");
+  QTest::keyClick(greeting.UserNameText, Qt::Key_Return);
+  EXPECT_TRUE(greeting.InfoText->isVisible());
+  EXPECT_EQ(signedIn.count(), 0);
+  QTest::keyClick(greeting.UserNameText, Qt::Key_Enter);
+  EXPECT_EQ(signedIn.count(), 1);
+}
+
+// The password is trimmed and compared exactly; the buttons always show the mode in force.
+TEST_F(GreetingTest, TeacherPasswordDecidesTheMode) {
+  struct Case {
+    const char* Typed;
+    bool Enter;
+    int Mode;
+  };
+  const Case cases[] = {
+      {"Quokka7", true, TeacherMode},
+      {"  Quokka7 ", true, TeacherMode},
+      {"quokka7", true, StudentMode},
+      {"Quokka", true, StudentMode},
+      {"", true, StudentMode},
+      {"Quokka7", false, 0},  // closed without Enter: nothing chosen yet
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    state.UserMode = 0;
+    ChooseTeacher([&](Passwd& password) {
+      EXPECT_EQ(password.windowTitle(), "Password");
+      EXPECT_EQ(password.PasswordText->echoMode(), QLineEdit::Password);
+      QTest::keyClicks(password.PasswordText, c.Typed);
+      if (c.Enter) QTest::keyClick(password.PasswordText, Qt::Key_Return);
+    });
+    EXPECT_EQ(state.UserMode, c.Mode);
+    EXPECT_EQ(greeting.TeacherRad->isChecked(), c.Mode == TeacherMode);
+    EXPECT_EQ(greeting.StudentRad->isChecked(), c.Mode == StudentMode);
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(GreetingTest, AStudentWhoClosesThePasswordWindowStaysAStudent) {
+  Click(greeting.StudentRad);
+  ChooseTeacher([](Passwd& password) { QTest::keyClicks(password.PasswordText, TestPassword); });
+  EXPECT_EQ(state.UserMode, StudentMode);
+  EXPECT_TRUE(greeting.StudentRad->isChecked());
+}
+
+TEST_F(GreetingTest, AFailedTeacherGoesOnAsAStudent) {
+  TypeName("Ann");
+  ChooseTeacher([](Passwd& password) {
+    QTest::keyClicks(password.PasswordText, "wrong");
+    QTest::keyClick(password.PasswordText, Qt::Key_Return);
+  });
+  Click(greeting.InClassRad);
+  Click(greeting.NextCmd);
+  Click(greeting.NextCmd);
+  EXPECT_EQ(signedIn.count(), 1);
+  EXPECT_EQ(state.UserMode, StudentMode);
+}
+
+TEST_F(GreetingTest, ANewUserGetsAFreshRecordNotYetWritten) {
+  FillIn("Ann");
+  Click(greeting.NextCmd);
+  Click(greeting.NextCmd);
+  const std::string today = QDate::currentDate().toString("MM-dd-yyyy").toStdString();
+  EXPECT_EQ(state.TodayDate, today);
+  EXPECT_EQ(state.RecordStatus, 2);
+  EXPECT_EQ(state.RecordCount, 1);
+  EXPECT_EQ(state.UserRec.UserName.Trimmed(), "Ann");
+  EXPECT_EQ(state.UserRec.StartDate.Trimmed(), today);
+  EXPECT_EQ(state.UserRec.PercentSkill, Start);
+  EXPECT_EQ(state.UserRec.MeanSkill, Nil);
+  EXPECT_EQ(QFileInfo(UserRecordFile).size(), 0);
+}
+
+TEST_F(GreetingTest, AReturningUserGetsTheStoredRecord) {
+  for (const char* name : {"Bob", "Ann"}) {
+    TutorState earlier;
+    earlier.UserName = name;
+    earlier.TodayDate = "03-15-2024";
+    InitUserRecord(earlier);
+    earlier.UserRec.PercentSkill = Applied;
+    SaveUserRecord(earlier, dialogs);
+  }
+  FillIn("Ann ");
+  Click(greeting.NextCmd);
+  Click(greeting.NextCmd);
+  EXPECT_EQ(state.RecordStatus, 1);
+  EXPECT_EQ(state.RecordNo, 2);
+  EXPECT_EQ(state.RecordCount, 2);
+  EXPECT_EQ(state.UserRec.StartDate.Trimmed(), "03-15-2024");
+  EXPECT_EQ(state.UserRec.PercentSkill, Applied);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(GreetingTest, CancelEscapeAndTheCloseBoxAllCancel) {
+  QSignalSpy cancelled(&greeting, &Greeting::cancelled);
+  Click(greeting.CancelCmd);
+  EXPECT_EQ(cancelled.count(), 1);
+  EXPECT_FALSE(greeting.isVisible());
+  for (const bool escape : {true, false}) {
+    Greeting window(state, dialogs);
+    QSignalSpy spy(&window, &Greeting::cancelled);
+    window.show();
+    if (escape) {
+      QTest::keyClick(&window, Qt::Key_Escape);
+    } else {
+      window.close();
+    }
+    EXPECT_EQ(spy.count(), 1);
+  }
+  EXPECT_EQ(signedIn.count(), 0);
+  EXPECT_FALSE(QFileInfo::exists(UserRecordFile));
+}
+
+}  // namespace
+}  // namespace lumetra

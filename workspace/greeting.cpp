@@ -1,0 +1,199 @@
+#include "workspace/greeting.h"
+
+#include <QDate>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/fixed_text.h"
+#include "core/shared_state.h"
+#include "core/tutor_state.h"
+#include "core/user_dialogs.h"
+#include "core/user_record.h"
+#include "workspace/passwd.h"
+#include "workspace/title.h"
+#include "workspace/twips.h"
+
+namespace lumetra {
+
+namespace {
+
+QLabel* Label(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  return label;
+}
+
+// A group of two option buttons, like a picture box holding them.
+QFrame* OptionGroup(QWidget* parent, const char* name, const QRect& place) {
+  auto* group = new QFrame(parent);
+  group->setObjectName(name);
+  group->setAccessibleName(name);
+  group->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  group->setGeometry(place);
+  return group;
+}
+
+QRadioButton* Option(QFrame* group, const char* name, const QString& caption, int left) {
+  auto* option = new QRadioButton(caption, group);
+  option->setObjectName(name);
+  option->setGeometry(TwipsRect(left, 60, 1335, 300));
+  return option;
+}
+
+QPushButton* Command(QWidget* parent, const char* name, const QString& caption, int left) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(TwipsRect(left, 3720, 1215, 420));
+  // Enter belongs to the name box, which passes it to "Next" itself.
+  button->setAutoDefault(false);
+  return button;
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+Greeting::Greeting(TutorState& state, UserDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), state_(state), dialogs_(dialogs) {
+  setObjectName("Greeting");
+  setWindowTitle("Greeting");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(TwipsSize(6720, 4500));
+  QFont small = font();
+  small.setPointSizeF(8.25);
+  setFont(small);
+  BuildControls();
+
+  connect(UserNameText, &QLineEdit::textChanged, this,
+          [this](const QString& text) { state_.UserName = text.toStdString(); });
+  connect(UserNameText, &QLineEdit::returnPressed, NextCmd, &QPushButton::click);
+  connect(StudentRad, &QRadioButton::clicked, this, [this] { state_.UserMode = StudentMode; });
+  connect(TeacherRad, &QRadioButton::clicked, this, &Greeting::AskPassword);
+  connect(InClassRad, &QRadioButton::clicked, this, [this] { state_.InClass = "yes"; });
+  connect(NotInClassRad, &QRadioButton::clicked, this, [this] { state_.InClass = "no"; });
+  connect(NextCmd, &QPushButton::clicked, this, &Greeting::NextClicked);
+  connect(CancelCmd, &QPushButton::clicked, this, &Greeting::reject);
+  Load();
+}
+
+void Greeting::BuildControls() {
+  WelcomeLbl = Label(this, "WelcomeLbl", "Welcome to Lumetra", TwipsRect(360, 240, 6000, 1215));
+  WelcomeLbl->setFont(HeadingFont());
+  WelcomeLbl->setAlignment(Qt::AlignCenter);
+  InfoText = new QPlainTextEdit(this);
+  InfoText->setObjectName("InfoText");
+  InfoText->setAccessibleName("InfoText");
+  InfoText->setGeometry(WelcomeLbl->geometry());
+  InfoText->setReadOnly(true);
+
+  constexpr int LabelLeft = 480;
+  constexpr int LabelWidth = 2160;
+  constexpr int BoxLeft = 2760;
+  constexpr int BoxWidth = 3360;
+  Label1 = Label(this, "Label1", "Your Name:", TwipsRect(LabelLeft, 1740, LabelWidth, 300));
+  UserNameText = new QLineEdit(" ", this);
+  UserNameText->setObjectName("UserNameText");
+  UserNameText->setAccessibleName("UserNameText");
+  UserNameText->setGeometry(TwipsRect(BoxLeft, 1680, BoxWidth, 405));
+  QFont bold = UserNameText->font();
+  bold.setPointSizeF(9.75);
+  bold.setBold(true);
+  UserNameText->setFont(bold);
+  Label1->setBuddy(UserNameText);
+
+  Label4 = Label(this, "Label4", "You are:", TwipsRect(LabelLeft, 2400, LabelWidth, 300));
+  Picture1 = OptionGroup(this, "Picture1", TwipsRect(BoxLeft, 2310, BoxWidth, 450));
+  StudentRad = Option(Picture1, "StudentRad", "Student", 120);
+  TeacherRad = Option(Picture1, "TeacherRad", "Teacher", 1800);
+
+  Label3 = Label(this, "Label3", "In Statistics Class Now:", TwipsRect(LabelLeft, 3045, LabelWidth, 300));
+  Picture2 = OptionGroup(this, "Picture2", TwipsRect(BoxLeft, 2955, BoxWidth, 450));
+  InClassRad = Option(Picture2, "InClassRad", "Yes", 120);
+  NotInClassRad = Option(Picture2, "NotInClassRad", "No", 1800);
+
+  NextCmd = Command(this, "NextCmd", "Next", 3480);
+  CancelCmd = Command(this, "CancelCmd", "Cancel", 4905);
+}
+
+// The name box holds one blank, selected, so that typing a name replaces it.
+void Greeting::Load() {
+  move(TwipsPoint(1300, 1100));
+  state_.UserName.clear();
+  state_.UserMode = 0;
+  state_.InClass.clear();
+  InfoText->hide();
+  UserNameText->setFocus();
+  UserNameText->selectAll();
+}
+
+// The password decides between teacher and student; closed without Enter, it changes nothing.
+void Greeting::AskPassword() {
+  Passwd password(state_, this);
+  password.exec();
+  ShowMode();
+}
+
+// The option buttons show the mode as it is; with no mode chosen, neither is selected.
+void Greeting::ShowMode() {
+  const int mode = state_.UserMode;
+  StudentRad->setAutoExclusive(false);
+  TeacherRad->setAutoExclusive(false);
+  StudentRad->setChecked(mode == StudentMode);
+  TeacherRad->setChecked(mode == TeacherMode);
+  StudentRad->setAutoExclusive(true);
+  TeacherRad->setAutoExclusive(true);
+}
+
+void Greeting::NextClicked() {
+  if (!EntriesComplete()) return;
+  ShowWelcome();
+  if (++clicks_ != 2) return;
+  accept();
+  LoadRecord();
+  emit signedIn();
+}
+
+// Each check stops "Next" with its message and keeps what was typed.
+bool Greeting::EntriesComplete() {
+  const auto refuse = [this](const char* text) {
+    dialogs_.Inform(DialogIcon::Information, "Message", text);
+    return false;
+  };
+  if (Trim(UserNameText->text().toStdString()).empty()) return refuse("Enter your name first.");
+  if (state_.UserMode == 0) return refuse("Are you a student or teacher? Select one.");
+  if (Trim(state_.InClass).empty()) {
+    return refuse("Are you in any Statistics Classed now? Select one.");
+  }
+  return true;
+}
+
+void Greeting::ShowWelcome() {
+  WelcomeLbl->hide();
+  InfoText->show();
+  InfoText->setPlainText(
+      Text(Trim(state_.UserName)) +
+      ", welcome to use the Lumetra.  In the next 20 minutes, you are going to learn how to solve "
+      "educational problems by using Normal Distribution. Click on 'Next' again.");
+}
+
+// The record is looked up once, when the greeting is done; a new user's is appended at the exit.
+void Greeting::LoadRecord() {
+  state_.TodayDate = QDate::currentDate().toString("MM-dd-yyyy").toStdString();
+  if (!LoadUserRecord(state_, dialogs_)) {
+    ++state_.RecordCount;
+    InitUserRecord(state_);
+  }
+}
+
+void Greeting::reject() {
+  QDialog::reject();
+  emit cancelled();
+}
+
+}  // namespace lumetra

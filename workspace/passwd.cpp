@@ -1,0 +1,47 @@
+#include "workspace/passwd.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/shared_state.h"
+#include "core/tutor_state.h"
+#include "workspace/teacher_password.h"
+#include "workspace/twips.h"
+
+namespace lumetra {
+
+Passwd::Passwd(TutorState& state, QWidget* parent) : QDialog(parent), state_(state) {
+  setObjectName("Passwd");
+  setWindowTitle("Password");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(TwipsSize(3510, 1335));
+  QFont small = font();
+  small.setPointSizeF(8.25);
+  setFont(small);
+
+  Label1 = new QLabel("Enter password:", this);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(TwipsRect(240, 180, 3030, 255));
+  PasswordText = new QLineEdit(this);
+  PasswordText->setObjectName("PasswordText");
+  PasswordText->setAccessibleName("PasswordText");
+  PasswordText->setGeometry(TwipsRect(240, 540, 3030, 375));
+  PasswordText->setEchoMode(QLineEdit::Password);
+  PasswordText->setStyleSheet("lineedit-password-character: 42");  // "*"
+  Label1->setBuddy(PasswordText);
+  connect(PasswordText, &QLineEdit::returnPressed, this, &Passwd::CheckPassword);
+  PasswordText->setFocus();
+}
+
+// The typed text is wiped from the box as soon as it has been checked.
+void Passwd::CheckPassword() {
+  const QByteArray typed = PasswordText->text().toUtf8();
+  PasswordText->clear();
+  state_.UserMode = IsTeacherPassword(std::string_view(typed.constData(), typed.size()))
+                        ? TeacherMode
+                        : StudentMode;
+  accept();
+}
+
+}  // namespace lumetra
