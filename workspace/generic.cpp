@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -52,13 +53,15 @@ QGroupBox* ColouredFrame(QWidget* parent, const char* name, const QString& capti
 QString ElementName(const char* name, int index) { return QString("%1_%2").arg(name).arg(index); }
 
 // A row caption: a drop target that can also be dragged and is emptied by a double-click.
-DragLabel* RowCaption(QWidget* parent, const QString& name, const QRect& place) {
+DragLabel* RowCaption(QWidget* parent, const QString& name, const QRect& place,
+                      const QFont& font) {
   auto* caption = new DragLabel(QString(), parent);
   caption->setObjectName(name);
   caption->setAccessibleName(name);
   caption->setGeometry(place);
   caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   caption->setAcceptDrops(true);
+  caption->setFont(font);
   QObject::connect(caption, &DragLabel::doubleClicked, caption, &QLabel::clear);
   return caption;
 }
@@ -95,6 +98,9 @@ Generic::Generic(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wi
   QFont small = font();
   small.setPointSizeF(8.25);
   setFont(small);
+  // The topic names are long for their boxes: captions use the narrow face where there is one.
+  captionFont_ = small;
+  captionFont_.setStretch(QFont::SemiCondensed);
   BuildRows();
   BuildGoal();
   BuildPalette();
@@ -109,10 +115,12 @@ void Generic::BuildRows() {
                          TwipsRect(2400, 120, 2175, 2655));
   for (int i = 0; i < RowCount; ++i) {
     const int top = FirstRowTop + RowStep * i;
-    GivenLbl[i] = RowCaption(GivenFrm, ElementName("GivenLbl", i), TwipsRect(120, top, 1095, RowHeight));
-    GivenText[i] = ValueBox(GivenFrm, ElementName("GivenText", i), TwipsRect(1200, top, 855, RowHeight));
-    SubgoalLbl[i] = RowCaption(Frame3, ElementName("SubgoalLbl", i), TwipsRect(120, top, 1095, RowHeight));
-    SubgoalText[i] = ValueBox(Frame3, ElementName("SubgoalText", i), TwipsRect(1200, top, 855, RowHeight));
+    const QRect captionPlace = TwipsRect(120, top, 1095, RowHeight);
+    const QRect boxPlace = TwipsRect(1200, top, 855, RowHeight);
+    GivenLbl[i] = RowCaption(GivenFrm, ElementName("GivenLbl", i), captionPlace, captionFont_);
+    GivenText[i] = ValueBox(GivenFrm, ElementName("GivenText", i), boxPlace);
+    SubgoalLbl[i] = RowCaption(Frame3, ElementName("SubgoalLbl", i), captionPlace, captionFont_);
+    SubgoalText[i] = ValueBox(Frame3, ElementName("SubgoalText", i), boxPlace);
   }
   for (DragLabel* caption : GivenLbl) caption->installEventFilter(this);
   for (DragLabel* caption : SubgoalLbl) caption->installEventFilter(this);
@@ -123,7 +131,7 @@ void Generic::BuildRows() {
 void Generic::BuildGoal() {
   Frame5 = ColouredFrame(this, "Frame5", "Final Goal:", QColor("lightblue"),
                          TwipsRect(4680, 120, 2295, 1095));
-  FQLbl = RowCaption(Frame5, "FQLbl", TwipsRect(480, 360, 1695, RowHeight));
+  FQLbl = RowCaption(Frame5, "FQLbl", TwipsRect(480, 360, 1695, RowHeight), captionFont_);
   FQLbl->installEventFilter(this);
   Label2 = new QLabel("Answer:", Frame5);
   Label2->setObjectName("Label2");
@@ -145,11 +153,12 @@ void Generic::BuildPalette() {
   Frame4 = ColouredFrame(this, "Frame4", QString(), QColor("orange"),
                          TwipsRect(4680, 1200, 3255, 1575));
   // Three columns of six names, from the top down.
-  static constexpr std::array<int, 3> Left{105, 825, 1920};
-  static constexpr std::array<int, 3> Width{705, 1080, 1290};
+  static constexpr std::array<int, 3> Left{120, 780, 1890};
+  static constexpr std::array<int, 3> Width{600, 1050, 1290};
   auto label = [this](const QString& name, const char* caption, int column, int row) {
     auto* topic = new DragLabel(caption, Frame4);
     topic->setObjectName(name);
+    topic->setFont(captionFont_);
     topic->setGeometry(TwipsRect(Left[column], 150 + RowStep * row, Width[column], 225));
     return topic;
   };
@@ -317,12 +326,12 @@ WorkspaceBoxes Generic::Boxes() const {
 }
 
 void Generic::ApplyWorkspace(const WorkspaceBoxes& boxes) {
-  FQLbl->setText(Text(boxes.FQLbl));
+  SetCaption(FQLbl, Text(boxes.FQLbl));
   AnswerText->setText(Text(boxes.AnswerText));
   for (int i = 0; i < RowCount; ++i) {
-    GivenLbl[i]->setText(Text(boxes.GivenLbl[i]));
+    SetCaption(GivenLbl[i], Text(boxes.GivenLbl[i]));
     GivenText[i]->setText(Text(boxes.GivenText[i]));
-    SubgoalLbl[i]->setText(Text(boxes.SubgoalLbl[i]));
+    SetCaption(SubgoalLbl[i], Text(boxes.SubgoalLbl[i]));
     SubgoalText[i]->setText(Text(boxes.SubgoalText[i]));
   }
 }
@@ -337,7 +346,18 @@ void Generic::DropOnSubgoal(int row, const QString& caption) {
 
 void Generic::DropOnGoal(const QString& caption) { DropOn(FQLbl, caption); }
 
-void Generic::DropOn(DragLabel* caption, const QString& text) { caption->setText(text); }
+void Generic::DropOn(DragLabel* caption, const QString& text) { SetCaption(caption, text); }
+
+// A row caption shows its whole topic name: a long one gets a smaller type.
+void Generic::SetCaption(QLabel* caption, const QString& text) {
+  QFont font = captionFont_;
+  const int room = caption->contentsRect().width();
+  while (font.pointSizeF() > 6.5 && QFontMetrics(font).horizontalAdvance(text) > room) {
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  }
+  caption->setFont(font);
+  caption->setText(text);
+}
 
 bool Generic::eventFilter(QObject* watched, QEvent* event) {
   if (auto* box = qobject_cast<QLineEdit*>(watched)) return ValueBoxEvent(box, event);
@@ -394,8 +414,10 @@ void Generic::ValueBoxClicked(QLineEdit* box) {
     return;
   }
   for (int i = 0; i < RowCount; ++i) {
-    if (box == GivenText[i]) CurrentBox = 1, CurrentRow = i;
-    if (box == SubgoalText[i]) CurrentBox = 2, CurrentRow = i;
+    if (box == GivenText[i] || box == SubgoalText[i]) {
+      CurrentBox = box == GivenText[i] ? 1 : 2;
+      CurrentRow = i;
+    }
   }
 }
 
@@ -431,20 +453,25 @@ void Generic::RunTutor(int code) { RunTutorAction(State(), code, Ports().Windows
 // Teacher functions check the mode again when they run.
 bool Generic::TeacherOnly() {
   if (State().UserMode == TeacherMode) return true;
-  Ports().Dialogs.Inform(DialogIcon::Stop, "", "Sorry, you are in STUDENT mode. Permission Denied.");
+  Ports().Dialogs.Inform(DialogIcon::Stop, "",
+                         "Sorry, you are in STUDENT mode. Permission Denied.");
   return false;
 }
 
 // The report, the system information and the problem editor come with the teacher tools; until
-// they exist their items open nothing.
+// they exist their items open nothing beyond the mode check.
 void Generic::ShowUsersReport() {
   if (!TeacherOnly()) return;
+  // The users' report opens here, modally.
 }
 
-void Generic::ShowSystemInfo() {}
+void Generic::ShowSystemInfo() {
+  // The system information opens here, modally, in either mode.
+}
 
 void Generic::ShowBankModification() {
   if (!TeacherOnly()) return;
+  // The problem editor opens here, modally.
 }
 
 TutorState& Generic::State() { return windows_.State(); }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QFont>
 #include <QWidget>
 
 #include "tutor/ports.h"
@@ -57,6 +58,7 @@ class Generic : public QWidget, public ChildMenus {
   bool CaptionEvent(DragLabel* caption, QEvent* event);
   bool ValueBoxEvent(QLineEdit* box, QEvent* event);
   void DropOn(DragLabel* caption, const QString& text);
+  void SetCaption(QLabel* caption, const QString& text);
   void ValueBoxClicked(QLineEdit* box);
   QLineEdit* CurrentValueBox() const;
 
@@ -75,6 +77,7 @@ class Generic : public QWidget, public ChildMenus {
   TutorPorts& Ports();
 
   ProgramWindows& windows_;
+  QFont captionFont_;
 
   // The kind of value box clicked last (0 none, 1 given, 2 subgoal, 3 answer) and its row.
   int CurrentBox = 0;

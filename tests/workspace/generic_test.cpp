@@ -1,0 +1,297 @@
+#include "workspace/generic.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/text.h"
+#include "core/tutor_state.h"
+#include "tests/support/fake_ports.h"
+#include "tutor/evaluation.h"
+#include "workspace/drag_label.h"
+#include "workspace/mdiform1.h"
+#include "workspace/program_windows.h"
+
+namespace lumetra {
+namespace {
+
+using testing::FakeFeedbackView;
+using testing::RecordingDialogs;
+
+// A real drop of a caption onto a widget, as a drag from the palette ends.
+void Drop(QWidget* target, const QString& caption) {
+  QMimeData data;
+  data.setText(caption);
+  const QPoint at = target->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+}
+
+// The frame with the problem windows open, for a new student unless a test says otherwise.
+class GenericTest : public ::testing::Test {
+ protected:
+  void Open(int mode = StudentMode) {
+    state.UserMode = mode;
+    state.UserRec.PercentSkill = Start;
+    windows = std::make_unique<ProgramWindows>(state, frame, dialogs, response);
+    windows->OpenProblemWindows();
+    generic = frame.findChild<Generic*>("Generic");
+    ASSERT_NE(generic, nullptr);
+  }
+
+  template <class T>
+  T* Control(const QString& name) {
+    T* control = generic->findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name.toStdString();
+    return control;
+  }
+  QLineEdit* Box(const QString& name) { return Control<QLineEdit>(name); }
+  QLabel* Caption(const QString& name) { return Control<QLabel>(name); }
+  void Trigger(const char* item) { Control<QAction>(item)->trigger(); }
+  void Click(const QString& name) { QTest::mouseClick(Control<QWidget>(name), Qt::LeftButton); }
+  void Type(const QString& box, const QString& text) {
+    Click(box);
+    QTest::keyClicks(Box(box), text);
+  }
+
+  // Problem n through the Problem menu.
+  void GoToProblem(int n) {
+    state.CurProblem = n - 1;
+    Trigger("NextProbItem");
+    ASSERT_EQ(state.CurProblem, n);
+  }
+
+  TutorState state;
+  MDIForm1 frame;
+  RecordingDialogs dialogs;
+  FakeFeedbackView response;
+  std::unique_ptr<ProgramWindows> windows;
+  Generic* generic = nullptr;
+};
+
+TEST_F(GenericTest, OpensInTheFrameWithItsMenus) {
+  Open();
+  EXPECT_EQ(generic->windowTitle(), "Generic Template for Problem Solving");
+  EXPECT_NE(frame.findChild<QWidget*>("Situate"), nullptr);
+  QStringList titles;
+  for (QAction* menu : frame.menuBar()->actions()) titles << menu->text();
+  EXPECT_EQ(titles,
+            (QStringList{"Program", "Problem", "Edit", "Tutor", "Tools", "System", "Help"}));
+}
+
+TEST_F(GenericTest, MenusHoldEveryItemAndSeparatorInOrder) {
+  Open();
+  // Name and caption of each entry; "-" is a separator.
+  const std::vector<std::pair<QString, QStringList>> expected = {
+      {"ProgramMenu", {"ItemSituation Situation", "SituationDash -", "ExitItem Exit"}},
+      {"ProblemMenu",
+       {"MenSmartNext Smart Next", "SmartNextDash -", "NextProbItem Next Problem",
+        "PreviousProbItem Previous Problem"}},
+      {"EditMenu",
+       {"ItemCopy Copy", "ItemPaste Paste", "PasteDash -", "ItemSolution Solution",
+        "SolutionDash -", "CleanWorkItem Clean All Cells"}},
+      {"TutorMenu", {"ItemInstructionAction Instruction", "ItemComputeAction Computation"}},
+      {"ItemInstruction",
+       {"NDItem Normal Distribution", "MeanItem Mean", "SDItem Standard Deviation",
+        "ZSItem Z-Score", "SSItem Standard Score", "ItemPercentile Percentile"}},
+      {"ItemCompute",
+       {"ItemCM_Score Mean from Scores", "ItemCM_Freq Mean from Frequency",
+        "ItemCM_Range Mean from Range", "ItemCD_Value SD from Value", "ItemCD_Range SD from Range",
+        "ItemCZ_Value Z-score from Value", "ItemCS_ZtoS Z-score to T-score",
+        "ItemCP_ZtoA Z-score to Percentile", "ItemCP_AtoZ Percentile to Z-score",
+        "ItemCP_Compare Compare Percentiles"}},
+      {"ToolsMenu", {"Spread1Item Spreadsheet", "ZTableItem Z Table", "CalculatorItem Calculator"}},
+      {"MenuSystem",
+       {"ItemPractice Users'  Report", "ItemSystem System Show", "ItemBank Bank Modification"}},
+      {"HelpMenu",
+       {"ItemUseTemplate How to Use Generic Template",
+        "ItemUseSpread How to Use Working Spreadsheet", "ItemUseZTable How to Use On-line Z-table",
+        "TermItem On-line Label Dictionary", "AboutDash -", "AboutItem About"}},
+  };
+  for (const auto& [menuName, items] : expected) {
+    QStringList shown;
+    for (QAction* action : Control<QMenu>(menuName)->actions()) {
+      shown << action->objectName() + " " + (action->isSeparator() ? "-" : action->text());
+    }
+    EXPECT_EQ(shown, items) << menuName.toStdString();
+  }
+}
+
+TEST_F(GenericTest, PaletteHoldsTheEighteenTopics) {
+  Open();
+  // Three columns of six, from the top down.
+  const std::vector<std::pair<QString, QString>> palette = {
+      {"Label9", "mean"},        {"ZScoreLbl", "sd"},           {"Score1Lbl", "score"},
+      {"Mean2Lbl", "mean2"},     {"SD2Lbl", " sd2"},            {"Score2Lbl", "score2"},
+      {"Label12_0", "z-score"},  {"Label5_0", "number"},        {"TScoreLbl", "t-score"},
+      {"TotalScoresLbl", "total-scores"}, {"TotalSqauresLbl", "sum-squares"},
+      {"Label12_1", "total-squares"},     {"VarianceLbl", "variance"},
+      {"Label1", "percent-below"},        {"Label3", "percent-above"},
+      {"EmptyLbl", "percent-between"},    {"AreaLbl", "z-score2"},
+      {"Label6", "percent-below2"},
+  };
+
+  QWidget* frame4 = Control<QWidget>("Frame4");
+  for (const auto& [name, caption] : palette) {
+    auto* label = frame4->findChild<DragLabel*>(name);
+    ASSERT_NE(label, nullptr) << name.toStdString();
+    EXPECT_EQ(label->text(), caption);
+  }
+  EXPECT_EQ(frame4->findChildren<DragLabel*>().size(), 18);
+}
+
+// Guide and Done do the same: the tutor gets the goal and answer read from the window.
+TEST_F(GenericTest, GuideAndDoneHandTheGoalToTheTutor) {
+  Open();
+  for (const char* button : {"CueCmd", "DoneCmd"}) {
+    response.shown.clear();
+    Trigger("CleanWorkItem");
+    Drop(Caption("FQLbl"), Caption("EmptyLbl")->text());
+    Type("AnswerText", "0.5");
+    Click(button);
+    EXPECT_EQ(state.Workspace[0].Topic.Trimmed(), "percent-between") << button;
+    EXPECT_EQ(state.Workspace[0].Value, 0.5f) << button;
+    EXPECT_EQ(response.shown.size(), 1u) << button;
+  }
+}
+
+TEST_F(GenericTest, EmptyWorkspaceOnProblemOneMissesAGiven) {
+  Open();
+  GoToProblem(1);
+  Click("DoneCmd");
+  ASSERT_EQ(response.shown.size(), 1u);
+  EXPECT_EQ(response.Last().Headline, "Given information is missing");
+  EXPECT_FALSE(response.Last().MoreVisible);
+}
+
+// The student drags every topic of the tutor's solution into place and types its value.
+TEST_F(GenericTest, SolvingProblemSeventeenOffersTheNextProblem) {
+  Open();
+  GoToProblem(17);
+  const WorkspaceBoxes solution = ShowSolution(state);
+  auto enter = [this](const QString& caption, const QString& box, const std::string& topic,
+                      const std::string& value) {
+    if (topic.empty()) return;
+    Drop(Caption(caption), QString::fromStdString(topic));
+    Type(box, QString::fromStdString(value));
+  };
+  for (int i = 0; i < 9; ++i) {
+    const QString row = QString::number(i);
+    enter("GivenLbl_" + row, "GivenText_" + row, solution.GivenLbl[i], solution.GivenText[i]);
+    enter("SubgoalLbl_" + row, "SubgoalText_" + row, solution.SubgoalLbl[i],
+          solution.SubgoalText[i]);
+  }
+  ASSERT_FALSE(solution.SubgoalLbl[0].empty());  // the problem needs steps of its own
+  enter("FQLbl", "AnswerText", solution.FQLbl, solution.AnswerText);
+  dialogs.answers = {DialogAnswer::Yes};
+
+  Click("DoneCmd");
+
+  EXPECT_TRUE(response.shown.empty());
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_EQ(dialogs.shown.front().Text, "Congratulation! Do you want to try another problem?");
+  EXPECT_EQ(dialogs.shown.front().Title, "More");
+  EXPECT_NE(state.CurProblem, 17);
+  auto* itemNo = frame.findChild<QLabel*>("ItemNoLbl");
+  ASSERT_NE(itemNo, nullptr);
+  EXPECT_EQ(itemNo->text().trimmed(), QString::number(state.CurProblem));
+  EXPECT_TRUE(Caption("FQLbl")->text().isEmpty());
+  EXPECT_TRUE(Box("GivenText_0")->text().isEmpty());
+}
+
+TEST_F(GenericTest, TeacherItemsFollowTheMode) {
+  for (int mode : {StudentMode, TeacherMode}) {
+    TutorState fresh;
+    state = fresh;
+    Open(mode);
+    for (const char* item : {"ItemSolution", "ItemPractice", "ItemBank"}) {
+      EXPECT_EQ(Control<QAction>(item)->isEnabled(), mode == TeacherMode) << item;
+    }
+    EXPECT_TRUE(Control<QAction>("ItemSystem")->isEnabled());
+    windows.reset();
+  }
+}
+
+// Without a chosen mode the items are enabled, and running them checks the mode again.
+TEST_F(GenericTest, TeacherItemsRefuseWhenTheyRun) {
+  Open(0);
+  Trigger("ItemSolution");
+  EXPECT_TRUE(Caption("FQLbl")->text().isEmpty());
+  EXPECT_TRUE(dialogs.shown.empty());
+  for (const char* item : {"ItemPractice", "ItemBank"}) {
+    dialogs.shown.clear();
+    Trigger(item);
+    ASSERT_EQ(dialogs.shown.size(), 1u) << item;
+    EXPECT_EQ(dialogs.shown[0].Text, "Sorry, you are in STUDENT mode. Permission Denied.");
+    EXPECT_EQ(dialogs.shown[0].Icon, DialogIcon::Stop);
+    EXPECT_FALSE(dialogs.shown[0].Question);
+  }
+}
+
+// A teacher's Solution fills the rows; double-clicks empty a caption and a box.
+TEST_F(GenericTest, SolutionThenDoubleClickEmptiesTheGoal) {
+  Open(TeacherMode);
+  GoToProblem(1);
+  Trigger("ItemSolution");
+  const WorkspaceBoxes solution = ShowSolution(state);
+  EXPECT_EQ(generic->Boxes().FQLbl, solution.FQLbl);
+  EXPECT_EQ(generic->Boxes().GivenText, solution.GivenText);
+  ASSERT_FALSE(Box("AnswerText")->text().isEmpty());
+
+  QTest::mouseDClick(Box("AnswerText"), Qt::LeftButton);
+  EXPECT_TRUE(Box("AnswerText")->text().isEmpty());
+  QTest::mouseDClick(Caption("FQLbl"), Qt::LeftButton);
+  EXPECT_TRUE(Caption("FQLbl")->text().isEmpty());
+  Click("CueCmd");
+  ASSERT_EQ(response.shown.size(), 1u);
+  EXPECT_EQ(response.Last().Headline, "The Goal is missing");
+
+  Trigger("CleanWorkItem");
+  EXPECT_EQ(generic->Boxes().GivenText, ClearWorkspace().GivenText);
+}
+
+TEST_F(GenericTest, CopyFromTheThirdSubgoalPasteIntoTheAnswer) {
+  Open();
+  QGuiApplication::clipboard()->setText("untouched");
+  Trigger("ItemCopy");  // no box clicked yet: nothing happens
+  Trigger("ItemPaste");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "untouched");
+  EXPECT_TRUE(Box("AnswerText")->text().isEmpty());
+
+  generic->DropOnSubgoal(2, "mean");
+  Type("SubgoalText_2", "12.5");
+  EXPECT_EQ(state.Workspace[12].Topic.Trimmed(), "mean");  // the click read the window
+  Trigger("ItemCopy");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "12.5");
+  Click("AnswerText");
+  Trigger("ItemPaste");
+  EXPECT_EQ(Box("AnswerText")->text(), "12.5");
+  EXPECT_EQ(Box("SubgoalText_2")->text(), "12.5");
+}
+
+TEST_F(GenericTest, DropsOnRowsAndOutOfRangeRows) {
+  Open();
+  Drop(Caption("GivenLbl_8"), "number");
+  Drop(Caption("SubgoalLbl_0"), " sd2");
+  generic->DropOnGiven(9, "mean");
+  generic->DropOnSubgoal(-1, "mean");
+  const WorkspaceBoxes boxes = generic->Boxes();
+  EXPECT_EQ(boxes.GivenLbl[8], "number");
+  EXPECT_EQ(boxes.SubgoalLbl[0], " sd2");
+  EXPECT_EQ(boxes.GivenLbl[0], "");
+}
+
+}  // namespace
+}  // namespace lumetra
