@@ -198,7 +198,10 @@ TEST_F(SpreadTest, AFrequencyLabelOfTheSituationDropsIntoTheCurrentCell) {
   const QString caption = situate->FreqLbl[3]->text();
   EXPECT_EQ(caption.trimmed(), "13");
 
-  windows.ShowSpread();
+  // The spreadsheet as the student opens it from the workspace's Tools menu.
+  frame.findChild<QAction*>("Spread1Item")->trigger();
+  EXPECT_EQ(frame.findChildren<Spread*>().size(), 1);
+  EXPECT_EQ(frame.Area()->activeSubWindow()->widget(), spread);
   ClickCell(4, C);
   Drop(grid->viewport(), caption);
   EXPECT_EQ(Cell(4, C), caption);
