@@ -131,10 +131,11 @@ ProgramWindows::ProgramWindows(TutorState& state, MDIForm1& frame, UserDialogs& 
 
 ProgramWindows::~ProgramWindows() = default;
 
-// Closing the frame by its close box keeps the student's progress as Exit does.
+// Closing the frame by its close box keeps the student's progress as Exit does. A user kept in
+// memory only (no record found or prepared) leaves the file alone.
 void ProgramWindows::WatchFrame() {
   impl_->frameClosing = QObject::connect(&frame_, &MDIForm1::closing, [this] {
-    if (!impl_->exiting) SaveUserRecord(state_, Dialogs());
+    if (!impl_->exiting && state_.RecordStatus != 0) SaveUserRecord(state_, Dialogs());
     impl_->exiting = true;
   });
 }
@@ -161,7 +162,6 @@ void ProgramWindows::ShowSituate() {
   frame_.ShowChild(situate);
 }
 
-// ---- Stubs: these windows are filled in with the tools. ----
 void ProgramWindows::ShowSpread() { ShowTool<Spread>(*this); }
 void ProgramWindows::ShowZTable() { ShowTool<ZTable>(*this); }
 void ProgramWindows::ShowCalculator() { ShowTool<Calculator>(*this); }

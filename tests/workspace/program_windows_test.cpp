@@ -85,7 +85,8 @@ TEST_F(ProgramWindowsTest, NextProblemReopensTheSituationWithThatProblem) {
   EXPECT_EQ(itemNo->text().trimmed(), QString::number(before + 1));
 }
 
-// Exit and the frame's close box both keep a new student's record, written once.
+// Exit and the frame's close box both keep a new student's record, written once; a student
+// without a record writes nothing.
 TEST_F(ProgramWindowsTest, ClosingTheFrameSavesTheRecordOnce) {
   QTemporaryDir folder;
   const QString home = QDir::currentPath();
@@ -106,6 +107,13 @@ TEST_F(ProgramWindowsTest, ClosingTheFrameSavesTheRecordOnce) {
     EXPECT_EQ(QFileInfo(UserRecordFile).size(), UserRecordSize) << throughExit;
     EXPECT_EQ(student.RecordStatus, 1);
   }
+  QFile::remove(UserRecordFile);
+  {
+    MDIForm1 own;
+    ProgramWindows hub(state, own, dialogs, response);  // a student kept in memory only
+    own.close();
+  }
+  EXPECT_FALSE(QFile::exists(UserRecordFile));
   EXPECT_TRUE(dialogs.shown.empty());
   QDir::setCurrent(home);
 }
