@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "lessons/formula_drawing.h"
+#include "workspace/fit_label.h"
 #include "workspace/title.h"
 #include "workspace/twips.h"
 
@@ -72,22 +73,21 @@ void SetTextColor(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
-// The places were measured for a narrower font: a heading whose text would wrap beyond its height
-// grows to the right, up to the edge of its half of the panel, and only then takes a slightly
-// smaller size.
-bool Overflows(const QLabel* heading) {
-  return heading->heightForWidth(heading->width()) > heading->height();
-}
+// A content label's place and how far down it may grow: to the next heading or the panel's end.
+struct ContentPlace {
+  QRect Place;
+  int Bottom;
+};
+const ContentPlace kKnownPlace{TwipsRect(960, 1560, 2775, 615), Twips(2280)};
+const ContentPlace kGoalPlace{TwipsRect(840, 2640, 2775, 255), Twips(3120)};
+const ContentPlace kSubgoalPlace{TwipsRect(840, 3840, 2775, 735), Twips(4800)};
+const ContentPlace kQueryPlace{TwipsRect(4680, 1800, 2775, 615), Twips(2520)};
 
-void FitHeading(QLabel* heading, int rightEdge) {
-  while (Overflows(heading) && heading->x() + heading->width() < rightEdge) {
-    heading->resize(heading->width() + 1, heading->height());
-  }
-  QFont font = heading->font();
-  while (Overflows(heading) && font.pointSizeF() > 8) {
-    font.setPointSizeF(font.pointSizeF() - 0.25);
-    heading->setFont(font);
-  }
+void SetContent(QLabel* label, const ContentPlace& place, const std::string& text, const QFont& font) {
+  label->setGeometry(place.Place);
+  label->setFont(font);
+  label->setText(QString::fromStdString(text));
+  FitLabel(label, {place.Place.width(), place.Bottom - place.Place.y()});
 }
 
 QFont BoldFont(const QFont& base, qreal points) {
@@ -177,12 +177,13 @@ void Illustrate::BuildLabels() {
   for (std::size_t i = 0; i < headings.size(); ++i) {
     TextLbl[i] = MakeLabel(this, QString("TextLbl_%1").arg(i), headings[i].Text, headings[i].Place);
     TextLbl[i]->setFont(BoldFont(font(), 9.75));
-    FitHeading(TextLbl[i], i < 3 ? panelMiddle : panelRight);
+    const QRect place = TextLbl[i]->geometry();
+    FitLabel(TextLbl[i], {(i < 3 ? panelMiddle : panelRight) - place.x(), place.height()}, 8);
   }
-  KnownLbl = MakeLabel(this, "KnownLbl", {}, TwipsRect(960, 1560, 2775, 615));
-  GoalLbl = MakeLabel(this, "GoalLbl", {}, TwipsRect(840, 2640, 2775, 255));
-  SubgoalLbl = MakeLabel(this, "SubgoalLbl", {}, TwipsRect(840, 3840, 2775, 735));
-  QueryLbl = MakeLabel(this, "QueryLbl", {}, TwipsRect(4680, 1800, 2775, 615));
+  KnownLbl = MakeLabel(this, "KnownLbl", {}, kKnownPlace.Place);
+  GoalLbl = MakeLabel(this, "GoalLbl", {}, kGoalPlace.Place);
+  SubgoalLbl = MakeLabel(this, "SubgoalLbl", {}, kSubgoalPlace.Place);
+  QueryLbl = MakeLabel(this, "QueryLbl", {}, kQueryPlace.Place);
   for (QLabel* label : {KnownLbl, GoalLbl, SubgoalLbl, QueryLbl}) SetTextColor(label, kContentColor);
 }
 
@@ -211,10 +212,10 @@ void Illustrate::Prepare(const Illustration& illustration) {
   if (illustration.Picture && *illustration.Picture >= 0 && *illustration.Picture < FormulaCount) {
     FormulaPic[*illustration.Picture]->show();
   }
-  if (illustration.QueryLbl) QueryLbl->setText(QString::fromStdString(*illustration.QueryLbl));
-  KnownLbl->setText(QString::fromStdString(illustration.KnownLbl));
-  GoalLbl->setText(QString::fromStdString(illustration.GoalLbl));
-  SubgoalLbl->setText(QString::fromStdString(illustration.SubgoalLbl));
+  if (illustration.QueryLbl) SetContent(QueryLbl, kQueryPlace, *illustration.QueryLbl, font());
+  SetContent(KnownLbl, kKnownPlace, illustration.KnownLbl, font());
+  SetContent(GoalLbl, kGoalPlace, illustration.GoalLbl, font());
+  SetContent(SubgoalLbl, kSubgoalPlace, illustration.SubgoalLbl, font());
 }
 
 }  // namespace lumetra

@@ -10,6 +10,7 @@
 #include "core/problem_bank.h"
 #include "tutor/guidance.h"
 #include "workspace/drag_label.h"
+#include "workspace/fit_label.h"
 #include "workspace/program_windows.h"
 #include "workspace/twips.h"
 
@@ -56,6 +57,7 @@ QAction* Item(QMenu* menu, const char* name, const QString& caption) {
 Situate::Situate(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
   setObjectName("Situate");
   setWindowTitle("Situation");
+  setWindowFlags(Qt::FramelessWindowHint);
   setFixedSize(TwipsSize(6615, 2775));
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
@@ -76,7 +78,6 @@ void Situate::BuildSituation() {
   ProbTypeLbl = MakeLabel(new QLabel, Frame1, "ProbTypeLbl", TwipsRect(4455, 0, 315, 195));
   ProbTypeLbl->setAutoFillBackground(true);
   SituationLbl = MakeLabel(new QLabel, Frame1, "SituationLbl", TwipsRect(240, 360, 4695, 1095));
-  SituationLbl->setFont(Points(font(), 9.75, true));
   SituationLbl->setWordWrap(true);
   QuestionLbl = MakeLabel(new QLabel, Frame1, "QuestionLbl", TwipsRect(360, 1575, 4215, 975));
   QuestionLbl->setFont(Points(font(), 8.25));
@@ -148,7 +149,7 @@ void Situate::Load() {
 // problem's pairs.
 void Situate::SetProblemTexts(const std::string& situation, const std::string& query,
                               const std::string& probType, const std::string& itemNo) {
-  SituationLbl->setText(Text(situation));
+  SetSituationText(Text(situation));
   QuestionLbl->setText(Text(query));
   ProbTypeLbl->setText(Text(probType));
   ItemNoLbl->setText(Text(itemNo));
@@ -156,6 +157,14 @@ void Situate::SetProblemTexts(const std::string& situation, const std::string& q
     ScoreLbl[i]->clear();
     FreqLbl[i]->clear();
   }
+}
+
+// A long situation may take the room down to the question, then a slightly smaller size.
+void Situate::SetSituationText(const QString& text) {
+  SituationLbl->setGeometry(TwipsRect(240, 360, 4695, 1095));
+  SituationLbl->setFont(Points(font(), 9.75, true));
+  SituationLbl->setText(text);
+  FitLabel(SituationLbl, {SituationLbl->width(), QuestionLbl->y() - SituationLbl->y()});
 }
 
 void Situate::ShowDataFrames(bool scoresFrm, bool dataFrm) {

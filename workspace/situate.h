@@ -65,6 +65,7 @@ class Situate : public QWidget, public ChildMenus, public SituationView {
   void BuildSituation();
   void BuildData();
   void BuildMenus();
+  void SetSituationText(const QString& text);
 
   ProgramWindows& windows_;
 };

@@ -92,6 +92,25 @@ TEST(Illustrate, PreparingAgainShowsOnlyTheNewPicture) {
   EXPECT_TRUE(VisiblePictures(window).empty());
 }
 
+// Headings and topic lists are never cut off and never run into the next heading.
+TEST(Illustrate, EveryTextFitsItsPlace) {
+  Illustrate window;
+  const std::string many =
+      "number, total-scores, total-squares, mean, sum-squares, variance, sd, score, z-score, "
+      "percent-below, percent-above, ";
+  window.Prepare({0, "percent-between", many, "percent-between", many});
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (!label->wordWrap()) continue;
+    EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->objectName().toStdString();
+  }
+  EXPECT_LE(window.KnownLbl->geometry().bottom(), window.TextLbl[1]->y());
+  EXPECT_LE(window.SubgoalLbl->geometry().bottom(), window.Shape1->geometry().bottom());
+  for (const QLabel* heading : window.TextLbl) {
+    EXPECT_LE(heading->geometry().right(), window.Shape1->geometry().right());
+    if (heading->x() < window.Line1->x()) EXPECT_LT(heading->geometry().right(), window.Line1->x());
+  }
+}
+
 TEST(Illustrate, CloseButtonClosesTheWindow) {
   Illustrate window;
   window.show();
