@@ -34,10 +34,15 @@ QMdiSubWindow* MDIForm1::ShowChild(QWidget* child, bool fixedSize) {
     }
   }
   const QPoint place = child->pos();
+  // A child that asks for no border (the situation window) gets a sub-window without a frame.
+  const bool borderless = child->windowFlags().testFlag(Qt::FramelessWindowHint);
   QMdiSubWindow* window = area_->addSubWindow(child);
   window->setObjectName(child->objectName() + "Window");
   window->setWindowTitle(child->windowTitle());
-  if (fixedSize) {
+  if (borderless) {
+    window->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+  } else if (fixedSize) {
     window->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint);
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
