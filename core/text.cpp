@@ -84,13 +84,11 @@ std::string Str(float value) { return NumberText(value); }
 
 std::string Str(double value) {
   if (!std::isfinite(value) || value == 0) return " 0";
-  // Up to 15 significant digits, then the shortest text that reads back the same.
+  // At most 15 significant digits, so that .1 + .2 reads .3; a value of up to 15 digits reads back.
   char buffer[64];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::general, 15);
-  std::string digits(buffer, result.ptr);
-  if (Val(digits) != std::fabs(value)) digits = ShortestText(std::fabs(value));
-  return WithSign(digits, value < 0);
+  return WithSign(std::string(buffer, result.ptr), value < 0);
 }
 
 std::string Str(int value) { return (value < 0 ? "" : " ") + std::to_string(value); }

@@ -1,9 +1,7 @@
 #include "tools/sheet_arithmetic.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
-#include <system_error>
 
 #include "core/fixed_text.h"
 #include "core/text.h"
@@ -32,17 +30,6 @@ std::optional<double> Apply(const std::string& operation, double first, double s
     return first / second;
   }
   return 0.0;
-}
-
-// A number as a cell shows it: with a leading blank when not negative and at most 15
-// significant digits, so that .1 + .2 shows as .3.
-std::string NumberText(double value) {
-  char digits[64];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15).ptr;
-  double shown = value;
-  const auto read = std::from_chars(digits, end, shown);
-  if (read.ec != std::errc() || !std::isfinite(shown)) shown = value;  // beyond the largest number
-  return Str(shown);
 }
 
 }  // namespace
@@ -77,7 +64,7 @@ void SheetArithmetic::SummaryClicked(SheetCells& cells, int column) const {
   }
   double sum = 0;
   for (int row = 1; row <= shape_.DataRows; ++row) sum += Val(Trim(cells.Cell(row, column)));
-  cells.SetCell(shape_.SummaryRow, column, std::isfinite(sum) ? NumberText(sum) : std::string());
+  cells.SetCell(shape_.SummaryRow, column, std::isfinite(sum) ? Str(sum) : std::string());
 }
 
 int SheetArithmetic::FilledRows(const SheetCells& cells) const {
@@ -117,7 +104,7 @@ std::string SheetArithmetic::ResultText(std::optional<double> result) const {
   if (!result || !std::isfinite(*result)) return {};
   double value = *result;
   if (shape_.RoundResults && std::fabs(value) < WholeNumbersFrom) value = RoundToHundredth(value);
-  return NumberText(value);
+  return Str(value);
 }
 
 }  // namespace lumetra

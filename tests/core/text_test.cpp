@@ -48,7 +48,9 @@ TEST(Str, ReadsBackTheSameValue) {
   for (float v : {1.0f / 3, 62.8f, -0.001f, 1e-7f, 3.4e38f, 123456789.0f, 0.1f, 9.99e-6f}) {
     EXPECT_EQ(ToSingle(Val(Str(v))), v) << Str(v);
   }
-  for (double v : {1.0 / 3, 0.1, 224.0, -1e-300, 1.7e308}) EXPECT_EQ(Val(Str(v)), v) << Str(v);
+  for (double v : {0.1, 224.0, -1e-300, 1.7e308, 123456.789012345}) EXPECT_EQ(Val(Str(v)), v) << Str(v);
+  EXPECT_EQ(Str(0.1 + 0.2), " .3");
+  EXPECT_EQ(Str(23.0 / 3), " 7.66666666666667");
 }
 
 TEST(Str, NonFiniteValuesNeverReachTheText) {
