@@ -60,6 +60,7 @@ DragLabel* RowCaption(QWidget* parent, const QString& name, const QRect& place,
   caption->setAccessibleName(name);
   caption->setGeometry(place);
   caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  caption->setIndent(2);
   caption->setAcceptDrops(true);
   caption->setFont(font);
   QObject::connect(caption, &DragLabel::doubleClicked, caption, &QLabel::clear);
@@ -351,7 +352,7 @@ void Generic::DropOn(DragLabel* caption, const QString& text) { SetCaption(capti
 // A row caption shows its whole topic name: a long one gets a smaller type.
 void Generic::SetCaption(QLabel* caption, const QString& text) {
   QFont font = captionFont_;
-  const int room = caption->contentsRect().width();
+  const int room = caption->contentsRect().width() - caption->indent() - 1;
   while (font.pointSizeF() > 6.5 && QFontMetrics(font).horizontalAdvance(text) > room) {
     font.setPointSizeF(font.pointSizeF() - 0.25);
   }
