@@ -1,23 +1,29 @@
 #include <QApplication>
+#include <cstring>
 
-#include "core/shared_state.h"
+#include "app/set_teacher_password.h"
+#include "app/start_up.h"
 #include "core/tutor_state.h"
 #include "workspace/mdiform1.h"
 #include "workspace/program_windows.h"
+#include "workspace/title.h"
 
 int main(int argc, char** argv) {
+  // Setting the teacher password needs no window.
+  if (argc == 2 && std::strcmp(argv[1], "--set-teacher-password") == 0) {
+    return lumetra::SetTeacherPasswordCommand();
+  }
+
   QApplication app(argc, argv);
   QApplication::setOrganizationName("Lumetra");
   QApplication::setApplicationName("Lumetra");
+  QApplication::setWindowIcon(lumetra::ProgramIcon());
 
   lumetra::TutorState state;
-  // A new student kept in memory only: the record is never written (its status stays 0).
-  state.UserMode = lumetra::StudentMode;
-  state.UserRec.PercentSkill = lumetra::Start;
-
   lumetra::MDIForm1 frame;
   lumetra::ProgramWindows windows(state, frame);
-  frame.show();
-  windows.OpenProblemWindows();
+  // The title and the greeting come first; the frame opens once the user has signed in.
+  lumetra::StartUp start(windows, [] { QApplication::quit(); });
+  start.Begin();
   return QApplication::exec();
 }

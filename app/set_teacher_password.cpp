@@ -48,7 +48,7 @@ bool ReadSecret(std::istream& in, std::ostream& out, bool hideTyping, const char
     HiddenTyping hidden(hideTyping);
     read = static_cast<bool>(std::getline(in, line.Text));
   }
-  if (hideTyping) out << '\n';
+  out << '\n';  // what was typed is not echoed: the line ends here
   if (!line.Text.empty() && line.Text.back() == '\r') line.Text.pop_back();
   return read;
 }
