@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "core/tutor_state.h"
+#include "tests/support/drop_events.h"
 #include "tests/support/fake_ports.h"
 #include "tools/sheet_grid.h"
 #include "tutor/guidance.h"
@@ -31,16 +32,7 @@ namespace {
 
 constexpr int A = 0, B = 1, C = 2, D = 3;
 
-// A real drop of a caption on a widget, as a drag of a label ends there.
-void Drop(QWidget* target, const QString& caption) {
-  QMimeData data;
-  data.setText(caption);
-  const QPoint at = target->rect().center();
-  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &enter);
-  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &drop);
-}
+using testing::Drop;
 
 // The spreadsheet opened from the program's windows, as the Tools menu opens it.
 class SpreadTest : public ::testing::Test {

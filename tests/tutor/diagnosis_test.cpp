@@ -12,6 +12,7 @@
 #include "core/tutor_state.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/workspace_boxes.h"
 #include "tutor/calculation.h"
 #include "tutor/evaluation.h"
 #include "tutor/guidance.h"
@@ -21,26 +22,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct Row {
-  const char* topic;
-  const char* value;
-};
-
-WorkspaceBoxes Boxes(const char* goal, const char* answer, const std::vector<Row>& givens,
-                     const std::vector<Row>& subgoals) {
-  WorkspaceBoxes boxes;
-  boxes.FQLbl = goal;
-  boxes.AnswerText = answer;
-  for (std::size_t i = 0; i < givens.size(); ++i) {
-    boxes.GivenLbl[i] = givens[i].topic;
-    boxes.GivenText[i] = givens[i].value;
-  }
-  for (std::size_t i = 0; i < subgoals.size(); ++i) {
-    boxes.SubgoalLbl[i] = subgoals[i].topic;
-    boxes.SubgoalText[i] = subgoals[i].value;
-  }
-  return boxes;
-}
+using Row = testing::Box;
+using testing::Boxes;
 
 // Problem 17 (P1): mean 50, sd 10, score 60; the tutor's subgoals are z-score 1 (formula 6) and
 // percent-below .8413 (formula 9), the goal percent-above .1587 (formula 10).

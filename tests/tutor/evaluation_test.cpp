@@ -10,31 +10,14 @@
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "tests/support/recording_dialogs.h"
+#include "tests/support/workspace_boxes.h"
 #include "tutor/calculation.h"
 
 namespace lumetra {
 namespace {
 
-struct Box {
-  const char* topic;
-  const char* value;
-};
-
-WorkspaceBoxes Boxes(const char* goal, const char* answer, const std::vector<Box>& givens,
-                     const std::vector<Box>& subgoals = {}) {
-  WorkspaceBoxes boxes;
-  boxes.FQLbl = goal;
-  boxes.AnswerText = answer;
-  for (std::size_t i = 0; i < givens.size(); ++i) {
-    boxes.GivenLbl[i] = givens[i].topic;
-    boxes.GivenText[i] = givens[i].value;
-  }
-  for (std::size_t i = 0; i < subgoals.size(); ++i) {
-    boxes.SubgoalLbl[i] = subgoals[i].topic;
-    boxes.SubgoalText[i] = subgoals[i].value;
-  }
-  return boxes;
-}
+using testing::Box;
+using testing::Boxes;
 
 // The tutor's solution of one problem of the bank.
 struct Solved {

@@ -16,6 +16,7 @@
 
 #include "core/text.h"
 #include "core/tutor_state.h"
+#include "tests/support/drop_events.h"
 #include "tests/support/fake_ports.h"
 #include "tutor/evaluation.h"
 #include "workspace/drag_label.h"
@@ -28,16 +29,7 @@ namespace {
 using testing::FakeFeedbackView;
 using testing::RecordingDialogs;
 
-// A real drop of a caption onto a widget, as a drag from the palette ends.
-void Drop(QWidget* target, const QString& caption) {
-  QMimeData data;
-  data.setText(caption);
-  const QPoint at = target->rect().center();
-  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &enter);
-  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &drop);
-}
+using testing::Drop;
 
 // The frame with the problem windows open, for a new student unless a test says otherwise.
 class GenericTest : public ::testing::Test {
