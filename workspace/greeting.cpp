@@ -112,7 +112,8 @@ void Greeting::BuildControls() {
   StudentRad = Option(Picture1, "StudentRad", "Student", 120);
   TeacherRad = Option(Picture1, "TeacherRad", "Teacher", 1800);
 
-  Label3 = Label(this, "Label3", "In Statistics Class Now:", TwipsRect(LabelLeft, 3045, LabelWidth, 300));
+  Label3 = Label(this, "Label3", "In Statistics Class Now:",
+                 TwipsRect(LabelLeft, 3045, LabelWidth, 300));
   Picture2 = OptionGroup(this, "Picture2", TwipsRect(BoxLeft, 2955, BoxWidth, 450));
   InClassRad = Option(Picture2, "InClassRad", "Yes", 120);
   NotInClassRad = Option(Picture2, "NotInClassRad", "No", 1800);

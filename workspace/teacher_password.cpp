@@ -18,7 +18,8 @@ constexpr const char* SettingKey = "TeacherPassword";
 
 // The hash of the shipped default password (Argon2id, interactive cost).
 constexpr const char* DefaultHash =
-    "$argon2id$v=19$m=65536,t=2,p=1$36HJEnt2JJUQCnl+MXGaTg$qCWQKOcizpkahnq4eIWgrYemcQOeQP7hzTJep5dRMmI";
+    "$argon2id$v=19$m=65536,t=2,p=1$"
+    "36HJEnt2JJUQCnl+MXGaTg$qCWQKOcizpkahnq4eIWgrYemcQOeQP7hzTJep5dRMmI";
 
 std::unique_ptr<QSettings> ProgramSettings() {
   return std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope, "Lumetra",
@@ -73,7 +74,8 @@ bool IsTeacherPassword(std::string_view typed) {
   // A damaged setting longer than any hash matches nothing.
   if (hash.empty() || hash.size() >= crypto_pwhash_STRBYTES) return false;
   const Secret password(Trim(typed));
-  return crypto_pwhash_str_verify(hash.c_str(), password.Text().data(), password.Text().size()) == 0;
+  const std::string& text = password.Text();
+  return crypto_pwhash_str_verify(hash.c_str(), text.data(), text.size()) == 0;
 }
 
 }  // namespace lumetra
