@@ -107,7 +107,9 @@ TEST(Illustrate, EveryTextFitsItsPlace) {
   EXPECT_LE(window.SubgoalLbl->geometry().bottom(), window.Shape1->geometry().bottom());
   for (const QLabel* heading : window.TextLbl) {
     EXPECT_LE(heading->geometry().right(), window.Shape1->geometry().right());
-    if (heading->x() < window.Line1->x()) EXPECT_LT(heading->geometry().right(), window.Line1->x());
+    if (heading->x() < window.Line1->x()) {
+      EXPECT_LT(heading->geometry().right(), window.Line1->x());
+    }
   }
 }
 
