@@ -13,6 +13,7 @@
 #include "workspace/drag_label.h"
 #include "workspace/program_windows.h"
 #include "workspace/twips.h"
+#include "workspace/window_setup.h"
 
 namespace lumetra {
 
@@ -47,16 +48,11 @@ void RedText(QWidget* widget) {
 }  // namespace
 
 Spread::Spread(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
-  setObjectName("Spread");
-  setWindowTitle(" Working Spreadsheet");
-  setFixedSize(TwipsSize(6450, 3945));
+  SetUpWindow(*this, "Spread", " Working Spreadsheet", TwipsSize(6450, 3945));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(192, 255, 255));
   setPalette(palette);
   setAutoFillBackground(true);
-  QFont small = font();
-  small.setPointSizeF(8.25);
-  setFont(small);
   BuildGrid();
   BuildFormulaLine();
   BuildMenus();

@@ -4,16 +4,12 @@
 #include <QPushButton>
 
 #include "workspace/twips.h"
+#include "workspace/window_setup.h"
 
 namespace lumetra {
 
 Explain2::Explain2(QWidget* parent) : QDialog(parent) {
-  setObjectName("Explain2");
-  setWindowTitle("Classified Explanation");
-  setFixedSize(TwipsSize(7365, 4020));
-  QFont small = font();
-  small.setPointSizeF(8.25);
-  setFont(small);
+  SetUpWindow(*this, "Explain2", "Classified Explanation", TwipsSize(7365, 4020));
 
   ExplainList = new QListWidget(this);
   ExplainList->setObjectName("ExplainList");

@@ -25,6 +25,7 @@
 #include "workspace/drag_label.h"
 #include "workspace/program_windows.h"
 #include "workspace/twips.h"
+#include "workspace/window_setup.h"
 
 namespace lumetra {
 
@@ -93,14 +94,9 @@ QMenu* SubMenu(QMenu* menu, const char* name, const QString& caption) {
 }  // namespace
 
 Generic::Generic(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
-  setObjectName("Generic");
-  setWindowTitle("Generic Template for Problem Solving");
-  setFixedSize(TwipsSize(7995, 2925));
-  QFont small = font();
-  small.setPointSizeF(8.25);
-  setFont(small);
+  SetUpWindow(*this, "Generic", "Generic Template for Problem Solving", TwipsSize(7995, 2925));
   // The topic names are long for their boxes: captions use the narrow face where there is one.
-  captionFont_ = small;
+  captionFont_ = font();
   captionFont_.setStretch(QFont::SemiCondensed);
   BuildRows();
   BuildGoal();

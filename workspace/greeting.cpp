@@ -16,6 +16,7 @@
 #include "workspace/passwd.h"
 #include "workspace/title.h"
 #include "workspace/twips.h"
+#include "workspace/window_setup.h"
 
 namespace lumetra {
 
@@ -60,14 +61,8 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 Greeting::Greeting(TutorState& state, UserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), state_(state), dialogs_(dialogs) {
-  setObjectName("Greeting");
-  setWindowTitle("Greeting");
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(TwipsSize(6720, 4500));
-  QFont small = font();
-  small.setPointSizeF(8.25);
-  setFont(small);
+  setWindowFlags(FixedDialogFlags);
+  SetUpWindow(*this, "Greeting", "Greeting", TwipsSize(6720, 4500));
   BuildControls();
 
   connect(UserNameText, &QLineEdit::textChanged, this,

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "workspace/twips.h"
+#include "workspace/window_setup.h"
 
 namespace lumetra {
 
@@ -41,12 +42,7 @@ QListWidget* List(QWidget* parent, const char* name, const QRect& place) {
 }  // namespace
 
 HelpTerm::HelpTerm(QWidget* parent) : QDialog(parent) {
-  setObjectName("HelpTerm");
-  setWindowTitle("Help:  On-line Label Dictionary");
-  setFixedSize(TwipsSize(6540, 3855));
-  QFont small = font();
-  small.setPointSizeF(8.25);
-  setFont(small);
+  SetUpWindow(*this, "HelpTerm", "Help:  On-line Label Dictionary", TwipsSize(6540, 3855));
 
   TermList = List(this, "TermList", TwipsRect(120, 120, 1815, 3015));
   ExplainList = List(this, "ExplainList", TwipsRect(2055, 120, 4365, 3015));

@@ -5,6 +5,7 @@
 
 #include "workspace/title.h"
 #include "workspace/twips.h"
+#include "workspace/window_setup.h"
 
 namespace lumetra {
 
@@ -25,14 +26,8 @@ QLabel* InfoLabel(QWidget* parent, const char* name, const QString& caption, int
 }  // namespace
 
 Info::Info(QWidget* parent) : QDialog(parent) {
-  setObjectName("Info");
-  setWindowTitle("Information");
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(TwipsSize(5535, 2280));
-  QFont small = font();
-  small.setPointSizeF(8.25);
-  setFont(small);
+  setWindowFlags(FixedDialogFlags);
+  SetUpWindow(*this, "Info", "Information", TwipsSize(5535, 2280));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);

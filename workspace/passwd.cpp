@@ -7,18 +7,13 @@
 #include "core/tutor_state.h"
 #include "workspace/teacher_password.h"
 #include "workspace/twips.h"
+#include "workspace/window_setup.h"
 
 namespace lumetra {
 
 Passwd::Passwd(TutorState& state, QWidget* parent) : QDialog(parent), state_(state) {
-  setObjectName("Passwd");
-  setWindowTitle("Password");
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(TwipsSize(3510, 1335));
-  QFont small = font();
-  small.setPointSizeF(8.25);
-  setFont(small);
+  setWindowFlags(FixedDialogFlags);
+  SetUpWindow(*this, "Passwd", "Password", TwipsSize(3510, 1335));
 
   Label1 = new QLabel("Enter password:", this);
   Label1->setObjectName("Label1");

@@ -5,18 +5,14 @@
 
 #include "workspace/title.h"
 #include "workspace/twips.h"
+#include "workspace/window_setup.h"
 
 namespace lumetra {
 
 Response::Response(QWidget* parent) : QDialog(parent) {
-  setObjectName("Response");
-  setWindowTitle("Response");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(TwipsSize(3930, 2010));
-  QFont small = font();
-  small.setPointSizeF(8.25);
-  setFont(small);
+  SetUpWindow(*this, "Response", "Response", TwipsSize(3930, 2010));
 
   LogoPic = new QLabel(this);
   LogoPic->setObjectName("LogoPic");

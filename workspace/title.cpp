@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "workspace/twips.h"
+#include "workspace/window_setup.h"
 
 namespace lumetra {
 
@@ -126,13 +127,9 @@ void TitleArt::paintEvent(QPaintEvent*) {
 }
 
 Title::Title(QWidget* parent) : QWidget(parent) {
-  setObjectName("Title");
-  setWindowTitle("Lumetra: an Intelligent Tutoring System for Statistics");
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(TwipsSize(7335, 4245));
-  QFont small = font();
-  small.setPointSizeF(8.25);
-  setFont(small);
+  SetUpWindow(*this, "Title", "Lumetra: an Intelligent Tutoring System for Statistics",
+              TwipsSize(7335, 4245));
 
   Image1 = new TitleArt(this);
   Image1->setObjectName("Image1");

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+namespace lumetra {
+
+// The border of the fixed-size dialogs: a title and a close box, no resizing, no minimise or
+// maximise.
+inline constexpr Qt::WindowFlags FixedDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    Qt::MSWindowsFixedSizeDialogHint;
+
+// Gives a window its class name (its objectName), its caption, its fixed size and the 8.25-point
+// type the windows are laid out for.
+void SetUpWindow(QWidget& window, const char* className, const QString& caption, QSize size);
+
+}  // namespace lumetra
