@@ -6,14 +6,13 @@
 
 #include "workspace/program_windows.h"
 #include "workspace/twips.h"
+#include "workspace/window_setup.h"
 
 namespace lumetra {
 
 Calculator::Calculator(ProgramWindows& windows, QWidget* parent)
     : QWidget(parent), windows_(windows), keys_(windows.Dialogs()) {
-  setObjectName("Calculator");
-  setWindowTitle("Calculator");
-  setFixedSize(TwipsSize(3240, 3000));
+  SetUpWindow(*this, "Calculator", "Calculator", TwipsSize(3240, 3000));
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(255, 192, 192));

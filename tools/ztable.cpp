@@ -17,6 +17,7 @@
 #include "tools/ztable_lookup.h"
 #include "workspace/program_windows.h"
 #include "workspace/twips.h"
+#include "workspace/window_setup.h"
 
 namespace lumetra {
 
@@ -56,9 +57,7 @@ QLabel* Heading(QWidget* parent, const char* name, const QString& text, int left
 }  // namespace
 
 ZTable::ZTable(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
-  setObjectName("ZTable");
-  setWindowTitle("Z-Score Table");
-  setFixedSize(TwipsSize(4440, 2445));
+  SetUpWindow(*this, "ZTable", "Z-Score Table", TwipsSize(4440, 2445));
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kViolet);

@@ -91,6 +91,9 @@ TEST(CalculatorInFrame, OpensOnceFromTheToolsMenuWithItsLayout) {
   EXPECT_EQ(calculator->findChild<QPushButton*>("Number_7")->geometry(), QRect(8, 40, 32, 32));
   EXPECT_EQ(calculator->findChild<QPushButton*>("Number_0")->geometry(), QRect(8, 160, 72, 32));
   EXPECT_EQ(calculator->findChild<QPushButton*>("Percent")->text(), "sqrt");
+  const QFont keyFont = calculator->findChild<QPushButton*>("Number_7")->font();
+  EXPECT_DOUBLE_EQ(keyFont.pointSizeF(), 8.25);  // the bold small type of the windows
+  EXPECT_TRUE(keyFont.bold());
   EXPECT_EQ(calculator->findChild<QLabel*>("Readout")->geometry(), QRect(32, 7, 176, 25));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -56,6 +57,10 @@ TEST_F(ZTableTest, ListsTheUpperHalfOfTheTable) {
   EXPECT_EQ(ZScoreText()->text(), " ");
   EXPECT_EQ(AreaText()->text(), " ");
   EXPECT_EQ(table.windowTitle(), "Z-Score Table");
+  // The window's own small type; the two headings in 12-point serif.
+  EXPECT_DOUBLE_EQ(ZScoreText()->font().pointSizeF(), 8.25);
+  EXPECT_DOUBLE_EQ(Find<QLabel>("Label4")->font().pointSizeF(), 8.25);
+  EXPECT_DOUBLE_EQ(Find<QLabel>("Label3_0")->font().pointSizeF(), 12);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
