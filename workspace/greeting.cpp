@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -185,6 +186,17 @@ void Greeting::LoadRecord() {
     ++state_.RecordCount;
     InitUserRecord(state_);
   }
+}
+
+// The buttons are no default buttons, so that Enter in the name box clicks "Next" only once; a
+// focused button still takes Enter.
+void Greeting::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && button != nullptr) {
+    button->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void Greeting::reject() {

@@ -48,6 +48,10 @@ class Greeting : public QDialog {
  public slots:
   void reject() override;
 
+ protected:
+  // Enter on a focused button presses it; Enter in the name box is "Next".
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void BuildControls();
   void Load();

@@ -142,13 +142,27 @@ TEST_F(GreetingTest, FirstAcceptedNextWelcomesAndTheSecondSignsIn) {
   EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
-TEST_F(GreetingTest, EnterInTheNameBoxActsAsNext) {
+TEST_F(GreetingTest, EnterInTheNameBoxActsAsNextAndOnAButtonPressesIt) {
   FillIn("Ann");
   QTest::keyClick(greeting.UserNameText, Qt::Key_Return);
   EXPECT_TRUE(greeting.InfoText->isVisible());
   EXPECT_EQ(signedIn.count(), 0);
   QTest::keyClick(greeting.UserNameText, Qt::Key_Enter);
   EXPECT_EQ(signedIn.count(), 1);
+
+  TutorState own;
+  Greeting window(own, dialogs);
+  QSignalSpy cancelled(&window, &Greeting::cancelled);
+  window.show();
+  window.UserNameText->setText("Bob");
+  Click(window.StudentRad);
+  Click(window.InClassRad);
+  window.NextCmd->setFocus();
+  QTest::keyClick(window.NextCmd, Qt::Key_Return);
+  EXPECT_TRUE(window.InfoText->isVisible());
+  window.CancelCmd->setFocus();
+  QTest::keyClick(window.CancelCmd, Qt::Key_Enter);
+  EXPECT_EQ(cancelled.count(), 1);
 }
 
 // The password is trimmed and compared exactly; the buttons always show the mode in force.
