@@ -69,7 +69,7 @@ void CalculatorKeys::CancelEntry() {
 
 void CalculatorKeys::Operator(char operation) {
   tempReadout_ = readout_;
-  if (lastInput_ == "NUMS") ++numOps_;
+  if (lastInput_ == "NUMS") CountOperand();
   if (numOps_ == 0) {
     // A minus before the first number makes it negative.
     if (operation == '-' && lastInput_ != "NEG") {
@@ -124,9 +124,13 @@ void CalculatorKeys::Percent() {
   readout_ = ResultText(std::sqrt(value));
   lastInput_ = "Ops";
   opFlag_ = '%';
-  ++numOps_;
+  CountOperand();
   decimalFlag_ = true;
 }
+
+// At most two operands are collected: a root followed by a typed number would otherwise count a
+// third, and from then on no operator would compute anything until "C".
+void CalculatorKeys::CountOperand() { numOps_ = std::min(numOps_ + 1, 2); }
 
 double CalculatorKeys::NumberOf(const Operand& operand) {
   if (const auto* number = std::get_if<double>(&operand)) return *number;

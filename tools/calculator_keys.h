@@ -43,6 +43,7 @@ class CalculatorKeys {
 
   void Load();
   // Applies the pending operation to the two collected operands.
+  void CountOperand();
   void ApplyPending();
 
   UserDialogs& dialogs_;

@@ -77,6 +77,10 @@ TEST(CalculatorKeys, SequencesEndInTheirDisplayAndState) {
       {{"0", "sqrt"}, "0", "Ops"},
       {{"-", "sqrt"}, "0", "Ops"},  // "-0." reads as zero
       {{"6", "X", "-", "sqrt"}, "0", "Ops"},  // a lone minus reads as zero
+      // Never more than two operands: the calculator keeps answering after a root and a number.
+      {{"2", "+", "9", "sqrt", "5", "="}, "10", "OPS"},
+      {{"2", "+", "9", "sqrt", "5", "=", "1", "+", "1", "="}, "2", "OPS"},
+      {{"1", "6", "sqrt", "sqrt", "sqrt", "+", "1", "="}, "1", "OPS"},
       // Keys the calculator does not have.
       {{"7", "%", "Q", ""}, "7.", "NUMS"},
   };
