@@ -27,7 +27,7 @@ constexpr const char* kFirstYearMarks =
     "gained.";
 constexpr const char* kGuessWho =
     "A \"guess who\" sociometric technique was used to assess positive peer relationships in a "
-    "sixth-grade class. The raw scores and their frequencies are in the table.";
+    "sixth-grade class.";
 constexpr const char* kEnglishTest =
     "28 students of a middle school took an English achievement test at the end of the semester. "
     "Their scores are grouped in intervals.";

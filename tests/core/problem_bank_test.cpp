@@ -38,6 +38,12 @@ TEST_F(ProblemBankTest, FieldsAsTabled) {
   EXPECT_EQ(state.ProblemBank[37].Data, state.ProblemBank[16].Data);
   EXPECT_EQ(state.ProblemBank[40].Goal.Trimmed(), "which-larger");
   EXPECT_EQ(state.ProblemBank[28].Given.Padded().size(), 80u);
+  // One situation serves frequencies (3), intervals (16, 35) and raw scores (34): it must not
+  // describe the data of any one of them.
+  for (int i : {16, 34, 35}) {
+    EXPECT_EQ(state.ProblemBank[i].Situation, state.ProblemBank[3].Situation) << i;
+  }
+  EXPECT_EQ(state.ProblemBank[34].Situation.find("frequencies"), std::string::npos);
 }
 
 TEST_F(ProblemBankTest, FindProblem) {

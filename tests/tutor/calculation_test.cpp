@@ -156,7 +156,7 @@ TEST(SolveProblem, BuildsTheSolutionTablesOfTheWorkedProblems) {
 
 TEST(SolveProblem, ComparesTwoDistributionsOrFallsBackToOne) {
   Engine engine;
-  // Problem 21: z-score (67 - 72.18) / 11.84 = -.4375, exactly half-way, read as -.44 (area
+  // Problem 21: z-score (67 - 72.18) / 11.84 = -.4375, read from the table at -.44 (area
   // .33); z-score2 (67 - 60) / 10 = .7 (area .758).
   engine.Solve(21);
   EXPECT_NEAR(engine.GoalValue(), .428, 1e-6);
