@@ -73,6 +73,7 @@ QLineEdit* ValueBox(QWidget* parent, const QString& name, const QRect& place) {
   box->setObjectName(name);
   box->setAccessibleName(name);
   box->setGeometry(place);
+  box->setAcceptDrops(false);  // topic names go onto the captions only
   return box;
 }
 

@@ -94,6 +94,7 @@ void Situate::BuildData() {
   DataText->setAccessibleName("Raw scores");
   DataText->setGeometry(TwipsRect(0, 105, 1575, 2655));
   DataText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  DataText->setAcceptDrops(false);  // the window takes no drops; its pair labels are sources
 
   ScoresFrm = MakeFrame(this, "ScoresFrm", QString(), TwipsRect(5040, 0, 1335, 2775));
   ScoreLbl[0] = MakeLabel(new QLabel(" Scores"), ScoresFrm, "ScoreLbl_0", TwipsRect(0, 120, kFreqLeft, 240));

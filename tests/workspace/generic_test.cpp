@@ -285,5 +285,25 @@ TEST_F(GenericTest, DropsOnRowsAndOutOfRangeRows) {
   EXPECT_EQ(boxes.GivenLbl[0], "");
 }
 
+// Through the window a caption lands only on a row caption; dropped on a value box or the
+// palette it changes nothing.
+TEST_F(GenericTest, RealDropsLandOnlyOnRowCaptions) {
+  Open();
+  frame.show();
+  testing::DropThroughWindow(Caption("SubgoalLbl_4"), "z-score");
+  testing::DropThroughWindow(Caption("FQLbl"), "mean");
+  for (const char* box : {"GivenText_0", "SubgoalText_4", "AnswerText"}) {
+    testing::DropThroughWindow(Box(box), "variance");
+  }
+  testing::DropThroughWindow(Caption("Label1"), "mean");
+  const WorkspaceBoxes boxes = generic->Boxes();
+  EXPECT_EQ(boxes.SubgoalLbl[4], "z-score");
+  EXPECT_EQ(boxes.FQLbl, "mean");
+  EXPECT_EQ(boxes.GivenText[0], "");
+  EXPECT_EQ(boxes.SubgoalText[4], "");
+  EXPECT_EQ(boxes.AnswerText, "");
+  EXPECT_EQ(Caption("Label1")->text(), "percent-below");
+}
+
 }  // namespace
 }  // namespace lumetra

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "core/tutor_state.h"
+#include "tests/support/drop_events.h"
 #include "tests/support/fake_ports.h"
 #include "tutor/guidance.h"
 #include "workspace/drag_label.h"
@@ -91,6 +92,9 @@ TEST_F(SituateTest, ShowsEachDataFormatInItsOwnColumn) {
   ShowProblem(state, 2, *situate);
   EXPECT_TRUE(situate->ScoresFrm->isHidden());
   EXPECT_FALSE(situate->DataFrm->isHidden());
+  EXPECT_EQ(situate->DataText->toPlainText(), "217 216 215 214 219 210 227 259 263 200 ");
+  frame.show();
+  testing::DropThroughWindow(situate->DataText, "mean");  // a topic dragged here does nothing
   EXPECT_EQ(situate->DataText->toPlainText(), "217 216 215 214 219 210 227 259 263 200 ");
 
   ShowProblem(state, 3, *situate);
