@@ -185,6 +185,10 @@ void Illustrate::BuildLabels() {
   SubgoalLbl = MakeLabel(this, "SubgoalLbl", {}, kSubgoalPlace.Place);
   QueryLbl = MakeLabel(this, "QueryLbl", {}, kQueryPlace.Place);
   for (QLabel* label : {KnownLbl, GoalLbl, SubgoalLbl, QueryLbl}) SetTextColor(label, kContentColor);
+  KnownLbl->setAccessibleName("Known topics");
+  GoalLbl->setAccessibleName("Final goal");
+  SubgoalLbl->setAccessibleName("Subgoals needed");
+  QueryLbl->setAccessibleName("Topic to find now");
 }
 
 void Illustrate::BuildFormulas() {

@@ -150,6 +150,7 @@ void Generic::BuildGoal() {
 void Generic::BuildPalette() {
   Frame4 = ColouredFrame(this, "Frame4", QString(), QColor("orange"),
                          TwipsRect(4680, 1200, 3255, 1575));
+  Frame4->setAccessibleName("Topic palette");
   // Three columns of six names, from the top down.
   static constexpr std::array<int, 3> Left{120, 780, 1890};
   static constexpr std::array<int, 3> Width{600, 1050, 1290};

@@ -22,6 +22,7 @@ Response::Response(QWidget* parent) : QDialog(parent) {
 
   MsgLbl = new QLabel(this);
   MsgLbl->setObjectName("MsgLbl");
+  MsgLbl->setAccessibleName("Verdict");
   MsgLbl->setGeometry(TwipsRect(960, 240, 2775, 1020));
   MsgLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   MsgLbl->setWordWrap(true);

@@ -89,6 +89,7 @@ void Situate::BuildSituation() {
 
 void Situate::BuildData() {
   DataFrm = MakeFrame(this, "DataFrm", QString(), TwipsRect(5040, 0, 1575, 2775));
+  DataFrm->setAccessibleName("Raw-score data");
   DataText = new QPlainTextEdit(DataFrm);
   DataText->setObjectName("DataText");
   DataText->setAccessibleName("Raw scores");
@@ -97,6 +98,7 @@ void Situate::BuildData() {
   DataText->setAcceptDrops(false);  // the window takes no drops; its pair labels are sources
 
   ScoresFrm = MakeFrame(this, "ScoresFrm", QString(), TwipsRect(5040, 0, 1335, 2775));
+  ScoresFrm->setAccessibleName("Paired data");
   ScoreLbl[0] = MakeLabel(new QLabel(" Scores"), ScoresFrm, "ScoreLbl_0", TwipsRect(0, 120, kFreqLeft, 240));
   FreqLbl[0] = MakeLabel(new QLabel(" Freq"), ScoresFrm, "FreqLbl_0", TwipsRect(kFreqLeft, 120, 615, 240));
   for (int i = 1; i <= PairRows; ++i) {

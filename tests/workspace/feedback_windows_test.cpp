@@ -12,6 +12,7 @@
 
 #include "lessons/formula_drawing.h"
 #include "lessons/illustrate.h"
+#include "tests/support/named_controls.h"
 #include "workspace/explain2.h"
 #include "workspace/response.h"
 
@@ -200,6 +201,16 @@ TEST(FeedbackWindows, ClosingTheResponseWithEscapeEndsTheFeedback) {
   windows.ShowResponse(SubgoalValueMissing());
   EXPECT_TRUE(escaped);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(FeedbackWindows, ControlsWithoutTextHaveAccessibleNames) {
+  Response response;
+  Explain2 explain;
+  Illustrate illustrate;
+  for (const QWidget* window : std::initializer_list<const QWidget*>{&response, &explain, &illustrate}) {
+    EXPECT_EQ(testing::UnnamedControls(*window).join(" ").toStdString(), "")
+        << window->objectName().toStdString();
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/tutor_state.h"
 #include "tests/support/drop_events.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/named_controls.h"
 #include "tutor/evaluation.h"
 #include "workspace/drag_label.h"
 #include "workspace/mdiform1.h"
@@ -119,6 +120,13 @@ TEST_F(GenericTest, MenusHoldEveryItemAndSeparatorInOrder) {
     }
     EXPECT_EQ(shown, items) << menuName.toStdString();
   }
+}
+
+TEST_F(GenericTest, ControlsWithoutTextHaveAccessibleNames) {
+  Open();
+  EXPECT_EQ(testing::UnnamedControls(*generic).join(" ").toStdString(), "");
+  const QWidget* situate = frame.findChild<QWidget*>("Situate");
+  EXPECT_EQ(testing::UnnamedControls(*situate).join(" ").toStdString(), "");
 }
 
 TEST_F(GenericTest, PaletteHoldsTheEighteenTopics) {
