@@ -96,6 +96,7 @@ struct ProgramWindows::Impl {
   Situate& SituateWindow() {
     if (situate == nullptr) {
       situate = new Situate(hub);
+      situate->Place();
       hub.Frame().ShowChild(situate);
     }
     return *situate;

@@ -138,10 +138,12 @@ void Situate::BuildMenus() {
   connect(AboutItem, &QAction::triggered, this, [this] { windows_.ShowInfo(); });
 }
 
+void Situate::Place() { move(TwipsPoint(50, 50)); }
+
 QList<QMenu*> Situate::Menus() const { return {MenuProgram, HelpMenu}; }
 
 void Situate::Load() {
-  move(TwipsPoint(50, 50));
+  Place();
   ShowDataFrames(false, false);
   InitProblemBank(windows_.State());
   InitNormalTable(windows_.State());

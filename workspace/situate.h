@@ -30,6 +30,8 @@ class Situate : public QWidget, public ChildMenus, public SituationView {
   // Places the window, hides both data frames, builds the problem bank and the normal table and
   // shows the first problem through Smart Next.
   void Load();
+  // Its place in the frame: the top left corner.
+  void Place();
 
   QList<QMenu*> Menus() const override;
 

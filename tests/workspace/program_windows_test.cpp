@@ -15,6 +15,7 @@
 #include "core/user_record.h"
 #include "tests/support/fake_ports.h"
 #include "workspace/mdiform1.h"
+#include "workspace/twips.h"
 
 namespace lumetra {
 namespace {
@@ -83,6 +84,7 @@ TEST_F(ProgramWindowsTest, NextProblemReopensTheSituationWithThatProblem) {
   auto* itemNo = frame.findChild<QLabel*>("ItemNoLbl");
   ASSERT_NE(itemNo, nullptr);
   EXPECT_EQ(itemNo->text().trimmed(), QString::number(before + 1));
+  EXPECT_EQ(Child("Situate")->parentWidget()->pos(), TwipsPoint(50, 50));
 }
 
 // Exit and the frame's close box both keep a new student's record, written once; a student
