@@ -111,14 +111,19 @@ void Generic::BuildRows() {
                            TwipsRect(120, 120, 2175, 2655));
   Frame3 = ColouredFrame(this, "Frame3", "Subgoals:", QColor("lightyellow"),
                          TwipsRect(2400, 120, 2175, 2655));
+  auto place = [](int left, int width, int row) {
+    return TwipsRect(left, FirstRowTop + RowStep * row, width, RowHeight);
+  };
+  // Column by column, so Tab walks down the givens, then down the subgoals.
   for (int i = 0; i < RowCount; ++i) {
-    const int top = FirstRowTop + RowStep * i;
-    const QRect captionPlace = TwipsRect(120, top, 1095, RowHeight);
-    const QRect boxPlace = TwipsRect(1200, top, 855, RowHeight);
-    GivenLbl[i] = RowCaption(GivenFrm, ElementName("GivenLbl", i), captionPlace, captionFont_);
-    GivenText[i] = ValueBox(GivenFrm, ElementName("GivenText", i), boxPlace);
-    SubgoalLbl[i] = RowCaption(Frame3, ElementName("SubgoalLbl", i), captionPlace, captionFont_);
-    SubgoalText[i] = ValueBox(Frame3, ElementName("SubgoalText", i), boxPlace);
+    GivenLbl[i] =
+        RowCaption(GivenFrm, ElementName("GivenLbl", i), place(120, 1095, i), captionFont_);
+    GivenText[i] = ValueBox(GivenFrm, ElementName("GivenText", i), place(1200, 855, i));
+  }
+  for (int i = 0; i < RowCount; ++i) {
+    SubgoalLbl[i] =
+        RowCaption(Frame3, ElementName("SubgoalLbl", i), place(120, 1095, i), captionFont_);
+    SubgoalText[i] = ValueBox(Frame3, ElementName("SubgoalText", i), place(1200, 855, i));
   }
   for (DragLabel* caption : GivenLbl) caption->installEventFilter(this);
   for (DragLabel* caption : SubgoalLbl) caption->installEventFilter(this);

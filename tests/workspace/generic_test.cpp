@@ -281,6 +281,25 @@ TEST_F(GenericTest, CopyFromTheThirdSubgoalPasteIntoTheAnswer) {
   EXPECT_EQ(Box("SubgoalText_2")->text(), "12.5");
 }
 
+// Tab goes down the given column, then down the subgoals, then to the answer.
+TEST_F(GenericTest, TabWalksDownEachColumnInTurn) {
+  Open();
+  frame.show();
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  const std::vector<std::pair<QString, QString>> steps = {{"GivenText_0", "GivenText_1"},
+                                                          {"GivenText_8", "SubgoalText_0"},
+                                                          {"SubgoalText_3", "SubgoalText_4"},
+                                                          {"SubgoalText_8", "AnswerText"}};
+  for (const auto& [from, to] : steps) {
+    Box(from)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(Box(from), Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << from.toStdString();
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), to.toStdString())
+        << from.toStdString();
+  }
+}
+
 TEST_F(GenericTest, DropsOnRowsAndOutOfRangeRows) {
   Open();
   Drop(Caption("GivenLbl_8"), "number");
