@@ -62,6 +62,7 @@ DragLabel* RowCaption(QWidget* parent, const QString& name, const QRect& place,
   caption->setGeometry(place);
   caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   caption->setIndent(2);
+  caption->setTextFormat(Qt::PlainText);  // a caption dropped from another program is no markup
   caption->setAcceptDrops(true);
   caption->setFont(font);
   QObject::connect(caption, &DragLabel::doubleClicked, caption, &QLabel::clear);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -330,6 +331,13 @@ TEST_F(GenericTest, RealDropsLandOnlyOnRowCaptions) {
   EXPECT_EQ(boxes.SubgoalText[4], "");
   EXPECT_EQ(boxes.AnswerText, "");
   EXPECT_EQ(Caption("Label1")->text(), "percent-below");
+
+  // Text from another program is shown as it stands, never as markup.
+  testing::DropThroughWindow(Caption("GivenLbl_2"), "<b>mean</b>");
+  const QLabel* caption = Caption("GivenLbl_2");
+  EXPECT_EQ(caption->text(), "<b>mean</b>");
+  EXPECT_GE(caption->sizeHint().width(),
+            QFontMetrics(caption->font()).horizontalAdvance("<b>mean</b>"));
 }
 
 }  // namespace
