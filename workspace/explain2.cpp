@@ -34,6 +34,8 @@ Explain2::Explain2(QWidget* parent) : QDialog(parent) {
 void Explain2::SetLines(const std::vector<std::string>& lines) {
   ExplainList->clear();
   for (const std::string& line : lines) ExplainList->addItem(QString::fromStdString(line));
+  // OK takes the focus, so the list opens without a highlighted line and Enter closes it.
+  OKCmd->setFocus();
 }
 
 }  // namespace lumetra

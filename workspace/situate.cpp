@@ -29,6 +29,7 @@ QLabel* MakeLabel(QLabel* label, QWidget* parent, const QString& name, const QRe
   label->setObjectName(name);
   label->setGeometry(place);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setTextFormat(Qt::PlainText);  // problem texts are shown as written, never as markup
   return label;
 }
 

@@ -112,10 +112,12 @@ TEST(FeedbackWindows, WhyShowsTheExplanationWithoutMoreWhenNothingIsIllustrated)
   QStringList lines;
   bool moreShown = true;
   bool responseShown = true;
+  bool okHasFocus = false;
   Student student({{"Response", "WhyCmd"},
                    {"Explain2", "OKCmd", [&](QWidget& explain) {
                       lines = Items(*explain.findChild<QListWidget*>("ExplainList"));
                       moreShown = explain.findChild<QPushButton*>("MoreCmd")->isVisible();
+                      okHasFocus = explain.focusWidget() == explain.findChild<QPushButton*>("OKCmd");
                       for (QWidget* top : QApplication::topLevelWidgets()) {
                         if (top->objectName() == "Response") responseShown = top->isVisible();
                       }
@@ -126,6 +128,7 @@ TEST(FeedbackWindows, WhyShowsTheExplanationWithoutMoreWhenNothingIsIllustrated)
                                 "The variable, number, is missing. Please add it on.", " "}));
   EXPECT_FALSE(moreShown);
   EXPECT_FALSE(responseShown);
+  EXPECT_TRUE(okHasFocus);  // no line of the list is highlighted as current
 }
 
 TEST(FeedbackWindows, MoreClosesTheExplanationAndShowsThePreparedIllustration) {
