@@ -3,9 +3,10 @@
 
 #include "app/set_teacher_password.h"
 #include "app/start_up.h"
+#include "app/window_hub.h"
 #include "core/tutor_state.h"
+#include "widgets/program_art.h"
 #include "workspace/mdiform1.h"
-#include "workspace/program_windows.h"
 #include "workspace/title.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
 
   lumetra::TutorState state;
   lumetra::MDIForm1 frame;
-  lumetra::ProgramWindows windows(state, frame);
+  lumetra::WindowHub windows(state, frame);
   // The title and the greeting come first; the frame opens once the user has signed in.
   lumetra::StartUp start(windows, [] { QApplication::quit(); });
   start.Begin();

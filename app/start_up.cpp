@@ -3,15 +3,15 @@
 #include <QApplication>
 #include <utility>
 
+#include "app/window_hub.h"
 #include "core/user_dialogs.h"
 #include "workspace/greeting.h"
 #include "workspace/mdiform1.h"
-#include "workspace/program_windows.h"
 #include "workspace/title.h"
 
 namespace lumetra {
 
-StartUp::StartUp(ProgramWindows& windows, std::function<void()> endProgram)
+StartUp::StartUp(WindowHub& windows, std::function<void()> endProgram)
     : windows_(windows), endProgram_(std::move(endProgram)) {}
 
 StartUp::~StartUp() = default;

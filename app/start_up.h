@@ -8,7 +8,7 @@
 namespace lumetra {
 
 class Greeting;
-class ProgramWindows;
+class WindowHub;
 class Title;
 
 // The start of a run: the title window, then the greeting, then the "Coach" question and the
@@ -18,7 +18,7 @@ class StartUp : public QObject {
 
  public:
   // endProgram ends the run at once (Cancel in the greeting, the title window closed).
-  StartUp(ProgramWindows& windows, std::function<void()> endProgram);
+  StartUp(WindowHub& windows, std::function<void()> endProgram);
   ~StartUp() override;
 
   // Shows the title window.
@@ -32,7 +32,7 @@ class StartUp : public QObject {
   void Cancel();
   void AskCoach();
 
-  ProgramWindows& windows_;
+  WindowHub& windows_;
   std::function<void()> endProgram_;
   std::unique_ptr<Title> title_;
   std::unique_ptr<Greeting> greeting_;

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "lessons/formula_drawing.h"
-#include "workspace/fit_label.h"
-#include "workspace/title.h"
-#include "workspace/twips.h"
+#include "widgets/fit_label.h"
+#include "widgets/formula_drawing.h"
+#include "widgets/program_art.h"
+#include "widgets/twips.h"
 
 namespace lumetra {
 

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "workspace/program_windows.h"
-#include "workspace/twips.h"
-#include "workspace/window_setup.h"
+#include "widgets/program_windows.h"
+#include "widgets/twips.h"
+#include "widgets/window_setup.h"
 
 namespace lumetra {
 

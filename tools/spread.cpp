@@ -8,12 +8,12 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "tools/formula_line.h"
-#include "tools/sheet_grid.h"
-#include "workspace/drag_label.h"
-#include "workspace/program_windows.h"
-#include "workspace/twips.h"
-#include "workspace/window_setup.h"
+#include "widgets/drag_label.h"
+#include "widgets/formula_line.h"
+#include "widgets/program_windows.h"
+#include "widgets/sheet_grid.h"
+#include "widgets/twips.h"
+#include "widgets/window_setup.h"
 
 namespace lumetra {
 

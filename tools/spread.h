@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "tools/tool_window.h"
-#include "workspace/child_menus.h"
+#include "widgets/child_menus.h"
+#include "widgets/tool_menus.h"
 
 class QAction;
 class QLabel;

@@ -14,10 +14,10 @@
 
 #include "core/normal_table.h"
 #include "core/user_dialogs.h"
-#include "tools/ztable_lookup.h"
-#include "workspace/program_windows.h"
-#include "workspace/twips.h"
-#include "workspace/window_setup.h"
+#include "widgets/program_windows.h"
+#include "widgets/twips.h"
+#include "widgets/window_setup.h"
+#include "widgets/ztable_lookup.h"
 
 namespace lumetra {
 

@@ -5,8 +5,8 @@
 
 #include <QWidget>
 
-#include "tools/tool_window.h"
-#include "workspace/child_menus.h"
+#include "widgets/child_menus.h"
+#include "widgets/tool_menus.h"
 
 class QFrame;
 class QLabel;

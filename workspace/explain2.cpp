@@ -3,8 +3,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "workspace/twips.h"
-#include "workspace/window_setup.h"
+#include "widgets/twips.h"
+#include "widgets/window_setup.h"
 
 namespace lumetra {
 

@@ -22,10 +22,10 @@
 #include "tutor/diagnosis.h"
 #include "tutor/evaluation.h"
 #include "tutor/guidance.h"
-#include "workspace/drag_label.h"
-#include "workspace/program_windows.h"
-#include "workspace/twips.h"
-#include "workspace/window_setup.h"
+#include "widgets/drag_label.h"
+#include "widgets/program_windows.h"
+#include "widgets/twips.h"
+#include "widgets/window_setup.h"
 
 namespace lumetra {
 
@@ -453,7 +453,7 @@ void Generic::ShowTutorSolution() {
 
 void Generic::CleanAllCells() { ApplyWorkspace(ClearWorkspace()); }
 
-void Generic::RunTutor(int code) { RunTutorAction(State(), code, Ports().Windows); }
+void Generic::RunTutor(int code) { windows_.RunTutorAction(code); }
 
 // Teacher functions check the mode again when they run.
 bool Generic::TeacherOnly() {
@@ -463,20 +463,14 @@ bool Generic::TeacherOnly() {
   return false;
 }
 
-// The report, the system information and the problem editor come with the teacher tools; until
-// they exist their items open nothing beyond the mode check.
 void Generic::ShowUsersReport() {
-  if (!TeacherOnly()) return;
-  // The users' report opens here, modally.
+  if (TeacherOnly()) windows_.ShowReport();
 }
 
-void Generic::ShowSystemInfo() {
-  // The system information opens here, modally, in either mode.
-}
+void Generic::ShowSystemInfo() { windows_.ShowSystemInfo(); }
 
 void Generic::ShowBankModification() {
-  if (!TeacherOnly()) return;
-  // The problem editor opens here, modally.
+  if (TeacherOnly()) windows_.ShowModify();
 }
 
 TutorState& Generic::State() { return windows_.State(); }

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "tutor/ports.h"
-#include "workspace/child_menus.h"
+#include "widgets/child_menus.h"
 
 class QAction;
 class QGroupBox;

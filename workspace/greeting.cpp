@@ -14,10 +14,10 @@
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
 #include "core/user_record.h"
+#include "widgets/program_art.h"
+#include "widgets/twips.h"
+#include "widgets/window_setup.h"
 #include "workspace/passwd.h"
-#include "workspace/title.h"
-#include "workspace/twips.h"
-#include "workspace/window_setup.h"
 
 namespace lumetra {
 

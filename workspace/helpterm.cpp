@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <array>
 
-#include "workspace/twips.h"
-#include "workspace/window_setup.h"
+#include "widgets/twips.h"
+#include "widgets/window_setup.h"
 
 namespace lumetra {
 

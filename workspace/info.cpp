@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "workspace/title.h"
-#include "workspace/twips.h"
-#include "workspace/window_setup.h"
+#include "widgets/program_art.h"
+#include "widgets/twips.h"
+#include "widgets/window_setup.h"
 
 namespace lumetra {
 

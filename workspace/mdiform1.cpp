@@ -6,8 +6,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
-#include "workspace/child_menus.h"
-#include "workspace/twips.h"
+#include "widgets/child_menus.h"
+#include "widgets/twips.h"
 
 namespace lumetra {
 

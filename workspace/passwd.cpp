@@ -5,9 +5,9 @@
 
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
+#include "widgets/twips.h"
+#include "widgets/window_setup.h"
 #include "workspace/teacher_password.h"
-#include "workspace/twips.h"
-#include "workspace/window_setup.h"
 
 namespace lumetra {
 

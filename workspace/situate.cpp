@@ -9,10 +9,10 @@
 #include "core/normal_table.h"
 #include "core/problem_bank.h"
 #include "tutor/guidance.h"
-#include "workspace/drag_label.h"
-#include "workspace/fit_label.h"
-#include "workspace/program_windows.h"
-#include "workspace/twips.h"
+#include "widgets/drag_label.h"
+#include "widgets/fit_label.h"
+#include "widgets/program_windows.h"
+#include "widgets/twips.h"
 
 namespace lumetra {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "tutor/ports.h"
-#include "workspace/child_menus.h"
+#include "widgets/child_menus.h"
 
 class QAction;
 class QGroupBox;

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "app/window_hub.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"
@@ -23,7 +24,6 @@
 #include "workspace/greeting.h"
 #include "workspace/mdiform1.h"
 #include "workspace/passwd.h"
-#include "workspace/program_windows.h"
 #include "workspace/teacher_password.h"
 #include "workspace/title.h"
 
@@ -45,7 +45,7 @@ struct ProgramRun {
   MDIForm1 frame;
   RecordingDialogs dialogs;
   FakeFeedbackView response;
-  ProgramWindows windows{state, frame, dialogs, response};
+  WindowHub windows{state, frame, dialogs, response};
   int ended = 0;
   StartUp start{windows, [this] { ++ended; }};
 

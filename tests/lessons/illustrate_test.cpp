@@ -10,10 +10,10 @@
 #include "core/problem_bank.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
-#include "lessons/formula_drawing.h"
 #include "tests/support/recording_dialogs.h"
 #include "tutor/calculation.h"
 #include "tutor/diagnosis.h"
+#include "widgets/formula_drawing.h"
 
 namespace lumetra {
 namespace {

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/window_hub.h"
 #include "core/tutor_state.h"
 #include "tests/support/fake_ports.h"
 #include "workspace/mdiform1.h"
-#include "workspace/program_windows.h"
 
 namespace lumetra {
 namespace {
@@ -31,7 +31,7 @@ class CalculatorTest : public ::testing::Test {
   MDIForm1 frame;
   testing::RecordingDialogs dialogs;
   testing::FakeFeedbackView response;
-  ProgramWindows windows{state, frame, dialogs, response};
+  WindowHub windows{state, frame, dialogs, response};
   Calculator calculator{windows};
 };
 
@@ -75,7 +75,7 @@ TEST(CalculatorInFrame, OpensOnceFromTheToolsMenuWithItsLayout) {
   MDIForm1 frame;
   testing::RecordingDialogs dialogs;
   testing::FakeFeedbackView response;
-  ProgramWindows windows{state, frame, dialogs, response};
+  WindowHub windows{state, frame, dialogs, response};
   windows.ShowGeneric();
   QAction* calculatorItem = frame.findChild<QAction*>("CalculatorItem");
   ASSERT_NE(calculatorItem, nullptr);

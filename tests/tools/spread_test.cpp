@@ -17,15 +17,15 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/window_hub.h"
 #include "core/tutor_state.h"
 #include "tests/support/drop_events.h"
 #include "tests/support/fake_ports.h"
-#include "tools/sheet_grid.h"
 #include "tutor/guidance.h"
+#include "widgets/sheet_grid.h"
+#include "widgets/twips.h"
 #include "workspace/mdiform1.h"
-#include "workspace/program_windows.h"
 #include "workspace/situate.h"
-#include "workspace/twips.h"
 
 namespace lumetra {
 namespace {
@@ -82,7 +82,7 @@ class SpreadTest : public ::testing::Test {
   MDIForm1 frame;
   testing::RecordingDialogs dialogs;
   testing::FakeFeedbackView response;
-  ProgramWindows windows{state, frame, dialogs, response};
+  WindowHub windows{state, frame, dialogs, response};
   Spread* spread = nullptr;
   SheetGrid* grid = nullptr;
 };

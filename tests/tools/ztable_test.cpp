@@ -13,10 +13,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/window_hub.h"
 #include "core/tutor_state.h"
 #include "tests/support/fake_ports.h"
 #include "workspace/mdiform1.h"
-#include "workspace/program_windows.h"
 
 namespace lumetra {
 namespace {
@@ -44,7 +44,7 @@ class ZTableTest : public ::testing::Test {
   MDIForm1 frame;
   testing::RecordingDialogs dialogs;
   testing::FakeFeedbackView response;
-  ProgramWindows windows{state, frame, dialogs, response};
+  WindowHub windows{state, frame, dialogs, response};
   ZTable table{windows};
 };
 
@@ -202,7 +202,7 @@ TEST(ZTableInFrame, OpensFromTheToolsMenuAndDoneUnloadsIt) {
   MDIForm1 frame;
   testing::RecordingDialogs dialogs;
   testing::FakeFeedbackView response;
-  ProgramWindows windows{state, frame, dialogs, response};
+  WindowHub windows{state, frame, dialogs, response};
   frame.show();
   windows.ShowGeneric();
   QMdiSubWindow* workspace = frame.Area()->activeSubWindow();

@@ -15,15 +15,15 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/window_hub.h"
 #include "core/text.h"
 #include "core/tutor_state.h"
 #include "tests/support/drop_events.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/named_controls.h"
 #include "tutor/evaluation.h"
-#include "workspace/drag_label.h"
+#include "widgets/drag_label.h"
 #include "workspace/mdiform1.h"
-#include "workspace/program_windows.h"
 
 namespace lumetra {
 namespace {
@@ -39,7 +39,7 @@ class GenericTest : public ::testing::Test {
   void Open(int mode = StudentMode) {
     state.UserMode = mode;
     state.UserRec.PercentSkill = Start;
-    windows = std::make_unique<ProgramWindows>(state, frame, dialogs, response);
+    windows = std::make_unique<WindowHub>(state, frame, dialogs, response);
     windows->OpenProblemWindows();
     generic = frame.findChild<Generic*>("Generic");
     ASSERT_NE(generic, nullptr);
@@ -71,7 +71,7 @@ class GenericTest : public ::testing::Test {
   MDIForm1 frame;
   RecordingDialogs dialogs;
   FakeFeedbackView response;
-  std::unique_ptr<ProgramWindows> windows;
+  std::unique_ptr<WindowHub> windows;
   Generic* generic = nullptr;
 };
 

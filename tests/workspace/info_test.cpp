@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/window_hub.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "tests/support/fake_ports.h"
 #include "workspace/mdiform1.h"
-#include "workspace/program_windows.h"
 
 namespace lumetra {
 namespace {
@@ -52,7 +52,7 @@ TEST(Info, AboutOpensIt) {
   MDIForm1 frame;
   testing::RecordingDialogs dialogs;
   testing::FakeFeedbackView response;
-  ProgramWindows windows(state, frame, dialogs, response);
+  WindowHub windows(state, frame, dialogs, response);
   frame.show();
   windows.OpenProblemWindows();
   for (const char* owner : {"Generic", "Situate"}) {

@@ -6,7 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
-#include "workspace/child_menus.h"
+#include "widgets/child_menus.h"
 
 namespace lumetra {
 namespace {

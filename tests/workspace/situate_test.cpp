@@ -11,14 +11,14 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "app/window_hub.h"
 #include "core/tutor_state.h"
 #include "tests/support/drop_events.h"
 #include "tests/support/fake_ports.h"
 #include "tutor/guidance.h"
-#include "workspace/drag_label.h"
+#include "widgets/drag_label.h"
+#include "widgets/twips.h"
 #include "workspace/mdiform1.h"
-#include "workspace/program_windows.h"
-#include "workspace/twips.h"
 
 namespace lumetra {
 namespace {
@@ -46,7 +46,7 @@ class SituateTest : public ::testing::Test {
   MDIForm1 frame;
   RecordingDialogs dialogs;
   FakeFeedbackView response;
-  ProgramWindows windows{state, frame, dialogs, response};
+  WindowHub windows{state, frame, dialogs, response};
   Situate* situate = nullptr;
 };
 

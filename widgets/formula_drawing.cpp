@@ -1,4 +1,4 @@
-#include "lessons/formula_drawing.h"
+#include "widgets/formula_drawing.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "workspace/message_boxes.h"
+#include "widgets/message_boxes.h"
 
 #include <gtest/gtest.h>
 

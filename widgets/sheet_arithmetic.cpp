@@ -1,4 +1,4 @@
-#include "tools/sheet_arithmetic.h"
+#include "widgets/sheet_arithmetic.h"
 
 #include <cmath>
 #include <optional>

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QString>
 
-#include "tools/sheet_arithmetic.h"
+#include "widgets/sheet_arithmetic.h"
 
 class QLineEdit;
 class QWidget;

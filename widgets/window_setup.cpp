@@ -1,4 +1,4 @@
-#include "workspace/window_setup.h"
+#include "widgets/window_setup.h"
 
 #include <QFont>
 #include <QWidget>

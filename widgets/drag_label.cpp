@@ -1,4 +1,4 @@
-#include "workspace/drag_label.h"
+#include "widgets/drag_label.h"
 
 #include <QApplication>
 #include <QDrag>

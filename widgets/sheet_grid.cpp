@@ -1,4 +1,4 @@
-#include "tools/sheet_grid.h"
+#include "widgets/sheet_grid.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -7,7 +7,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 
-#include "workspace/twips.h"
+#include "widgets/twips.h"
 
 namespace lumetra {
 

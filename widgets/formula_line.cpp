@@ -1,4 +1,4 @@
-#include "tools/formula_line.h"
+#include "widgets/formula_line.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 
-#include "workspace/drag_label.h"
+#include "widgets/drag_label.h"
 
 namespace lumetra {
 

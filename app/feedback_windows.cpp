@@ -1,4 +1,4 @@
-#include "workspace/feedback_windows.h"
+#include "app/feedback_windows.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "workspace/feedback_windows.h"
+#include "app/feedback_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "lessons/formula_drawing.h"
 #include "lessons/illustrate.h"
 #include "tests/support/named_controls.h"
+#include "widgets/formula_drawing.h"
 #include "workspace/explain2.h"
 #include "workspace/response.h"
 

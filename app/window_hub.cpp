@@ -1,26 +1,63 @@
-#include "workspace/program_windows.h"
+#include "app/window_hub.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "app/feedback_windows.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"
-#include "tutor/guidance.h"
 #include "tools/calculator.h"
 #include "tools/spread.h"
-#include "tools/tool_window.h"
 #include "tools/ztable.h"
-#include "workspace/feedback_windows.h"
+#include "tutor/guidance.h"
+#include "widgets/message_boxes.h"
 #include "workspace/generic.h"
 #include "workspace/helpterm.h"
 #include "workspace/info.h"
 #include "workspace/mdiform1.h"
-#include "workspace/message_boxes.h"
 #include "workspace/situate.h"
 
 namespace lumetra {
 
 namespace {
+
+// Shows the one window of the tool in the frame, making it when there is none. Done or the close
+// box unloads a tool with its sub-window, so the next showing starts afresh.
+template <typename Tool>
+void ShowTool(MDIForm1& frame, ProgramWindows& windows) {
+  for (QMdiSubWindow* window : frame.Area()->subWindowList()) {
+    if (auto* tool = qobject_cast<Tool*>(window->widget())) {
+      frame.ShowChild(tool);
+      return;
+    }
+  }
+  frame.ShowChild(new Tool(windows))->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+// A modal window of the tutor: made for its showing, gone when it closes.
+template <typename Window>
+void OpenModal(WindowHub& hub) {
+  Window window(hub);
+  window.exec();
+}
+
+// The window of each tutor action code; a code without a row opens nothing. Each row opens its
+// window modally over the frame.
+struct TutorWindowRow {
+  int Code;
+  void (*Open)(WindowHub& hub);
+};
+constexpr TutorWindowRow TutorWindowTable[] = {
+    {0, nullptr},  // the end of the table: rows go above
+};
+
+const TutorWindowRow* FindTutorWindow(int code) {
+  for (const TutorWindowRow& row : TutorWindowTable) {
+    if (row.Code == code && row.Open != nullptr) return &row;
+  }
+  return nullptr;
+}
 
 // A child of the frame goes with its sub-window; a window never shown goes alone.
 void DeleteWindow(QWidget* window) {
@@ -34,7 +71,7 @@ void DeleteWindow(QWidget* window) {
 
 }  // namespace
 
-struct ProgramWindows::Impl {
+struct WindowHub::Impl {
   // What showing a problem writes, passed on to the situation window.
   class SituationRelay final : public SituationView {
    public:
@@ -59,9 +96,9 @@ struct ProgramWindows::Impl {
   class Windows final : public TutorWindows {
    public:
     explicit Windows(Impl& impl) : impl_(impl) {}
-    // The lessons, computation tutors, demonstrations and exercises open here as their windows
-    // come; a code whose window does not exist yet opens nothing.
-    void OpenTutorWindow(int code) override { (void)code; }
+    void OpenTutorWindow(int code) override {
+      if (const TutorWindowRow* row = FindTutorWindow(code)) row->Open(impl_.hub);
+    }
     void ApplyWorkspace(const WorkspaceBoxes& boxes) override {
       impl_.GenericWindow().ApplyWorkspace(boxes);
     }
@@ -75,7 +112,7 @@ struct ProgramWindows::Impl {
     Impl& impl_;
   };
 
-  Impl(ProgramWindows& hub, UserDialogs* dialogs, FeedbackView* response)
+  Impl(WindowHub& hub, UserDialogs* dialogs, FeedbackView* response)
       : hub(hub),
         messageBoxes(&hub.Frame()),
         feedbackWindows(response == nullptr ? std::make_unique<FeedbackWindows>(&hub.Frame())
@@ -107,7 +144,7 @@ struct ProgramWindows::Impl {
     return *generic;
   }
 
-  ProgramWindows& hub;
+  WindowHub& hub;
   MessageBoxes messageBoxes;
   std::unique_ptr<FeedbackWindows> feedbackWindows;
   SituationRelay situation{*this};
@@ -119,40 +156,41 @@ struct ProgramWindows::Impl {
   QMetaObject::Connection frameClosing;
 };
 
-ProgramWindows::ProgramWindows(TutorState& state, MDIForm1& frame)
+WindowHub::WindowHub(TutorState& state, MDIForm1& frame)
     : state_(state), frame_(frame), impl_(std::make_unique<Impl>(*this, nullptr, nullptr)) {
   WatchFrame();
 }
 
-ProgramWindows::ProgramWindows(TutorState& state, MDIForm1& frame, UserDialogs& dialogs,
+WindowHub::WindowHub(TutorState& state, MDIForm1& frame, UserDialogs& dialogs,
                                FeedbackView& response)
     : state_(state), frame_(frame), impl_(std::make_unique<Impl>(*this, &dialogs, &response)) {
   WatchFrame();
 }
 
-ProgramWindows::~ProgramWindows() = default;
+WindowHub::~WindowHub() = default;
 
 // Closing the frame by its close box keeps the student's progress as Exit does. A user kept in
 // memory only (no record found or prepared) leaves the file alone.
-void ProgramWindows::WatchFrame() {
+void WindowHub::WatchFrame() {
   impl_->frameClosing = QObject::connect(&frame_, &MDIForm1::closing, [this] {
     if (!impl_->exiting && state_.RecordStatus != 0) SaveUserRecord(state_, Dialogs());
     impl_->exiting = true;
   });
 }
 
-UserDialogs& ProgramWindows::Dialogs() { return impl_->ports.Dialogs; }
-TutorPorts& ProgramWindows::Ports() { return impl_->ports; }
+UserDialogs& WindowHub::Dialogs() { return impl_->ports.Dialogs; }
+QWidget* WindowHub::FrameWidget() { return &frame_; }
+TutorPorts& WindowHub::Ports() { return impl_->ports; }
 
-void ProgramWindows::OpenProblemWindows() {
+void WindowHub::OpenProblemWindows() {
   ShowSituate();
   ShowGeneric();
 }
 
-void ProgramWindows::ShowGeneric() { frame_.ShowChild(&impl_->GenericWindow()); }
+void WindowHub::ShowGeneric() { frame_.ShowChild(&impl_->GenericWindow()); }
 
 // The first showing loads the window, which builds the bank and the table and picks a problem.
-void ProgramWindows::ShowSituate() {
+void WindowHub::ShowSituate() {
   if (impl_->situate != nullptr) {
     frame_.ShowChild(impl_->situate);
     return;
@@ -163,21 +201,28 @@ void ProgramWindows::ShowSituate() {
   frame_.ShowChild(situate);
 }
 
-void ProgramWindows::ShowSpread() { ShowTool<Spread>(*this); }
-void ProgramWindows::ShowZTable() { ShowTool<ZTable>(*this); }
-void ProgramWindows::ShowCalculator() { ShowTool<Calculator>(*this); }
-void ProgramWindows::ShowInfo() {
+void WindowHub::ShowSpread() { ShowTool<Spread>(frame_, *this); }
+void WindowHub::ShowZTable() { ShowTool<ZTable>(frame_, *this); }
+void WindowHub::ShowCalculator() { ShowTool<Calculator>(frame_, *this); }
+void WindowHub::ShowInfo() {
   Info dialog(&frame_);
   dialog.exec();
 }
 // ---- Stub: the tool tutorials come with the lessons. ----
-void ProgramWindows::ShowTutorial(int which) { (void)which; }
+void WindowHub::ShowTutorial(int which) { (void)which; }
 
-void ProgramWindows::ShowHelpTerm() {
+void WindowHub::ShowHelpTerm() {
   HelpTerm dialog(&frame_);
   dialog.exec();
 }
 
-void ProgramWindows::ExitProgram() { lumetra::ExitProgram(state_, Ports()); }
+// ---- Stubs: the teacher's windows come with the teacher tools. ----
+void WindowHub::ShowReport() {}
+void WindowHub::ShowSystemInfo() {}
+void WindowHub::ShowModify() {}
+
+void WindowHub::RunTutorAction(int code) { lumetra::RunTutorAction(state_, code, Ports().Windows); }
+
+void WindowHub::ExitProgram() { lumetra::ExitProgram(state_, Ports()); }
 
 }  // namespace lumetra

@@ -1,4 +1,4 @@
-#include "tools/tool_window.h"
+#include "widgets/tool_menus.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QTableWidget>
 
-#include "tools/sheet_arithmetic.h"
+#include "widgets/sheet_arithmetic.h"
 
 namespace lumetra {
 

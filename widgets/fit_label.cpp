@@ -1,4 +1,4 @@
-#include "workspace/fit_label.h"
+#include "widgets/fit_label.h"
 
 #include <QLabel>
 

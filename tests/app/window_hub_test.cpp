@@ -1,4 +1,4 @@
-#include "workspace/program_windows.h"
+#include "app/window_hub.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "core/tutor_state.h"
 #include "core/user_record.h"
 #include "tests/support/fake_ports.h"
+#include "widgets/twips.h"
 #include "workspace/mdiform1.h"
-#include "workspace/twips.h"
 
 namespace lumetra {
 namespace {
@@ -31,9 +31,9 @@ int ProblemsLogged(const TutorState& state) {
   return count;
 }
 
-class ProgramWindowsTest : public ::testing::Test {
+class WindowHubTest : public ::testing::Test {
  protected:
-  ProgramWindowsTest() {
+  WindowHubTest() {
     state.UserMode = StudentMode;
     state.UserRec.PercentSkill = Start;
   }
@@ -52,10 +52,10 @@ class ProgramWindowsTest : public ::testing::Test {
   MDIForm1 frame;
   RecordingDialogs dialogs;
   FakeFeedbackView response;
-  ProgramWindows windows{state, frame, dialogs, response};
+  WindowHub windows{state, frame, dialogs, response};
 };
 
-TEST_F(ProgramWindowsTest, ProblemWindowsOpenOnceWithOneProblem) {
+TEST_F(WindowHubTest, ProblemWindowsOpenOnceWithOneProblem) {
   windows.OpenProblemWindows();
   windows.OpenProblemWindows();
   EXPECT_EQ(frame.Area()->subWindowList().size(), 2);
@@ -65,7 +65,7 @@ TEST_F(ProgramWindowsTest, ProblemWindowsOpenOnceWithOneProblem) {
 }
 
 // A closed situation window loads again when the student asks for it, and picks a problem.
-TEST_F(ProgramWindowsTest, SituationLoadsAgainAfterItWasClosed) {
+TEST_F(WindowHubTest, SituationLoadsAgainAfterItWasClosed) {
   windows.OpenProblemWindows();
   CloseChild("Situate");
   windows.ShowSituate();
@@ -74,7 +74,7 @@ TEST_F(ProgramWindowsTest, SituationLoadsAgainAfterItWasClosed) {
 }
 
 // Stepping to a problem while the situation window is closed shows that problem, not another.
-TEST_F(ProgramWindowsTest, NextProblemReopensTheSituationWithThatProblem) {
+TEST_F(WindowHubTest, NextProblemReopensTheSituationWithThatProblem) {
   windows.OpenProblemWindows();
   const int before = state.CurProblem;
   CloseChild("Situate");
@@ -89,7 +89,7 @@ TEST_F(ProgramWindowsTest, NextProblemReopensTheSituationWithThatProblem) {
 
 // Exit and the frame's close box both keep a new student's record, written once; a student
 // without a record writes nothing.
-TEST_F(ProgramWindowsTest, ClosingTheFrameSavesTheRecordOnce) {
+TEST_F(WindowHubTest, ClosingTheFrameSavesTheRecordOnce) {
   QTemporaryDir folder;
   const QString home = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(folder.path()));
@@ -101,7 +101,7 @@ TEST_F(ProgramWindowsTest, ClosingTheFrameSavesTheRecordOnce) {
     MDIForm1 own;
     own.show();
     {
-      ProgramWindows hub(student, own, dialogs, response);
+      WindowHub hub(student, own, dialogs, response);
       if (throughExit) hub.ExitProgram();
       else own.close();
     }
@@ -112,7 +112,7 @@ TEST_F(ProgramWindowsTest, ClosingTheFrameSavesTheRecordOnce) {
   QFile::remove(UserRecordFile);
   {
     MDIForm1 own;
-    ProgramWindows hub(state, own, dialogs, response);  // a student kept in memory only
+    WindowHub hub(state, own, dialogs, response);  // a student kept in memory only
     own.close();
   }
   EXPECT_FALSE(QFile::exists(UserRecordFile));

@@ -1,4 +1,4 @@
-#include "tools/ztable_lookup.h"
+#include "widgets/ztable_lookup.h"
 
 #include <algorithm>
 

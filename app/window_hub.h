@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "tutor/ports.h"
+#include "widgets/program_windows.h"
+
+namespace lumetra {
+
+class MDIForm1;
+
+// The hub of the running program's windows: the one place that knows every window folder. It
+// creates each window when it is first shown, owns the Qt implementations of the tutor's ports,
+// and maps each tutor action code to its window.
+class WindowHub final : public ProgramWindows {
+ public:
+  WindowHub(TutorState& state, MDIForm1& frame);
+  // With other message boxes and another response window in place of the real ones (tests).
+  WindowHub(TutorState& state, MDIForm1& frame, UserDialogs& dialogs, FeedbackView& response);
+  ~WindowHub() override;
+  WindowHub(const WindowHub&) = delete;
+  WindowHub& operator=(const WindowHub&) = delete;
+
+  TutorState& State() override { return state_; }
+  UserDialogs& Dialogs() override;
+  TutorPorts& Ports() override;
+  QWidget* FrameWidget() override;
+  MDIForm1& Frame() { return frame_; }
+
+  void OpenProblemWindows() override;
+  void ShowGeneric() override;
+  void ShowSituate() override;
+
+  void ShowSpread() override;
+  void ShowZTable() override;
+  void ShowCalculator() override;
+
+  void ShowHelpTerm() override;
+  void ShowInfo() override;
+  void ShowTutorial(int which) override;
+
+  void ShowReport() override;
+  void ShowSystemInfo() override;
+  void ShowModify() override;
+
+  void RunTutorAction(int code) override;
+  void ExitProgram() override;
+
+ private:
+  struct Impl;
+  void WatchFrame();
+
+  TutorState& state_;
+  MDIForm1& frame_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace lumetra
