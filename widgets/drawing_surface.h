@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace lumetra {
+
+// A picture box the lessons draw on. Everything drawn goes into a persistent image, so a window
+// that is covered and uncovered shows its picture again; the image is kept at the screen's
+// device pixel ratio, so it stays crisp on high-DPI screens.
+//
+// Coordinates are in the surface's scale: twips of the inner area unless SetScale chose other
+// units; y grows downwards. Figures take the fore colour for their outline; boxes and ellipses
+// are filled by the fill style with the fill colour. In the not-xor draw mode a figure drawn twice
+// restores what was under it.
+class DrawingSurface : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class FillStyle { Solid, Transparent, UpwardDiagonal };
+  enum class DrawMode { CopyPen, NotXorPen };
+
+  explicit DrawingSurface(QWidget* parent = nullptr);
+
+  // The inner width and height in the current scale (twips until SetScale).
+  double ScaleWidth() const { return scaleWidth_; }
+  double ScaleHeight() const { return scaleHeight_; }
+  // Custom units: the inner area is this many units wide and high.
+  void SetScale(double width, double height);
+
+  void SetBackColor(const QColor& colour);
+  QColor BackColor() const { return backColor_; }
+  void SetForeColor(const QColor& colour) { foreColor_ = colour; }
+  QColor ForeColor() const { return foreColor_; }
+  void SetFillColor(const QColor& colour) { fillColor_ = colour; }
+  void SetFillStyle(FillStyle style) { fillStyle_ = style; }
+  void SetDrawMode(DrawMode mode) { drawMode_ = mode; }
+  void SetTextFont(const QFont& font) { textFont_ = font; }
+
+  // The current position, where the next text goes.
+  double CurrentX() const { return currentX_; }
+  double CurrentY() const { return currentY_; }
+  void SetCurrentPosition(double x, double y);
+
+  // Fills the whole area with the back colour; the current position goes back to 0, 0.
+  void Clear();
+  // A line in the fore colour; the current position moves to its end.
+  void Line(double x1, double y1, double x2, double y2);
+  // A rectangle between the corners: outlined in the fore colour, filled by the fill style.
+  void Box(double x1, double y1, double x2, double y2);
+  // A rectangle between the corners filled with the colour, outline included.
+  void FilledBox(double x1, double y1, double x2, double y2, const QColor& colour);
+  // An ellipse around the centre: radius is half its width; aspect is its height / width.
+  void Ellipse(double x, double y, double radius, double aspect = 1.0);
+  // Text in the fore colour with its top left at the current position, which then moves to the
+  // start of the next line.
+  void Print(const QString& text);
+
+  // What is drawn, at the device pixel ratio.
+  const QImage& Image() const { return image_; }
+  // The colour at a point of the scale (the back colour outside the area).
+  QColor ColourAt(double x, double y) const;
+
+  // Changes the size, keeping the scale in twips; what was drawn is cleared.
+  void ResizeArea(const QSize& size);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QPointF ToPixels(double x, double y) const;
+  QRectF PixelBox(double x1, double y1, double x2, double y2) const;
+  void MakeImage();
+  template <typename Draw>
+  void Paint(Draw draw);
+
+  QImage image_;
+  bool customScale_ = false;
+  double scaleWidth_ = 0.0;
+  double scaleHeight_ = 0.0;
+  QColor backColor_{Qt::white};
+  QColor foreColor_{Qt::black};
+  QColor fillColor_{Qt::black};
+  FillStyle fillStyle_ = FillStyle::Transparent;
+  DrawMode drawMode_ = DrawMode::CopyPen;
+  QFont textFont_;
+  double currentX_ = 0.0;
+  double currentY_ = 0.0;
+};
+
+// How fast the lessons' animations move: every step is painted, then waits this many
+// milliseconds, so motion looks the same on every machine. Tests set it to 0.
+int AnimationPace();
+void SetAnimationPace(int milliseconds);
+// Paints the window's changes at once, then waits the given number of paces; nothing else of the
+// program runs meanwhile.
+void PaintAndPause(QWidget& window, double paces = 1.0);
+
+}  // namespace lumetra
