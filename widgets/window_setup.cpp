@@ -1,6 +1,7 @@
 #include "widgets/window_setup.h"
 
 #include <QFont>
+#include <QMainWindow>
 #include <QWidget>
 
 namespace lumetra {
@@ -12,6 +13,19 @@ void SetUpWindow(QWidget& window, const char* className, const QString& caption,
   QFont small = window.font();
   small.setPointSizeF(8.25);
   window.setFont(small);
+}
+
+void PlaceInFrame(QWidget& window, QPoint place) {
+  QWidget* owner = window.parentWidget();
+  if (owner == nullptr) {
+    window.move(place);
+    return;
+  }
+  QWidget* client = owner->window();
+  if (auto* frame = qobject_cast<QMainWindow*>(client); frame && frame->centralWidget()) {
+    client = frame->centralWidget();
+  }
+  window.move(client->mapToGlobal(place));
 }
 
 }  // namespace lumetra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <Qt>
@@ -17,5 +18,9 @@ inline constexpr Qt::WindowFlags FixedDialogFlags =
 // Gives a window its class name (its objectName), its caption, its fixed size and the 8.25-point
 // type the windows are laid out for.
 void SetUpWindow(QWidget& window, const char* className, const QString& caption, QSize size);
+
+// Moves a modal window to its place (in pixels), measured from the top left corner of the frame's
+// client area when the window belongs to the frame, from the screen's corner otherwise.
+void PlaceInFrame(QWidget& window, QPoint place);
 
 }  // namespace lumetra
