@@ -48,17 +48,13 @@ std::string WithSign(std::string digits, bool negative) {
   return (negative ? "-" : " ") + digits;
 }
 
-template <typename T>
-std::string ShortestText(T magnitude) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
-  return std::string(buffer, result.ptr);
-}
-
-template <typename T>
-std::string NumberText(T value) {
+// The number text of a value with at most this many significant digits, rounded to nearest.
+std::string NumberText(double value, int digits) {
   if (!std::isfinite(value) || value == 0) return " 0";
-  return WithSign(ShortestText(std::fabs(value)), value < 0);
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::general, digits);
+  return WithSign(std::string(buffer, result.ptr), value < 0);
 }
 
 }  // namespace
@@ -80,16 +76,11 @@ double Val(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::string Str(float value) { return NumberText(value); }
+// A float carries about seven digits: more would show the noise of its binary form ("77.06667",
+// not "77.066666"). A double keeps 15, so that .1 + .2 reads .3.
+std::string Str(float value) { return NumberText(value, 7); }
 
-std::string Str(double value) {
-  if (!std::isfinite(value) || value == 0) return " 0";
-  // At most 15 significant digits, so that .1 + .2 reads .3; a value of up to 15 digits reads back.
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::general, 15);
-  return WithSign(std::string(buffer, result.ptr), value < 0);
-}
+std::string Str(double value) { return NumberText(value, 15); }
 
 std::string Str(int value) { return (value < 0 ? "" : " ") + std::to_string(value); }
 

@@ -13,9 +13,9 @@ namespace lumetra {
 double Val(std::string_view text);
 
 // Number text: a non-negative number starts with one blank, a negative one with "-", and there is
-// no zero before the point (" .5", "-.67", " 80"). A float is written with the fewest digits that
-// read back the same value; a double with at most 15 significant digits (Val(Str(x)) gives x back
-// for every double of up to 15 digits). A value that is not a finite number is written as " 0", so
+// no zero before the point (" .5", "-.67", " 80"). A float is written with at most 7 significant
+// digits, a double with at most 15, each rounded to nearest (Val(Str(x)) gives x back for every
+// float of up to 7 digits and every double of up to 15). A value that is not a finite number is written as " 0", so
 // nothing undefined ever reaches a box or a file.
 std::string Str(float value);
 std::string Str(double value);

@@ -14,6 +14,7 @@
 
 #include "core/normal_table.h"
 #include "core/user_dialogs.h"
+#include "widgets/box_text.h"
 #include "widgets/program_windows.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
@@ -133,18 +134,18 @@ void ZTable::Load() {
 void ZTable::ListClicked(int row) {
   if (row < 0) return;
   const ZTableRowTexts texts = SplitZTableRow(ZTableList->item(row)->text().toStdString());
-  ZScoreText->setText(QString::fromStdString(texts.ZScore));
-  AreaText->setText(QString::fromStdString(texts.Area));
+  FillBox(ZScoreText, QString::fromStdString(texts.ZScore));
+  FillBox(AreaText, QString::fromStdString(texts.Area));
 }
 
 void ZTable::ZGoClicked() {
   const auto area = LookUpArea(windows_.State(), ZScoreText->text().toStdString(), windows_.Dialogs());
-  if (area) AreaText->setText(QString::fromStdString(*area));
+  if (area) FillBox(AreaText, QString::fromStdString(*area));
 }
 
 void ZTable::AGoClicked() {
   const auto z = LookUpZScore(windows_.State(), AreaText->text().toStdString(), windows_.Dialogs());
-  if (z) ZScoreText->setText(QString::fromStdString(*z));
+  if (z) FillBox(ZScoreText, QString::fromStdString(*z));
 }
 
 void ZTable::HelpClicked() {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 
+#include "widgets/box_text.h"
 #include "widgets/drag_label.h"
 
 namespace lumetra {
@@ -40,7 +41,7 @@ FormulaTexts FormulaLine::Texts() const {
 }
 
 void FormulaLine::DropOn(QLineEdit* box, const QString& text) {
-  if (box != nullptr && BoxOf(box) == box) box->setText(text);
+  if (box != nullptr && BoxOf(box) == box) FillBox(box, text);
 }
 
 QLineEdit* FormulaLine::BoxOf(const QObject* watched) const {

@@ -19,6 +19,11 @@ Explain2::Explain2(QWidget* parent) : QDialog(parent) {
   bold.setPointSizeF(9.75);
   bold.setBold(true);
   ExplainList->setFont(bold);
+  // Long lines wrap inside the list, so every line reads whole without scrolling sideways.
+  ExplainList->setWordWrap(true);
+  ExplainList->setResizeMode(QListView::Adjust);
+  ExplainList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ExplainList->setTextElideMode(Qt::ElideNone);
 
   MoreCmd = new QPushButton("More", this);
   MoreCmd->setObjectName("MoreCmd");

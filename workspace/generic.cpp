@@ -22,6 +22,7 @@
 #include "tutor/diagnosis.h"
 #include "tutor/evaluation.h"
 #include "tutor/guidance.h"
+#include "widgets/box_text.h"
 #include "widgets/drag_label.h"
 #include "widgets/program_windows.h"
 #include "widgets/twips.h"
@@ -281,7 +282,7 @@ void Generic::BuildToolsSystemAndHelpMenus() {
 
   MenuSystem = new QMenu("System", this);
   MenuSystem->setObjectName("MenuSystem");
-  ItemPractice = Item(MenuSystem, "ItemPractice", "Users'  Report");
+  ItemPractice = Item(MenuSystem, "ItemPractice", "Users' Report");
   connect(ItemPractice, &QAction::triggered, this, &Generic::ShowUsersReport);
   connect(Item(MenuSystem, "ItemSystem", "System Show"), &QAction::triggered, this,
           &Generic::ShowSystemInfo);
@@ -332,12 +333,12 @@ WorkspaceBoxes Generic::Boxes() const {
 
 void Generic::ApplyWorkspace(const WorkspaceBoxes& boxes) {
   SetCaption(FQLbl, Text(boxes.FQLbl));
-  AnswerText->setText(Text(boxes.AnswerText));
+  FillBox(AnswerText, Text(boxes.AnswerText));
   for (int i = 0; i < RowCount; ++i) {
     SetCaption(GivenLbl[i], Text(boxes.GivenLbl[i]));
-    GivenText[i]->setText(Text(boxes.GivenText[i]));
+    FillBox(GivenText[i], Text(boxes.GivenText[i]));
     SetCaption(SubgoalLbl[i], Text(boxes.SubgoalLbl[i]));
-    SubgoalText[i]->setText(Text(boxes.SubgoalText[i]));
+    FillBox(SubgoalText[i], Text(boxes.SubgoalText[i]));
   }
 }
 
@@ -442,7 +443,7 @@ void Generic::CopyCurrentBox() {
 }
 
 void Generic::PasteIntoCurrentBox() {
-  if (QLineEdit* box = CurrentValueBox()) box->setText(QGuiApplication::clipboard()->text());
+  if (QLineEdit* box = CurrentValueBox()) FillBox(box, QGuiApplication::clipboard()->text());
 }
 
 void Generic::ShowTutorSolution() {

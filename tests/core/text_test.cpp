@@ -44,8 +44,20 @@ TEST(Str, WritesTheLeadingBlankAndNoZeroBeforeThePoint) {
   EXPECT_EQ(Str(0.25), " .25");
 }
 
+TEST(Str, FloatsShowAtMostSevenDigitsRoundedToNearest) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {
+      {77.066666f, " 77.06667"}, {-0.9028163f, "-.9028163"}, {124.329f, " 124.329"},
+      {123456.7f, " 123456.7"},  {1234567.0f, " 1234567"},   {12345678.0f, " 1.234568e+07"},
+      {1.0f / 3, " .3333333"},   {-2.0f / 3, "-.6666667"},   {0.0123456789f, " .01234568"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Str(c.value), c.text) << c.value;
+}
+
 TEST(Str, ReadsBackTheSameValue) {
-  for (float v : {1.0f / 3, 62.8f, -0.001f, 1e-7f, 3.4e38f, 123456789.0f, 0.1f, 9.99e-6f}) {
+  for (float v : {62.8f, -0.001f, 1e-7f, 3.4e38f, 0.1f, 9.99e-6f, 0.8413f, -1234.567f}) {
     EXPECT_EQ(ToSingle(Val(Str(v))), v) << Str(v);
   }
   for (double v : {0.1, 224.0, -1e-300, 1.7e308, 123456.789012345}) EXPECT_EQ(Val(Str(v)), v) << Str(v);

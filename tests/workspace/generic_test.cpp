@@ -108,7 +108,7 @@ TEST_F(GenericTest, MenusHoldEveryItemAndSeparatorInOrder) {
         "ItemCP_Compare Compare Percentiles"}},
       {"ToolsMenu", {"Spread1Item Spreadsheet", "ZTableItem Z Table", "CalculatorItem Calculator"}},
       {"MenuSystem",
-       {"ItemPractice Users'  Report", "ItemSystem System Show", "ItemBank Bank Modification"}},
+       {"ItemPractice Users' Report", "ItemSystem System Show", "ItemBank Bank Modification"}},
       {"HelpMenu",
        {"ItemUseTemplate How to Use Generic Template",
         "ItemUseSpread How to Use Working Spreadsheet", "ItemUseZTable How to Use On-line Z-table",
@@ -261,6 +261,28 @@ TEST_F(GenericTest, SolutionThenDoubleClickEmptiesTheGoal) {
 
   Trigger("CleanWorkItem");
   EXPECT_EQ(generic->Boxes().GivenText, ClearWorkspace().GivenText);
+}
+
+// Problem 24's solution holds values longer than their boxes: each box shows the start of its
+// value (a negative z-score shows its minus sign), written with seven digits at most.
+TEST_F(GenericTest, FilledBoxesShowTheStartOfTheirValue) {
+  Open(TeacherMode);
+  GoToProblem(24);
+  Trigger("ItemSolution");
+  generic->show();
+  QStringList values;
+  for (QLineEdit* box : generic->findChildren<QLineEdit*>()) {
+    if (box->text().isEmpty()) continue;
+    values << box->text();
+    EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+  }
+  EXPECT_TRUE(values.contains(" 77.06667")) << values.join("|").toStdString();
+  EXPECT_TRUE(values.contains("-.9028163")) << values.join("|").toStdString();
+
+  QGuiApplication::clipboard()->setText("-123456789.123456789");
+  Click("AnswerText");
+  Trigger("ItemPaste");
+  EXPECT_EQ(Box("AnswerText")->cursorPosition(), 0);
 }
 
 TEST_F(GenericTest, CopyFromTheThirdSubgoalPasteIntoTheAnswer) {

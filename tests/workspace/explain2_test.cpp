@@ -1,0 +1,38 @@
+#include "workspace/explain2.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QScrollBar>
+
+namespace lumetra {
+namespace {
+
+// Every line of the explanation reads whole inside the list: long lines wrap instead of running
+// past the right edge.
+TEST(Explain2, LongLinesWrapInsideTheList) {
+  Explain2 explain;
+  explain.SetLines({"The given information you extracted from the problem includes: ",
+                    "  number =  25  (Given_Value_Right)",
+                    std::string(40, ' ') + "percent-between = .6826895  (Subgoal_Value_Wrong)",
+                    std::string("Your answer for the final goal, percent-between, is wrong: ") +
+                        "check the subgoals that lead to it, one at a time."});
+  explain.show();
+  QApplication::processEvents();
+  QListWidget* list = explain.ExplainList;
+  const int width = list->viewport()->width();
+  EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+  for (int i = 0; i < list->count(); ++i) {
+    const QRect shown = list->visualItemRect(list->item(i));
+    const QRect needed = QFontMetrics(list->font())
+                             .boundingRect(QRect(0, 0, shown.width(), 10000),
+                                           Qt::TextWordWrap, list->item(i)->text());
+    EXPECT_LE(shown.right(), width) << i;
+    EXPECT_GE(shown.height(), needed.height()) << i;
+  }
+}
+
+}  // namespace
+}  // namespace lumetra
