@@ -126,28 +126,23 @@ constexpr std::string_view kPercentages =
     "percent-below percent-above percent-between percent-below2 percent-above2";
 
 // The known slips, in the order they are tried; the first that gives the student's value wins.
-constexpr std::array<SlipRow, 12> kSlips = {{
-    {"percent-above percent-above2", OtherTail,
-     "Hint: your value is the area below the score; {topic} is the area above it."},
-    {"percent-below percent-below2", OtherTail,
-     "Hint: your value is the area above the score; {topic} is the area below it."},
-    {"percent-between", OtherTail,
-     "Hint: your value is the area outside the two scores; {topic} is the area between them."},
-    {"", FlippedSign,
-     "Hint: check the sign of the z-score: it is negative for a score below the mean."},
-    {"", SwappedMeanAndSd, "Hint: your {topic} comes from the mean and the sd swapped."},
-    {"sd", VarianceForSd, "Hint: your sd is the variance; the sd is the square root of it."},
-    {"", VarianceForSd,
-     "Hint: your {topic} uses the variance where the sd belongs; the sd is its square root."},
-    {"variance", SdForVariance, "Hint: your variance is the sd; the variance is the sd squared."},
-    {"", SampleVariance,
-     "Hint: your {topic} divides by n - 1; here divide by n: variance = sum-squares / number."},
+// Each hint names the topic and stays short enough for one line of the explanation list.
+constexpr std::array<SlipRow, 13> kSlips = {{
+    {"percent-above percent-above2", OtherTail, "Hint: your {topic} is the area below, not above."},
+    {"percent-below percent-below2", OtherTail, "Hint: your {topic} is the area above, not below."},
+    {"percent-between", OtherTail, "Hint: your {topic} is the area outside, not between."},
+    {"z-score z-score2", FlippedSign, "Hint: your {topic} has the wrong sign."},
+    {"", FlippedSign, "Hint: your {topic} has the sign of the z-score flipped."},
+    {"", SwappedMeanAndSd, "Hint: your {topic} has the mean and the sd swapped."},
+    {"sd", VarianceForSd, "Hint: your sd is the variance; the sd is its square root."},
+    {"", VarianceForSd, "Hint: your {topic} uses the variance where the sd belongs."},
+    {"variance", SdForVariance, "Hint: your variance is the sd; square the sd."},
+    {"", SampleVariance, "Hint: your {topic} divides by n - 1; here divide by n."},
     {kPercentages, WholePercentage,
      "Hint: enter a percentage as a proportion: {proportion}, not {value}."},
     {"score t-score percent-below percent-above percent-between percent-below2 percent-above2",
-     ZScoreForAnswer, "Hint: your value is the z-score; {topic} has to be worked out from it."},
-    {"", UndividedDeviation,
-     "Hint: your {topic} leaves the deviation undivided: z-score = (score - mean) / sd."},
+     ZScoreForAnswer, "Hint: your {topic} is the z-score; work on from it."},
+    {"", UndividedDeviation, "Hint: your {topic} leaves the deviation undivided by the sd."},
 }};
 
 bool ListsTopic(std::string_view topics, std::string_view topic) {

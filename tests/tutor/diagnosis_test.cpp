@@ -272,8 +272,7 @@ TEST(Diagnosis, EveryCaseOfTheGoalValueAndTheSubgoals) {
 // A wrong value that a known slip gives adds one hint line after the case's own lines, in the
 // list and in the explanation buffer; the hint is about the value the case names.
 TEST(Diagnosis, AWrongValueCaseEndsItsLinesWithTheLikelySlip) {
-  const std::string below =
-      "Hint: your value is the area below the score; percent-above is the area above it.";
+  const std::string below = "Hint: your percent-above is the area below, not above.";
   const struct {
     const char* name;
     const char* answer;
@@ -288,9 +287,9 @@ TEST(Diagnosis, AWrongValueCaseEndsItsLinesWithTheLikelySlip) {
        3, below},
       {"a subgoal with the sign flipped", "", {{"z-score", "-1"}, {"percent-below", ".8413"}},
        "G_V_M, S_V_W", 3,
-       "Hint: check the sign of the z-score: it is negative for a score below the mean."},
+       "Hint: your z-score has the wrong sign."},
       {"solved, with an undivided deviation", ".1587", {{"z-score", "10"}}, "G_V_R, S_V_W", 4,
-       "Hint: your z-score leaves the deviation undivided: z-score = (score - mean) / sd."},
+       "Hint: your z-score leaves the deviation undivided by the sd."},
       {"the wrong subgoal is the case, not the answer", ".8413", {{"z-score", "2"}},
        "G_V_W, S_V_W", 3, ""},
       {"a wrong answer no slip gives", ".5", kSubgoals17, "G_V_W, S_V_R", 4, ""},

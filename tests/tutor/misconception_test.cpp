@@ -31,16 +31,14 @@ struct Problem {
   testing::RecordingDialogs dialogs;
 };
 
-const std::string kBelowForAbove =
-    "Hint: your value is the area below the score; percent-above is the area above it.";
-const std::string kAboveForBelow =
-    "Hint: your value is the area above the score; percent-below is the area below it.";
-const std::string kSign =
-    "Hint: check the sign of the z-score: it is negative for a score below the mean.";
+const std::string kBelowForAbove = "Hint: your percent-above is the area below, not above.";
+const std::string kAboveForBelow = "Hint: your percent-below is the area above, not below.";
+std::string Flipped(const std::string& topic) {
+  return "Hint: your " + topic + " has the sign of the z-score flipped.";
+}
 
 std::string SampleVariance(const std::string& topic) {
-  return "Hint: your " + topic +
-         " divides by n - 1; here divide by n: variance = sum-squares / number.";
+  return "Hint: your " + topic + " divides by n - 1; here divide by n.";
 }
 
 TEST(Misconception, AWrongValueIsTracedToTheSlipThatGivesIt) {
@@ -62,31 +60,25 @@ TEST(Misconception, AWrongValueIsTracedToTheSlipThatGivesIt) {
       {17, "percent-above", .8413, kBelowForAbove},
       {17, "percent-above", .84, kBelowForAbove},
       {17, "percent-above", 15.87, "Hint: enter a percentage as a proportion: .1587, not 15.87."},
-      {17, "percent-above", 1,
-       "Hint: your value is the z-score; percent-above has to be worked out from it."},
+      {17, "percent-above", 1, "Hint: your percent-above is the z-score; work on from it."},
       {17, "percent-below", .1587, kAboveForBelow},
-      {17, "z-score", -1, kSign},
-      {17, "z-score", 10,
-       "Hint: your z-score leaves the deviation undivided: z-score = (score - mean) / sd."},
+      {17, "z-score", -1, "Hint: your z-score has the wrong sign."},
+      {17, "z-score", 10, "Hint: your z-score leaves the deviation undivided by the sd."},
       // Problem 13 (S1): mean 163, sd 26, score 176; z .5, t-score 55.
-      {13, "t-score", 45, kSign},
-      {13, "t-score", .5, "Hint: your value is the z-score; t-score has to be worked out from it."},
-      {13, "t-score", 180,
-       "Hint: your t-score leaves the deviation undivided: z-score = (score - mean) / sd."},
-      {13, "z-score", .92, "Hint: your z-score comes from the mean and the sd swapped."},
-      {13, "z-score", .02,
-       "Hint: your z-score uses the variance where the sd belongs; the sd is its square root."},
+      {13, "t-score", 45, Flipped("t-score")},
+      {13, "t-score", .5, "Hint: your t-score is the z-score; work on from it."},
+      {13, "t-score", 180, "Hint: your t-score leaves the deviation undivided by the sd."},
+      {13, "z-score", .92, "Hint: your z-score has the mean and the sd swapped."},
+      {13, "z-score", .02, "Hint: your z-score uses the variance where the sd belongs."},
       // Problem 5 (D1): number 20, sum-squares 2000; variance 100, sd 10.
-      {5, "sd", 100, "Hint: your sd is the variance; the sd is the square root of it."},
-      {5, "variance", 10, "Hint: your variance is the sd; the variance is the sd squared."},
+      {5, "sd", 100, "Hint: your sd is the variance; the sd is its square root."},
+      {5, "variance", 10, "Hint: your variance is the sd; square the sd."},
       // Problem 6 (D2): the mean 224 given for the sd 19.61.
-      {6, "sd", 224, "Hint: your sd comes from the mean and the sd swapped."},
+      {6, "sd", 224, "Hint: your sd has the mean and the sd swapped."},
       // Problem 21 (C1): between two scores .428; outside them .572.
-      {21, "percent-between", .572,
-       "Hint: your value is the area outside the two scores; percent-between is the area "
-       "between them."},
+      {21, "percent-between", .572, "Hint: your percent-between is the area outside, not between."},
       // Problem 25 (T1): the score of the top 10 % is 62.8; below the mean it would be 37.2.
-      {25, "score", 37.2, kSign},
+      {25, "score", 37.2, Flipped("score")},
       // Values that no known slip gives.
       {17, "percent-above", .5, ""},
       {17, "percent-above", 84.13, ""},
@@ -145,8 +137,8 @@ TEST(Misconception, DegenerateProblemsAreTriedSilently) {
     const char* topic;
     double value;
   } cases[] = {
-      {"D1", "number 1 sum-squares 0", "sd", "sd", 1},        // n - 1 is 0
-      {"D1", "number 0 sum-squares 5", "sd", "sd", 5},        // n is 0
+      {"D1", "number 1 sum-squares 0", "sd", "sd", 1},         // n - 1 is 0
+      {"D1", "number 0 sum-squares 5", "sd", "sd", 5},         // n is 0
       {"Z1", "mean 0 sd 0 score 3", "z-score", "z-score", 3},  // sd is 0
       {"P1", "mean 50 sd 0 score 60", "percent-above", "percent-above", 1},
       {"T1", "mean 50 sd 10 percent-above 0", "score", "score", 1},
