@@ -12,6 +12,7 @@
 #include "core/user_dialogs.h"
 #include "tutor/evaluation.h"
 #include "tutor/guidance.h"
+#include "tutor/misconception.h"
 
 namespace lumetra {
 
@@ -200,6 +201,16 @@ CaseFeedback FeedbackFor(std::string_view code, const std::string& w, const std:
           true, false};
 }
 
+// The likely slip behind the wrong value the case is about: the student's wrong subgoal value,
+// else a wrong goal value. Other cases get no hint.
+std::string SlipHint(const TutorState& state, const DiagnosisCase& chosen) {
+  const std::string_view code = chosen.Code;
+  const int w = code.ends_with("S_V_W") ? chosen.F : code.starts_with("G_V_W") ? 0 : -1;
+  if (w < 0) return {};
+  const TopicEntry& entry = state.Workspace[w];
+  return MisconceptionHint(state, entry.Topic.Trimmed(), entry.Value);
+}
+
 std::string CurrentProblemType(const TutorState& state) {
   if (state.CurProblem < 0 || state.CurProblem > ProblemBankSize) return {};
   return state.ProblemBank[state.CurProblem].ProbType.Trimmed();
@@ -307,8 +318,11 @@ void DiagnoseSolution(TutorState& state, const WorkspaceBoxes& boxes, TutorPorts
     return;
   }
   const std::string w = state.Workspace[chosen.F].Topic.Trimmed();
-  const CaseFeedback words = FeedbackFor(chosen.Code, w, state.Solution[chosen.F].Topic.Trimmed(),
-                                         state.Workspace[0].Topic.Trimmed());
+  CaseFeedback words = FeedbackFor(chosen.Code, w, state.Solution[chosen.F].Topic.Trimmed(),
+                                   state.Workspace[0].Topic.Trimmed());
+  if (std::string hint = SlipHint(state, chosen); !hint.empty()) {
+    words.Words.Lines.push_back(std::move(hint));
+  }
   StoreLines(state, words.Words.Lines);
 
   Feedback feedback;

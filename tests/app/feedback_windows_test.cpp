@@ -10,8 +10,16 @@
 #include <QTimer>
 #include <functional>
 
+#include "core/normal_table.h"
+#include "core/problem_bank.h"
+#include "core/shared_state.h"
+#include "core/tutor_state.h"
 #include "lessons/illustrate.h"
+#include "tests/support/fake_ports.h"
 #include "tests/support/named_controls.h"
+#include "tests/support/workspace_boxes.h"
+#include "tutor/calculation.h"
+#include "tutor/diagnosis.h"
 #include "widgets/formula_drawing.h"
 #include "workspace/explain2.h"
 #include "workspace/response.h"
@@ -204,6 +212,41 @@ TEST(FeedbackWindows, ClosingTheResponseWithEscapeEndsTheFeedback) {
   windows.ShowResponse(SubgoalValueMissing());
   EXPECT_TRUE(escaped);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The tutor's hint reaches the student: on problem 17 the answer .8413 is the area below the
+// score, and the explanation says so after the case's lines.
+TEST(FeedbackWindows, TheExplanationNamesTheLikelySlipOfAWrongAnswer) {
+  TutorState state;
+  InitProblemBank(state);
+  InitNormalTable(state);
+  testing::RecordingDialogs dialogs;
+  state.CurProblem = 17;
+  ResetSolution(state);
+  SolveProblem(state, 17, dialogs);
+  testing::FakeSituationView situation;
+  testing::FakeTutorWindows tutorWindows;
+  FeedbackWindows windows(nullptr);
+  TutorPorts ports{dialogs, situation, windows, tutorWindows};
+
+  QString headline;
+  QStringList lines;
+  Student student({{"Response", "WhyCmd",
+                    [&](QWidget& response) {
+                      headline = response.findChild<QLabel*>("MsgLbl")->text();
+                    }},
+                   {"Explain2", "OKCmd", [&](QWidget& explain) {
+                      lines = Items(*explain.findChild<QListWidget*>("ExplainList"));
+                    }}});
+  const WorkspaceBoxes answer = testing::Boxes(
+      "percent-above", ".8413", {{"mean", "50"}, {"sd", "10"}, {"score", "60"}});
+  CheckWork(state, answer, ports);
+  EXPECT_EQ(student.Seen(), (QStringList{"Response", "Explain2"}));
+  EXPECT_EQ(headline, "One of the subgoal topics is missing.");
+  ASSERT_GT(lines.size(), 6);
+  EXPECT_EQ(lines[4], "  to reach the final goal.");
+  EXPECT_EQ(lines[5], "Hint: your percent-above is the area below, not above.");
+  EXPECT_EQ(lines[6], " ");
 }
 
 TEST(FeedbackWindows, ControlsWithoutTextHaveAccessibleNames) {

@@ -269,6 +269,51 @@ TEST(Diagnosis, EveryCaseOfTheGoalValueAndTheSubgoals) {
   }
 }
 
+// A wrong value that a known slip gives adds one hint line after the case's own lines, in the
+// list and in the explanation buffer; the hint is about the value the case names.
+TEST(Diagnosis, AWrongValueCaseEndsItsLinesWithTheLikelySlip) {
+  const std::string below = "Hint: your percent-above is the area below, not above.";
+  const struct {
+    const char* name;
+    const char* answer;
+    std::vector<Row> subgoals;
+    const char* code;
+    std::size_t caseLines;
+    std::string hint;  // empty: none
+  } cases[] = {
+      {"the answer .8413 is the area below", ".8413", kSubgoals17, "G_V_W, S_V_R", 4, below},
+      {"the answer .8413 alone", ".8413", {}, "G_V_W, S_T_M", 4, below},
+      {"the answer .8413 beside a wrong subgoal topic", ".8413", {{"mean2", "3"}}, "G_V_W, S_T_W",
+       3, below},
+      {"a subgoal with the sign flipped", "", {{"z-score", "-1"}, {"percent-below", ".8413"}},
+       "G_V_M, S_V_W", 3,
+       "Hint: your z-score has the wrong sign."},
+      {"solved, with an undivided deviation", ".1587", {{"z-score", "10"}}, "G_V_R, S_V_W", 4,
+       "Hint: your z-score leaves the deviation undivided by the sd."},
+      {"the wrong subgoal is the case, not the answer", ".8413", {{"z-score", "2"}},
+       "G_V_W, S_V_W", 3, ""},
+      {"a wrong answer no slip gives", ".5", kSubgoals17, "G_V_W, S_V_R", 4, ""},
+      {"a wrong subgoal no slip gives", ".1587", {{"z-score", "1.5"}}, "G_V_R, S_V_W", 4, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s(17);
+    s.Check(Boxes("percent-above", c.answer, kGivens17, c.subgoals));
+    EXPECT_EQ(ChooseCase(s.state).Code, c.code);
+    ASSERT_EQ(s.fake.response.shown.size(), 1u);
+    const Lines& items = s.fake.response.Last().ExplainList;
+    const std::size_t lines = c.caseLines + (c.hint.empty() ? 0 : 1);
+    ASSERT_GT(items.size(), lines + 2);
+    EXPECT_EQ(items[0], " ");
+    EXPECT_EQ(items[c.caseLines + 1], c.hint.empty() ? " " : c.hint);
+    EXPECT_EQ(items[lines + 1], " ");
+    EXPECT_EQ(items[lines + 3], "You think the goal of this problem is percent-above");
+    const Lines stored = s.StoredLines();
+    ASSERT_EQ(stored.size(), lines);
+    EXPECT_EQ(Lines(items.begin() + 1, items.begin() + 1 + lines), stored);
+  }
+}
+
 TEST(Diagnosis, TheExplanationEndsWithTheSummaryOfTheWorkspace) {
   Session s(17);
   s.Check(Boxes("percent-above", "", kGivens17, {{"z-score", "2"}, {"percent-below", ".8413"}}));

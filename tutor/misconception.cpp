@@ -1,0 +1,245 @@
+#include "tutor/misconception.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/shared_state.h"
+#include "core/text.h"
+#include "core/tutor_state.h"
+#include "core/user_dialogs.h"
+#include "tutor/calculation.h"
+#include "tutor/evaluation.h"
+
+namespace lumetra {
+
+namespace {
+
+// A value a slip puts in place of the tutor's.
+struct Override {
+  std::string Topic;
+  double Value;
+};
+using Overrides = std::vector<Override>;
+
+// The solution entry that knows a topic: a given, a subgoal or the goal.
+const TopicEntry* Entry(const TutorState& state, std::string_view topic) {
+  const int last = std::min(state.SolutionCount, static_cast<int>(state.Solution.size()) - 1);
+  for (int c = 1; c <= last; ++c) {
+    const TopicEntry& entry = state.Solution[c];
+    if (entry.Topic.Trimmed() != topic) continue;
+    const std::string role = entry.Role.Trimmed();
+    if (role == "given" || role == "calc" || role == "goal") return &entry;
+  }
+  return nullptr;
+}
+
+std::optional<double> TutorValue(const TutorState& state, std::string_view topic) {
+  const TopicEntry* entry = Entry(state, topic);
+  if (entry == nullptr) return std::nullopt;
+  return entry->Value;
+}
+
+// ---- The slips: what each puts in place of the tutor's values (nothing when it cannot have
+// happened in this problem) ----
+
+// 1 - p: the area on the wrong side of the score.
+Overrides OtherTail(const TutorState& state, const std::string& topic) {
+  if (const auto p = TutorValue(state, topic)) return {{topic, 1 - *p}};
+  return {};
+}
+
+Overrides FlippedSign(const TutorState& state, const std::string&) {
+  Overrides slip;
+  for (const char* z : {"z-score", "z-score2"}) {
+    if (const auto value = TutorValue(state, z)) slip.push_back({z, -*value});
+  }
+  return slip;
+}
+
+Overrides SwappedMeanAndSd(const TutorState& state, const std::string&) {
+  const auto mean = TutorValue(state, "mean");
+  const auto sd = TutorValue(state, "sd");
+  if (!mean || !sd) return {};
+  return {{"mean", *sd}, {"sd", *mean}};
+}
+
+Overrides VarianceForSd(const TutorState& state, const std::string&) {
+  if (const auto sd = TutorValue(state, "sd")) return {{"sd", *sd * *sd}};
+  return {};
+}
+
+Overrides SdForVariance(const TutorState& state, const std::string&) {
+  const auto variance = TutorValue(state, "variance");
+  if (!variance || *variance < 0) return {};
+  return {{"variance", std::sqrt(*variance)}};
+}
+
+// The sample variance: sum-squares / (number - 1).
+Overrides SampleVariance(const TutorState& state, const std::string&) {
+  const auto sumSquares = TutorValue(state, "sum-squares");
+  const auto number = TutorValue(state, "number");
+  if (!sumSquares || !number || *number <= 1) return {};
+  return {{"variance", *sumSquares / (*number - 1)}};
+}
+
+Overrides WholePercentage(const TutorState& state, const std::string& topic) {
+  if (const auto p = TutorValue(state, topic)) return {{topic, *p * 100}};
+  return {};
+}
+
+// The z-score of the topic's own distribution given as the answer.
+Overrides ZScoreForAnswer(const TutorState& state, const std::string& topic) {
+  const char* z = topic.ends_with('2') ? "z-score2" : "z-score";
+  if (const auto value = TutorValue(state, z)) return {{topic, *value}};
+  return {};
+}
+
+// z = score - mean, where the tutor worked z out as (score - mean) / sd.
+Overrides UndividedDeviation(const TutorState& state, const std::string&) {
+  constexpr int kDeviationFormula = 6;
+  Overrides slip;
+  for (const auto& [z, score, mean] : {std::array<const char*, 3>{"z-score", "score", "mean"},
+                                       std::array<const char*, 3>{"z-score2", "score2", "mean2"}}) {
+    const TopicEntry* entry = Entry(state, z);
+    const auto x = TutorValue(state, score);
+    const auto m = TutorValue(state, mean);
+    if (entry != nullptr && entry->Formula == kDeviationFormula && x && m) {
+      slip.push_back({z, *x - *m});
+    }
+  }
+  return slip;
+}
+
+struct SlipRow {
+  std::string_view Topics;  // the topics the slip is looked for in, blank-separated; "" for all
+  Overrides (*Slip)(const TutorState& state, const std::string& topic);
+  // {topic} is the student's topic, {value} the student's value, {proportion} that value / 100.
+  std::string_view Hint;
+};
+
+constexpr std::string_view kPercentages =
+    "percent-below percent-above percent-between percent-below2 percent-above2";
+
+// The known slips, in the order they are tried; the first that gives the student's value wins.
+// Each hint names the topic and stays short enough for one line of the explanation list.
+constexpr std::array<SlipRow, 13> kSlips = {{
+    {"percent-above percent-above2", OtherTail, "Hint: your {topic} is the area below, not above."},
+    {"percent-below percent-below2", OtherTail, "Hint: your {topic} is the area above, not below."},
+    {"percent-between", OtherTail, "Hint: your {topic} is the area outside, not between."},
+    {"z-score z-score2", FlippedSign, "Hint: your {topic} has the wrong sign."},
+    {"", FlippedSign, "Hint: your {topic} has the sign of the z-score flipped."},
+    {"", SwappedMeanAndSd, "Hint: your {topic} has the mean and the sd swapped."},
+    {"sd", VarianceForSd, "Hint: your sd is the variance; the sd is its square root."},
+    {"", VarianceForSd, "Hint: your {topic} uses the variance where the sd belongs."},
+    {"variance", SdForVariance, "Hint: your variance is the sd; square the sd."},
+    {"", SampleVariance, "Hint: your {topic} divides by n - 1; here divide by n."},
+    {kPercentages, WholePercentage,
+     "Hint: enter a percentage as a proportion: {proportion}, not {value}."},
+    {"score t-score percent-below percent-above percent-between percent-below2 percent-above2",
+     ZScoreForAnswer, "Hint: your {topic} is the z-score; work on from it."},
+    {"", UndividedDeviation, "Hint: your {topic} leaves the deviation undivided by the sd."},
+}};
+
+bool ListsTopic(std::string_view topics, std::string_view topic) {
+  if (topics.empty()) return true;
+  while (!topics.empty()) {
+    const auto blank = topics.find(' ');
+    if (topics.substr(0, blank) == topic) return true;
+    topics.remove_prefix(blank == std::string_view::npos ? topics.size() : blank + 1);
+  }
+  return false;
+}
+
+// ---- Working a topic out again under a slip ----
+
+// The range messages of the normal table are not for the student while slips are tried out.
+class SilentDialogs : public UserDialogs {
+ public:
+  void Inform(DialogIcon, std::string_view, std::string_view) override {}
+  DialogAnswer Ask(DialogIcon, std::string_view, std::string_view, DialogButtons) override {
+    return DialogAnswer::Cancel;
+  }
+};
+
+// A scratch solution that starts from what the problem states (its givens and the totals read
+// off its data, the calc entries without a formula) with the slip's values put in.
+class Rework {
+ public:
+  explicit Rework(const TutorState& state)
+      : state_(state), scratch_(std::make_unique<TutorState>()) {
+    scratch_->NormalTable = state.NormalTable;
+  }
+
+  double Value(const std::string& topic, const Overrides& slip) {
+    StartFromTheProblem();
+    for (const Override& o : slip) Put(o);
+    return TopicValue(*scratch_, topic, dialogs_);
+  }
+
+ private:
+  void StartFromTheProblem() {
+    TutorState& s = *scratch_;
+    s.SolutionCount = 0;
+    const int last = std::min(state_.SolutionCount, static_cast<int>(s.Solution.size()) - 1);
+    for (int c = 1; c <= last; ++c) {
+      const TopicEntry& entry = state_.Solution[c];
+      const std::string role = entry.Role.Trimmed();
+      if (role == "given" || (role == "calc" && entry.Formula == 0)) {
+        s.Solution[++s.SolutionCount] = entry;
+      }
+    }
+  }
+
+  void Put(const Override& o) {
+    TutorState& s = *scratch_;
+    for (int c = 1; c <= s.SolutionCount; ++c) {
+      if (s.Solution[c].Topic.Trimmed() != o.Topic) continue;
+      s.Solution[c].Value = ToSingle(Finite(o.Value));
+      return;
+    }
+    AddCalc(s, o.Topic, o.Value);
+  }
+
+  const TutorState& state_;
+  std::unique_ptr<TutorState> scratch_;
+  SilentDialogs dialogs_;
+};
+
+void ReplaceAll(std::string& text, std::string_view key, const std::string& by) {
+  for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + by.size())) {
+    text.replace(at, key.size(), by);
+  }
+}
+
+std::string HintLine(std::string_view hint, const std::string& topic, double value) {
+  std::string line(hint);
+  ReplaceAll(line, "{topic}", topic);
+  ReplaceAll(line, "{value}", Trim(Str(ToSingle(value))));
+  ReplaceAll(line, "{proportion}", Trim(Str(ToSingle(value / 100))));
+  return line;
+}
+
+}  // namespace
+
+std::string MisconceptionHint(const TutorState& state, std::string_view topic, double value) {
+  const std::string name = Trim(topic);
+  const auto right = TutorValue(state, name);
+  if (!right || SameValue(*right, value) == ValueRight) return {};
+  Rework rework(state);
+  for (const SlipRow& row : kSlips) {
+    if (!ListsTopic(row.Topics, name)) continue;
+    const Overrides slip = row.Slip(state, name);
+    if (slip.empty()) continue;
+    if (SameValue(rework.Value(name, slip), value) == ValueRight) {
+      return HintLine(row.Hint, name, value);
+    }
+  }
+  return {};
+}
+
+}  // namespace lumetra
