@@ -140,7 +140,10 @@ struct WindowHub::Impl {
   }
 
   Generic& GenericWindow() {
-    if (generic == nullptr) generic = new Generic(hub);
+    if (generic == nullptr) {
+      generic = new Generic(hub);
+      hub.Frame().SetHomeChild(generic);
+    }
     return *generic;
   }
 

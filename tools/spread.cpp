@@ -12,6 +12,7 @@
 #include "widgets/formula_line.h"
 #include "widgets/program_windows.h"
 #include "widgets/sheet_grid.h"
+#include "widgets/tips.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
 
@@ -56,6 +57,7 @@ Spread::Spread(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wind
   BuildGrid();
   BuildFormulaLine();
   BuildMenus();
+  ApplyTips(*this);
   Load();
 }
 

@@ -16,6 +16,7 @@
 #include "core/user_dialogs.h"
 #include "widgets/box_text.h"
 #include "widgets/program_windows.h"
+#include "widgets/tips.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
 #include "widgets/ztable_lookup.h"
@@ -66,6 +67,7 @@ ZTable::ZTable(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wind
   BuildLookUpHalf();
   BuildDataEntryHalf();
   BuildMenus();
+  ApplyTips(*this);
   Load();
 }
 
@@ -140,12 +142,24 @@ void ZTable::ListClicked(int row) {
 
 void ZTable::ZGoClicked() {
   const auto area = LookUpArea(windows_.State(), ZScoreText->text().toStdString(), windows_.Dialogs());
-  if (area) FillBox(AreaText, QString::fromStdString(*area));
+  if (!area) return;
+  FillBox(AreaText, QString::fromStdString(*area));
+  ShowTableLine();
 }
 
 void ZTable::AGoClicked() {
   const auto z = LookUpZScore(windows_.State(), AreaText->text().toStdString(), windows_.Dialogs());
-  if (z) FillBox(ZScoreText, QString::fromStdString(*z));
+  if (!z) return;
+  FillBox(ZScoreText, QString::fromStdString(*z));
+  ShowTableLine();
+}
+
+// The list scrolls to the line of the z-score shown, so the student sees where it stands.
+void ZTable::ShowTableLine() {
+  const auto row = ZTableRowOf(ZScoreText->text().toStdString());
+  if (!row || *row >= ZTableList->count()) return;
+  ZTableList->setCurrentRow(*row);
+  ZTableList->scrollToItem(ZTableList->item(*row), QAbstractItemView::PositionAtCenter);
 }
 
 void ZTable::HelpClicked() {

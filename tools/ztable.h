@@ -45,6 +45,7 @@ class ZTable : public QWidget, public ChildMenus {
   void ListClicked(int row);
   void ZGoClicked();
   void AGoClicked();
+  void ShowTableLine();
   void HelpClicked();
   void Copy();
   void Paste();

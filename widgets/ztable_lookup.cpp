@@ -1,6 +1,7 @@
 #include "widgets/ztable_lookup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/normal_table.h"
 #include "core/text.h"
@@ -25,6 +26,12 @@ std::vector<std::string> ZTableRows(const TutorState& state, UserDialogs& dialog
     rows.push_back(Format(z, "0.00") + "    " + Format(ZToArea(state, z, dialogs), ".0000"));
   }
   return rows;
+}
+
+std::optional<int> ZTableRowOf(std::string_view zScoreText) {
+  const double hundredths = RoundHalfEven(std::fabs(Val(zScoreText)) * 100);
+  if (!(hundredths >= 1 && hundredths <= 300)) return std::nullopt;
+  return static_cast<int>(hundredths) - 1;
 }
 
 ZTableRowTexts SplitZTableRow(std::string_view row) {

@@ -17,6 +17,10 @@ class UserDialogs;
 // ("1.00    .8413").
 std::vector<std::string> ZTableRows(const TutorState& state, UserDialogs& dialogs);
 
+// The row (0 for z = 0.01) of the list that holds the z-score typed or looked up; a negative
+// z-score is found by its absolute value. Nothing when the list has no such row (0, or beyond 3).
+std::optional<int> ZTableRowOf(std::string_view zScoreText);
+
 // What a click on a row puts into the boxes: the z-score (the first 4 characters) and a blank
 // followed by the area (the last 6).
 struct ZTableRowTexts {

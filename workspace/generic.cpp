@@ -25,6 +25,7 @@
 #include "widgets/box_text.h"
 #include "widgets/drag_label.h"
 #include "widgets/program_windows.h"
+#include "widgets/tips.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
 
@@ -105,6 +106,7 @@ Generic::Generic(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wi
   BuildGoal();
   BuildPalette();
   BuildMenus();
+  ApplyTips(*this);
   Load();
 }
 

@@ -23,7 +23,7 @@ constexpr std::array<Term, 12> kTerms = {{
     {"sd", "standard deviation"},
     {"t-score", "a special kind of standard score"},
     {"total-scores", "sum of the values of all scores"},
-    {"total-squares", "sum of the squared deviations"},
+    {"total-squares", "sum of the squared scores"},
     {"z-score", "a standard score"},
     {"", ""},
     {"AtoZ", "converting area-below to z-score"},

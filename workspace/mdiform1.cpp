@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 
 #include "widgets/child_menus.h"
 #include "widgets/twips.h"
@@ -17,6 +18,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(th
   area_->setObjectName("MDIClient");
   area_->setBackground(QColor(128, 128, 128));
   setCentralWidget(area_);
+  // Shows the status tips of the controls under the mouse.
+  statusBar()->setObjectName("StatusBar");
   resize(TwipsSize(10500, 8250));
   connect(area_, &QMdiArea::subWindowActivated, this, &MDIForm1::ShowMenusOf);
 }
@@ -47,13 +50,36 @@ QMdiSubWindow* MDIForm1::ShowChild(QWidget* child, bool fixedSize) {
                            Qt::WindowCloseButtonHint);
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
   }
+  window->installEventFilter(this);
   window->move(place);
   window->show();
   area_->setActiveSubWindow(window);
   return window;
 }
 
+QMdiSubWindow* MDIForm1::HomeWindow() const {
+  if (home_ == nullptr) return nullptr;
+  return qobject_cast<QMdiSubWindow*>(home_->parentWidget());
+}
+
+// A child that closes hands the frame to the workspace rather than to whichever child was active
+// before it, so Problem and Tools stay in the menu bar.
+void MDIForm1::ActivateHomeInsteadOf(const QObject* closing) {
+  QMdiSubWindow* home = HomeWindow();
+  if (home == nullptr || home == closing || !home->isVisible()) return;
+  area_->setActiveSubWindow(home);
+  ShowMenusOf(home);
+}
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close && watched == area_->activeSubWindow()) {
+    ActivateHomeInsteadOf(watched);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void MDIForm1::ShowMenusOf(QMdiSubWindow* window) {
+  if (window == nullptr) window = HomeWindow();
   if (window == nullptr) return;  // keep the menus while no child is active
   menuBar()->clear();
   if (auto* owner = dynamic_cast<ChildMenus*>(window->widget())) {

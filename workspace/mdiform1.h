@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -20,6 +21,9 @@ class MDIForm1 : public QMainWindow {
   // is already a child is only brought to the front.
   QMdiSubWindow* ShowChild(QWidget* child, bool fixedSize = true);
   QMdiArea* Area() const { return area_; }
+  // The child whose menus the frame shows when no other child is active: the workspace. When a
+  // child closes, this one becomes active, so its menus never go missing.
+  void SetHomeChild(QWidget* child) { home_ = child; }
 
  signals:
   // The frame is about to close (Exit, the close box or the system menu).
@@ -27,11 +31,15 @@ class MDIForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowMenusOf(QMdiSubWindow* window);
+  QMdiSubWindow* HomeWindow() const;
+  void ActivateHomeInsteadOf(const QObject* closing);
 
   QMdiArea* area_;
+  QPointer<QWidget> home_;
 };
 
 }  // namespace lumetra

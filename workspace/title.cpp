@@ -54,6 +54,10 @@ Title::Title(QWidget* parent) : QWidget(parent) {
     Label3[i] = TitleLabel(this, QString("Label3_%1").arg(i), credits[i],
                            TwipsRect(240, 3240 + 255 * i, 6855, 255), 8.25, false, Qt::black);
   }
+  BeginLbl = TitleLabel(this, "BeginLbl", "Click to begin", TwipsRect(240, 3000, 3600, 240), 8.25,
+                        false, QColor(0, 0, 128));
+  BeginLbl->setAlignment(Qt::AlignCenter);
+  setToolTip("Click to begin");
   move(TwipsPoint(800, 875));
 }
 

@@ -22,6 +22,7 @@ class Title : public QWidget {
   QLabel* Label2;
   std::array<QLabel*, 3> Label3{};  // the credits
   TitleArt* Image1;
+  QLabel* BeginLbl;  // says what to do: click
 
  signals:
   // The window was clicked and has closed: the greeting comes next.

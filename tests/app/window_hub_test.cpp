@@ -9,6 +9,12 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <functional>
+#include <vector>
 #include <QTemporaryDir>
 
 #include "core/tutor_state.h"
@@ -39,6 +45,11 @@ class WindowHubTest : public ::testing::Test {
   }
 
   QWidget* Child(const char* name) { return frame.findChild<QWidget*>(name); }
+  std::string MenuTitles() {
+    QStringList titles;
+    for (QAction* menu : frame.menuBar()->actions()) titles << menu->text();
+    return titles.join(" ").toStdString();
+  }
 
   // The student closes a child window of the frame with its close box.
   void CloseChild(const char* name) {
@@ -118,6 +129,67 @@ TEST_F(WindowHubTest, ClosingTheFrameSavesTheRecordOnce) {
   EXPECT_FALSE(QFile::exists(UserRecordFile));
   EXPECT_TRUE(dialogs.shown.empty());
   QDir::setCurrent(home);
+}
+
+// However a tool closes, or whenever the workspace is asked for, the frame shows the workspace's
+// menus: Problem > Next Problem never goes missing.
+TEST_F(WindowHubTest, ClosingAToolBringsBackTheWorkspaceMenus) {
+  struct Way {
+    const char* Name;
+    std::function<void(QMdiSubWindow&)> Close;
+  };
+  const std::vector<Way> ways = {
+      {"close box", [](QMdiSubWindow& window) { window.close(); }},
+      {"Template", [](QMdiSubWindow& window) {
+         window.widget()->findChild<QAction*>("ItemTemplate")->trigger();
+       }},
+      {"Done", [](QMdiSubWindow& window) {  // only the z-table has a Done button
+         window.widget()->findChild<QPushButton*>("OKCmd")->click();
+       }},
+  };
+  frame.show();
+  windows.OpenProblemWindows();
+  const std::string workspaceMenus = MenuTitles();
+  ASSERT_EQ(workspaceMenus, "Program Problem Edit Tutor Tools System Help");
+  for (const char* tool : {"Spread1Item", "ZTableItem", "CalculatorItem"}) {
+    for (const Way& way : ways) {
+      if (way.Name == std::string("Done") && tool != std::string("ZTableItem")) continue;
+      frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(Child("Situate")->parentWidget()));
+      frame.findChild<QAction*>(tool)->trigger();
+      ASSERT_NE(MenuTitles(), workspaceMenus) << tool;
+      way.Close(*frame.Area()->activeSubWindow());
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(MenuTitles(), workspaceMenus) << tool << " by " << way.Name;
+    }
+  }
+}
+
+// The controls a first-time student has to find explain themselves in a tool tip, and the
+// frame's status bar shows the same text.
+TEST_F(WindowHubTest, ControlsAStudentMustFindCarryTips) {
+  windows.OpenProblemWindows();
+  windows.ShowSpread();
+  windows.ShowZTable();
+  const std::vector<std::pair<const char*, QStringList>> controls = {
+      {"Generic", {"GivenLbl_0", "GivenLbl_8", "SubgoalLbl_4", "FQLbl", "GivenText_0", "SubgoalText_8",
+                   "AnswerText", "Label9", "ZScoreLbl", "EmptyLbl", "Label6", "CueCmd", "DoneCmd"}},
+      {"Spread", {"Op1Text", "Op2Text", "OperatorText", "Op3Text", "Text2", "Text5", "GoCmd"}},
+      {"ZTable", {"ZScoreText", "ZGoCmd", "AreaText", "AGoCmd"}},
+  };
+  for (const auto& [windowName, names] : controls) {
+    QWidget* window = Child(windowName);
+    ASSERT_NE(window, nullptr) << windowName;
+    for (const QString& name : names) {
+      auto* control = window->findChild<QWidget*>(name);
+      ASSERT_NE(control, nullptr) << name.toStdString();
+      EXPECT_FALSE(control->toolTip().isEmpty()) << name.toStdString();
+      EXPECT_EQ(control->statusTip(), control->toolTip()) << name.toStdString();
+    }
+  }
+  auto* guide = Child("Generic")->findChild<QWidget*>("CueCmd");
+  QStatusTipEvent hover(guide->statusTip());
+  QCoreApplication::sendEvent(guide, &hover);
+  EXPECT_EQ(frame.statusBar()->currentMessage(), guide->statusTip());
 }
 
 }  // namespace

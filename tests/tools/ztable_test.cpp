@@ -93,6 +93,27 @@ TEST_F(ZTableTest, AreaLookUpGivesTheLowerTabledZ) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// After a look-up the list shows the line of the z-score in the box: a negative z-score by its
+// absolute value; a z-score the list does not hold leaves the list where it was.
+TEST_F(ZTableTest, TheListFollowsALookUp) {
+  const struct {
+    const char* box;
+    const char* text;
+    const char* go;
+    int row;
+  } cases[] = {
+      {"ZScoreText", "1.00", "ZGoCmd", 99},  {"ZScoreText", "-1.5", "ZGoCmd", 149},
+      {"AreaText", ".95", "AGoCmd", 163},    {"AreaText", ".025", "AGoCmd", 195},
+      {"ZScoreText", "3.5", "ZGoCmd", 195},  {"ZScoreText", "0", "ZGoCmd", 195},
+  };
+  for (const auto& c : cases) {
+    Find<QLineEdit>(c.box)->setText(c.text);
+    Click(c.go);
+    EXPECT_EQ(List()->currentRow(), c.row) << c.text;
+  }
+  EXPECT_EQ(ZScoreText()->text(), "0");  // the list never writes back into the boxes
+}
+
 TEST_F(ZTableTest, AreaOutsideTheOpenIntervalIsRefusedAndNothingChanges) {
   for (const char* area : {"1.5", "-0.2", "0", "1", "1.0000", "", " ", "abc", "-", "1e9999"}) {
     dialogs.shown.clear();

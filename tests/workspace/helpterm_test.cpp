@@ -20,7 +20,7 @@ TEST(HelpTerm, ListsTwelveTermsBesideTheirExplanations) {
     const char* Explanation;
   };
   for (const Row& row : {Row{0, "mean", "average of the individual scores"},
-                         Row{6, "total-squares", "sum of the squared deviations"},
+                         Row{6, "total-squares", "sum of the squared scores"},
                          Row{8, "", ""},
                          Row{10, "Sqrt", "squared root "},
                          Row{11, "ZtoA", "converting z-score to area-below"}}) {

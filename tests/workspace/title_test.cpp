@@ -25,6 +25,7 @@ TEST(Title, ShowsNameVersionAndCredits) {
     EXPECT_DOUBLE_EQ(credit->font().pointSizeF(), 8.25);
   }
   EXPECT_TRUE(title.Label3[0]->text().contains("Lumetra project"));
+  EXPECT_EQ(title.BeginLbl->text(), "Click to begin");
 }
 
 // A click on the window, its picture or any label closes it and asks for the greeting once.
