@@ -1,5 +1,6 @@
 #include "core/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -42,6 +43,36 @@ std::size_t NumberLength(std::string_view s) {
   return i;
 }
 
+// Whether a number that does not fit a double lies beyond its range rather than below its
+// smallest step: its order of magnitude (the digits before the point, or the zeros after it, moved
+// by the exponent) is positive. Only far outside the double range does the rough count decide.
+bool BeyondRange(std::string_view number) {
+  std::size_t i = 0;
+  while (i < number.size() && number[i] == '0') ++i;
+  const std::size_t whole = SkipDigits(number, i) - i;
+  long long magnitude = static_cast<long long>(whole);
+  i += whole;
+  if (whole == 0 && i < number.size() && number[i] == '.') {
+    const std::size_t first = i + 1;
+    std::size_t j = first;
+    while (j < number.size() && number[j] == '0') ++j;
+    magnitude = -static_cast<long long>(j - first);
+  }
+  const std::size_t e = number.find_first_of("eE");
+  if (e != std::string_view::npos) {
+    std::size_t j = e + 1;
+    const bool negative = j < number.size() && number[j] == '-';
+    if (j < number.size() && (number[j] == '+' || number[j] == '-')) ++j;
+    long long exponent = 0;
+    // Saturates far beyond any double exponent, so that no count overflows.
+    for (; j < number.size() && IsDigit(number[j]); ++j) {
+      exponent = std::min(exponent * 10 + (number[j] - '0'), 1000000000LL);
+    }
+    magnitude += negative ? -exponent : exponent;
+  }
+  return magnitude > 0;
+}
+
 // Drops the zero before the point ("0.5" -> ".5") and adds the blank of a non-negative number.
 std::string WithSign(std::string digits, bool negative) {
   if (digits.rfind("0.", 0) == 0) digits.erase(0, 1);
@@ -71,8 +102,14 @@ double Val(std::string_view text) {
   const std::size_t length = NumberLength(text);
   if (length == 0) return 0;
   double value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + length, value);
-  if (result.ec != std::errc() || !std::isfinite(value)) return 0;
+  const std::string_view number = text.substr(0, length);
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too large reads as the largest double, so that every range check sees it; too small as 0.
+    value = BeyondRange(number) ? std::numeric_limits<double>::max() : 0;
+  } else if (result.ec != std::errc() || !std::isfinite(value)) {
+    return 0;
+  }
   return negative ? -value : value;
 }
 
@@ -104,6 +141,13 @@ double RoundHalfEven(double value) { return std::nearbyint(value); }
 double RoundToHundredth(double value) {
   if (!std::isfinite(value) || std::fabs(value) > 1e300) return value;
   return std::nearbyint(value * 100) / 100;
+}
+
+float RoundToHundredth(float value) {
+  constexpr float kLargest = std::numeric_limits<float>::max() / 100;
+  if (!std::isfinite(value) || std::fabs(value) > kLargest) return value;
+  const float scaled = value * 100.0f;
+  return std::nearbyint(scaled) / 100.0f;
 }
 
 int RoundToInt(double value) {

@@ -9,7 +9,8 @@ namespace lumetra {
 
 // Leading-number conversion: skips leading blanks, reads an optional sign, digits, one point and
 // digits, and an exponent only when digits follow it; stops at the first character that cannot
-// continue the number. Empty or non-numeric text, and a number too large for a double, read as 0.
+// continue the number. Empty or non-numeric text reads as 0; a number beyond the double range reads
+// as the largest double of its sign, one too small for it as 0.
 double Val(std::string_view text);
 
 // Number text: a non-negative number starts with one blank, a negative one with "-", and there is
@@ -30,6 +31,9 @@ std::string Format(double value, std::string_view pattern);
 double RoundHalfEven(double value);
 // Rounding to a hundredth, halves to the even neighbour; values too large to scale stay as they are.
 double RoundToHundredth(double value);
+// The same for a single-precision value, scaled and rounded in single precision as it is stored
+// (.165f is 16.5 hundredths there, and rounds to .16).
+float RoundToHundredth(float value);
 // Rounds (halves to even) and clamps into the int range; not-a-number reads as 0.
 int RoundToInt(double value);
 

@@ -9,8 +9,10 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <system_error>
 
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
@@ -20,7 +22,7 @@ namespace lumetra {
 
 namespace {
 
-// --- Latin-1 text -------------------------------------------------------------------------------
+// --- Names: UTF-8 and Latin-1 ------------------------------------------------------------------
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -52,6 +54,80 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& code) {
   if (code < smallest || code > 0x10FFFF || surrogate) return 0;
   return length;
 }
+
+void AppendUtf8(std::string& text, char32_t code) {
+  const auto add = [&](char32_t bits) { text += static_cast<char>(bits); };
+  if (code < 0x80) {
+    add(code);
+  } else if (code < 0x800) {
+    add(0xC0 | (code >> 6)), add(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    add(0xE0 | (code >> 12)), add(0x80 | ((code >> 6) & 0x3F)), add(0x80 | (code & 0x3F));
+  } else {
+    add(0xF0 | (code >> 18)), add(0x80 | ((code >> 12) & 0x3F));
+    add(0x80 | ((code >> 6) & 0x3F)), add(0x80 | (code & 0x3F));
+  }
+}
+
+// Length of the character at text[i]: its UTF-8 sequence, or 1 for a byte that begins none.
+std::size_t CharacterLength(std::string_view text, std::size_t i) {
+  char32_t code = 0;
+  return std::max<std::size_t>(DecodeUtf8(text, i, code), 1);
+}
+
+bool IsUtf8(std::string_view text) {
+  char32_t code = 0;
+  for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
+    if ((length = DecodeUtf8(text, i, code)) == 0) return false;
+  }
+  return true;
+}
+
+// The text in UTF-8: its UTF-8 sequences as they are, every other byte read as Latin-1.
+std::string AsUtf8(std::string_view text) {
+  std::string utf8;
+  char32_t code = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = DecodeUtf8(text, i, code);
+    if (length == 0) {
+      AppendUtf8(utf8, static_cast<unsigned char>(text[i++]));
+    } else {
+      utf8.append(text.substr(i, length)), i += length;
+    }
+  }
+  return utf8;
+}
+
+std::string Latin1ToUtf8(std::string_view latin1) {
+  std::string utf8;
+  for (const char c : latin1) AppendUtf8(utf8, static_cast<unsigned char>(c));
+  return utf8;
+}
+
+// The Latin-1 bytes of a UTF-8 text; nothing when a character lies outside Latin-1.
+std::optional<std::string> Utf8ToLatin1(std::string_view utf8) {
+  std::string latin1;
+  char32_t code = 0;
+  for (std::size_t i = 0, length = 0; i < utf8.size(); i += length) {
+    length = DecodeUtf8(utf8, i, code);
+    if (length == 0 || code > 0xFF) return std::nullopt;
+    latin1 += static_cast<char>(code);
+  }
+  return latin1;
+}
+
+// At most width bytes of a UTF-8 text, cut before a character that would not fit whole.
+std::string_view CutAtCharacter(std::string_view utf8, std::size_t width) {
+  std::size_t end = 0;
+  while (end < utf8.size()) {
+    const std::size_t length = CharacterLength(utf8, end);
+    if (end + length > width) break;
+    end += length;
+  }
+  return utf8.substr(0, end);
+}
+
+constexpr std::size_t kNameWidth = decltype(UserRecord::UserName)::Width();
 
 // --- The 52-byte record -------------------------------------------------------------------------
 
@@ -126,25 +202,32 @@ bool WriteAt(int fd, const unsigned char* data, std::size_t size, off_t offset) 
   return true;
 }
 
+std::string SystemReason() { return std::error_code(errno, std::generic_category()).message(); }
+
 // One open-to-close of the record file, created empty when missing, under an advisory lock
 // (shared for reading, exclusive for writing) so that two running copies never interleave. It
-// remembers whether any step failed, so that the caller reports the failure once.
+// remembers the first step that failed and why, so that the caller reports the failure once.
 class RecordFile {
  public:
   enum class Access { Read, Write };
 
-  RecordFile(const std::string& path, Access access) {
+  RecordFile(const std::string& path, Access access) : path_(path) {
     const int mode = access == Access::Write ? O_RDWR : O_RDONLY;
-    fd_ = ::open(path.c_str(), mode | O_CREAT | O_CLOEXEC, 0666);
+    // Opening never waits: a FIFO or a device of that name is refused below instead.
+    fd_ = ::open(path.c_str(), mode | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     if (fd_ < 0) {
-      failed_ = true;
+      Fail();
+      return;
+    }
+    if (!Size()) {
+      Close();
       return;
     }
     const int lock = access == Access::Write ? LOCK_EX : LOCK_SH;
     int result = 0;
     while ((result = ::flock(fd_, lock)) != 0 && errno == EINTR) {
     }
-    if (result != 0) failed_ = true;  // reported, and the file is used without the lock
+    if (result != 0) Fail();  // reported, and the file is used without the lock
   }
   ~RecordFile() { Close(); }
   RecordFile(const RecordFile&) = delete;
@@ -152,21 +235,43 @@ class RecordFile {
 
   bool Failed() const { return failed_; }
 
-  // The whole records in the file now; none when the file is not a plain file or has no length.
-  std::optional<int> CountRecords() {
+  FileOutcome Outcome() const {
+    if (!failed_) return {};
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path_, error);
+    return {false, error ? path_ : full.string(), reason_};
+  }
+
+  // The length of the file now; none when it is not a plain file.
+  std::optional<off_t> Size() {
     if (fd_ < 0) return std::nullopt;
     struct stat info {};
-    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd_, &info) != 0) {
       Fail();
       return std::nullopt;
     }
-    return static_cast<int>(std::min<off_t>(info.st_size / UserRecordSize, INT_MAX));
+    if (!S_ISREG(info.st_mode)) {
+      Fail("it is not a regular file");
+      return std::nullopt;
+    }
+    return info.st_size;
+  }
+
+  // The whole records in the file now.
+  std::optional<int> CountRecords() {
+    const std::optional<off_t> size = Size();
+    if (!size) return std::nullopt;
+    return static_cast<int>(std::min<off_t>(*size / UserRecordSize, INT_MAX));
   }
 
   // Reads record n (from 1).
   bool Read(int n, UserRecord& record) {
     RecordBytes bytes{};
-    if (fd_ < 0 || !ReadAt(fd_, bytes.data(), bytes.size(), RecordOffset(n))) return Fail();
+    if (fd_ < 0) return false;
+    errno = 0;
+    if (!ReadAt(fd_, bytes.data(), bytes.size(), RecordOffset(n))) {
+      return Fail(errno != 0 ? SystemReason() : "the file ended inside a record");
+    }
     record = Decode(bytes);
     return true;
   }
@@ -174,9 +279,20 @@ class RecordFile {
   // Writes record n (from 1) and flushes it to the disk.
   bool Write(int n, const UserRecord& record) {
     const RecordBytes bytes = Encode(record);
-    if (fd_ < 0 || !WriteAt(fd_, bytes.data(), bytes.size(), RecordOffset(n))) return Fail();
+    if (fd_ < 0) return false;
+    if (!WriteAt(fd_, bytes.data(), bytes.size(), RecordOffset(n))) return Fail();
     if (::fsync(fd_) != 0) return Fail();
     return true;
+  }
+
+  // Writes record n past the file's end; when that fails (a full disk), the file is cut back to
+  // the length it had, so that no part of a record is left at its end.
+  bool Append(int n, const UserRecord& record) {
+    const std::optional<off_t> before = Size();
+    if (!before) return false;
+    if (Write(n, record)) return true;
+    if (::ftruncate(fd_, *before) == 0) ::fsync(fd_);
+    return false;
   }
 
   // Closes the file, which releases the lock.
@@ -186,14 +302,19 @@ class RecordFile {
     fd_ = -1;
   }
 
- private:
-  bool Fail() {
+  // Marks the file as failed; the first reason is kept, as what failed first is what the user
+  // needs to hear.
+  bool Fail(std::string reason = SystemReason()) {
+    if (!failed_) reason_ = std::move(reason);
     failed_ = true;
     return false;
   }
 
+ private:
+  std::string path_;
   int fd_ = -1;
   bool failed_ = false;
+  std::string reason_;
 };
 
 void ShowFileError(UserDialogs& dialogs) {
@@ -213,47 +334,63 @@ bool ScanRecords(const std::string& path, int& count,
   return !file.Failed();
 }
 
-// A new user's record goes after the whole records the file holds now, measured under the lock:
-// another running copy may have appended since this one loaded, and its record must survive. A
-// trailing fragment of a damaged file is not a record and is written over. From then on the record
-// counts as found, so a second save rewrites it.
-void AppendRecord(RecordFile& file, TutorState& state) {
-  const std::optional<int> count = file.CountRecords();
-  if (!count || *count == INT_MAX) return;
-  const int n = *count + 1;
-  if (!file.Write(n, state.UserRec)) return;
+// Where the user's record is in the file now, looked up under the lock: RecordNo while that record
+// still holds the user's name, else the first record that holds it; 0 when none does (the record
+// is to be appended); nothing when a read failed.
+std::optional<int> FindSlot(RecordFile& file, const TutorState& state, int count) {
+  const std::string name = state.UserRec.UserName.Trimmed();
+  UserRecord record;
+  const int known = state.RecordStatus == 1 ? state.RecordNo : 0;
+  if (known >= 1 && known <= count && file.Read(known, record) &&
+      record.UserName.Trimmed() == name) {
+    return known;
+  }
+  for (int n = 1; n <= count; ++n) {
+    if (!file.Read(n, record)) return std::nullopt;
+    if (record.UserName.Trimmed() == name) return n;
+  }
+  return 0;
+}
+
+// Writes the record at its slot, or appends it after the whole records (a trailing fragment of a
+// damaged file is not a record and is written over). From then on the record counts as found.
+void PutRecord(RecordFile& file, TutorState& state, int slot, int count) {
+  const bool append = slot == 0;
+  if (append && count == INT_MAX) {
+    file.Fail("the file holds as many records as it can");
+    return;
+  }
+  const int n = append ? count + 1 : slot;
+  if (!(append ? file.Append(n, state.UserRec) : file.Write(n, state.UserRec))) return;
   state.RecordNo = n;
   state.RecordStatus = 1;
-  state.RecordCount = n;
+  state.RecordCount = std::max(count, n);
 }
 
 }  // namespace
 
-std::string ToLatin1(std::string_view utf8) {
-  std::string latin1;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    char32_t code = 0;
-    const std::size_t length = DecodeUtf8(utf8, i, code);
-    if (length == 0) {
-      // One "?" for a broken sequence: its lead byte and any continuation bytes after it.
-      latin1 += '?';
-      ++i;
-      while (i < utf8.size() && IsContinuation(static_cast<unsigned char>(utf8[i]))) ++i;
-      continue;
-    }
-    latin1 += code <= 0xFF ? static_cast<char>(code) : '?';
-    i += length;
-  }
-  return latin1;
+std::string KeptUserName(std::string_view name) {
+  return Trim(CutAtCharacter(Trim(AsUtf8(name)), kNameWidth));
+}
+
+std::string RecordName(const UserRecord& record) {
+  const std::string stored = record.UserName.Trimmed();
+  return IsUtf8(stored) ? stored : Latin1ToUtf8(stored);
+}
+
+bool HoldsName(const UserRecord& record, std::string_view name) {
+  const std::string stored = record.UserName.Trimmed();
+  if (IsUtf8(stored)) return stored == KeptUserName(name);
+  // An older file's Latin-1 field holds the name cut to 20 characters.
+  const std::optional<std::string> latin1 = Utf8ToLatin1(Trim(AsUtf8(name)));
+  return latin1 && stored == Trim(std::string_view(*latin1).substr(0, kNameWidth));
 }
 
 bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path) {
-  const std::string name = ToLatin1(Trim(state.UserName));
   bool found = false;
   const bool ok = ScanRecords(path, state.RecordCount, [&](int n, const UserRecord& record) {
     state.UserRec = record;
-    if (record.UserName.Trimmed() != name) return true;
+    if (!HoldsName(record, state.UserName)) return true;
     state.RecordNo = n;
     state.RecordStatus = 1;
     found = true;
@@ -265,21 +402,26 @@ bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& 
 
 void InitUserRecord(TutorState& state) {
   state.UserRec = UserRecord{};
-  state.UserRec.UserName = ToLatin1(state.UserName);
-  state.UserRec.StartDate = ToLatin1(state.TodayDate);
+  state.UserRec.UserName = KeptUserName(state.UserName);
+  state.UserRec.StartDate = state.TodayDate;
   state.UserRec.PercentSkill = SkillState::Start;
   state.RecordStatus = 2;
 }
 
-void SaveUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path) {
+FileOutcome WriteUserRecord(TutorState& state, const std::string& path) {
+  if (state.RecordStatus != 1 && state.RecordStatus != 2) return {};
   RecordFile file(path, RecordFile::Access::Write);
-  if (state.RecordStatus == 1 && state.RecordNo >= 1) {
-    file.Write(state.RecordNo, state.UserRec);
-  } else if (state.RecordStatus == 2) {
-    AppendRecord(file, state);
+  if (const std::optional<int> count = file.CountRecords()) {
+    if (const std::optional<int> slot = FindSlot(file, state, *count)) {
+      PutRecord(file, state, *slot, *count);
+    }
   }
   file.Close();
-  if (file.Failed()) ShowFileError(dialogs);
+  return file.Outcome();
+}
+
+void SaveUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path) {
+  if (!WriteUserRecord(state, path).Ok) ShowFileError(dialogs);
 }
 
 std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string& path) {

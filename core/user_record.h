@@ -14,7 +14,7 @@ class UserDialogs;
 
 // One user's record of the user record file: 52 bytes on disk.
 struct UserRecord {
-  FixedText<20> UserName;  // Latin-1 bytes, as stored in the file
+  FixedText<20> UserName;  // the field's bytes as the file holds them: UTF-8, or Latin-1
   FixedText<10> StartDate; // mm-dd-yyyy
   std::int16_t MeanSkill = 0;
   std::int16_t SDSkill = 0;
@@ -36,26 +36,50 @@ inline constexpr const char* UserRecordFile = "s_rec1.dat";
 
 namespace lumetra {
 
-// The file holds single-byte Latin-1 text: UTF-8 text with every character outside Latin-1 (and
-// every byte that is not valid UTF-8) as "?".
-std::string ToLatin1(std::string_view utf8);
+// Names: a new record holds its name in UTF-8, cut at a character boundary and blank-padded to
+// the 20 bytes of the field; older files hold Latin-1. A field is read as UTF-8 when its bytes are
+// UTF-8 and as Latin-1 otherwise, so every older file reads as before and ASCII names are
+// byte-identical in both.
 
-// Every procedure below opens the file (creating it empty when missing), holds an advisory lock
-// until it closes it, and shows "File Error" (title "User Record") on any failing step, going on
-// with what the failure leaves possible. Only whole 52-byte records are read; a trailing fragment
-// of a damaged file is not a record. Tests pass their own path; the program uses the default, in
-// the working directory.
+// The name as a new record keeps it: in UTF-8 (bytes that are not UTF-8 read as Latin-1), the
+// blanks around it dropped, cut at a character boundary to the 20 bytes of the field.
+std::string KeptUserName(std::string_view name);
+// A record's name in UTF-8, without the blanks around it.
+std::string RecordName(const UserRecord& record);
+// Whether a record is that of the user with this name: its field holds the name as a new record
+// keeps it, or, in a Latin-1 field of an older file, as that file kept it.
+bool HoldsName(const UserRecord& record, std::string_view name);
+
+// What became of a file procedure: done, or the file and why not.
+struct FileOutcome {
+  bool Ok = true;
+  std::string File;    // the file's full path
+  std::string Reason;  // what went wrong, as the system says it
+};
+
+// Every procedure below opens the file (creating it empty when missing) without ever waiting on
+// something that is not a plain file (such a file is an error), holds an advisory lock until it
+// closes it, and shows "File Error" (title "User Record") on any failing step, going on with what
+// the failure leaves possible. Only whole 52-byte records are read; a trailing fragment of a
+// damaged file is not a record. Tests pass their own path; the program uses the default, in the
+// working directory.
 
 // Looks up the global UserName in the file: true, with UserRec, RecordNo and RecordStatus 1, when
-// a record has that name (trimmed, case-sensitive). Sets RecordCount to the records in the file.
-// Without a match UserRec holds the last record read.
+// a record holds that name (trimmed, cut as it is kept, case-sensitive). Sets RecordCount to the
+// records in the file. Without a match UserRec holds the last record read.
 bool LoadUserRecord(TutorState& state, UserDialogs& dialogs,
                     const std::string& path = UserRecordFile);
 // Prepares a new user's record from UserName and TodayDate (RecordStatus 2).
 void InitUserRecord(TutorState& state);
-// Writes UserRec back, flushed to the disk: over its own record when found (RecordStatus 1);
-// appended at the file's end as it is now when new (RecordStatus 2), after which the record counts
-// as found, so a second save rewrites it. Any other status writes nothing.
+// Writes UserRec back, flushed to the disk, and says how it went; shows nothing. Under the lock
+// the record goes where the file holds this user's name now: at RecordNo while that record still
+// holds it (the file may have been replaced or reordered since the sign-in, and another user's
+// record must survive), else at the first record that holds it (another copy may have appended
+// the same new user), else appended after the whole records; a failed append leaves the file as
+// long as it was. From then on the record counts as found. Without a found or prepared record
+// (RecordStatus 0) the file is not touched.
+FileOutcome WriteUserRecord(TutorState& state, const std::string& path = UserRecordFile);
+// The same, showing "File Error" when it failed.
 void SaveUserRecord(TutorState& state, UserDialogs& dialogs,
                     const std::string& path = UserRecordFile);
 // All records of the file in file order, for the users' report.

@@ -113,7 +113,7 @@ void EvaluateWorkspace(TutorState& state, const WorkspaceBoxes& boxes) {
   EvaluateGroup(state, {"calc", kFirstSubgoal, boxes.SubgoalText, 20});
 }
 
-int SameValue(double tutorValue, double studentValue) {
+int SameValue(float tutorValue, float studentValue) {
   return RoundToHundredth(tutorValue) == RoundToHundredth(studentValue) ? ValueRight : ValueWrong;
 }
 

@@ -17,16 +17,36 @@ TEST(Val, ReadsTheLeadingNumber) {
       {"+", 0},         {"-.", 0},         {"12", 12},       {"  12", 12},     {"12  ", 12},
       {"-12.5", -12.5}, {"+3", 3},         {".5", 0.5},      {"-.67", -0.67},  {"5.", 5},
       {"1.2.3", 1.2},   {"12abc", 12},     {"0-9", 0},       {"45-49", 45},    {"1e3", 1000},
-      {"1E-2", 0.01},   {"2e", 2},         {"2e+", 2},       {"2ex", 2},       {"1e999", 0},
-      {"-1e999", 0},    {"1e-999", 0},     {"x12", 0},       {"- 5", 0},       {" .10", 0.1},
+      {"1E-2", 0.01},   {"2e", 2},         {"2e+", 2},       {"2ex", 2},       {"1e-999", 0},
+      {"-1e-999", 0},   {".0000e-999", 0},     {"x12", 0},       {"- 5", 0},       {" .10", 0.1},
       {"12,5", 12},     {"\t5", 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << '"' << c.text << '"';
 }
 
+// A number beyond the double range reads as the largest double of its sign, so that every range
+// check sees it; one below the smallest step reads as 0.
+TEST(Val, BeyondTheDoubleRangeReadsAsTheLargestDouble) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  const struct {
+    std::string text;
+    double value;
+  } cases[] = {
+      {"1e999", kMax},
+      {"-1e999", -kMax},
+      {" 1.5E+400x", kMax},
+      {"1e99999999999999999999", kMax},
+      {std::string(400, '9'), kMax},
+      {"-" + std::string(5000, '9') + ".5", -kMax},
+      {"0.00001e314", kMax},
+      {"1e-99999999999999999999", 0},
+      {"0." + std::string(400, '0') + "1", 0},
+      {"1000e-330", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Val(c.text), c.value) << c.text;
+}
+
 TEST(Val, HugeExponentDigitsStayFinite) {
-  EXPECT_EQ(Val("1e99999999999999999999"), 0);
-  EXPECT_EQ(Val(std::string(5000, '9')), 0);  // beyond the double range
   EXPECT_TRUE(std::isfinite(Val(std::string(300, '9'))));
 }
 
@@ -95,6 +115,10 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(RoundToInt(-1e300), std::numeric_limits<int>::min());
   EXPECT_EQ(RoundToInt(std::nan("")), 0);
   EXPECT_EQ(RoundToHundredth(1e305), 1e305);
+  // Single precision is scaled in single precision: halves of a hundredth go to the even one.
+  EXPECT_EQ(RoundToHundredth(.165f), .16f);
+  EXPECT_EQ(RoundToHundredth(.155f), .16f);
+  EXPECT_EQ(RoundToHundredth(3e38f), 3e38f);
 }
 
 TEST(ToSingle, ClampsInsteadOfOverflowing) {

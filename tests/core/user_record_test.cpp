@@ -130,7 +130,7 @@ TEST_F(UserRecordFileTest, ReturningUserGetsTheRecordOfTheFirstRun) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(UserRecordFileTest, NamesMatchTrimmedAndCaseSensitivelyAsStored) {
+TEST_F(UserRecordFileTest, NamesMatchTrimmedAndCaseSensitivelyAsKept) {
   const struct {
     const char* typed;
     bool found;
@@ -139,13 +139,13 @@ TEST_F(UserRecordFileTest, NamesMatchTrimmedAndCaseSensitivelyAsStored) {
       {"Bob", false, 1},
       {"  Bob  ", true, 1},
       {"bob", false, 2},
-      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", false, 3},  // stored cut to 20 ...
-      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", false, 4},  // ... so the full name is new again
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", false, 3},  // kept cut to 20 ...
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", true, 3},   // ... and found again so
       {"ABCDEFGHIJKLMNOPQRST", true, 3},
-      {"Zo\u00eb", false, 5},
-      {"Zo\u00eb", true, 5},
-      {"\u0141ukasz", false, 6},  // outside Latin-1
-      {"\u0141ukasz", true, 6},
+      {" Maximilian Rosenberg", false, 4},  // the blank of the name box goes before the cut
+      {"Maximilian Rosenberg", true, 4},
+      {"\u0141ukasz", false, 5},
+      {"\u0141ukasz", true, 5},
   };
   for (const auto& run : runs) {
     TutorState state;
@@ -154,28 +154,67 @@ TEST_F(UserRecordFileTest, NamesMatchTrimmedAndCaseSensitivelyAsStored) {
     EXPECT_EQ(state.RecordNo, run.record_no) << run.typed;
   }
   EXPECT_EQ(Names(), (std::vector<std::string>{"Bob", "bob", "ABCDEFGHIJKLMNOPQRST",
-                                               "ABCDEFGHIJKLMNOPQRST", "Zo\xeb", "?ukasz"}));
-  EXPECT_EQ(FileBytes().size(), 6u * UserRecordSize);
+                                               "Maximilian Rosenberg", "\u0141ukasz"}));
+  EXPECT_EQ(FileBytes().size(), 5u * UserRecordSize);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST(ToLatin1, KeepsLatin1AndMarksEverythingElse) {
+// Names in any script get records of their own, in UTF-8; an older file's Latin-1 names read and
+// match as before, and the records of both kinds live side by side in one file.
+TEST_F(UserRecordFileTest, Utf8AndLatin1NamesSideBySide) {
+  const std::string zoeLatin1 = RecordBytes("Zo\xeb", "01-02-2023", {2, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0});
+  const std::string reneeLatin1 =  // 20 characters, cut so by an older program
+      RecordBytes("Ren\xe9" "e Marie-Louise D", "01-02-2023", {0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0});
+  WriteFile(zoeLatin1 + reneeLatin1);
   const struct {
-    const char* utf8;
-    const char* latin1;
-  } cases[] = {
-      {"Ann Lee", "Ann Lee"},
-      {"Ren\u00e9e", "Ren\xe9" "e"},
-      {"\u00a0\u00ff", "\xa0\xff"},
-      {"5\u20ac", "5?"},
-      {"\U0001F600!", "?!"},
-      {"a\xff" "b", "a?b"},          // not UTF-8 at all
-      {"\xe2\x82" "A", "?A"},        // a cut sequence
-      {"end\xc3", "end?"},           // cut at the end
-      {"\xc0\x80", "?"},             // overlong form of a null
-      {"\xed\xa0\x80", "?"},         // surrogate
+    const char* typed;
+    int record_no;
+    const char* kept;  // the name as the record holds it, in UTF-8
+  } runs[] = {
+      {"Zo\u00eb", 1, "Zo\u00eb"},
+      {"Ren\u00e9e Marie-Louise Dubois", 2, "Ren\u00e9e Marie-Louise D"},
+      {"\u0417\u043e\u044f", 3, "\u0417\u043e\u044f"},
+      {"\u0396\u03c9\u03ae", 4, "\u0396\u03c9\u03ae"},
+      {"\u674e\u5c0f\u9f8d", 5, "\u674e\u5c0f\u9f8d"},
+      {"\u0632\u064a\u0646\u0628", 6, "\u0632\u064a\u0646\u0628"},
+      // 11 Cyrillic letters are 22 bytes: cut before the eleventh, never inside it.
+      {"\u0410\u043b\u0435\u043a\u0441\u0430\u043d\u0434\u0440\u0430\u0430", 7,
+       "\u0410\u043b\u0435\u043a\u0441\u0430\u043d\u0434\u0440\u0430"},
+      {"\u0417\u043e\u044f", 3, "\u0417\u043e\u044f"},
+      {"Zoe", 8, "Zoe"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ToLatin1(c.utf8), c.latin1) << c.utf8;
+  for (const auto& run : runs) {
+    TutorState state;
+    SignIn(state, run.typed);
+    SaveUserRecord(state, dialogs, path);
+    EXPECT_EQ(state.RecordNo, run.record_no) << run.typed;
+    EXPECT_EQ(RecordName(state.UserRec), run.kept) << run.typed;
+  }
+  const std::string bytes = FileBytes();
+  ASSERT_EQ(bytes.size(), 8u * UserRecordSize);
+  EXPECT_EQ(bytes.substr(0, 2 * UserRecordSize), zoeLatin1 + reneeLatin1);
+  EXPECT_EQ(bytes.substr(2 * UserRecordSize, 20), "\u0417\u043e\u044f              ");
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(KeptUserName, TrimsThenCutsAtACharacterBoundary) {
+  const struct {
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {"  Ann Lee ", "Ann Lee"},
+      {" Maximilian Rosenberg", "Maximilian Rosenberg"},
+      {"Maximilian Rosenberger", "Maximilian Rosenberg"},
+      {"Maximilian Rosenber g", "Maximilian Rosenber"},  // no blank left at the cut
+      {"Renata Schwarzenberg\u00e9", "Renata Schwarzenberg"},
+      {"Renata Schwarzenber\u00e9", "Renata Schwarzenber"},  // the 2-byte letter does not fit
+      {"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600",
+       "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"},
+      {"a\xff" "b", "a\u00ff" "b"},  // a byte that is not UTF-8 reads as Latin-1
+      {"\t", "\t"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeptUserName(c.typed), c.kept) << c.typed;
 }
 
 TEST_F(UserRecordFileTest, DamagedLengthReadsWholeRecordsOnly) {

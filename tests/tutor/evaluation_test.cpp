@@ -54,15 +54,16 @@ struct Solved {
 
 TEST(SameValue, ComparesToTheHundredthWithHalvesToEven) {
   const struct {
-    double tutor, student;
+    float tutor, student;
     int result;
   } cases[] = {
       {.6915, .69, ValueRight},  {.6915, .6915, ValueRight}, {.6915, .7, ValueWrong},
       {.6915, 69.15, ValueWrong}, {.125, .12, ValueRight},   {.125, .13, ValueWrong},
       {.135, .14, ValueRight},   {.135, .13, ValueWrong},    {80, 80.004, ValueRight},
       {80, 79.99, ValueWrong},   {-1.28, -1.284, ValueRight}, {0, -.004, ValueRight},
-      // The stored single-precision values of the bank behave alike.
-      {.125f, .12f, ValueRight}, {.135f, .14f, ValueRight},
+      // Scaled in single precision, .165 is exactly 16.5 hundredths and .155 15.5: both go to .16.
+      {.1587f, .165f, ValueRight}, {.1587f, .155f, ValueRight}, {.1587f, .175f, ValueWrong},
+      {.165f, .16f, ValueRight}, {.165f, .17f, ValueWrong},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SameValue(c.tutor, c.student), c.result) << c.tutor << " " << c.student;
