@@ -285,13 +285,18 @@ class RecordFile {
     return true;
   }
 
-  // Writes record n past the file's end; when that fails (a full disk), the file is cut back to
-  // the length it had, so that no part of a record is left at its end.
+  // Writes record n at the end of the whole records; when that fails (a full disk), the file is
+  // put back as it was, cut to its old length and with any trailing fragment of a damaged file
+  // restored, so that no part of a record is left at its end.
   bool Append(int n, const UserRecord& record) {
     const std::optional<off_t> before = Size();
     if (!before) return false;
+    const off_t at = RecordOffset(n);
+    std::string tail(static_cast<std::size_t>(std::max<off_t>(*before - at, 0)), '\0');
+    auto* tailBytes = reinterpret_cast<unsigned char*>(tail.data());
+    if (!tail.empty() && !ReadAt(fd_, tailBytes, tail.size(), at)) return Fail();
     if (Write(n, record)) return true;
-    if (::ftruncate(fd_, *before) == 0) ::fsync(fd_);
+    if (::ftruncate(fd_, *before) == 0 && WriteAt(fd_, tailBytes, tail.size(), at)) ::fsync(fd_);
     return false;
   }
 

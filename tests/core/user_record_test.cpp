@@ -2,15 +2,21 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <set>
 #include <thread>
 
 #include "core/tutor_state.h"
@@ -305,10 +311,22 @@ TEST_F(UserRecordFileTest, NothingIsWrittenWithoutASignIn) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// Any file error is shown and the run goes on; what failed is kept for the exit question. Nothing
+// waits on a FIFO of that name, which would stop the program for good.
 TEST_F(UserRecordFileTest, AFileErrorIsShownAndTheRunGoesOn) {
   fs::create_directory(folder / "a-folder");
-  for (const fs::path& bad : {folder / "a-folder", folder / "missing" / "s_rec1.dat"}) {
-    path = bad.string();
+  ASSERT_EQ(::mkfifo((folder / "a-fifo").c_str(), 0600), 0);
+  const struct {
+    fs::path bad;
+    const char* reason;
+  } cases[] = {
+      {folder / "a-folder", "Is a directory"},
+      {folder / "missing" / "s_rec1.dat", "No such file or directory"},
+      {folder / "a-fifo", "it is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bad);
+    path = c.bad.string();
     dialogs.shown.clear();
     TutorState state;
     EXPECT_FALSE(SignIn(state, "Ann"));
@@ -317,8 +335,12 @@ TEST_F(UserRecordFileTest, AFileErrorIsShownAndTheRunGoesOn) {
     SaveUserRecord(state, dialogs, path);
     EXPECT_EQ(state.RecordStatus, 2) << "a record that was not written is still new";
     EXPECT_TRUE(ReadUserRecords(dialogs, path).empty());
+    const FileOutcome outcome = WriteUserRecord(state, path);
+    EXPECT_FALSE(outcome.Ok);
+    EXPECT_EQ(outcome.File, path);
+    EXPECT_EQ(outcome.Reason, c.reason);
 
-    ASSERT_EQ(dialogs.shown.size(), 3u) << path;
+    ASSERT_EQ(dialogs.shown.size(), 3u);
     for (const auto& box : dialogs.shown) {
       EXPECT_EQ(box.Icon, DialogIcon::Exclamation);
       EXPECT_EQ(box.Title, "User Record");
@@ -327,6 +349,126 @@ TEST_F(UserRecordFileTest, AFileErrorIsShownAndTheRunGoesOn) {
     }
   }
   EXPECT_TRUE(fs::is_directory(folder / "a-folder"));
+  EXPECT_EQ(fs::status(folder / "a-fifo").type(), fs::file_type::fifo);
+}
+
+// The save looks under the lock for the record that holds the user's name now: a file replaced or
+// reordered during the run keeps every other user's record, and two copies that sign in the same
+// new name keep one record for it.
+TEST_F(UserRecordFileTest, TheSaveFindsTheNameWhereTheFileHoldsItNow) {
+  const std::string ann = RecordBytes("Ann", "01-02-2023", {1, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0});
+  const std::string zoe = RecordBytes("Zoe", "01-02-2023", {0, 1, 0, 0, 4, 0, 0, 0, 0, 0, 0});
+  const std::string bob = RecordBytes("Bob", "01-02-2023", {0, 0, 1, 0, 4, 0, 0, 0, 0, 0, 0});
+  const std::string zoeSaved = RecordBytes("Zoe", "01-02-2023", {0, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0});
+  const struct {
+    const char* name;
+    std::string replacement;  // the file as another program left it during the run
+    std::string after;
+    int record_no;
+  } cases[] = {
+      {"reordered", zoe + ann + bob, zoeSaved + ann + bob, 1},
+      {"shortened", bob, bob + zoeSaved, 2},
+      {"emptied", "", zoeSaved, 1},
+      {"kept", ann + zoe + bob, ann + zoeSaved + bob, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(ann + zoe + bob);
+    TutorState state;
+    ASSERT_TRUE(SignIn(state, "Zoe"));
+    WriteFile(c.replacement);
+    state.UserRec.PercentSkill = 2;
+    SaveUserRecord(state, dialogs, path);
+    EXPECT_EQ(FileBytes(), c.after);
+    EXPECT_EQ(state.RecordNo, c.record_no);
+  }
+
+  WriteFile(ann);
+  TutorState first;
+  TutorState second;
+  EXPECT_FALSE(SignIn(first, "Ben"));
+  EXPECT_FALSE(SignIn(second, "Ben"));
+  SaveUserRecord(first, dialogs, path);
+  second.UserRec.MeanSkill = 2;
+  SaveUserRecord(second, dialogs, path);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Ben"}));
+  EXPECT_EQ(second.RecordNo, 2);
+  EXPECT_EQ(ReadUserRecords(dialogs, path)[1].MeanSkill, 2);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A full disk stops an append part-way: the file is cut back to its old length, the record stays
+// new, and a later save appends it whole. The limit on the file size stands in for the disk.
+TEST_F(UserRecordFileTest, AFailedAppendLeavesNoPartOfARecord) {
+  const std::string ann = RecordBytes("Ann", "01-02-2023", {1, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0});
+  WriteFile(ann + "fragment");
+  TutorState ben;
+  EXPECT_FALSE(SignIn(ben, "Ben"));
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = UserRecordSize + 20;  // room for 20 bytes of the new record
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const FileOutcome full = WriteUserRecord(ben, path);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(full.Ok);
+  EXPECT_EQ(full.Reason, "File too large");
+  EXPECT_EQ(FileBytes(), ann + "fragment");
+  EXPECT_EQ(ben.RecordStatus, 2);
+  SaveUserRecord(ben, dialogs, path);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Ben"}));
+  EXPECT_EQ(fs::file_size(path), 2u * UserRecordSize);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A copy of the program saving over and over is killed at random moments: every other record stays
+// byte-identical, and the saved one is whole, as it was before or after a save, never mixed.
+TEST_F(UserRecordFileTest, AKilledSaveLeavesEveryRecordWhole) {
+  const std::string ann = RecordBytes("Ann", "01-02-2023", {1, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0});
+  const std::string bob = RecordBytes("Bob", "01-02-2023", {0, 0, 1, 0, 4, 0, 0, 0, 0, 0, 0});
+  const std::array<int, 11> even = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+  const std::array<int, 11> odd = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+  const std::string fresh = RecordBytes("Zoe", "03-15-2024", {0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0});
+  const std::set<std::string> whole = {fresh, RecordBytes("Zoe", "03-15-2024", even),
+                                       RecordBytes("Zoe", "03-15-2024", odd)};
+  std::mt19937 random(20240315);
+  std::uniform_int_distribution<int> moment(0, 3000);  // microseconds
+  for (int run = 0; run < 60; ++run) {
+    SCOPED_TRACE(run);
+    WriteFile(ann + bob);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      TutorState state;
+      SignIn(state, "Zoe");
+      for (int i = 0;; ++i) {
+        for (const auto field : {&UserRecord::MeanSkill, &UserRecord::SDSkill, &UserRecord::ZScoreSkill,
+                                 &UserRecord::SScoreSkill, &UserRecord::PercentSkill,
+                                 &UserRecord::CompareSkill, &UserRecord::TransformSkill,
+                                 &UserRecord::ValueForm, &UserRecord::ScoreForm, &UserRecord::FreqForm,
+                                 &UserRecord::RangeForm}) {
+          state.UserRec.*field = static_cast<std::int16_t>(i % 2 == 0 ? 2 : 3);
+        }
+        SaveUserRecord(state, dialogs, path);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    const std::string bytes = FileBytes();
+    ASSERT_TRUE(bytes.size() == 2u * UserRecordSize || bytes.size() == 3u * UserRecordSize)
+        << bytes.size();
+    EXPECT_EQ(bytes.substr(0, 2 * UserRecordSize), ann + bob);
+    if (bytes.size() == 3u * UserRecordSize) {
+      EXPECT_EQ(whole.count(bytes.substr(2 * UserRecordSize)), 1u);
+    }
+  }
 }
 
 TEST_F(UserRecordFileTest, TheProgramsFileIsInTheWorkingDirectory) {
