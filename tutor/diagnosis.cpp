@@ -216,15 +216,15 @@ std::string CurrentProblemType(const TutorState& state) {
   return state.ProblemBank[state.CurProblem].ProbType.Trimmed();
 }
 
-// Everything is right: record the success and offer the next problem or the end of the run.
+// Everything is right: the success is recorded whatever comes next; the questions offer the next
+// problem or the end of the run.
 void Congratulate(TutorState& state, TutorPorts& ports) {
-  const std::string type = CurrentProblemType(state);
+  RecordSolvedProblem(state, CurrentProblemType(state), ports.Dialogs);
   const DialogAnswer more =
       ports.Dialogs.Ask(DialogIcon::Question, "More",
                         "Congratulation! Do you want to try another problem?",
                         DialogButtons::YesNoCancel);
   if (more == DialogAnswer::Yes) {
-    UpdateStudentModel(state, type, Applied);
     SmartNext(state, ports);
     return;
   }
@@ -232,10 +232,7 @@ void Congratulate(TutorState& state, TutorPorts& ports) {
   const DialogAnswer exit = ports.Dialogs.Ask(DialogIcon::Question, "Exit",
                                               "Do you want to exit now?",
                                               DialogButtons::YesNoCancel);
-  if (exit == DialogAnswer::Yes) {
-    UpdateStudentModel(state, type, Applied);
-    ExitProgram(state, ports);
-  }
+  if (exit == DialogAnswer::Yes) ExitProgram(state, ports);
 }
 
 // ---- Summary and illustration ----

@@ -7,6 +7,7 @@
 #include "core/shared_state.h"
 #include "core/text.h"
 #include "core/tutor_state.h"
+#include "core/user_dialogs.h"
 #include "core/user_record.h"
 #include "tutor/calculation.h"
 #include "tutor/evaluation.h"
@@ -205,6 +206,15 @@ void ShowStep(TutorState& state, TutorPorts& ports) {
   ports.Windows.ShowMainWindow();
 }
 
+// The record could not be saved at the exit: the student decides whether to leave without it.
+bool ExitWithoutSaving(const FileOutcome& saved, UserDialogs& dialogs) {
+  const std::string question = "Your progress could not be saved in the user record file " +
+                               saved.File + ": " + saved.Reason +
+                               ".\n\nDo you want to exit without saving?";
+  return dialogs.Ask(DialogIcon::Exclamation, "User Record", question, DialogButtons::YesNo) ==
+         DialogAnswer::Yes;
+}
+
 }  // namespace
 
 void RunTutorAction(TutorState& state, int code, TutorWindows& windows) {
@@ -303,8 +313,14 @@ void ShowProblem(TutorState& state, int n, SituationView& situation) {
   LogActivity(state, "Problem", problem.ProbType.Trimmed(), Str(n));
 }
 
+void RecordSolvedProblem(TutorState& state, std::string_view typeCode, UserDialogs& dialogs) {
+  UpdateStudentModel(state, typeCode, Applied);
+  SaveUserRecord(state, dialogs);
+}
+
 void ExitProgram(TutorState& state, TutorPorts& ports) {
-  SaveUserRecord(state, ports.Dialogs);
+  const FileOutcome saved = WriteUserRecord(state);
+  if (!saved.Ok && !ExitWithoutSaving(saved, ports.Dialogs)) return;
   ports.Windows.CloseFrame();
 }
 

@@ -10,6 +10,7 @@
 #include "core/problem_bank.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
+#include "core/user_record.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/workspace_boxes.h"
@@ -424,26 +425,28 @@ TEST(Diagnosis, NothingToDiagnoseBeforeAProblemIsSolved) {
 // Problem 17 entirely right.
 WorkspaceBoxes Solved17() { return Boxes("percent-above", ".1587", kGivens17, kSubgoals17); }
 
+// The success is recorded and saved whatever the answers; they only decide what comes next.
 TEST(Diagnosis, EverythingRightAsksForAnotherProblemOrTheEnd) {
   using enum DialogAnswer;
   const struct {
     const char* name;
     std::vector<DialogAnswer> answers;
     std::vector<std::string> titles;  // the question boxes shown
-    bool applied;                     // percent skill and value form raised to Applied
     int problemAfter;
     int frameClosed;
   } cases[] = {
-      {"Yes", {Yes}, {"More"}, true, 2, 0},
-      {"No then Yes", {No, Yes}, {"More", "Exit"}, true, 17, 1},
-      {"No then No", {No, No}, {"More", "Exit"}, false, 17, 0},
-      {"No then Cancel", {No, Cancel}, {"More", "Exit"}, false, 17, 0},
-      {"Cancel", {Cancel}, {"More"}, false, 17, 0},
+      {"Yes", {Yes}, {"More"}, 2, 0},
+      {"No then Yes", {No, Yes}, {"More", "Exit"}, 17, 1},
+      {"No then No", {No, No}, {"More", "Exit"}, 17, 0},
+      {"No then Cancel", {No, Cancel}, {"More", "Exit"}, 17, 0},
+      {"Cancel", {Cancel}, {"More"}, 17, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testing::InTemporaryFolder folder;
     Session s(17);
+    s.state.UserName = "Ann";
+    InitUserRecord(s.state);  // a new user, not in the file yet
     s.fake.dialogs.answers.assign(c.answers.begin(), c.answers.end());
     s.Check(Solved17());
 
@@ -459,12 +462,17 @@ TEST(Diagnosis, EverythingRightAsksForAnotherProblemOrTheEnd) {
     if (titles.size() > 1) {
       EXPECT_EQ(s.fake.dialogs.shown[1].Text, "Do you want to exit now?");
     }
-    const int expected = c.applied ? Applied : Start;
-    EXPECT_EQ(s.state.UserRec.PercentSkill, expected);
-    EXPECT_EQ(s.state.UserRec.ValueForm, c.applied ? Applied : Nil);
+    EXPECT_EQ(s.state.UserRec.PercentSkill, Applied);
+    EXPECT_EQ(s.state.UserRec.ValueForm, Applied);
     EXPECT_EQ(s.state.CurProblem, c.problemAfter);
     EXPECT_EQ(s.fake.windows.frameClosed, c.frameClosed);
     EXPECT_TRUE(s.fake.windows.opened.empty());
+
+    TutorState later;
+    later.UserName = "Ann";
+    ASSERT_TRUE(LoadUserRecord(later, s.fake.dialogs));
+    EXPECT_EQ(later.UserRec.PercentSkill, Applied);
+    EXPECT_EQ(later.UserRec.ValueForm, Applied);
   }
 }
 

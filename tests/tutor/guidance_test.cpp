@@ -388,5 +388,32 @@ TEST_F(ProblemNavigation, ExitProgramSavesTheRecordThenClosesTheFrame) {
   EXPECT_TRUE(fake.dialogs.shown.empty());
 }
 
+// A record that cannot be saved at the exit: the student hears where and why, and decides.
+TEST_F(ProblemNavigation, ExitProgramAsksBeforeLeavingWithoutTheRecord) {
+  testing::InTemporaryFolder folder;
+  std::filesystem::create_directory(UserRecordFile);  // the file cannot be opened
+  state.UserName = "Ada";
+  InitUserRecord(state);
+  const struct {
+    DialogAnswer answer;
+    int frameClosed;
+  } cases[] = {{DialogAnswer::No, 0}, {DialogAnswer::Yes, 1}};
+  for (const auto& c : cases) {
+    fake.dialogs.shown.clear();
+    fake.dialogs.answers = {c.answer};
+    fake.windows.frameClosed = 0;
+    ExitProgram(state, fake.ports);
+    EXPECT_EQ(fake.windows.frameClosed, c.frameClosed);
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    const auto& box = fake.dialogs.shown[0];
+    EXPECT_TRUE(box.Question);
+    EXPECT_EQ(box.Icon, DialogIcon::Exclamation);
+    EXPECT_EQ(box.Title, "User Record");
+    const std::string file = (folder.Folder() / UserRecordFile).string();
+    EXPECT_EQ(box.Text, "Your progress could not be saved in the user record file " + file +
+                            ": Is a directory.\n\nDo you want to exit without saving?");
+  }
+}
+
 }  // namespace
 }  // namespace lumetra
