@@ -85,8 +85,7 @@ void CalculatorKeys::Operator(char operation) {
     }
   } else if (numOps_ == 2) {
     op2_ = tempReadout_;
-    ApplyPending();
-    readout_ = TextOf(op1_);
+    if (ApplyPending()) readout_ = TextOf(op1_);
     numOps_ = 1;
   }
   if (lastInput_ != "NEG") {
@@ -95,23 +94,31 @@ void CalculatorKeys::Operator(char operation) {
   }
 }
 
-void CalculatorKeys::ApplyPending() {
+bool CalculatorKeys::ApplyPending() {
   const double a = NumberOf(op1_);
   const double b = NumberOf(op2_);
+  // A result beyond the double range is refused: the display keeps what it shows.
+  const auto result = [this](double value) {
+    if (std::isfinite(value)) {
+      op1_ = value;
+      return true;
+    }
+    dialogs_.Inform(DialogIcon::Exclamation, "Calculator", "The result is too large.");
+    return false;
+  };
   switch (opFlag_) {
-    case '+': op1_ = Finite(a + b); break;
-    case '-': op1_ = Finite(a - b); break;
-    case 'X': op1_ = Finite(a * b); break;
-    case '%': op1_ = Finite(a * b); break;
-    case '=': op1_ = op2_; break;
+    case '+': return result(a + b);
+    case '-': return result(a - b);
+    case 'X': return result(a * b);
+    case '%': return result(a * b);
+    case '=': op1_ = op2_; return true;
     case '/':
       if (b == 0) {
         dialogs_.Inform(DialogIcon::Exclamation, "Calculator", "Can't divide by zero");
-      } else {
-        op1_ = Finite(a / b);
+        return true;
       }
-      break;
-    default: break;
+      return result(a / b);
+    default: return true;
   }
 }
 

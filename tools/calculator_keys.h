@@ -42,9 +42,10 @@ class CalculatorKeys {
   static std::string TextOf(const Operand& operand);
 
   void Load();
-  // Applies the pending operation to the two collected operands.
   void CountOperand();
-  void ApplyPending();
+  // Applies the pending operation to the two collected operands; false when there is no result
+  // to show (one beyond the double range, refused with a message).
+  bool ApplyPending();
 
   UserDialogs& dialogs_;
   std::string readout_ = "0.";

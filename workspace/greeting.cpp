@@ -66,8 +66,10 @@ Greeting::Greeting(TutorState& state, UserDialogs& dialogs, QWidget* parent)
   SetUpWindow(*this, "Greeting", "Greeting", TwipsSize(6720, 4500));
   BuildControls();
 
+  // The name is trimmed once, here: the box's starting blank stays in it when the student clicks
+  // into the box before typing.
   connect(UserNameText, &QLineEdit::textChanged, this,
-          [this](const QString& text) { state_.UserName = text.toStdString(); });
+          [this](const QString& text) { state_.UserName = Trim(text.toStdString()); });
   connect(UserNameText, &QLineEdit::returnPressed, NextCmd, &QPushButton::click);
   connect(StudentRad, &QRadioButton::clicked, this, [this] { state_.UserMode = StudentMode; });
   connect(TeacherRad, &QRadioButton::clicked, this, &Greeting::AskPassword);
@@ -173,8 +175,9 @@ bool Greeting::EntriesComplete() {
 void Greeting::ShowWelcome() {
   WelcomeLbl->hide();
   InfoText->show();
+  // The name as the record keeps it, so that a student whose name had to be cut sees so.
   InfoText->setPlainText(
-      Text(Trim(state_.UserName)) +
+      Text(KeptUserName(state_.UserName)) +
       ", welcome to use the Lumetra.  In the next 20 minutes, you are going to learn how to solve "
       "educational problems by using Normal Distribution. Click on 'Next' again.");
 }

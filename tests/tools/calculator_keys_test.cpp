@@ -130,17 +130,44 @@ TEST(CalculatorKeys, RootOfANegativeDisplayIsRefusedAndChangesNothing) {
   EXPECT_EQ(run.keys.Readout(), "-12");
 }
 
-TEST(CalculatorKeys, NothingButNumbersReachesTheDisplay) {
-  // A product beyond the double range shows 0, never "inf".
-  Keys big{"1"};
-  for (int i = 0; i < 200; ++i) big.push_back("0");
-  Keys keys = big;
-  keys.push_back("X");
-  keys.insert(keys.end(), big.begin(), big.end());
-  keys.push_back("=");
-  const Pressed run(keys);
-  EXPECT_EQ(run.keys.Readout(), "0");
+// A number of so many digits, typed.
+Keys Digits(const std::string& first, int zeros, const std::string& digit = "0") {
+  Keys keys{first};
+  for (int i = 0; i < zeros; ++i) keys.push_back(digit);
+  return keys;
+}
 
+Keys Then(Keys keys, const Keys& more) {
+  keys.insert(keys.end(), more.begin(), more.end());
+  return keys;
+}
+
+// A result beyond the double range shows a message and leaves the display as it was, never 0
+// or "inf"; a number typed beyond the range counts as the largest double, so it overflows too.
+TEST(CalculatorKeys, AResultBeyondTheDoubleRangeIsRefused) {
+  const Keys e200 = Digits("1", 200);
+  const Keys cases[] = {
+      Then(Then(e200, {"X"}), e200),
+      Then(Then(Digits("9", 400, "9"), {"+"}), Digits("9", 400, "9")),
+      Then(Then(Digits("9", 400, "9"), {"X"}), {"2"}),
+      Then(Then(e200, {"/", "."}), Then(Digits("0", 199), {"1"})),
+  };
+  for (const Keys& typed : cases) {
+    Pressed run(typed);
+    const std::string shown = run.keys.Readout();
+    run.keys.Press("=");
+    EXPECT_EQ(run.keys.Readout(), shown) << Joined(typed);
+    ASSERT_EQ(run.dialogs.shown.size(), 1u) << Joined(typed);
+    EXPECT_EQ(run.dialogs.shown[0].Text, "The result is too large.");
+    EXPECT_EQ(run.dialogs.shown[0].Title, "Calculator");
+    EXPECT_EQ(run.dialogs.shown[0].Icon, DialogIcon::Exclamation);
+  }
+  // The calculation goes on from what the display shows.
+  Pressed run(Then(Then(e200, {"X"}), Then(e200, {"=", "/", "1", "=", "X", "2", "="})));
+  EXPECT_EQ(run.keys.Readout(), "2E+200");
+}
+
+TEST(CalculatorKeys, NothingButNumbersReachesTheDisplay) {
   const struct {
     double value;
     const char* text;

@@ -131,7 +131,7 @@ TEST_F(ZTableTest, AreaOutsideTheOpenIntervalIsRefusedAndNothingChanges) {
 
 TEST_F(ZTableTest, ZLookUpTestsOneDigit) {
   const struct {
-    const char* z;
+    std::string z;
     const char* area;
     const char* message;  // shown instead, or nullptr
   } cases[] = {
@@ -151,11 +151,15 @@ TEST_F(ZTableTest, ZLookUpTestsOneDigit) {
       {"12", ".0000", "The Z-score is Out of Range."},
       {"39", ".0000", "The Z-score is Out of Range."},
       {" -5", ".0000", "The Z-score is Out of Range."},  // the minus is the tested character
+      // Beyond the double range a z-score reads as the largest double, which the check sees.
+      {"1e999", ".0000", "The Z-score is Out of Range."},
+      {"-1e999", ".0000", "The Z-score is Out of Range."},
+      {"1" + std::string(400, '0'), ".0000", "The Z-score is Out of Range."},
   };
   for (const auto& c : cases) {
     dialogs.shown.clear();
     AreaText()->setText("kept");
-    ZScoreText()->setText(c.z);
+    ZScoreText()->setText(QString::fromStdString(c.z));
     Click("ZGoCmd");
     EXPECT_EQ(AreaText()->text(), c.area != nullptr ? c.area : "kept") << c.z;
     if (c.message == nullptr) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,18 @@ TEST(EvaluateWorkspace, ABlankBoxMatchesATutorValueOfZero) {
   s.Evaluate(Boxes("score", "", {{"percent-below", ".5"}}, {{"z-score", ""}, {"mean", "0"}}));
   EXPECT_EQ(s.state.Workspace[0].State, Goal_Value_Missing);
   EXPECT_EQ(s.StudentStates(10, 2), (std::vector<int>{Subgoal_Value_Right, Subgoal_Value_Wrong}));
+}
+
+// A value typed beyond the double range reads as the largest single-precision value: wrong, not
+// the 0 that would match a tutor value of 0.
+TEST(EvaluateWorkspace, AValueBeyondTheDoubleRangeIsWrongEvenAgainstZero) {
+  Solved s(27);
+  s.Evaluate(Boxes("score", "", {{"percent-below", ".5"}}, {{"z-score", "1e999"}}));
+  EXPECT_EQ(s.state.Workspace[10].Value, std::numeric_limits<float>::max());
+  EXPECT_EQ(s.StudentStates(10, 1), (std::vector<int>{Subgoal_Value_Wrong}));
+  s.Evaluate(Boxes("score", "", {{"percent-below", ".5"}}, {{"z-score", "-1e999"}}));
+  EXPECT_EQ(s.state.Workspace[10].Value, -std::numeric_limits<float>::max());
+  EXPECT_EQ(s.StudentStates(10, 1), (std::vector<int>{Subgoal_Value_Wrong}));
 }
 
 TEST(EvaluateWorkspace, EveryEvaluationStartsAfresh) {

@@ -251,6 +251,41 @@ TEST_F(GreetingTest, AReturningUserGetsTheStoredRecord) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// A click into the name box keeps its starting blank before the typed name. The name is trimmed
+// before it is cut and kept, so a name of 20 characters is found again on the next run; a longer
+// one is cut, and the welcome text shows it as kept.
+TEST_F(GreetingTest, TheNameIsTrimmedBeforeItIsKept) {
+  const struct {
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {"Maximilian Rosenberg", "Maximilian Rosenberg"},
+      {"Maximiliane Rosenberger", "Maximiliane Rosenber"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    for (const int run : {1, 2}) {
+      TutorState own;
+      Greeting window(own, dialogs);
+      window.show();
+      QLineEdit* box = window.UserNameText;
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+      QTest::keyClicks(box, c.typed);
+      ASSERT_EQ(box->text(), QString(" ") + c.typed);
+      Click(window.StudentRad);
+      Click(window.InClassRad);
+      Click(window.NextCmd);
+      EXPECT_TRUE(window.InfoText->toPlainText().startsWith(QString(c.kept) + ", welcome"));
+      Click(window.NextCmd);
+      EXPECT_EQ(own.RecordStatus, run == 1 ? 2 : 1) << run;
+      EXPECT_EQ(own.UserRec.UserName.Trimmed(), c.kept);
+      SaveUserRecord(own, dialogs);
+    }
+  }
+  EXPECT_EQ(QFileInfo(UserRecordFile).size(), 2 * UserRecordSize);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(GreetingTest, CancelEscapeAndTheCloseBoxAllCancel) {
   QSignalSpy cancelled(&greeting, &Greeting::cancelled);
   Click(greeting.CancelCmd);
