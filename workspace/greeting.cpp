@@ -133,7 +133,7 @@ void Greeting::Load() {
 
 // The password decides between teacher and student; closed without Enter, it changes nothing.
 void Greeting::AskPassword() {
-  Passwd password(state_, this);
+  Passwd password(state_, dialogs_, this);
   password.exec();
   ShowMode();
 }

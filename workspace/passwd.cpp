@@ -5,13 +5,15 @@
 
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
+#include "core/user_dialogs.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
 #include "workspace/teacher_password.h"
 
 namespace lumetra {
 
-Passwd::Passwd(TutorState& state, QWidget* parent) : QDialog(parent), state_(state) {
+Passwd::Passwd(TutorState& state, UserDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), state_(state), dialogs_(dialogs) {
   setWindowFlags(FixedDialogFlags);
   SetUpWindow(*this, "Passwd", "Password", TwipsSize(3510, 1335));
 
@@ -33,9 +35,13 @@ Passwd::Passwd(TutorState& state, QWidget* parent) : QDialog(parent), state_(sta
 void Passwd::CheckPassword() {
   const QByteArray typed = PasswordText->text().toUtf8();
   PasswordText->clear();
-  state_.UserMode = IsTeacherPassword(std::string_view(typed.constData(), typed.size()))
-                        ? TeacherMode
-                        : StudentMode;
+  const PasswordCheck check =
+      CheckTeacherPassword(std::string_view(typed.constData(), typed.size()));
+  state_.UserMode = check == PasswordCheck::Right ? TeacherMode : StudentMode;
+  if (check == PasswordCheck::Damaged) {
+    dialogs_.Inform(DialogIcon::Exclamation, "Password",
+                    DamagedPasswordMessage(TeacherPasswordInForce()));
+  }
   accept();
 }
 

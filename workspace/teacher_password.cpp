@@ -1,10 +1,14 @@
 #include "workspace/teacher_password.h"
 
 #include <sodium.h>
+#include <sys/stat.h>
 
+#include <charconv>
 #include <memory>
+#include <optional>
 #include <utility>
 
+#include <QFile>
 #include <QSettings>
 #include <QString>
 
@@ -21,9 +25,61 @@ constexpr const char* DefaultHash =
     "$argon2id$v=19$m=65536,t=2,p=1$"
     "36HJEnt2JJUQCnl+MXGaTg$qCWQKOcizpkahnq4eIWgrYemcQOeQP7hzTJep5dRMmI";
 
-std::unique_ptr<QSettings> ProgramSettings() {
-  return std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope, "Lumetra",
-                                     "Lumetra");
+// The system-wide settings are an INI file (on Linux /etc/xdg/Lumetra/Lumetra.ini); the user's
+// are read without falling back on them, so that each scope says only what it holds.
+std::unique_ptr<QSettings> ProgramSettings(SettingsScope scope) {
+  if (scope == SettingsScope::System) {
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::SystemScope, "Lumetra",
+                                       "Lumetra");
+  }
+  auto settings = std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope,
+                                              "Lumetra", "Lumetra");
+  settings->setFallbacksEnabled(false);
+  return settings;
+}
+
+// The hash one scope holds: nothing when it holds none; empty when its file cannot be read.
+std::optional<std::string> StoredHash(SettingsScope scope) {
+  const std::unique_ptr<QSettings> settings = ProgramSettings(scope);
+  const QVariant stored = settings->value(SettingKey);
+  if (settings->status() != QSettings::NoError) return std::string();
+  if (!stored.isValid()) return std::nullopt;
+  return stored.toString().toStdString();
+}
+
+// Reads the number at the front of text and the separator after it.
+bool TakeNumber(std::string_view& text, std::string_view key, char separator,
+                unsigned long long& number) {
+  if (text.substr(0, key.size()) != key) return false;
+  text.remove_prefix(key.size());
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end == text.data() + text.size() || *end != separator) return false;
+  text.remove_prefix(static_cast<std::size_t>(end - text.data()) + 1);
+  return true;
+}
+
+// The costs an Argon2 hash string names: "$argon2id$v=19$m=65536,t=2,p=1$<salt>$<hash>".
+struct HashCosts {
+  unsigned long long MemoryKiB = 0;
+  unsigned long long Passes = 0;
+  unsigned long long Lanes = 0;
+};
+
+std::optional<HashCosts> CostsOf(std::string_view hash) {
+  for (const std::string_view kind : {"$argon2id$", "$argon2i$"}) {
+    if (hash.substr(0, kind.size()) == kind) {
+      hash.remove_prefix(kind.size());
+      unsigned long long version = 0;
+      HashCosts costs;
+      if (hash.substr(0, 2) == "v=" && !TakeNumber(hash, "v=", '$', version)) return std::nullopt;
+      if (!TakeNumber(hash, "m=", ',', costs.MemoryKiB) ||
+          !TakeNumber(hash, "t=", ',', costs.Passes) || !TakeNumber(hash, "p=", '$', costs.Lanes)) {
+        return std::nullopt;
+      }
+      return costs;
+    }
+  }
+  return std::nullopt;
 }
 
 bool SodiumReady() { return sodium_init() >= 0; }
@@ -55,27 +111,75 @@ std::string HashTeacherPassword(std::string_view password, HashCost cost) {
   return hash;
 }
 
-std::string TeacherPasswordHash() {
-  const QVariant stored = ProgramSettings()->value(SettingKey);
-  if (!stored.isValid()) return DefaultHash;
-  return stored.toString().toStdString();
+bool IsCheckableHash(std::string_view hash) {
+  if (hash.empty() || hash.size() >= crypto_pwhash_STRBYTES) return false;
+  const std::optional<HashCosts> costs = CostsOf(hash);
+  // Four times the costs of the hashes this program writes is the most it checks.
+  constexpr unsigned long long kMostPasses = 4 * crypto_pwhash_OPSLIMIT_INTERACTIVE;
+  constexpr unsigned long long kMostMemoryKiB = 4 * (crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024);
+  return costs && costs->Passes <= kMostPasses && costs->MemoryKiB <= kMostMemoryKiB &&
+         costs->Lanes == 1;
 }
 
-bool StoreTeacherPasswordHash(const std::string& hash) {
-  const std::unique_ptr<QSettings> settings = ProgramSettings();
-  settings->setValue(SettingKey, QString::fromStdString(hash));
-  settings->sync();
-  return settings->status() == QSettings::NoError;
+TeacherPasswordSetting TeacherPasswordInForce() {
+  using Origin = TeacherPasswordSetting::Origin;
+  const auto judged = [](Origin from, std::string hash) {
+    const bool damaged = !IsCheckableHash(hash);
+    return TeacherPasswordSetting{from, std::move(hash), damaged};
+  };
+  if (std::optional<std::string> system = StoredHash(SettingsScope::System)) {
+    return judged(Origin::System, std::move(*system));
+  }
+  if (std::optional<std::string> user = StoredHash(SettingsScope::User)) {
+    return judged(Origin::User, std::move(*user));
+  }
+  return {Origin::Default, DefaultHash, false};
+}
+
+std::string TeacherPasswordHash() { return TeacherPasswordInForce().Hash; }
+
+// New files and folders get their scope's permissions from the start (the user's settings are
+// readable by the user only), and a file that is already there gets them after the write.
+bool StoreTeacherPasswordHash(const std::string& hash, SettingsScope scope) {
+  const bool system = scope == SettingsScope::System;
+  const mode_t previous = ::umask(system ? 022 : 077);
+  QString file;
+  bool written = false;
+  {
+    const std::unique_ptr<QSettings> settings = ProgramSettings(scope);
+    settings->setValue(SettingKey, QString::fromStdString(hash));
+    settings->sync();
+    written = settings->status() == QSettings::NoError;
+    file = settings->fileName();
+  }
+  ::umask(previous);
+  QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  if (system) permissions |= QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  return written && QFile::setPermissions(file, permissions);
+}
+
+PasswordCheck CheckTeacherPassword(std::string_view typed) {
+  const TeacherPasswordSetting setting = TeacherPasswordInForce();
+  if (setting.Damaged) return PasswordCheck::Damaged;
+  if (!SodiumReady()) return PasswordCheck::Wrong;
+  const Secret password(Trim(typed));
+  const std::string& text = password.Text();
+  return crypto_pwhash_str_verify(setting.Hash.c_str(), text.data(), text.size()) == 0
+             ? PasswordCheck::Right
+             : PasswordCheck::Wrong;
 }
 
 bool IsTeacherPassword(std::string_view typed) {
-  if (!SodiumReady()) return false;
-  const std::string hash = TeacherPasswordHash();
-  // A damaged setting longer than any hash matches nothing.
-  if (hash.empty() || hash.size() >= crypto_pwhash_STRBYTES) return false;
-  const Secret password(Trim(typed));
-  const std::string& text = password.Text();
-  return crypto_pwhash_str_verify(hash.c_str(), text.data(), text.size()) == 0;
+  return CheckTeacherPassword(typed) == PasswordCheck::Right;
+}
+
+std::string DamagedPasswordMessage(const TeacherPasswordSetting& setting) {
+  if (setting.From == TeacherPasswordSetting::Origin::System) {
+    return "The teacher password set for this computer is damaged, so no one can sign in as a "
+           "teacher. The administrator sets it again with: lumetra --set-teacher-password --system";
+  }
+  return "The teacher password setting is damaged, so no one can sign in as a teacher. Set it "
+         "again with: lumetra --set-teacher-password";
 }
 
 }  // namespace lumetra

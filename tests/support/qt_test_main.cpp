@@ -6,14 +6,16 @@
 
 #include "widgets/drawing_surface.h"
 
-// Window tests run offscreen, with the settings in a folder of their own and animations that
-// take no time.
+// Window tests run offscreen, with the settings, the user's and the system-wide ones, in folders
+// of their own, and animations that take no time.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QTemporaryDir settingsDir;
+  QTemporaryDir systemSettingsDir;
   QSettings::setDefaultFormat(QSettings::IniFormat);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, systemSettingsDir.path());
   lumetra::SetAnimationPace(0);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

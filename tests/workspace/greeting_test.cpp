@@ -196,6 +196,21 @@ TEST_F(GreetingTest, TeacherPasswordDecidesTheMode) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// A damaged password setting lets nobody in, and says so.
+TEST_F(GreetingTest, ADamagedPasswordSettingIsReported) {
+  ASSERT_TRUE(StoreTeacherPasswordHash("$argon2id$v=19$m=65536,t=4000000000,p=1$c2FsdA$aGFzaA"));
+  ChooseTeacher([](Passwd& password) {
+    QTest::keyClicks(password.PasswordText, TestPassword);
+    QTest::keyClick(password.PasswordText, Qt::Key_Return);
+  });
+  EXPECT_EQ(state.UserMode, StudentMode);
+  EXPECT_TRUE(greeting.StudentRad->isChecked());
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].Title, "Password");
+  EXPECT_EQ(dialogs.shown[0].Icon, DialogIcon::Exclamation);
+  EXPECT_EQ(dialogs.shown[0].Text, DamagedPasswordMessage(TeacherPasswordInForce()));
+}
+
 TEST_F(GreetingTest, AStudentWhoClosesThePasswordWindowStaysAStudent) {
   Click(greeting.StudentRad);
   ChooseTeacher([](Passwd& password) { QTest::keyClicks(password.PasswordText, TestPassword); });
