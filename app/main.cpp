@@ -11,8 +11,8 @@
 
 int main(int argc, char** argv) {
   // Setting the teacher password needs no window.
-  if (argc == 2 && std::strcmp(argv[1], "--set-teacher-password") == 0) {
-    return lumetra::SetTeacherPasswordCommand();
+  if (argc >= 2 && std::strcmp(argv[1], "--set-teacher-password") == 0) {
+    return lumetra::SetTeacherPasswordCommand(argc - 2, argv + 2);
   }
 
   QApplication app(argc, argv);

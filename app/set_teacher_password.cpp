@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/fixed_text.h"
 
@@ -58,9 +60,37 @@ int Refuse(std::ostream& out, const char* why) {
   return 1;
 }
 
+// Who may change the user's password: nobody while a system-wide one is in force (it would not
+// count); whoever gives the current one; without a question only while the shipped default or a
+// damaged setting is in force, which deleting the settings would bring back anyway.
+std::optional<const char*> RefusalForUser(std::istream& in, std::ostream& out, bool hideTyping) {
+  const TeacherPasswordSetting setting = TeacherPasswordInForce();
+  if (setting.From == TeacherPasswordSetting::Origin::System) {
+    return "The teacher password is set for this whole computer; change it as root with "
+           "lumetra --set-teacher-password --system.";
+  }
+  if (setting.From == TeacherPasswordSetting::Origin::Default || setting.Damaged) {
+    return std::nullopt;
+  }
+  SecretLine current;
+  if (!ReadSecret(in, out, hideTyping, "Current teacher password: ", current)) {
+    return "The current password was not typed.";
+  }
+  if (CheckTeacherPassword(current.Text) != PasswordCheck::Right) {
+    return "The current password is wrong.";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-int SetTeacherPassword(std::istream& in, std::ostream& out, bool hideTyping, HashCost cost) {
+int SetTeacherPassword(std::istream& in, std::ostream& out, bool hideTyping, SettingsScope scope,
+                       HashCost cost) {
+  if (scope == SettingsScope::User) {
+    if (const std::optional<const char*> why = RefusalForUser(in, out, hideTyping)) {
+      return Refuse(out, *why);
+    }
+  }
   SecretLine first;
   SecretLine second;
   if (!ReadSecret(in, out, hideTyping, "New teacher password: ", first)) {
@@ -75,13 +105,24 @@ int SetTeacherPassword(std::istream& in, std::ostream& out, bool hideTyping, Has
   if (again.Text != password.Text) return Refuse(out, "The two passwords differ.");
   const std::string hash = HashTeacherPassword(password.Text, cost);
   if (hash.empty()) return Refuse(out, "The password could not be hashed.");
-  if (!StoreTeacherPasswordHash(hash)) return Refuse(out, "The settings could not be written.");
+  if (!StoreTeacherPasswordHash(hash, scope)) {
+    return Refuse(out, "The settings could not be written.");
+  }
   out << "The teacher password is changed.\n";
   return 0;
 }
 
-int SetTeacherPasswordCommand() {
-  return SetTeacherPassword(std::cin, std::cerr, ::isatty(STDIN_FILENO) == 1);
+int SetTeacherPasswordCommand(int argc, const char* const* argv) {
+  const bool system = argc == 1 && std::string_view(argv[0]) == "--system";
+  if (argc != 0 && !system) {
+    std::cerr << "Usage: lumetra --set-teacher-password [--system]\n";
+    return 2;
+  }
+  if (system && ::geteuid() != 0) {
+    return Refuse(std::cerr, "Setting the password for the whole computer needs root.");
+  }
+  return SetTeacherPassword(std::cin, std::cerr, ::isatty(STDIN_FILENO) == 1,
+                            system ? SettingsScope::System : SettingsScope::User);
 }
 
 }  // namespace lumetra
