@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <cstring>
 
+#include "app/session_end.h"
 #include "app/set_teacher_password.h"
 #include "app/start_up.h"
 #include "app/window_hub.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(lumetra::ProgramIcon());
 
   lumetra::TutorState state;
+  // A run ended by the system (log-out, shut-down, a signal) keeps the student's progress.
+  lumetra::SessionEnd sessionEnd(state);
   lumetra::MDIForm1 frame;
   lumetra::WindowHub windows(state, frame);
   // The title and the greeting come first; the frame opens once the user has signed in.
