@@ -113,8 +113,10 @@ void EvaluateWorkspace(TutorState& state, const WorkspaceBoxes& boxes) {
   EvaluateGroup(state, {"calc", kFirstSubgoal, boxes.SubgoalText, 20});
 }
 
-int SameValue(float tutorValue, float studentValue) {
-  return RoundToHundredth(tutorValue) == RoundToHundredth(studentValue) ? ValueRight : ValueWrong;
+int SameValue(double tutorValue, double studentValue) {
+  const float tutor = RoundToHundredth(ToSingle(tutorValue));
+  const float student = RoundToHundredth(ToSingle(studentValue));
+  return tutor == student ? ValueRight : ValueWrong;
 }
 
 WorkspaceBoxes ClearWorkspace() { return WorkspaceBoxes{}; }

@@ -11,9 +11,9 @@ void ReadWorkspace(TutorState& state, const WorkspaceBoxes& boxes);
 // Sets the state codes of the workspace and the solution; the blank tests read the box texts.
 void EvaluateWorkspace(TutorState& state, const WorkspaceBoxes& boxes);
 // ValueRight when both values round to the same hundredth (halves to even), else ValueWrong. The
-// values are single precision, as the workspace and the solution hold them, and are scaled and
-// rounded so.
-int SameValue(float tutorValue, float studentValue);
+// values are taken in single precision, as the workspace and the solution hold them, and scaled
+// and rounded so.
+int SameValue(double tutorValue, double studentValue);
 // Empty boxes.
 WorkspaceBoxes ClearWorkspace();
 // The tutor's solution written into boxes.

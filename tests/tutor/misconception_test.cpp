@@ -53,7 +53,7 @@ TEST(Misconception, AWrongValueIsTracedToTheSlipThatGivesIt) {
       {18, "sd", 7.50, SampleVariance("sd")},
       {18, "z-score", 0.48, SampleVariance("z-score")},
       {18, "percent-below", .6844, SampleVariance("percent-below")},
-      {18, "percent-below", .31, kAboveForBelow},
+      {18, "percent-below", .30, kAboveForBelow},  // 1 - .695 is .305: the half goes to .30
       {18, "percent-below", 69.5, "Hint: enter a percentage as a proportion: .695, not 69.5."},
       {5, "sd", 10.26, SampleVariance("sd")},
       // Problem 17 (P1): mean 50, sd 10, score 60; z 1, percent-below .8413, goal .1587.
