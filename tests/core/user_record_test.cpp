@@ -168,7 +168,8 @@ TEST_F(UserRecordFileTest, NamesMatchTrimmedAndCaseSensitivelyAsKept) {
 // Names in any script get records of their own, in UTF-8; an older file's Latin-1 names read and
 // match as before, and the records of both kinds live side by side in one file.
 TEST_F(UserRecordFileTest, Utf8AndLatin1NamesSideBySide) {
-  const std::string zoeLatin1 = RecordBytes("Zo\xeb", "01-02-2023", {2, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0});
+  const std::string zoeLatin1 =
+      RecordBytes("Zo\xeb", "01-02-2023", {2, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0});
   const std::string reneeLatin1 =  // 20 characters, cut so by an older program
       RecordBytes("Ren\xe9" "e Marie-Louise D", "01-02-2023", {0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0});
   WriteFile(zoeLatin1 + reneeLatin1);
@@ -430,8 +431,9 @@ TEST_F(UserRecordFileTest, AFailedAppendLeavesNoPartOfARecord) {
 TEST_F(UserRecordFileTest, AKilledSaveLeavesEveryRecordWhole) {
   const std::string ann = RecordBytes("Ann", "01-02-2023", {1, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0});
   const std::string bob = RecordBytes("Bob", "01-02-2023", {0, 0, 1, 0, 4, 0, 0, 0, 0, 0, 0});
-  const std::array<int, 11> even = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-  const std::array<int, 11> odd = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+  // The saves change the first, a middle and the last status of the record.
+  const std::array<int, 11> even = {2, 0, 0, 0, 2, 0, 0, 0, 0, 0, 2};
+  const std::array<int, 11> odd = {3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 3};
   const std::string fresh = RecordBytes("Zoe", "03-15-2024", {0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0});
   const std::set<std::string> whole = {fresh, RecordBytes("Zoe", "03-15-2024", even),
                                        RecordBytes("Zoe", "03-15-2024", odd)};
@@ -446,13 +448,8 @@ TEST_F(UserRecordFileTest, AKilledSaveLeavesEveryRecordWhole) {
       TutorState state;
       SignIn(state, "Zoe");
       for (int i = 0;; ++i) {
-        for (const auto field : {&UserRecord::MeanSkill, &UserRecord::SDSkill, &UserRecord::ZScoreSkill,
-                                 &UserRecord::SScoreSkill, &UserRecord::PercentSkill,
-                                 &UserRecord::CompareSkill, &UserRecord::TransformSkill,
-                                 &UserRecord::ValueForm, &UserRecord::ScoreForm, &UserRecord::FreqForm,
-                                 &UserRecord::RangeForm}) {
-          state.UserRec.*field = static_cast<std::int16_t>(i % 2 == 0 ? 2 : 3);
-        }
+        const auto status = static_cast<std::int16_t>(i % 2 == 0 ? 2 : 3);
+        state.UserRec.MeanSkill = state.UserRec.PercentSkill = state.UserRec.RangeForm = status;
         SaveUserRecord(state, dialogs, path);
       }
     }

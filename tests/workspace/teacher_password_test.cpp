@@ -156,7 +156,8 @@ TEST_F(TeacherPassword, TheSystemWidePasswordWinsOverTheUsersSettings) {
 TEST_F(TeacherPassword, SettingsFilesGetTheirScopesPermissions) {
   const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
   const QFileDevice::Permissions everyone = owner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-  const QFileDevice::Permissions mask = everyone | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+  const QFileDevice::Permissions mask =
+      everyone | QFileDevice::WriteGroup | QFileDevice::WriteOther;
   for (const bool olderFileReadable : {false, true}) {
     QFile older(SettingsFile(SettingsScope::User));
     older.remove();
