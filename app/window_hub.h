@@ -2,6 +2,8 @@
 
 #include <memory>
 
+class QWidget;
+
 #include "tutor/ports.h"
 #include "widgets/program_windows.h"
 
@@ -38,6 +40,8 @@ class WindowHub final : public ProgramWindows {
   void ShowHelpTerm() override;
   void ShowInfo() override;
   void ShowTutorial(int which) override;
+  void ShowTutorialContents() override;
+  void CloseZTable() override;
 
   void ShowReport() override;
   void ShowSystemInfo() override;
@@ -49,6 +53,7 @@ class WindowHub final : public ProgramWindows {
  private:
   struct Impl;
   void WatchFrame();
+  void OpenTutorial(QWidget* tutorial);
 
   TutorState& state_;
   MDIForm1& frame_;
