@@ -251,8 +251,9 @@ void WindowHub::OpenTutorial(QWidget* tutorial) {
   if (impl_->tutorial != nullptr) impl_->tutorial->close();
   tutorial->setAttribute(Qt::WA_DeleteOnClose);
   impl_->tutorial = tutorial;
-  QObject::connect(tutorial, &QObject::destroyed, impl_->tutorialWatch.get(), [this] {
-    if (impl_->exiting || impl_->tutorial != nullptr || !frame_.isVisible()) return;
+  QObject::connect(tutorial, &QObject::destroyed, impl_->tutorialWatch.get(), [this, tutorial] {
+    const bool replaced = impl_->tutorial != nullptr && impl_->tutorial.data() != tutorial;
+    if (impl_->exiting || replaced || !frame_.isVisible()) return;
     if (frame_.Area()->subWindowList().isEmpty()) OpenProblemWindows();
   });
   tutorial->show();
