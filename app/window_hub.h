@@ -14,7 +14,7 @@ class MDIForm1;
 // The hub of the running program's windows: the one place that knows every window folder. It
 // creates each window when it is first shown, owns the Qt implementations of the tutor's ports,
 // and maps each tutor action code to its window.
-class WindowHub final : public ProgramWindows {
+class WindowHub : public ProgramWindows {
  public:
   WindowHub(TutorState& state, MDIForm1& frame);
   // With other message boxes and another response window in place of the real ones (tests).
