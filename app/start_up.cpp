@@ -35,14 +35,18 @@ void StartUp::ShowGreeting() {
 
 void StartUp::Cancel() { endProgram_(); }
 
-// Every answer opens the problem windows for now: the tutorial contents window is not there yet,
-// and Cancel must not leave the program without a window.
+// Yes opens the tutorials' contents; No opens the problem windows, and so does Cancel, which must
+// not leave the program without a window.
 void StartUp::AskCoach() {
-  windows_.Dialogs().Ask(DialogIcon::Question, "Coach",
-                         "Do you want to learn how to use this program?",
-                         DialogButtons::YesNoCancel);
+  const DialogAnswer answer = windows_.Dialogs().Ask(DialogIcon::Question, "Coach",
+                                                     "Do you want to learn how to use this program?",
+                                                     DialogButtons::YesNoCancel);
   windows_.Frame().show();
-  windows_.OpenProblemWindows();
+  if (answer == DialogAnswer::Yes) {
+    windows_.ShowTutorialContents();
+  } else {
+    windows_.OpenProblemWindows();
+  }
   QApplication::setQuitOnLastWindowClosed(true);
 }
 

@@ -7,6 +7,11 @@
 #include "app/feedback_windows.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"
+#include "lessons/exercise.h"
+#include "lessons/tu_contents.h"
+#include "lessons/tu_spread.h"
+#include "lessons/tu_template.h"
+#include "lessons/tu_ztable.h"
 #include "tools/calculator.h"
 #include "tools/spread.h"
 #include "tools/ztable.h"
@@ -49,6 +54,12 @@ struct TutorWindowRow {
   void (*Open)(WindowHub& hub);
 };
 constexpr TutorWindowRow TutorWindowTable[] = {
+    {21, OpenModal<Exercise>},
+    {22, OpenModal<Exercise>},
+    {23, OpenModal<Exercise>},
+    {24, OpenModal<Exercise>},
+    {25, OpenModal<Exercise>},
+    {26, OpenModal<Exercise>},
     {0, nullptr},  // the end of the table: rows go above
 };
 
@@ -58,6 +69,15 @@ const TutorWindowRow* FindTutorWindow(int code) {
   }
   return nullptr;
 }
+
+// A tool tutorial: a window of its own over the frame, gone when it closes.
+template <typename Tutorial>
+QWidget* MakeTutorial(ProgramWindows& windows) {
+  return new Tutorial(windows);
+}
+using TutorialMaker = QWidget* (*)(ProgramWindows&);
+constexpr TutorialMaker Tutorials[] = {MakeTutorial<Tu_Template>, MakeTutorial<Tu_Spread>,
+                                       MakeTutorial<Tu_ZTable>};
 
 // A child of the frame goes with its sub-window; a window never shown goes alone.
 void DeleteWindow(QWidget* window) {
@@ -124,6 +144,8 @@ struct WindowHub::Impl {
 
   ~Impl() {
     QObject::disconnect(frameClosing);
+    tutorialWatch.reset();
+    delete tutorial.data();
     DeleteWindow(generic);
     DeleteWindow(situate);
   }
@@ -155,6 +177,9 @@ struct WindowHub::Impl {
   TutorPorts ports;
   QPointer<Situate> situate;
   QPointer<Generic> generic;
+  // The one tool tutorial (or their contents) open, if any.
+  QPointer<QWidget> tutorial;
+  std::unique_ptr<QObject> tutorialWatch = std::make_unique<QObject>();
   bool exiting = false;
   QMetaObject::Connection frameClosing;
 };
@@ -177,6 +202,7 @@ WindowHub::~WindowHub() = default;
 void WindowHub::WatchFrame() {
   impl_->frameClosing = QObject::connect(&frame_, &MDIForm1::closing, [this] {
     if (!impl_->exiting && state_.RecordStatus != 0) SaveUserRecord(state_, Dialogs());
+    if (impl_->tutorial != nullptr) impl_->tutorial->close();
     impl_->exiting = true;
   });
 }
@@ -211,8 +237,35 @@ void WindowHub::ShowInfo() {
   Info dialog(&frame_);
   dialog.exec();
 }
-// ---- Stub: the tool tutorials come with the lessons. ----
-void WindowHub::ShowTutorial(int which) { (void)which; }
+void WindowHub::ShowTutorial(int which) {
+  if (which < 0 || which >= static_cast<int>(std::size(Tutorials))) return;
+  OpenTutorial(Tutorials[which](*this));
+}
+
+void WindowHub::ShowTutorialContents() { OpenTutorial(new Tu_Contents(*this)); }
+
+// At most one tutorial window is open: a new one replaces the last. A tutorial closed by its
+// close box before the problem windows were ever opened opens them, so the run never goes on
+// without a window.
+void WindowHub::OpenTutorial(QWidget* tutorial) {
+  if (impl_->tutorial != nullptr) impl_->tutorial->close();
+  tutorial->setAttribute(Qt::WA_DeleteOnClose);
+  impl_->tutorial = tutorial;
+  QObject::connect(tutorial, &QObject::destroyed, impl_->tutorialWatch.get(), [this, tutorial] {
+    const bool replaced = impl_->tutorial != nullptr && impl_->tutorial.data() != tutorial;
+    if (impl_->exiting || replaced || !frame_.isVisible()) return;
+    if (frame_.Area()->subWindowList().isEmpty()) OpenProblemWindows();
+  });
+  tutorial->show();
+  tutorial->raise();
+  tutorial->activateWindow();
+}
+
+void WindowHub::CloseZTable() {
+  for (QMdiSubWindow* window : frame_.Area()->subWindowList()) {
+    if (auto* table = qobject_cast<ZTable*>(window->widget())) table->Unload();
+  }
+}
 
 void WindowHub::ShowHelpTerm() {
   HelpTerm dialog(&frame_);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+class QWidget;
+
 #include "tutor/ports.h"
 #include "widgets/program_windows.h"
 
@@ -12,7 +14,7 @@ class MDIForm1;
 // The hub of the running program's windows: the one place that knows every window folder. It
 // creates each window when it is first shown, owns the Qt implementations of the tutor's ports,
 // and maps each tutor action code to its window.
-class WindowHub final : public ProgramWindows {
+class WindowHub : public ProgramWindows {
  public:
   WindowHub(TutorState& state, MDIForm1& frame);
   // With other message boxes and another response window in place of the real ones (tests).
@@ -38,6 +40,8 @@ class WindowHub final : public ProgramWindows {
   void ShowHelpTerm() override;
   void ShowInfo() override;
   void ShowTutorial(int which) override;
+  void ShowTutorialContents() override;
+  void CloseZTable() override;
 
   void ShowReport() override;
   void ShowSystemInfo() override;
@@ -49,6 +53,7 @@ class WindowHub final : public ProgramWindows {
  private:
   struct Impl;
   void WatchFrame();
+  void OpenTutorial(QWidget* tutorial);
 
   TutorState& state_;
   MDIForm1& frame_;

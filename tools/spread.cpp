@@ -1,17 +1,11 @@
 #include "tools/spread.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 
-#include "widgets/drag_label.h"
-#include "widgets/formula_line.h"
 #include "widgets/program_windows.h"
 #include "widgets/sheet_grid.h"
+#include "widgets/sheet_panel.h"
 #include "widgets/tips.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
@@ -25,77 +19,18 @@ constexpr int NarrowColumns = 2;
 constexpr int NarrowWidth = 800;
 constexpr int WideWidth = 1000;
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(place);
-  return button;
-}
-
-QLineEdit* FormulaBox(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-  auto* box = new QLineEdit(text, parent);
-  box->setObjectName(name);
-  box->setAccessibleName(name);
-  box->setGeometry(place);
-  return box;
-}
-
-void RedText(QWidget* widget) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Text, Qt::red);
-  widget->setPalette(palette);
-}
-
 }  // namespace
 
 Spread::Spread(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
-  SetUpWindow(*this, "Spread", " Working Spreadsheet", TwipsSize(6450, 3945));
+  SetUpWindow(*this, "Spread", " Working Spreadsheet", TwipsSize(SheetPanelWidth, SheetPanelHeight));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(192, 255, 255));
   setPalette(palette);
   setAutoFillBackground(true);
-  BuildGrid();
-  BuildFormulaLine();
+  sheet_ = new SheetPanel(SpreadShape, this);
   BuildMenus();
   ApplyTips(*this);
   Load();
-}
-
-void Spread::BuildGrid() {
-  TableGrid = new SheetGrid(SpreadShape, this);
-  TableGrid->setObjectName("TableGrid");
-  TableGrid->setAccessibleName("TableGrid");
-  TableGrid->setGeometry(TwipsRect(120, 120, 5055, 3135));
-  CopyCmd = Button(this, "CopyCmd", "Copy", TwipsRect(5400, 240, 855, 375));
-  PasteCmd = Button(this, "PasteCmd", "Paste", TwipsRect(5400, 720, 855, 375));
-  CleanCmd = Button(this, "CleanCmd", "Clean", TwipsRect(5400, 1200, 855, 375));
-  connect(CopyCmd, &QPushButton::clicked, this, &Spread::Copy);
-  connect(PasteCmd, &QPushButton::clicked, this, &Spread::Paste);
-  connect(CleanCmd, &QPushButton::clicked, TableGrid, &SheetGrid::CleanSelection);
-}
-
-void Spread::BuildFormulaLine() {
-  Op1Text = FormulaBox(this, "Op1Text", " ", TwipsRect(240, 3360, 375, 375));
-  Label7 = new QLabel("=", this);
-  Label7->setObjectName("Label7");
-  Label7->setGeometry(TwipsRect(720, 3360, 375, 375));
-  Label7->setAlignment(Qt::AlignCenter);
-  QFont equals = Label7->font();
-  equals.setPointSizeF(13.5);
-  Label7->setFont(equals);
-  Op2Text = FormulaBox(this, "Op2Text", " ", TwipsRect(1080, 3360, 375, 375));
-  OperatorText = FormulaBox(this, "OperatorText", "+", TwipsRect(1560, 3360, 255, 375));
-  RedText(OperatorText);
-  Op3Text = FormulaBox(this, "Op3Text", " ", TwipsRect(1920, 3360, 1455, 360));
-  Text2 = OperatorSymbol(this, "Text2", "+", TwipsRect(3480, 3360, 255, 360));
-  Text3 = OperatorSymbol(this, "Text3", "-", TwipsRect(3720, 3360, 255, 360));
-  Text4 = OperatorSymbol(this, "Text4", "*", TwipsRect(3960, 3360, 255, 360));
-  Text5 = OperatorSymbol(this, "Text5", "/", TwipsRect(4200, 3360, 255, 360));
-  GoCmd = Button(this, "GoCmd", "Go", TwipsRect(4560, 3360, 615, 375));
-
-  formula_ = new FormulaLine(Op1Text, Op2Text, OperatorText, Op3Text, this);
-  TableGrid->RefuseDropsFrom({Text2, Text3, Text4, Text5});
-  connect(GoCmd, &QPushButton::clicked, this, [this] { TableGrid->Go(formula_->Texts()); });
 }
 
 void Spread::BuildMenus() {
@@ -103,10 +38,10 @@ void Spread::BuildMenus() {
   ProgramItems = AddToolProgramItems(MenuProgram, windows_);
 
   MenuEdit = AddToolMenu(this, "MenuEdit", "Edit");
-  ItemSave = AddToolItem(MenuEdit, "ItemSave", "Save", [this] { Copy(); });
-  ItemPaste = AddToolItem(MenuEdit, "ItemPaste", "Paste", [this] { Paste(); });
+  ItemSave = AddToolItem(MenuEdit, "ItemSave", "Save", [this] { sheet_->Copy(); });
+  ItemPaste = AddToolItem(MenuEdit, "ItemPaste", "Paste", [this] { sheet_->Paste(); });
   MenuEdit->addSeparator();
-  ItemCleanAll = AddToolItem(MenuEdit, "ItemCleanAll", "Clean All", [this] { TableGrid->CleanAll(); });
+  ItemCleanAll = AddToolItem(MenuEdit, "ItemCleanAll", "Clean All", [this] { sheet_->TableGrid->CleanAll(); });
 
   MenuHelp = AddToolMenu(this, "MenuHelp", "Help");
   ItemUseHow = AddToolItem(MenuHelp, "ItemUseHow", "How to Use ", [this] { windows_.ShowTutorial(1); });
@@ -118,16 +53,12 @@ void Spread::BuildMenus() {
 void Spread::Load() {
   move(TwipsPoint(3600, 2880));
   for (int column = 0; column < SheetColumns; ++column) {
-    TableGrid->setColumnWidth(column, Twips(column < NarrowColumns ? NarrowWidth : WideWidth));
+    sheet_->TableGrid->setColumnWidth(column, Twips(column < NarrowColumns ? NarrowWidth : WideWidth));
   }
 }
 
-void Spread::DropOnGrid(const QString& caption) { TableGrid->DropOnGrid(caption); }
+void Spread::DropOnGrid(const QString& caption) { sheet_->TableGrid->DropOnGrid(caption); }
 
-void Spread::DropOnBox(QLineEdit* box, const QString& text) { formula_->DropOn(box, text); }
-
-void Spread::Copy() { QGuiApplication::clipboard()->setText(TableGrid->BlockText()); }
-
-void Spread::Paste() { TableGrid->SetBlockText(QGuiApplication::clipboard()->text()); }
+void Spread::DropOnBox(QLineEdit* box, const QString& text) { sheet_->DropOnBox(box, text); }
 
 }  // namespace lumetra

@@ -6,17 +6,13 @@
 #include "widgets/tool_menus.h"
 
 class QAction;
-class QLabel;
 class QLineEdit;
 class QMenu;
-class QPushButton;
 
 namespace lumetra {
 
-class DragLabel;
-class FormulaLine;
 class ProgramWindows;
-class SheetGrid;
+class SheetPanel;
 
 // "Working Spreadsheet": a grid of ten data rows and a summary row in which the student does a
 // problem's column arithmetic by hand, one formula line at a time. Nothing is computed unasked:
@@ -37,30 +33,12 @@ class Spread : public QWidget, public ChildMenus {
 
  private:
   void Load();
-  void BuildGrid();
-  void BuildFormulaLine();
   void BuildMenus();
-
-  void Copy();
-  void Paste();
 
   ProgramWindows& windows_;
 
-  SheetGrid* TableGrid;
-  QPushButton* CopyCmd;
-  QPushButton* PasteCmd;
-  QPushButton* CleanCmd;
-  QLineEdit* Op1Text;
-  QLabel* Label7;
-  QLineEdit* Op2Text;
-  QLineEdit* OperatorText;
-  QLineEdit* Op3Text;
-  DragLabel* Text2;
-  DragLabel* Text3;
-  DragLabel* Text4;
-  DragLabel* Text5;
-  QPushButton* GoCmd;
-  FormulaLine* formula_;
+  // The grid (TableGrid), its buttons and the formula line.
+  SheetPanel* sheet_;
 
   QMenu* MenuProgram;
   ToolProgramItems ProgramItems;

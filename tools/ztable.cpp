@@ -1,113 +1,32 @@
 #include "tools/ztable.h"
 
-#include <algorithm>
-
 #include <QClipboard>
 #include <QEvent>
-#include <QFrame>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiSubWindow>
-#include <QPushButton>
 
-#include "core/normal_table.h"
-#include "core/user_dialogs.h"
-#include "widgets/box_text.h"
 #include "widgets/program_windows.h"
 #include "widgets/tips.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
-#include "widgets/ztable_lookup.h"
+#include "widgets/ztable_panel.h"
 
 namespace lumetra {
 
-namespace {
-
-const QColor kViolet(255, 192, 255);
-
-template <typename Control>
-Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
-  control->setObjectName(name);
-  control->setGeometry(TwipsRect(left, top, width, height));
-  return control;
-}
-
-// A label keeps its place and height; where this machine's font is wider than the one the
-// window was laid out for, it grows to the right so that its text is never cut.
-QLabel* FitWidth(QLabel* label) {
-  label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-  return label;
-}
-
-QLabel* Label(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height) {
-  return FitWidth(Place(new QLabel(text, parent), name, left, top, width, height));
-}
-
-QLabel* Heading(QWidget* parent, const char* name, const QString& text, int left, int width) {
-  auto* label = Place(new QLabel(text, parent), name, left, 0, width, 285);
-  QFont font("Times New Roman", 12);
-  font.setStyleHint(QFont::Serif);
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Qt::blue);
-  label->setPalette(palette);
-  return FitWidth(label);
-}
-
-}  // namespace
-
 ZTable::ZTable(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
-  SetUpWindow(*this, "ZTable", "Z-Score Table", TwipsSize(4440, 2445));
+  SetUpWindow(*this, "ZTable", "Z-Score Table", TwipsSize(ZTablePanelWidth, ZTablePanelHeight));
   setAutoFillBackground(true);
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kViolet);
+  palette.setColor(QPalette::Window, ZTableViolet);
   setPalette(palette);
-  BuildLookUpHalf();
-  BuildDataEntryHalf();
+  table_ = new ZTablePanel(windows_, this);
+  table_->ZScoreText->installEventFilter(this);
+  table_->AreaText->installEventFilter(this);
+  connect(table_, &ZTablePanel::doneClicked, this, &ZTable::Unload);
   BuildMenus();
   ApplyTips(*this);
-  Load();
-}
-
-void ZTable::BuildLookUpHalf() {
-  Label3[0] = Heading(this, "Label3_0", "Look up", 480, 930);
-  Label3[1] = Heading(this, "Label3_1", "Data Entry", 2760, 1200);
-  Label4 = Label(this, "Label4", "Z Score", 120, 360, 690, 195);
-  Label5 = Label(this, "Label5", "Area Below", 960, 360, 975, 195);
-  ZTableList = Place(new QListWidget(this), "ZTableList", 240, 600, 1575, 1590);
-  ZTableList->setAccessibleName("Z-table");
-  connect(ZTableList, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ListClicked(ZTableList->row(item)); });
-  connect(ZTableList, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { ListClicked(ZTableList->row(item)); });
-  Line1 = Place(new QFrame(this), "Line1", 2040, 0, TwipsPerPixel, 2400);
-  Line1->setFrameShape(QFrame::VLine);
-  Line1->setFrameShadow(QFrame::Plain);
-  Line1->setAccessibleName("Separator");
-}
-
-void ZTable::BuildDataEntryHalf() {
-  Label1 = Label(this, "Label1", "Z Score:", 2280, 360, 750, 195);
-  ZScoreText = Place(new QLineEdit(this), "ZScoreText", 2280, 600, 1215, 285);
-  ZScoreText->setAccessibleName("Z Score");
-  ZGoCmd = Place(new QPushButton("Go", this), "ZGoCmd", 3720, 600, 495, 375);
-  Label2 = Label(this, "Label2", "Area Below:", 2280, 1080, 1035, 195);
-  AreaText = Place(new QLineEdit(this), "AreaText", 2280, 1320, 1215, 285);
-  AreaText->setAccessibleName("Area Below");
-  AGoCmd = Place(new QPushButton("Go", this), "AGoCmd", 3720, 1320, 495, 375);
-  HelpCmd = Place(new QPushButton("Help", this), "HelpCmd", 2280, 1920, 855, 375);
-  OKCmd = Place(new QPushButton("Done", this), "OKCmd", 3360, 1920, 855, 375);
-
-  ZScoreText->installEventFilter(this);
-  AreaText->installEventFilter(this);
-  connect(ZScoreText, &QLineEdit::returnPressed, ZGoCmd, &QPushButton::click);
-  connect(AreaText, &QLineEdit::returnPressed, AGoCmd, &QPushButton::click);
-  connect(ZGoCmd, &QPushButton::clicked, this, &ZTable::ZGoClicked);
-  connect(AGoCmd, &QPushButton::clicked, this, &ZTable::AGoClicked);
-  connect(HelpCmd, &QPushButton::clicked, this, &ZTable::HelpClicked);
-  connect(OKCmd, &QPushButton::clicked, this, &ZTable::Unload);
+  move(TwipsPoint(4500, 700));
 }
 
 void ZTable::BuildMenus() {
@@ -122,53 +41,7 @@ void ZTable::BuildMenus() {
   HelpItems = AddToolHelpItems(HelpMenu, windows_);
 }
 
-// Every opening starts with the full list and blank boxes.
-void ZTable::Load() {
-  move(TwipsPoint(4500, 700));
-  InitNormalTable(windows_.State());
-  for (const std::string& row : ZTableRows(windows_.State(), windows_.Dialogs())) {
-    ZTableList->addItem(QString::fromStdString(row));
-  }
-  ZScoreText->setText(" ");
-  AreaText->setText(" ");
-}
-
-void ZTable::ListClicked(int row) {
-  if (row < 0) return;
-  const ZTableRowTexts texts = SplitZTableRow(ZTableList->item(row)->text().toStdString());
-  FillBox(ZScoreText, QString::fromStdString(texts.ZScore));
-  FillBox(AreaText, QString::fromStdString(texts.Area));
-}
-
-void ZTable::ZGoClicked() {
-  const auto area = LookUpArea(windows_.State(), ZScoreText->text().toStdString(), windows_.Dialogs());
-  if (!area) return;
-  FillBox(AreaText, QString::fromStdString(*area));
-  ShowTableLine();
-}
-
-void ZTable::AGoClicked() {
-  const auto z = LookUpZScore(windows_.State(), AreaText->text().toStdString(), windows_.Dialogs());
-  if (!z) return;
-  FillBox(ZScoreText, QString::fromStdString(*z));
-  ShowTableLine();
-}
-
-// The list scrolls to the line of the z-score shown, so the student sees where it stands.
-void ZTable::ShowTableLine() {
-  const auto row = ZTableRowOf(ZScoreText->text().toStdString());
-  if (!row || *row >= ZTableList->count()) return;
-  ZTableList->setCurrentRow(*row);
-  ZTableList->scrollToItem(ZTableList->item(*row), QAbstractItemView::PositionAtCenter);
-}
-
-void ZTable::HelpClicked() {
-  windows_.Dialogs().Inform(
-      DialogIcon::Exclamation, "Help",
-      "Click the right number in the table; Or type in a number in an appropriate box and then click 'Go'");
-}
-
-QLineEdit* ZTable::ActiveText() const { return activeBox_ == AreaBox ? AreaText : ZScoreText; }
+QLineEdit* ZTable::ActiveText() const { return activeBox_ == AreaBox ? table_->AreaText : table_->ZScoreText; }
 
 void ZTable::Copy() { QGuiApplication::clipboard()->setText(ActiveText()->text()); }
 
@@ -185,8 +58,8 @@ void ZTable::Unload() {
 // A click into a data box, or the keyboard focus arriving there, makes it the active box.
 bool ZTable::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn) {
-    if (watched == ZScoreText) activeBox_ = ZScoreBox;
-    if (watched == AreaText) activeBox_ = AreaBox;
+    if (watched == table_->ZScoreText) activeBox_ = ZScoreBox;
+    if (watched == table_->AreaText) activeBox_ = AreaBox;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include <QWidget>
@@ -8,15 +7,12 @@
 #include "widgets/child_menus.h"
 #include "widgets/tool_menus.h"
 
-class QFrame;
-class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace lumetra {
 
 class ProgramWindows;
+class ZTablePanel;
 
 // The on-line z-table: the upper half of the normal table as a list, and look-ups from a
 // z-score to the area below it and back. Every value comes from the program's normal table.
@@ -31,44 +27,23 @@ class ZTable : public QWidget, public ChildMenus {
 
   QList<QMenu*> Menus() const override { return {MenuProgram, EditMenu, HelpMenu}; }
   Box ActiveBox() const { return activeBox_; }
+  // "Done": unloads the window; in the frame its sub-window goes with it.
+  void Unload();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Load();
-  void BuildLookUpHalf();
-  void BuildDataEntryHalf();
   void BuildMenus();
-
-  // The list row clicked: its z-score and area go into the boxes.
-  void ListClicked(int row);
-  void ZGoClicked();
-  void AGoClicked();
-  void ShowTableLine();
-  void HelpClicked();
   void Copy();
   void Paste();
-  // "Done": unloads the window; in the frame its sub-window goes with it.
-  void Unload();
   QLineEdit* ActiveText() const;
 
   ProgramWindows& windows_;
   Box activeBox_ = ZScoreBox;
 
-  std::array<QLabel*, 2> Label3{};
-  QLabel* Label4;
-  QLabel* Label5;
-  QListWidget* ZTableList;
-  QFrame* Line1;
-  QLabel* Label1;
-  QLineEdit* ZScoreText;
-  QPushButton* ZGoCmd;
-  QLabel* Label2;
-  QLineEdit* AreaText;
-  QPushButton* AGoCmd;
-  QPushButton* HelpCmd;
-  QPushButton* OKCmd;
+  // The list, the data boxes, "Help" and "Done".
+  ZTablePanel* table_;
 
   QMenu* MenuProgram;
   ToolProgramItems ProgramItems;

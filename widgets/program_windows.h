@@ -37,6 +37,10 @@ class ProgramWindows {
   virtual void ShowInfo() = 0;
   // The tool tutorials (0 template, 1 spreadsheet, 2 z-table).
   virtual void ShowTutorial(int which) = 0;
+  // The tutorials' contents, which lead to each tutorial.
+  virtual void ShowTutorialContents() = 0;
+  // Unloads the z-table tool when it is open.
+  virtual void CloseZTable() = 0;
 
   // The teacher's windows, and the system information (either mode). The caller has checked
   // the mode where a window is for teachers only.

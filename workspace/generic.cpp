@@ -257,10 +257,20 @@ void Generic::BuildTutorMenu() {
       {"ItemCP_AtoZ", "Percentile to Z-score", 111},
       {"ItemCP_Compare", "Compare Percentiles", 112},
   }};
+  // The six short exercises that probe what the student knows.
+  static constexpr std::array<TutorItem, 6> Probing{{
+      {"ItemProbe_1", "Mean", FirstProbingTest + 0},
+      {"ItemProbe_2", "Standard Deviation", FirstProbingTest + 1},
+      {"ItemProbe_3", "Z-Score", FirstProbingTest + 2},
+      {"ItemProbe_4", "Percent Below", FirstProbingTest + 3},
+      {"ItemProbe_5", "Score from Percent", FirstProbingTest + 4},
+      {"ItemProbe_6", "Percent Between", FirstProbingTest + 5},
+  }};
   TutorMenu = new QMenu("Tutor", this);
   TutorMenu->setObjectName("TutorMenu");
   ItemInstruction = SubMenu(TutorMenu, "ItemInstruction", "Instruction");
   ItemCompute = SubMenu(TutorMenu, "ItemCompute", "Computation");
+  ItemProbing = SubMenu(TutorMenu, "ItemProbing", "Probing Exercises");
   auto fill = [this](QMenu* menu, const auto& items) {
     for (const TutorItem& item : items) {
       const int code = item.Code;
@@ -270,6 +280,7 @@ void Generic::BuildTutorMenu() {
   };
   fill(ItemInstruction, Instruction);
   fill(ItemCompute, Computation);
+  fill(ItemProbing, Probing);
 }
 
 void Generic::BuildToolsSystemAndHelpMenus() {

@@ -122,6 +122,7 @@ class Generic : public QWidget, public ChildMenus {
   QMenu* TutorMenu;
   QMenu* ItemInstruction;
   QMenu* ItemCompute;
+  QMenu* ItemProbing;
   QMenu* ToolsMenu;
   QMenu* MenuSystem;
   QMenu* HelpMenu;

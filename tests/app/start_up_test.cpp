@@ -20,6 +20,7 @@
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"
+#include "lessons/tu_contents.h"
 #include "tests/support/fake_ports.h"
 #include "workspace/greeting.h"
 #include "workspace/mdiform1.h"
@@ -116,8 +117,8 @@ TEST_F(StartUpTest, TitleComesFirstAndTheFrameOnlyAfterTheGreeting) {
   EXPECT_EQ(run.ended, 0);
 }
 
-// Yes (no tutorial contents yet), No and Cancel all open the problem windows.
-TEST_F(StartUpTest, EveryCoachAnswerOpensTheProblemWindows) {
+// No and Cancel open the problem windows; Yes opens the tutorials' contents, whose Cancel opens them.
+TEST_F(StartUpTest, CoachAnswersOpenTheProblemWindowsOrTheTutorials) {
   for (DialogAnswer answer : {DialogAnswer::Yes, DialogAnswer::No, DialogAnswer::Cancel}) {
     ProgramRun run;
     run.SignIn("Ann", false, answer);
@@ -127,6 +128,13 @@ TEST_F(StartUpTest, EveryCoachAnswerOpensTheProblemWindows) {
     EXPECT_EQ(coach.Text, "Do you want to learn how to use this program?");
     EXPECT_EQ(coach.Icon, DialogIcon::Question);
     EXPECT_TRUE(coach.Question);
+    EXPECT_TRUE(run.frame.isVisible());
+    auto* contents = run.frame.findChild<Tu_Contents*>("Tu_Contents");
+    EXPECT_EQ(contents != nullptr, answer == DialogAnswer::Yes);
+    if (contents != nullptr) {
+      EXPECT_EQ(run.Child("Generic"), nullptr);
+      QTest::mouseClick(contents->CancelCmd, Qt::LeftButton);
+    }
     EXPECT_NE(run.Child("Situate"), nullptr);
     ASSERT_NE(run.Child("Generic"), nullptr);
     EXPECT_EQ(run.frame.Area()->activeSubWindow()->widget(), run.Child("Generic"));

@@ -1,0 +1,143 @@
+#include "lessons/exercise.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "core/tutor_state.h"
+#include "core/user_dialogs.h"
+#include "tutor/exercises.h"
+#include "widgets/fit_label.h"
+#include "widgets/program_windows.h"
+#include "widgets/twips.h"
+#include "widgets/window_setup.h"
+
+namespace lumetra {
+
+namespace {
+
+constexpr int GridRows = 11;
+constexpr int GridWidth = 1455;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(TwipsRect(left, 3600, 1095, 375));
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+Exercise::Exercise(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
+  SetUpWindow(*this, "Exercise", "Probing Exercises", TwipsSize(7365, 4395));
+  BuildControls();
+  Load();
+}
+
+void Exercise::BuildControls() {
+  SituationLbl = new QLabel(this);
+  SituationLbl->setObjectName("SituationLbl");
+  SituationLbl->setGeometry(TwipsRect(240, 240, 6855, 1095));
+  SituationLbl->setWordWrap(true);
+  SituationLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SituationLbl->setTextFormat(Qt::PlainText);
+  QFont bold = SituationLbl->font();
+  bold.setPointSizeF(9.75);
+  bold.setBold(true);
+  SituationLbl->setFont(bold);
+
+  ScoresGrid = new QTableWidget(GridRows, 2, this);
+  ScoresGrid->setObjectName("ScoresGrid");
+  ScoresGrid->setAccessibleName("Scores");
+  ScoresGrid->setGeometry(TwipsRect(600, 1560, GridWidth, 2655));
+  ScoresGrid->horizontalHeader()->hide();
+  ScoresGrid->verticalHeader()->hide();
+  ScoresGrid->verticalHeader()->setDefaultSectionSize(Twips(240));
+  ScoresGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+  WriteText = new QPlainTextEdit("     Scratch Paper", this);
+  WriteText->setObjectName("WriteText");
+  WriteText->setAccessibleName("Scratch Paper");
+  WriteText->setGeometry(TwipsRect(480, 1560, 2175, 2415));
+  WriteText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  WriteText->hide();
+
+  for (int i = 0; i < MaxAttributes; ++i) {
+    AttrLbl[i] = new QLabel("Attributes:", this);
+    AttrLbl[i]->setObjectName(QString("AttrLbl_%1").arg(i));
+    AttrLbl[i]->setGeometry(TwipsRect(i == 0 ? 3810 : 3840, 1680 + 360 * i, 885, 195));
+    ValueText[i] = new QLineEdit(this);
+    ValueText[i]->setObjectName(QString("ValueText_%1").arg(i));
+    ValueText[i]->setGeometry(TwipsRect(5040, 1680 + 360 * i, 1335, 285));
+  }
+  CoachCmd = Button(this, "CoachCmd", "Coach", 3000);
+  DoneCmd = Button(this, "DoneCmd", "Done", 4440);
+  CancelCmd = Button(this, "CancelCmd", "Exit", 5880);
+  connect(CoachCmd, &QPushButton::clicked, this, &Exercise::Coach);
+  connect(DoneCmd, &QPushButton::clicked, this, &Exercise::Done);
+  connect(CancelCmd, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// Sets the window up for the exercise in ExerciseNo (exercise 1 for a number it does not hold).
+void Exercise::Load() {
+  PlaceInFrame(*this, TwipsPoint(1000, 1100));
+  int no = windows_.State().ExerciseNo;
+  if (no < 1 || no > ExerciseCount) no = 1;
+  ExerciseBank[no] = ExerciseProblem(no);
+  const ProblemRec& exercise = ExerciseBank[no];
+
+  const auto key = TokenPairs(exercise.Data);
+  AttrCount = std::min<int>(key.size(), MaxAttributes) - 1;
+  SituationLbl->setText(Text(exercise.Situation));
+  ScoresGrid->setColumnWidth(0, Twips(GridWidth * 3 / 5));
+  ScoresGrid->setColumnWidth(1, Twips(GridWidth * 2 / 5));
+  if (exercise.Query.empty()) {
+    ScoresGrid->hide();
+    WriteText->show();
+  } else {
+    FillGrid(exercise.Query);
+  }
+  for (int i = 0; i < MaxAttributes; ++i) {
+    const bool asked = i <= AttrCount;
+    AttrLbl[i]->setVisible(asked);
+    ValueText[i]->setVisible(asked);
+    if (!asked) continue;
+    attributes_[i] = {key[i].first, key[i].second, ""};
+    AttrLbl[i]->setText(Text(key[i].first));
+    FitLabel(AttrLbl[i], TwipsSize(1185, 285));
+    ValueText[i]->setAccessibleName(Text(key[i].first));
+    ValueText[i]->clear();
+  }
+}
+
+void Exercise::FillGrid(const std::string& table) {
+  int row = 0;
+  for (const auto& [first, second] : TokenPairs(table)) {
+    if (row >= GridRows) break;
+    ScoresGrid->setItem(row, 0, new QTableWidgetItem(Text(first)));
+    ScoresGrid->setItem(row, 1, new QTableWidgetItem(Text(second)));
+    ++row;
+  }
+}
+
+void Exercise::Coach() {
+  for (int i = 0; i <= AttrCount; ++i) ValueText[i]->setText(Text(attributes_[i].Expected));
+}
+
+// One message per attribute, in order, each saying whether the student's value is right.
+void Exercise::Done() {
+  for (int i = 0; i <= AttrCount; ++i) attributes_[i].Given = ValueText[i]->text().toStdString();
+  for (int i = 0; i <= AttrCount; ++i) {
+    const Attribute& attribute = attributes_[i];
+    windows_.Dialogs().Inform(DialogIcon::Information, "Response",
+                              ExerciseVerdict(attribute.Name, attribute.Expected, attribute.Given));
+  }
+}
+
+}  // namespace lumetra

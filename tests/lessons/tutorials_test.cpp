@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/window_hub.h"
+#include "core/tutor_state.h"
+#include "lessons/tu_contents.h"
+#include "lessons/tu_spread.h"
+#include "lessons/tu_template.h"
+#include "lessons/tu_ztable.h"
+#include "tests/support/drop_events.h"
+#include "tests/support/fake_ports.h"
+#include "tests/support/named_controls.h"
+#include "widgets/sheet_grid.h"
+#include "workspace/mdiform1.h"
+
+namespace lumetra {
+namespace {
+
+using testing::Drop;
+
+// The tutorials opened through the program's windows, as the Help menus and the contents open them.
+class TutorialsTest : public ::testing::Test {
+ protected:
+  TutorialsTest() {
+    state.UserMode = StudentMode;
+    frame.show();
+  }
+
+  // The tutorial windows still open, once closed ones are gone.
+  QStringList OpenTutorials() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList open;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible() && window->objectName().startsWith("Tu_")) open << window->objectName();
+    }
+    return open;
+  }
+  template <typename Window>
+  Window* Open(const char* name) {
+    return frame.findChild<Window*>(name);
+  }
+  bool ProblemWindowsOpen() const { return frame.findChild<QWidget*>("Generic") != nullptr; }
+
+  TutorState state;
+  MDIForm1 frame;
+  testing::RecordingDialogs dialogs;
+  testing::FakeFeedbackView response;
+  WindowHub windows{state, frame, dialogs, response};
+};
+
+// However the student moves between them, one tutorial window at most is open.
+TEST_F(TutorialsTest, NavigationLeavesOneTutorialOpen) {
+  windows.ShowTutorialContents();
+  EXPECT_EQ(OpenTutorials(), QStringList{"Tu_Contents"});
+
+  const struct {
+    const char* Picture;
+    const char* Topic;
+  } topics[] = {{"Image1", "Tu_Template"}, {"Image2", "Tu_Spread"}, {"Image3", "Tu_ZTable"}};
+  for (const auto& topic : topics) {
+    SCOPED_TRACE(topic.Topic);
+    QTest::mouseClick(Open<QLabel>(topic.Picture), Qt::LeftButton);
+    EXPECT_EQ(OpenTutorials(), QStringList{topic.Topic});
+    QTest::mouseClick(Open<QWidget>(topic.Topic)->findChild<QPushButton*>("MainCmd"), Qt::LeftButton);
+    EXPECT_EQ(OpenTutorials(), QStringList{"Tu_Contents"});
+  }
+  // A Help menu's tutorial replaces the one open.
+  windows.ShowTutorial(1);
+  windows.ShowTutorial(2);
+  EXPECT_EQ(OpenTutorials(), QStringList{"Tu_ZTable"});
+  EXPECT_FALSE(ProblemWindowsOpen());
+
+  QTest::mouseClick(Open<Tu_ZTable>("Tu_ZTable")->DoneCmd, Qt::LeftButton);
+  EXPECT_TRUE(OpenTutorials().isEmpty());
+  ASSERT_TRUE(ProblemWindowsOpen());
+  EXPECT_EQ(frame.Area()->activeSubWindow()->widget()->objectName(), "Generic");
+}
+
+TEST_F(TutorialsTest, ContentsCancelAndTheCloseBoxLeadToTheProblemWindows) {
+  windows.ShowTutorialContents();
+  QTest::mouseClick(Open<Tu_Contents>("Tu_Contents")->CancelCmd, Qt::LeftButton);
+  EXPECT_TRUE(OpenTutorials().isEmpty());
+  EXPECT_TRUE(ProblemWindowsOpen());
+}
+
+TEST_F(TutorialsTest, ClosingTheOnlyWindowOpensTheProblemWindows) {
+  windows.ShowTutorial(0);
+  Open<QWidget>("Tu_Template")->close();
+  EXPECT_TRUE(OpenTutorials().isEmpty());
+  EXPECT_TRUE(ProblemWindowsOpen());
+}
+
+TEST_F(TutorialsTest, TemplateSlotsTakeDropsAndDoubleClicksEmptyThem) {
+  windows.ShowTutorial(0);
+  auto* tutorial = Open<Tu_Template>("Tu_Template");
+  EXPECT_TRUE(testing::UnnamedControls(*tutorial).isEmpty()) << testing::UnnamedControls(*tutorial).join(", ").toStdString();
+  Drop(tutorial->GLbl[3], "variance");
+  EXPECT_EQ(tutorial->GLbl[3]->text(), "variance");
+  QTest::mouseDClick(tutorial->GLbl[3], Qt::LeftButton);
+  EXPECT_EQ(tutorial->GLbl[3]->text(), "");
+
+  QTest::keyClicks(tutorial->QText[1], "1.5");
+  QTest::mouseDClick(tutorial->QText[1], Qt::LeftButton);
+  EXPECT_EQ(tutorial->QText[1]->text(), "");
+  Drop(tutorial->GText[0], "mean");  // the value boxes take no names
+  EXPECT_EQ(tutorial->GText[0]->text(), "");
+}
+
+// Example empties and fills the template and hides the explanation until the next opening.
+TEST_F(TutorialsTest, TemplateExampleHidesTheExplanationUntilTheNextLoad) {
+  windows.ShowTutorial(0);
+  auto* tutorial = Open<Tu_Template>("Tu_Template");
+  EXPECT_TRUE(tutorial->ExplainLbl->isVisible());
+  EXPECT_FALSE(tutorial->ExLbl2->isVisible());
+  Drop(tutorial->GLbl[5], "act");
+  QTest::mouseClick(tutorial->ExampleCmd, Qt::LeftButton);
+  EXPECT_FALSE(tutorial->ExplainLbl->isVisible());
+  EXPECT_TRUE(tutorial->ExLbl1->isVisible());
+  EXPECT_EQ(tutorial->GLbl[5]->text(), "");
+  const QStringList filled = {tutorial->GLbl[0]->text(), tutorial->GText[0]->text(), tutorial->GLbl[1]->text(),
+                              tutorial->GText[1]->text(), tutorial->GLbl[2]->text(), tutorial->GText[2]->text(),
+                              tutorial->QLbl[0]->text(), tutorial->QText[0]->text(), tutorial->FQLbl->text(),
+                              tutorial->AnswerText->text()};
+  EXPECT_EQ(filled, QStringList({"mean", "100", "sd", "15", "score", "115", "z-score", "1", "area-below", ".84"}));
+
+  windows.ShowTutorial(0);
+  tutorial = Open<Tu_Template>("Tu_Template");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(frame.findChildren<Tu_Template*>().size(), 1);
+  EXPECT_TRUE(frame.findChild<Tu_Template*>()->ExplainLbl->isVisible());
+  EXPECT_EQ(frame.findChild<Tu_Template*>()->GLbl[0]->text(), "");
+}
+
+class SpreadTutorialTest : public TutorialsTest {
+ protected:
+  void SetUp() override {
+    windows.ShowTutorial(1);
+    tutorial = Open<Tu_Spread>("Tu_Spread");
+    ASSERT_NE(tutorial, nullptr);
+    grid = tutorial->TableGrid;
+  }
+  void ClickCell(int row, int column) {
+    grid->scrollToItem(grid->item(row - 1, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row - 1, column)).center());
+  }
+  void Type(const char* box, const QString& text) {
+    auto* edit = tutorial->findChild<QLineEdit*>(box);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+  }
+
+  Tu_Spread* tutorial = nullptr;
+  SheetGrid* grid = nullptr;
+};
+
+TEST_F(SpreadTutorialTest, ExampleWalksThroughTheColumnOfProducts) {
+  const QString start = tutorial->GuideLbl->text();
+  ClickCell(8, 2);
+  EXPECT_EQ(tutorial->GuideLbl->text(), start) << "C8 before Example leaves the guide alone";
+
+  QTest::mouseClick(tutorial->ExampleCmd, Qt::LeftButton);
+  EXPECT_EQ(tutorial->GuideLbl->text(), "Now click the last row of the first two cloumns.");
+  EXPECT_EQ(tutorial->GuideLbl->palette().color(QPalette::WindowText), QColor(Qt::red));
+  ClickCell(8, 0);
+  EXPECT_EQ(grid->CellText(8, 0), " 7");
+  ClickCell(8, 1);
+  EXPECT_EQ(grid->CellText(8, 1), " 27");
+  EXPECT_EQ(tutorial->GuideLbl->text(), "Now fill the formula as 'C = A * B'; then click 'GO'.");
+
+  Type("Op1Text", "C");
+  Type("Op2Text", "A");
+  tutorial->findChild<QLineEdit*>("OperatorText")->setText("*");
+  Type("Op3Text", "B");
+  QTest::mouseClick(tutorial->findChild<QPushButton*>("GoCmd"), Qt::LeftButton);
+  EXPECT_EQ(grid->CellText(3, 2), " 124");
+  ClickCell(8, 2);
+  EXPECT_EQ(grid->CellText(8, 2), " 1183");  // 23 + 75 + 124 + 368 + 312 + 165 + 116
+  EXPECT_EQ(tutorial->GuideLbl->text(), "Congratulation. Play round by yourself.");
+}
+
+// Results keep every digit; a division by zero leaves its cell empty; drops on the grid do nothing.
+TEST_F(SpreadTutorialTest, ResultsAreNotRoundedAndTheGridTakesNoDrops) {
+  grid->SetCellText(1, 0, "2");
+  grid->SetCellText(2, 0, "0");
+  Type("Op1Text", "B");
+  Type("Op2Text", "A");
+  tutorial->findChild<QLineEdit*>("OperatorText")->setText("/");
+  Type("Op3Text", "A");
+  QTest::mouseClick(tutorial->findChild<QPushButton*>("GoCmd"), Qt::LeftButton);
+  EXPECT_EQ(grid->CellText(1, 1), " 1");
+  EXPECT_EQ(grid->CellText(2, 1), "");
+  EXPECT_EQ(grid->CellText(8, 0), " 2");
+  Type("Op3Text", "3");
+  QTest::mouseClick(tutorial->findChild<QPushButton*>("GoCmd"), Qt::LeftButton);
+  EXPECT_EQ(grid->CellText(1, 1).left(6), " .6666");
+
+  grid->SetCurrentCell(4, 3);
+  testing::DropThroughWindow(grid->viewport(), "45");
+  EXPECT_EQ(grid->CellText(4, 3), "");
+}
+
+// The z-table copy looks up as the tool does; its Done unloads the tool and keeps the tutorial.
+TEST_F(TutorialsTest, ZTableCopyLooksUpAndItsDoneUnloadsTheTool) {
+  windows.ShowZTable();
+  windows.ShowTutorial(2);
+  auto* tutorial = Open<Tu_ZTable>("Tu_ZTable");
+  auto* list = tutorial->findChild<QListWidget*>("ZTableList");
+  ASSERT_EQ(list->count(), 300);
+  auto* area = tutorial->findChild<QLineEdit*>("AreaText");
+  auto* z = tutorial->findChild<QLineEdit*>("ZScoreText");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+  EXPECT_EQ(z->text(), "0.03");
+  area->setText("1.5");
+  QTest::mouseClick(tutorial->findChild<QPushButton*>("AGoCmd"), Qt::LeftButton);
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_EQ(dialogs.shown.back().Text, "The input number is not valid.");
+
+  QTest::mouseClick(tutorial->findChild<QPushButton*>("OKCmd"), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frame.findChild<QWidget*>("ZTable"), nullptr);
+  EXPECT_EQ(OpenTutorials(), QStringList{"Tu_ZTable"});
+  QTest::mouseClick(tutorial->findChild<QPushButton*>("OKCmd"), Qt::LeftButton);  // no tool open
+  EXPECT_EQ(OpenTutorials(), QStringList{"Tu_ZTable"});
+}
+
+}  // namespace
+}  // namespace lumetra

@@ -1,0 +1,82 @@
+#include "tutor/exercises.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/text.h"
+
+namespace lumetra {
+
+namespace {
+
+struct ExerciseRow {
+  std::string_view Kind;
+  std::string_view Text;
+  std::string_view Table;
+  std::string_view Key;
+};
+
+constexpr std::string_view ScoreTable = "Student Score 1 2 2 14 3 6 4 8 5 3 6 5 7 12 8 10 9 11 10 7";
+
+constexpr std::array<ExerciseRow, ExerciseCount> Exercises = {{
+    {"1",
+     "In a sixth-grade class of 10 students, a 'guest who' sociometric technique was administrated "
+     "to assess the degress of positive peer relationships for each student. The scores were as "
+     "follows. What is the mean of the score?",
+     ScoreTable, "Tota_Score 78 Number 10 Mean 7.8"},
+    {"1",
+     "Find the mean, the sum of sqared deviation, the variance and the standard deviation for the "
+     "following grade-placement scores for a standard reading test. ",
+     ScoreTable, "Mean 7.8 Sum_of_Squared 139.6 Variance 13.96 Standard_Deviation 3.74"},
+    {"2",
+     "In a normal distribution for which the mean is 30.1 and standard deviation is 2.15. What is "
+     "the z-score if X = 34.4?",
+     "", "Mean 30.1 Standard_Deviation 2.15 Score 34.4 Z_Score 2"},
+    {"2",
+     "For a normal distribution with a mean 38.7, standard deviation 9.1, estimate the probability "
+     "that a value will fall below 29.6.",
+     "", "Mean 38.7 Standard_Deviation 9.1 Score 29.6 Percent_Below .16"},
+    {"2",
+     "A normal distribution has a mean of 133 with a standard deviation of 20. Determine a number "
+     "such that 84 % of all scores will fall below that score.",
+     "", "Mean 133 Standard_Deviation 20 Percent_Below .84 Z_Score 1 Score 153"},
+    {"2", "Find the area under the normal curve between z = -1.34 and z = 0.84.", "",
+     "Z_Score1 -1.34 Z_Score2 .84 Percent_Below1 .09 Percent_Below2 .80 Percent_Between .71"},
+}};
+
+}  // namespace
+
+ProblemRec ExerciseProblem(int exerciseNo) {
+  const bool known = exerciseNo >= 1 && exerciseNo <= ExerciseCount;
+  const ExerciseRow& row = Exercises[known ? exerciseNo - 1 : 0];
+  ProblemRec exercise;
+  exercise.ProbType = row.Kind;
+  exercise.Situation = row.Text;
+  exercise.Query = row.Table;
+  exercise.Data = row.Key;
+  return exercise;
+}
+
+std::vector<std::pair<std::string, std::string>> TokenPairs(std::string_view text) {
+  std::vector<std::string> tokens;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = text.find_first_not_of(' ', at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    tokens.emplace_back(text.substr(start, end - start));
+    at = end;
+  }
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (std::size_t i = 0; i < tokens.size(); i += 2) {
+    pairs.emplace_back(tokens[i], i + 1 < tokens.size() ? tokens[i + 1] : std::string());
+  }
+  return pairs;
+}
+
+std::string ExerciseVerdict(std::string_view name, std::string_view expected, std::string_view given) {
+  const bool right = Val(expected) == Val(given);
+  return Trim(name) + (right ? " is Right." : " is Wrong.");
+}
+
+}  // namespace lumetra
