@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 
-.PHONY: run test deps build-release build-test clean
+.PHONY: run test package deps build-release build-test clean
 
 deps:
 	@bash scripts/install-deps
@@ -21,6 +21,10 @@ build-test: deps
 
 test: build-test
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# A Debian package of the release build, in build/release.
+package: build-release
+	cd $(RELEASE_DIR) && cpack -G DEB
 
 clean:
 	rm -rf build

@@ -1,8 +1,8 @@
 #include <QApplication>
-#include <cstring>
+#include <iostream>
 
+#include "app/command_line.h"
 #include "app/session_end.h"
-#include "app/set_teacher_password.h"
 #include "app/start_up.h"
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
@@ -10,18 +10,39 @@
 #include "workspace/mdiform1.h"
 #include "workspace/title.h"
 
+namespace {
+
+QStringList Arguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  // Setting the teacher password needs no window.
-  if (argc >= 2 && std::strcmp(argv[1], "--set-teacher-password") == 0) {
-    return lumetra::SetTeacherPasswordCommand(argc - 2, argv + 2);
+  QCoreApplication::setOrganizationName("Lumetra");
+  QCoreApplication::setApplicationName("Lumetra");
+  QCoreApplication::setApplicationVersion(LUMETRA_VERSION);
+
+  // Help, the version and the teacher password need no window, nor a display.
+  lumetra::CommandLine line = lumetra::ReadCommandLine(Arguments(argc, argv));
+  using Request = lumetra::CommandLine::Request;
+  if (line.request != Request::Run && line.request != Request::Error) {
+    QCoreApplication terminal(argc, argv);
+    return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
   }
 
+  // An option unknown to the program may be one of Qt's own (-platform, -style): the
+  // application takes those away before the command line is read again.
   QApplication app(argc, argv);
-  QApplication::setOrganizationName("Lumetra");
-  QApplication::setApplicationName("Lumetra");
+  line = lumetra::ReadCommandLine(QApplication::arguments());
+  if (line.request != Request::Run) return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
   QApplication::setWindowIcon(lumetra::ProgramIcon());
+  QGuiApplication::setDesktopFileName("org.lumetra.Lumetra");
 
   lumetra::TutorState state;
+  state.RecordPath = line.RecordPath;
   // A run ended by the system (log-out, shut-down, a signal) keeps the student's progress.
   lumetra::SessionEnd sessionEnd(state);
   lumetra::MDIForm1 frame;

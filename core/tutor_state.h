@@ -45,6 +45,9 @@ struct TutorState {
   int RecordCount = 0;
   int RecordNo = 0;
   int RecordStatus = 0;  // 1 found in the file, 2 new user, 0 before either
+  // Where the user record file lives: "s_rec1.dat" in the working directory unless the command
+  // line chose another file.
+  std::string RecordPath = UserRecordFile;
 
   // Sign-in.
   std::string UserName;

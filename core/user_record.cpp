@@ -440,4 +440,14 @@ std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string&
   return records;
 }
 
+bool LoadUserRecord(TutorState& state, UserDialogs& dialogs) {
+  return LoadUserRecord(state, dialogs, state.RecordPath);
+}
+
+FileOutcome WriteUserRecord(TutorState& state) { return WriteUserRecord(state, state.RecordPath); }
+
+void SaveUserRecord(TutorState& state, UserDialogs& dialogs) {
+  SaveUserRecord(state, dialogs, state.RecordPath);
+}
+
 }  // namespace lumetra

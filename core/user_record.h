@@ -61,14 +61,14 @@ struct FileOutcome {
 // something that is not a plain file (such a file is an error), holds an advisory lock until it
 // closes it, and shows "File Error" (title "User Record") on any failing step, going on with what
 // the failure leaves possible. Only whole 52-byte records are read; a trailing fragment of a
-// damaged file is not a record. Tests pass their own path; the program uses the default, in the
-// working directory.
+// damaged file is not a record. Without a path they use the state's RecordPath (s_rec1.dat in the
+// working directory unless the command line chose another file).
 
 // Looks up the global UserName in the file: true, with UserRec, RecordNo and RecordStatus 1, when
 // a record holds that name (trimmed, cut as it is kept, case-sensitive). Sets RecordCount to the
 // records in the file. Without a match UserRec holds the last record read.
-bool LoadUserRecord(TutorState& state, UserDialogs& dialogs,
-                    const std::string& path = UserRecordFile);
+bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path);
+bool LoadUserRecord(TutorState& state, UserDialogs& dialogs);
 // Prepares a new user's record from UserName and TodayDate (RecordStatus 2).
 void InitUserRecord(TutorState& state);
 // Writes UserRec back, flushed to the disk, and says how it went; shows nothing. Under the lock
@@ -78,10 +78,11 @@ void InitUserRecord(TutorState& state);
 // the same new user), else appended after the whole records; a failed append leaves the file as
 // long as it was. From then on the record counts as found. Without a found or prepared record
 // (RecordStatus 0) the file is not touched.
-FileOutcome WriteUserRecord(TutorState& state, const std::string& path = UserRecordFile);
+FileOutcome WriteUserRecord(TutorState& state, const std::string& path);
+FileOutcome WriteUserRecord(TutorState& state);
 // The same, showing "File Error" when it failed.
-void SaveUserRecord(TutorState& state, UserDialogs& dialogs,
-                    const std::string& path = UserRecordFile);
+void SaveUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path);
+void SaveUserRecord(TutorState& state, UserDialogs& dialogs);
 // All records of the file in file order, for the users' report.
 std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs,
                                         const std::string& path = UserRecordFile);

@@ -1,8 +1,9 @@
 #include "widgets/program_art.h"
 
+#include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 
@@ -31,13 +32,30 @@ QPainterPath AreaUnderCurve(const QRectF& plot, double from, double to) {
   return path;
 }
 
-void PaintTicks(QPainter& painter, const QRectF& plot) {
-  painter.setPen(QPen(QColor(64, 64, 64), 1));
+// A tick below the axis at each whole standard deviation.
+QPainterPath Ticks(const QRectF& plot) {
+  QPainterPath ticks;
   for (int z = -3; z <= 3; ++z) {
     const double x = plot.left() + (z + Reach) / (2 * Reach) * plot.width();
-    painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + plot.height() * 0.05));
+    ticks.moveTo(x, plot.bottom());
+    ticks.lineTo(x, plot.bottom() + plot.height() * 0.05);
   }
+  return ticks;
 }
+
+// The icon is painted from its vectors at every size asked for, device pixels included, so it
+// is never a scaled bitmap.
+class CurveIconEngine : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    painter->fillRect(rect, ArtBackground());
+    PaintNormalCurve(*painter, rect);
+  }
+  QIconEngine* clone() const override { return new CurveIconEngine; }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+  }
+};
 
 }  // namespace
 
@@ -50,45 +68,56 @@ QFont HeadingFont() {
   return font;
 }
 
-void PaintNormalCurve(QPainter& painter, const QRectF& area) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
+std::vector<ArtFigure> NormalCurveFigures(const QRectF& area) {
   const bool small = area.width() < 64;
   const double margin = area.width() * (small ? 0.04 : 0.08);
   const QRectF plot = area.adjusted(margin, area.height() * 0.12, -margin,
                                     -area.height() * (small ? 0.12 : 0.18));
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(186, 210, 238));
-  painter.drawPath(AreaUnderCurve(plot, -Reach, Reach));
-  painter.setBrush(QColor(52, 101, 164));
-  painter.drawPath(AreaUnderCurve(plot, -Reach, ShadedUpTo));
-
   const double penWidth = small ? 1.0 : std::max(1.5, area.width() / 120.0);
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(QColor(16, 38, 82), penWidth));
-  QPainterPath outline = AreaUnderCurve(plot, -Reach, Reach);
-  painter.drawPath(outline);
-  painter.setPen(QPen(QColor(128, 0, 0), penWidth, small ? Qt::SolidLine : Qt::DashLine));
+  const auto line = [](QPointF from, QPointF to) {
+    QPainterPath path(from);
+    path.lineTo(to);
+    return path;
+  };
   const double mean = plot.center().x();
-  painter.drawLine(QPointF(mean, plot.top()), QPointF(mean, plot.bottom()));
-  painter.setPen(QPen(QColor(32, 32, 32), penWidth));
-  painter.drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.bottom()));
-  if (!small) PaintTicks(painter, plot);
+  std::vector<ArtFigure> figures{
+      {AreaUnderCurve(plot, -Reach, Reach), QColor(186, 210, 238), {}},
+      {AreaUnderCurve(plot, -Reach, ShadedUpTo), QColor(52, 101, 164), {}},
+      {AreaUnderCurve(plot, -Reach, Reach), {}, QColor(16, 38, 82), penWidth},
+      {line({mean, plot.top()}, {mean, plot.bottom()}), {}, QColor(128, 0, 0), penWidth, !small},
+      {line(plot.bottomLeft(), plot.bottomRight()), {}, QColor(32, 32, 32), penWidth},
+  };
+  if (!small) figures.push_back({Ticks(plot), {}, QColor(64, 64, 64), 1.0});
+  return figures;
+}
+
+void PaintNormalCurve(QPainter& painter, const QRectF& area) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  for (const ArtFigure& figure : NormalCurveFigures(area)) {
+    painter.setBrush(figure.Fill.isValid() ? QBrush(figure.Fill) : QBrush(Qt::NoBrush));
+    if (figure.Pen.isValid()) {
+      painter.setPen(QPen(figure.Pen, figure.PenWidth,
+                          figure.Dashed ? Qt::DashLine : Qt::SolidLine));
+    } else {
+      painter.setPen(Qt::NoPen);
+    }
+    painter.drawPath(figure.Path);
+  }
   painter.restore();
 }
 
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128}) {
-    QPixmap picture(size, size);
-    picture.fill(QColor(255, 253, 240));
-    QPainter painter(&picture);
-    PaintNormalCurve(painter, QRectF(0, 0, size, size));
-    painter.end();
-    icon.addPixmap(picture);
-  }
-  return icon;
+QColor ArtBackground() { return {255, 253, 240}; }
+
+QImage ProgramIconImage(int size) {
+  QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(ArtBackground());
+  QPainter painter(&picture);
+  PaintNormalCurve(painter, QRectF(0, 0, size, size));
+  return picture;
 }
+
+QIcon ProgramIcon() { return QIcon(new CurveIconEngine); }
 
 TitleArt::TitleArt(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -97,7 +126,7 @@ TitleArt::TitleArt(QWidget* parent) : QWidget(parent) {
 void TitleArt::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRectF area = rect();
-  painter.fillRect(area, QColor(255, 253, 240));
+  painter.fillRect(area, ArtBackground());
   painter.setPen(QColor(128, 128, 128));
   painter.drawRect(area.adjusted(0, 0, -1, -1));
   PaintNormalCurve(painter, area);

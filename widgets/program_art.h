@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPainterPath>
 #include <QWidget>
+#include <vector>
 
 class QPainter;
 class QRectF;
@@ -12,13 +15,29 @@ namespace lumetra {
 // The heading face of the start-up windows: 24-point bold serif.
 QFont HeadingFont();
 
-// Draws a normal curve over its axis into area: the part below one standard deviation above the
-// mean shaded, the mean marked. Vectors only, so it looks right at any size; a small area (an
-// icon) leaves out the ticks.
+// One figure of the normal-curve art: a path filled with a colour, or stroked with a pen.
+struct ArtFigure {
+  QPainterPath Path;
+  QColor Fill;  // invalid: not filled
+  QColor Pen;   // invalid: no outline
+  double PenWidth = 1.0;
+  bool Dashed = false;
+};
+
+// A normal curve over its axis in area: the part below one standard deviation above the mean
+// shaded, the mean marked. Vectors only, so it looks right at any size; a small area (an icon)
+// leaves out the ticks. Painted on screen, and written as the installed SVG icon.
+std::vector<ArtFigure> NormalCurveFigures(const QRectF& area);
 void PaintNormalCurve(QPainter& painter, const QRectF& area);
 
-// The program's icon: the normal curve at the usual icon sizes.
+// The background of the icon and the title artwork.
+QColor ArtBackground();
+
+// The program's icon: the normal curve on its background, drawn afresh at whatever size and
+// device pixel ratio it is asked for.
 QIcon ProgramIcon();
+// The icon painted at a size in pixels, as the icon files are.
+QImage ProgramIconImage(int size);
 
 // The title artwork: the normal curve on a light panel.
 class TitleArt : public QWidget {

@@ -197,6 +197,28 @@ TEST_F(StartUpTest, ANewUserIsAppendedOnceAndFoundNextTime) {
   EXPECT_EQ(StoredRecord(2).ScoreForm, Known);
 }
 
+// A record file chosen on the command line is the one read and written; the working directory
+// gets none.
+TEST_F(StartUpTest, AChosenRecordFileIsReadAndWritten) {
+  ASSERT_TRUE(QDir().mkdir("class"));
+  const std::string chosen = QDir("class").absoluteFilePath("7b.dat").toStdString();
+  {
+    ProgramRun run;
+    run.state.RecordPath = chosen;
+    run.SignIn("Ann");
+    run.state.UserRec.ValueForm = Applied;
+    run.frame.findChild<QAction*>("ExitItem")->trigger();
+  }
+  EXPECT_FALSE(QFileInfo::exists(UserRecordFile));
+  ASSERT_EQ(QFileInfo(QString::fromStdString(chosen)).size(), UserRecordSize);
+
+  ProgramRun again;
+  again.state.RecordPath = chosen;
+  again.SignIn("Ann");
+  EXPECT_EQ(again.state.RecordStatus, 1);
+  EXPECT_EQ(again.state.UserRec.ValueForm, Applied);
+}
+
 TEST_F(StartUpTest, TeacherModeEnablesTheTeacherItems) {
   for (bool teacher : {true, false}) {
     SCOPED_TRACE(teacher);

@@ -1,0 +1,139 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <array>
+#include <ostream>
+
+#include "app/set_teacher_password.h"
+#include "core/user_record.h"
+
+namespace lumetra {
+
+namespace {
+
+// One option of the command line. A value name makes it take a value.
+struct OptionRow {
+  const char* Name;
+  const char* Description;
+  const char* ValueName = nullptr;
+  bool Hidden = false;
+};
+
+constexpr std::array<OptionRow, 4> Options{{
+    {"set-teacher-password", "Ask twice for a new teacher password and store it; no window opens."},
+    {"system", "With --set-teacher-password: the password of the whole computer (needs root)."},
+    {"records", "Keep the user records in <file> instead of s_rec1.dat in the working directory.",
+     "file"},
+    {"data-folder",
+     "Keep the user records in s_rec1.dat in the user's data folder, created when missing; the "
+     "applications menu starts the program so."},
+}};
+
+void DefineOptions(QCommandLineParser& parser) {
+  parser.setApplicationDescription("Lumetra: an Intelligent Tutoring System for Statistics");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  for (const OptionRow& row : Options) {
+    QCommandLineOption option(row.Name, row.Description);
+    if (row.ValueName != nullptr) option.setValueName(row.ValueName);
+    if (row.Hidden) option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+}
+
+CommandLine Refused(const QString& why) {
+  CommandLine line;
+  line.request = CommandLine::Request::Error;
+  line.Error = why;
+  return line;
+}
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// Where the records go: the working directory's s_rec1.dat, a chosen file or the data folder.
+CommandLine ChooseRecords(const QCommandLineParser& parser, CommandLine line) {
+  const bool chosen = parser.isSet("records");
+  if (chosen && parser.isSet("data-folder")) {
+    return Refused("Choose either --records or --data-folder, not both.");
+  }
+  if (chosen) {
+    const QString file = parser.value("records");
+    if (file.trimmed().isEmpty()) return Refused("--records needs the name of a file.");
+    line.RecordPath = LocalPath(file);
+  } else if (parser.isSet("data-folder")) {
+    const QString folder = UserDataFolder();
+    if (folder.isEmpty()) return Refused("The system names no data folder for this user.");
+    line.RecordPath = LocalPath(QDir(folder).filePath(UserRecordFile));
+  }
+  return line;
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  DefineOptions(parser);
+  if (!parser.parse(arguments)) return Refused(parser.errorText());
+  if (!parser.positionalArguments().isEmpty()) {
+    return Refused("Unexpected argument: " + parser.positionalArguments().constFirst());
+  }
+  CommandLine line;
+  line.RecordPath = UserRecordFile;
+  for (const OptionRow& row : Options) {
+    if (parser.isSet(row.Name)) line.Switches << row.Name;
+  }
+  if (parser.isSet("help") || parser.isSet("help-all")) {
+    line.request = CommandLine::Request::Help;
+  } else if (parser.isSet("version")) {
+    line.request = CommandLine::Request::Version;
+  } else if (parser.isSet("set-teacher-password")) {
+    line.request = CommandLine::Request::SetTeacherPassword;
+  } else if (parser.isSet("system")) {
+    return Refused("--system goes with --set-teacher-password.");
+  }
+  return ChooseRecords(parser, line);
+}
+
+QString HelpText() {
+  QCommandLineParser parser;
+  DefineOptions(parser);
+  return parser.helpText();
+}
+
+QString VersionText() {
+  return QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion() + "\n";
+}
+
+int AnswerWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  switch (line.request) {
+    case CommandLine::Request::Help:
+      out << HelpText().toStdString();
+      return 0;
+    case CommandLine::Request::Version:
+      out << VersionText().toStdString();
+      return 0;
+    case CommandLine::Request::SetTeacherPassword: {
+      const char* const scope[] = {"--system"};
+      return SetTeacherPasswordCommand(line.Has("system") ? 1 : 0, scope);
+    }
+    case CommandLine::Request::Error:
+    case CommandLine::Request::Run:
+      break;
+  }
+  err << line.Error.toStdString() << "\nTry \"lumetra --help\" for the options.\n";
+  return 1;
+}
+
+QString UserDataFolder() {
+  const QString shared = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (shared.isEmpty()) return {};
+  const QString folder = QDir(shared).filePath("Lumetra");
+  QDir().mkpath(folder);  // a folder that cannot be made shows as "File Error" at the sign-in
+  return folder;
+}
+
+}  // namespace lumetra

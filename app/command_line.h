@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <iosfwd>
+#include <string>
+
+namespace lumetra {
+
+// What the command line asks of a run.
+struct CommandLine {
+  enum class Request { Run, Help, Version, SetTeacherPassword, Error };
+
+  Request request = Request::Run;
+  // The user record file of the run.
+  std::string RecordPath;
+  // The names of the switches given, without their dashes.
+  QStringList Switches;
+  // Why the command line was refused (Request::Error).
+  QString Error;
+
+  bool Has(const QString& name) const { return Switches.contains(name); }
+};
+
+// Reads the program's arguments (the program's name first). Every option is one row of the
+// table in command_line.cpp; a hidden one is left out of the help text.
+CommandLine ReadCommandLine(const QStringList& arguments);
+
+// What --help and --version print. The help text names the running program, so it wants the
+// application object.
+QString HelpText();
+QString VersionText();
+
+// Answers a request that opens no window: prints the help or the version to out, or the refusal
+// to err, or asks for a new teacher password. Returns the program's exit status. The application
+// object must exist.
+int AnswerWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream& err);
+
+// The folder of the user's own program data, where the installed program keeps its records;
+// created when missing. Empty when the system names none.
+QString UserDataFolder();
+
+}  // namespace lumetra

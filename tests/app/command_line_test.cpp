@@ -1,0 +1,100 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <sstream>
+
+namespace lumetra {
+namespace {
+
+using Request = CommandLine::Request;
+
+TEST(CommandLineTest, ReadsEachRequestAndTheRecordFile) {
+  struct Case {
+    QStringList Arguments;
+    Request Expected;
+    std::string RecordPath;
+  };
+  const Case cases[] = {
+      {{}, Request::Run, "s_rec1.dat"},
+      {{"--records", "class/7b.dat"}, Request::Run, "class/7b.dat"},
+      {{"--records=/tmp/r a.dat"}, Request::Run, "/tmp/r a.dat"},
+      {{"--help"}, Request::Help, "s_rec1.dat"},
+      {{"-h", "--records", "x.dat"}, Request::Help, "x.dat"},
+      {{"--version"}, Request::Version, "s_rec1.dat"},
+      {{"-v"}, Request::Version, "s_rec1.dat"},
+      {{"--set-teacher-password"}, Request::SetTeacherPassword, "s_rec1.dat"},
+      {{"--set-teacher-password", "--system"}, Request::SetTeacherPassword, "s_rec1.dat"},
+      {{"--system"}, Request::Error, ""},
+      {{"--records"}, Request::Error, ""},
+      {{"--records", " "}, Request::Error, ""},
+      {{"--no-such-option"}, Request::Error, ""},
+      {{"stray"}, Request::Error, ""},
+      {{"--records", "a.dat", "--data-folder"}, Request::Error, ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Arguments.join(' ').toStdString());
+    const CommandLine line = ReadCommandLine(QStringList{"lumetra"} + test.Arguments);
+    EXPECT_EQ(line.request, test.Expected);
+    if (test.Expected == Request::Error) {
+      EXPECT_FALSE(line.Error.isEmpty());
+    } else {
+      EXPECT_EQ(line.RecordPath, test.RecordPath);
+    }
+  }
+}
+
+TEST(CommandLineTest, TheSwitchesGivenAreKnownByName) {
+  const CommandLine line = ReadCommandLine({"lumetra", "--records", "a.dat"});
+  EXPECT_TRUE(line.Has("records"));
+  EXPECT_FALSE(line.Has("data-folder"));
+  EXPECT_TRUE(ReadCommandLine({"lumetra", "--set-teacher-password", "--system"}).Has("system"));
+}
+
+// The applications menu starts the program with its records in the user's data folder, which is
+// made when it is missing.
+TEST(CommandLineTest, TheDataFolderHoldsTheRecordsAndIsMadeWhenMissing) {
+  QTemporaryDir home;
+  const QByteArray saved = qgetenv("XDG_DATA_HOME");
+  const QString shared = QDir(home.path()).filePath("no/such/share");
+  qputenv("XDG_DATA_HOME", shared.toLocal8Bit());
+  const CommandLine line = ReadCommandLine({"lumetra", "--data-folder"});
+  qputenv("XDG_DATA_HOME", saved);
+  EXPECT_EQ(line.request, Request::Run);
+  EXPECT_EQ(QString::fromStdString(line.RecordPath), shared + "/Lumetra/s_rec1.dat");
+  EXPECT_TRUE(QFileInfo(shared + "/Lumetra").isDir());
+}
+
+TEST(CommandLineTest, HelpVersionAndRefusalsArePrinted) {
+  QCoreApplication::setApplicationName("Lumetra");
+  QCoreApplication::setApplicationVersion("1.0");
+  const auto answer = [](const QStringList& arguments, std::string& out, std::string& err) {
+    std::ostringstream printed, refused;
+    const int status = AnswerWithoutWindow(ReadCommandLine(arguments), printed, refused);
+    out = printed.str();
+    err = refused.str();
+    return status;
+  };
+  std::string out, err;
+  EXPECT_EQ(answer({"lumetra", "--help"}, out, err), 0);
+  for (const char* option : {"--help", "--version", "--set-teacher-password", "--records <file>",
+                             "--data-folder", "s_rec1.dat"}) {
+    EXPECT_NE(out.find(option), std::string::npos) << option;
+  }
+  EXPECT_TRUE(err.empty());
+
+  EXPECT_EQ(answer({"lumetra", "--version"}, out, err), 0);
+  EXPECT_EQ(out, "Lumetra 1.0\n");
+
+  EXPECT_EQ(answer({"lumetra", "--bogus"}, out, err), 1);
+  EXPECT_TRUE(out.empty());
+  EXPECT_NE(err.find("bogus"), std::string::npos);
+  EXPECT_NE(err.find("--help"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lumetra
