@@ -15,15 +15,21 @@ struct Tip {
   const char* Text;
 };
 
+// A row caption also takes a topic from the keyboard, and the tip shows when it gets the focus.
+constexpr const char* CaptionTip =
+    "Drag a topic name here from the orange box, or press Space to choose one from a list. "
+    "Double-click or Delete to clear.";
+
 constexpr Tip Tips[] = {
-    {"Generic", "GivenLbl_", "Drag a topic name here from the orange box. Double-click to clear."},
-    {"Generic", "SubgoalLbl_", "Drag a topic name here from the orange box. Double-click to clear."},
-    {"Generic", "FQLbl", "Drag a topic name here from the orange box. Double-click to clear."},
+    {"Generic", "GivenLbl_", CaptionTip},
+    {"Generic", "SubgoalLbl_", CaptionTip},
+    {"Generic", "FQLbl", CaptionTip},
     {"Generic", "GivenText_", "Type the value here. Percentages are proportions: .1587, not 15.87."},
     {"Generic", "SubgoalText_",
      "Type the value here. Percentages are proportions: .1587, not 15.87."},
     {"Generic", "AnswerText", "Type the value here. Percentages are proportions: .1587, not 15.87."},
-    {"Generic", "Frame4/", "Drag onto a row's caption"},
+    {"Generic", "Frame4/",
+     "Drag onto a row's caption. From the keyboard: Tab to a caption and press Space"},
     {"Generic", "CueCmd", "Checks what you have so far and says what is missing"},
     {"Generic", "DoneCmd", "Checks your whole solution and says what is right or wrong"},
     {"Spread", "Op1Text", "The column that gets the results: a letter from A to G"},

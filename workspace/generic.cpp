@@ -8,12 +8,15 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QStatusTipEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <vector>
 
 #include "core/normal_table.h"
 #include "core/shared_state.h"
@@ -55,6 +58,32 @@ QGroupBox* ColouredFrame(QWidget* parent, const char* name, const QString& capti
 
 QString ElementName(const char* name, int index) { return QString("%1_%2").arg(name).arg(index); }
 
+// The keys that open the palette's topics on a focused row caption, as they open a list box.
+bool OpensTopicList(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F4:
+      return true;
+    case Qt::Key_Down:
+      return key.modifiers().testFlag(Qt::AltModifier);
+    default:
+      return false;
+  }
+}
+
+// A focused caption is marked as a selected item is, and its status tip shows.
+void ShowFocus(DragLabel* caption, bool focused) {
+  caption->setAutoFillBackground(focused);
+  caption->setBackgroundRole(focused ? QPalette::Highlight : QPalette::Window);
+  caption->setForegroundRole(focused ? QPalette::HighlightedText : QPalette::WindowText);
+  if (focused) {
+    QStatusTipEvent tip(caption->statusTip());
+    QCoreApplication::sendEvent(caption, &tip);
+  }
+}
+
 // A row caption: a drop target that can also be dragged and is emptied by a double-click.
 DragLabel* RowCaption(QWidget* parent, const QString& name, const QRect& place,
                       const QFont& font) {
@@ -67,6 +96,7 @@ DragLabel* RowCaption(QWidget* parent, const QString& name, const QRect& place,
   caption->setTextFormat(Qt::PlainText);  // a caption dropped from another program is no markup
   caption->setAcceptDrops(true);
   caption->setFont(font);
+  caption->setFocusPolicy(Qt::TabFocus);  // a click stays the start of a drag
   QObject::connect(caption, &DragLabel::doubleClicked, caption, &QLabel::clear);
   return caption;
 }
@@ -107,7 +137,18 @@ Generic::Generic(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wi
   BuildPalette();
   BuildMenus();
   ApplyTips(*this);
+  SetTabOrder();
   Load();
+}
+
+// Tab follows the layout: each given row's caption and value, the subgoal rows likewise, the
+// goal and its answer, then Guide and Done.
+void Generic::SetTabOrder() {
+  std::vector<QWidget*> order;
+  for (int i = 0; i < RowCount; ++i) order.insert(order.end(), {GivenLbl[i], GivenText[i]});
+  for (int i = 0; i < RowCount; ++i) order.insert(order.end(), {SubgoalLbl[i], SubgoalText[i]});
+  order.insert(order.end(), {FQLbl, AnswerText, CueCmd, DoneCmd});
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void Generic::BuildRows() {
@@ -168,6 +209,7 @@ void Generic::BuildPalette() {
     topic->setObjectName(name);
     topic->setFont(captionFont_);
     topic->setGeometry(TwipsRect(Left[column], 150 + RowStep * row, Width[column], 225));
+    palette_.push_back(topic);
     return topic;
   };
   Label9 = label("Label9", "mean", 0, 0);
@@ -384,8 +426,14 @@ bool Generic::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// A real drop of a caption lands in the named drop method of its row.
+// A real drop of a caption lands in the named drop method of its row; from the keyboard a
+// focused caption takes a topic from the list of the palette's topics, or is emptied.
 bool Generic::CaptionEvent(DragLabel* caption, QEvent* event) {
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    ShowFocus(caption, event->type() == QEvent::FocusIn);
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress) return CaptionKey(caption, *static_cast<QKeyEvent*>(event));
   if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
     auto* drag = static_cast<QDragMoveEvent*>(event);
     if (drag->mimeData()->hasText()) drag->acceptProposedAction();
@@ -395,14 +443,42 @@ bool Generic::CaptionEvent(DragLabel* caption, QEvent* event) {
   if (event->type() != QEvent::Drop) return false;
   auto* drop = static_cast<QDropEvent*>(event);
   if (!drop->mimeData()->hasText()) return true;
-  const QString text = drop->mimeData()->text();
+  DropOnCaption(caption, drop->mimeData()->text());
+  drop->acceptProposedAction();
+  return true;
+}
+
+bool Generic::CaptionKey(DragLabel* caption, const QKeyEvent& key) {
+  if (OpensTopicList(key)) {
+    ChooseTopicFor(caption);
+    return true;
+  }
+  if (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace) {
+    caption->clear();
+    return true;
+  }
+  return false;
+}
+
+// The palette's topics as a list under the caption; the one chosen lands as a dropped one does.
+void Generic::ChooseTopicFor(DragLabel* caption) {
+  QMenu topics(this);
+  topics.setObjectName("TopicList");
+  topics.setAccessibleName("Topics of the palette");
+  for (const DragLabel* topic : palette_) {
+    topics.addAction(topic->text().trimmed())->setData(topic->text());
+  }
+  const QAction* chosen = topics.exec(caption->mapToGlobal(QPoint(0, caption->height())));
+  caption->setFocus(Qt::PopupFocusReason);  // Tab goes on from the caption
+  if (chosen != nullptr) DropOnCaption(caption, chosen->data().toString());
+}
+
+void Generic::DropOnCaption(DragLabel* caption, const QString& text) {
   if (caption == FQLbl) DropOnGoal(text);
   for (int i = 0; i < RowCount; ++i) {
     if (caption == GivenLbl[i]) DropOnGiven(i, text);
     if (caption == SubgoalLbl[i]) DropOnSubgoal(i, text);
   }
-  drop->acceptProposedAction();
-  return true;
 }
 
 // A click (or tabbing into the box) makes the box current; a double-click empties it.

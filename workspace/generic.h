@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include <QFont>
 #include <QWidget>
@@ -10,6 +11,7 @@
 
 class QAction;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -54,8 +56,12 @@ class Generic : public QWidget, public ChildMenus {
   void BuildEditMenu();
   void BuildTutorMenu();
   void BuildToolsSystemAndHelpMenus();
+  void SetTabOrder();
 
   bool CaptionEvent(DragLabel* caption, QEvent* event);
+  bool CaptionKey(DragLabel* caption, const QKeyEvent& key);
+  void ChooseTopicFor(DragLabel* caption);
+  void DropOnCaption(DragLabel* caption, const QString& text);
   bool ValueBoxEvent(QLineEdit* box, QEvent* event);
   void DropOn(DragLabel* caption, const QString& text);
   void SetCaption(QLabel* caption, const QString& text);
@@ -115,6 +121,7 @@ class Generic : public QWidget, public ChildMenus {
   DragLabel* EmptyLbl;
   DragLabel* AreaLbl;
   DragLabel* Label6;
+  std::vector<DragLabel*> palette_;  // the topics in palette order, column by column
 
   QMenu* ProgramMenu;
   QMenu* ProblemMenu;

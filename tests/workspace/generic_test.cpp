@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
 #include <QTest>
 
 #include "app/window_hub.h"
@@ -309,23 +311,113 @@ TEST_F(GenericTest, CopyFromTheThirdSubgoalPasteIntoTheAnswer) {
   EXPECT_EQ(Box("SubgoalText_2")->text(), "12.5");
 }
 
-// Tab goes down the given column, then down the subgoals, then to the answer.
-TEST_F(GenericTest, TabWalksDownEachColumnInTurn) {
+// Tab follows the layout: caption and value of each given row, then of each subgoal row, then
+// the goal, its answer, Guide and Done.
+TEST_F(GenericTest, TabFollowsTheRowsOfEachColumnInTurn) {
   Open();
   frame.show();
   frame.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-  const std::vector<std::pair<QString, QString>> steps = {{"GivenText_0", "GivenText_1"},
-                                                          {"GivenText_8", "SubgoalText_0"},
-                                                          {"SubgoalText_3", "SubgoalText_4"},
-                                                          {"SubgoalText_8", "AnswerText"}};
-  for (const auto& [from, to] : steps) {
-    Box(from)->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(Box(from), Qt::Key_Tab);
-    ASSERT_NE(QApplication::focusWidget(), nullptr) << from.toStdString();
-    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), to.toStdString())
-        << from.toStdString();
+  QStringList expected;
+  for (const char* column : {"Given", "Subgoal"}) {
+    for (int i = 0; i < 9; ++i) {
+      expected << QString("%1Lbl_%2").arg(column).arg(i) << QString("%1Text_%2").arg(column).arg(i);
+    }
   }
+  expected << "FQLbl" << "AnswerText" << "CueCmd" << "DoneCmd";
+  Caption("GivenLbl_0")->setFocus(Qt::TabFocusReason);
+  QStringList walked;
+  for (int i = 0; i < expected.size(); ++i) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    walked << QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(walked, expected);
+}
+
+// Chooses the topic at index (palette order, column by column) from the list a key opens on the
+// focused caption; a negative index leaves the list with Escape.
+void ChooseFromTopicList(QWidget* caption, QKeyCombination key, int index) {
+  bool listed = false;
+  QTimer::singleShot(0, caption, [&] {
+    auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(list, nullptr);
+    listed = list->objectName() == "TopicList" && list->actions().size() == 18;
+    if (index < 0) {
+      QTest::keyClick(list, Qt::Key_Escape);
+      return;
+    }
+    for (int i = 0; i <= index; ++i) QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+  });
+  QTest::keyClick(caption, key.key(), key.keyboardModifiers());
+  EXPECT_TRUE(listed);
+  // The closed list hands the activation back to the frame, as a window manager does.
+  caption->window()->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(caption->window()));
+}
+
+// Without a mouse: a focused caption takes a topic from the palette's list, which Space, Enter,
+// F4 or Alt+Down open; Escape leaves it unchanged and Delete empties it. The status bar says so.
+TEST_F(GenericTest, AFocusedCaptionTakesATopicFromTheKeyboard) {
+  Open();
+  frame.show();
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  struct Case {
+    const char* Caption;
+    QKeyCombination Key;
+    int Index;
+    const char* Expected;
+  };
+  const Case cases[] = {
+      {"GivenLbl_0", Qt::Key_Space, 0, "mean"},
+      {"GivenLbl_1", Qt::Key_Return, 4, " sd2"},
+      {"SubgoalLbl_8", Qt::Key_F4, 17, "percent-below2"},
+      {"FQLbl", QKeyCombination(Qt::AltModifier, Qt::Key_Down), 15, "percent-between"},
+      {"FQLbl", Qt::Key_Space, -1, "percent-between"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Caption);
+    QLabel* caption = Caption(test.Caption);
+    caption->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(frame.statusBar()->currentMessage().contains("press Space"));
+    ChooseFromTopicList(caption, test.Key, test.Index);
+    EXPECT_EQ(caption->text(), test.Expected);
+  }
+  QTest::keyClick(Caption("FQLbl"), Qt::Key_Delete);
+  EXPECT_EQ(generic->Boxes().FQLbl, "");
+}
+
+// A whole row filled from the keyboard reaches the tutor as a dragged one does.
+TEST_F(GenericTest, TheTemplateCanBeFilledAndCheckedByKeyboard) {
+  Open();
+  frame.show();
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  // Each step goes to the widget that has the focus then, as the keyboard does.
+  const auto focused = [] {
+    QWidget* widget = QApplication::focusWidget();
+    EXPECT_NE(widget, nullptr);
+    return widget != nullptr ? widget : QApplication::activeWindow();
+  };
+  Caption("GivenLbl_0")->setFocus(Qt::TabFocusReason);
+  ChooseFromTopicList(focused(), Qt::Key_Space, 0);
+  QTest::keyClick(focused(), Qt::Key_Tab);
+  QTest::keyClicks(focused(), "50");
+  Caption("FQLbl")->setFocus(Qt::TabFocusReason);
+  ChooseFromTopicList(focused(), Qt::Key_Space, 6);
+  QTest::keyClick(focused(), Qt::Key_Tab);
+  QTest::keyClicks(focused(), "1.5");
+  const WorkspaceBoxes boxes = generic->Boxes();
+  EXPECT_EQ(boxes.GivenLbl[0], "mean");
+  EXPECT_EQ(boxes.GivenText[0], "50");
+  EXPECT_EQ(boxes.FQLbl, "z-score");
+  EXPECT_EQ(boxes.AnswerText, "1.5");
+  QTest::keyClick(focused(), Qt::Key_Tab);
+  ASSERT_EQ(focused(), Control<QPushButton>("CueCmd"));
+  QTest::keyClick(focused(), Qt::Key_Space);
+  EXPECT_EQ(response.shown.size(), 1u);
 }
 
 TEST_F(GenericTest, DropsOnRowsAndOutOfRangeRows) {
