@@ -51,7 +51,7 @@ QPushButton* Command(QWidget* parent, const char* name, const QString& caption, 
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(TwipsRect(left, 3720, 1215, 420));
-  // Enter belongs to the name box, which passes it to "Next" itself.
+  // Enter goes to the window, which passes it to "Next" (or to the focused button).
   button->setAutoDefault(false);
   return button;
 }
@@ -70,7 +70,6 @@ Greeting::Greeting(TutorState& state, UserDialogs& dialogs, QWidget* parent)
   // into the box before typing.
   connect(UserNameText, &QLineEdit::textChanged, this,
           [this](const QString& text) { state_.UserName = Trim(text.toStdString()); });
-  connect(UserNameText, &QLineEdit::returnPressed, NextCmd, &QPushButton::click);
   connect(StudentRad, &QRadioButton::clicked, this, [this] { state_.UserMode = StudentMode; });
   connect(TeacherRad, &QRadioButton::clicked, this, &Greeting::AskPassword);
   connect(InClassRad, &QRadioButton::clicked, this, [this] { state_.InClass = "yes"; });
@@ -191,15 +190,17 @@ void Greeting::LoadRecord() {
   }
 }
 
-// The buttons are no default buttons, so that Enter in the name box clicks "Next" only once; a
-// focused button still takes Enter.
+// Enter means "Next", as on a default button, wherever it is pressed (the name box passes it on);
+// a focused button takes it itself. The buttons are no default buttons, so that Enter clicks
+// "Next" only once.
 void Greeting::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && button != nullptr) {
-    button->click();
+  if (!enter) {
+    QDialog::keyPressEvent(event);
     return;
   }
-  QDialog::keyPressEvent(event);
+  auto* button = qobject_cast<QPushButton*>(focusWidget());
+  (button != nullptr ? button : NextCmd)->click();
 }
 
 void Greeting::reject() {

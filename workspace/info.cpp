@@ -1,5 +1,6 @@
 #include "workspace/info.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -50,6 +51,15 @@ Info::Info(QWidget* parent) : QDialog(parent) {
 void Info::mousePressEvent(QMouseEvent* event) {
   event->accept();
   accept();
+}
+
+void Info::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+    accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 }  // namespace lumetra

@@ -6,7 +6,8 @@ class QLabel;
 
 namespace lumetra {
 
-// "Information": the program's icon and credits. A click anywhere on it closes it.
+// "Information": the program's icon and credits. A click anywhere on it closes it, and so do
+// Enter, Space and Escape.
 class Info : public QDialog {
   Q_OBJECT
 
@@ -22,6 +23,7 @@ class Info : public QDialog {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace lumetra

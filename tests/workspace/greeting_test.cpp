@@ -160,9 +160,19 @@ TEST_F(GreetingTest, EnterInTheNameBoxActsAsNextAndOnAButtonPressesIt) {
   window.NextCmd->setFocus();
   QTest::keyClick(window.NextCmd, Qt::Key_Return);
   EXPECT_TRUE(window.InfoText->isVisible());
-  window.CancelCmd->setFocus();
-  QTest::keyClick(window.CancelCmd, Qt::Key_Enter);
-  EXPECT_EQ(cancelled.count(), 1);
+  // On an option button Enter means "Next", the greeting's default.
+  window.InClassRad->setFocus();
+  QTest::keyClick(window.InClassRad, Qt::Key_Return);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(cancelled.count(), 0);
+
+  TutorState third;
+  Greeting escaped(third, dialogs);
+  QSignalSpy escapedCancel(&escaped, &Greeting::cancelled);
+  escaped.show();
+  escaped.CancelCmd->setFocus();
+  QTest::keyClick(escaped.CancelCmd, Qt::Key_Enter);
+  EXPECT_EQ(escapedCancel.count(), 1);
 }
 
 // The password is trimmed and compared exactly; the buttons always show the mode in force.

@@ -44,6 +44,15 @@ TEST(Info, AClickAnywhereClosesIt) {
   }
 }
 
+// The keys of a dialog's default and cancel buttons close it too.
+TEST(Info, EnterSpaceAndEscapeCloseIt) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+    Info info;
+    QTimer::singleShot(0, &info, [&info, key] { QTest::keyClick(&info, key); });
+    EXPECT_EQ(info.exec(), key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted) << key;
+  }
+}
+
 // "About" of the workspace and of the situation window opens it.
 TEST(Info, AboutOpensIt) {
   TutorState state;
