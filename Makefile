@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 
-.PHONY: run test package deps build-release build-test clean
+.PHONY: run test package screenshots deps build-release build-test clean
 
 deps:
 	@bash scripts/install-deps
@@ -25,6 +25,10 @@ test: build-test
 # A Debian package of the release build, in build/release.
 package: build-release
 	cd $(RELEASE_DIR) && cpack -G DEB
+
+# The README's pictures of the main windows, into docs/screenshots.
+screenshots: build-release
+	bash scripts/make-screenshots $(RELEASE_DIR)/screenshots/lumetra_screenshots docs/screenshots
 
 clean:
 	rm -rf build
