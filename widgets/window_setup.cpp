@@ -28,4 +28,8 @@ void PlaceInFrame(QWidget& window, QPoint place) {
   window.move(client->mapToGlobal(place));
 }
 
+bool IsPressKey(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
 }  // namespace lumetra

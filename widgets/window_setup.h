@@ -23,4 +23,7 @@ void SetUpWindow(QWidget& window, const char* className, const QString& caption,
 // client area when the window belongs to the frame, from the screen's corner otherwise.
 void PlaceInFrame(QWidget& window, QPoint place);
 
+// Enter, Return or Space: the keys that press a button, for windows that a click closes.
+bool IsPressKey(int key);
+
 }  // namespace lumetra

@@ -54,8 +54,7 @@ void Info::mousePressEvent(QMouseEvent* event) {
 }
 
 void Info::keyPressEvent(QKeyEvent* event) {
-  const int key = event->key();
-  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+  if (IsPressKey(event->key())) {
     accept();
     return;
   }

@@ -67,8 +67,7 @@ void Title::mousePressEvent(QMouseEvent* event) {
 }
 
 void Title::keyPressEvent(QKeyEvent* event) {
-  const int key = event->key();
-  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+  if (IsPressKey(event->key())) {
     Continue();
     return;
   }
