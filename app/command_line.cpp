@@ -77,7 +77,11 @@ CommandLine ChooseRecords(const QCommandLineParser& parser, CommandLine line) {
 CommandLine ReadCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   DefineOptions(parser);
-  if (!parser.parse(arguments)) return Refused(parser.errorText());
+  if (!parser.parse(arguments)) {
+    CommandLine refused = Refused(parser.errorText());
+    refused.UnknownOption = !parser.unknownOptionNames().isEmpty();
+    return refused;
+  }
   if (!parser.positionalArguments().isEmpty()) {
     return Refused("Unexpected argument: " + parser.positionalArguments().constFirst());
   }

@@ -18,6 +18,8 @@ struct CommandLine {
   QStringList Switches;
   // Why the command line was refused (Request::Error).
   QString Error;
+  // Refused for an option the program does not know, which may be one of Qt's own.
+  bool UnknownOption = false;
 
   bool Has(const QString& name) const { return Switches.contains(name); }
 };

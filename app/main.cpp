@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   // Help, the version and the teacher password need no window, nor a display.
   lumetra::CommandLine line = lumetra::ReadCommandLine(Arguments(argc, argv));
   using Request = lumetra::CommandLine::Request;
-  if (line.request != Request::Run && line.request != Request::Error) {
+  if (line.request != Request::Run && !line.UnknownOption) {
     QCoreApplication terminal(argc, argv);
     return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
   }

@@ -42,6 +42,7 @@ TEST(CommandLineTest, ReadsEachRequestAndTheRecordFile) {
     EXPECT_EQ(line.request, test.Expected);
     if (test.Expected == Request::Error) {
       EXPECT_FALSE(line.Error.isEmpty());
+      EXPECT_EQ(line.UnknownOption, test.Arguments.constFirst() == "--no-such-option");
     } else {
       EXPECT_EQ(line.RecordPath, test.RecordPath);
     }
