@@ -25,16 +25,24 @@ void PrintAt(DrawingSurface& surface, double x, double y, const QString& text) {
   surface.Print(text);
 }
 
-void DrawNormalStrips(DrawingSurface& surface, LessonUnits units, double from, double to,
-                      const QColor& colour) {
+void DrawStrips(DrawingSurface& surface, LessonUnits units, const StripRun& run,
+                const QColor& colour) {
   surface.SetFillStyle(DrawingSurface::FillStyle::Solid);
   surface.SetForeColor(colour);
   surface.SetFillColor(colour);
-  ForEachStrip(from, to, kStripWidth, [&](double z) {
-    const double d = LessonDensity(z);
-    surface.FilledBox((5.0 + z) * units.X, (5.0 - 10.0 * d) * units.Y,
-                      (5.0 + z + kStripWidth) * units.X, 5.0 * units.Y, colour);
+  const double axis = 5.0 * units.Y;
+  ForEachStrip(run.From, run.To, run.Step, [&](double z) {
+    const double left = (5.0 + z) * units.X;
+    const double height = run.HeightPerDensity * LessonDensity(z, run.Mean, run.Sd);
+    surface.FilledBox(left, axis - height, left + run.Width, axis, colour);
   });
+}
+
+void DrawNormalStrips(DrawingSurface& surface, LessonUnits units, double from, double to,
+                      const QColor& colour) {
+  DrawStrips(surface, units,
+             {.From = from, .To = to, .Width = kStripWidth * units.X, .HeightPerDensity = 10.0 * units.Y},
+             colour);
 }
 
 void DrawCurveFrame(DrawingSurface& surface, LessonUnits units, int firstTick, int lastTick,

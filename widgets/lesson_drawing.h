@@ -29,9 +29,24 @@ void ForEachStrip(double from, double to, double width, Step step) {
 // Text with its top left at (x, y); the current position moves below it.
 void PrintAt(DrawingSurface& surface, double x, double y, const QString& text);
 
-// The standard normal curve from z = from to z = to as solid strips 0.05 wide, each from
-// ((5 + z) X, (5 - 10 d) Y) down to the axis at 5 Y, where d is the density at z: z maps to
-// x = (5 + z) X and a density of 0.1 to one unit Y.
+// A normal curve drawn as solid strips standing on the axis at y = 5 Y: one strip for each z
+// from From to To in steps of Step, starting at x = (5 + z) X, Width wide (in the surface's
+// scale) and HeightPerDensity times the density at z high.
+struct StripRun {
+  double From = -4.0;
+  double To = 4.0;
+  double Step = 0.05;
+  double Mean = 0.0;
+  double Sd = 1.0;
+  double Width = 0.0;
+  double HeightPerDensity = 0.0;
+};
+void DrawStrips(DrawingSurface& surface, LessonUnits units, const StripRun& run,
+                const QColor& colour);
+
+// The standard normal curve from z = from to z = to as strips 0.05 wide, each from
+// ((5 + z) X, (5 - 10 d) Y) to ((5 + z + 0.05) X, 5 Y): z maps to x = (5 + z) X and a density
+// of 0.1 to one unit Y.
 void DrawNormalStrips(DrawingSurface& surface, LessonUnits units, double from, double to,
                       const QColor& colour);
 
