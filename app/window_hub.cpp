@@ -8,6 +8,7 @@
 #include "core/tutor_state.h"
 #include "core/user_record.h"
 #include "lessons/exercise.h"
+#include "lessons/instruct.h"
 #include "lessons/tu_contents.h"
 #include "lessons/tu_spread.h"
 #include "lessons/tu_template.h"
@@ -54,6 +55,11 @@ struct TutorWindowRow {
   void (*Open)(WindowHub& hub);
 };
 constexpr TutorWindowRow TutorWindowTable[] = {
+    {1, OpenModal<Instruct>},  // the mean lesson
+    {2, OpenModal<Instruct>},  // standard deviation
+    {4, OpenModal<Instruct>},  // z-score
+    {5, OpenModal<Instruct>},  // standard score
+    {6, OpenModal<Instruct>},  // percentile
     {21, OpenModal<Exercise>},
     {22, OpenModal<Exercise>},
     {23, OpenModal<Exercise>},
