@@ -9,6 +9,8 @@
 #include "core/user_record.h"
 #include "lessons/exercise.h"
 #include "lessons/instruct.h"
+#include "lessons/t_nd1.h"
+#include "lessons/t_nd2.h"
 #include "lessons/tu_contents.h"
 #include "lessons/tu_spread.h"
 #include "lessons/tu_template.h"
@@ -48,6 +50,12 @@ void OpenModal(WindowHub& hub) {
   window.exec();
 }
 
+// The coin-tossing demonstration; its Explore button goes on to the curve with scroll bars.
+void OpenNormalDemonstration(WindowHub& hub) {
+  T_ND1 coins(hub);
+  if (coins.exec() == T_ND1::Explore) OpenModal<T_ND2>(hub);
+}
+
 // The window of each tutor action code; a code without a row opens nothing. Each row opens its
 // window modally over the frame.
 struct TutorWindowRow {
@@ -57,6 +65,7 @@ struct TutorWindowRow {
 constexpr TutorWindowRow TutorWindowTable[] = {
     {1, OpenModal<Instruct>},  // the mean lesson
     {2, OpenModal<Instruct>},  // standard deviation
+    {3, OpenNormalDemonstration},
     {4, OpenModal<Instruct>},  // z-score
     {5, OpenModal<Instruct>},  // standard score
     {6, OpenModal<Instruct>},  // percentile

@@ -45,6 +45,13 @@ void DrawNormalStrips(DrawingSurface& surface, LessonUnits units, double from, d
              colour);
 }
 
+void DrawCurveInTwips(DrawingSurface& surface, LessonUnits units, double mean, double sd,
+                      double width, const QColor& colour) {
+  DrawStrips(surface, units,
+             {.Step = width, .Mean = mean, .Sd = sd, .Width = 500.0 * width, .HeightPerDensity = 5000.0},
+             colour);
+}
+
 void DrawCurveFrame(DrawingSurface& surface, LessonUnits units, int firstTick, int lastTick,
                     int labelShift) {
   const double x = units.X;

@@ -50,6 +50,12 @@ void DrawStrips(DrawingSurface& surface, LessonUnits units, const StripRun& run,
 void DrawNormalStrips(DrawingSurface& surface, LessonUnits units, double from, double to,
                       const QColor& colour);
 
+// The curve of the normal-distribution demonstrations: strips for z from -4 to 4 in steps of
+// width, each 500 * width twips wide and 5000 twips per unit of density high. The z range stays
+// -4 to 4 whatever the mean, so a curve with a large mean is cut off at the right.
+void DrawCurveInTwips(DrawingSurface& surface, LessonUnits units, double mean, double sd,
+                      double width, const QColor& colour);
+
 // The axes of a normal curve in black: the density axis at x = X from Y to 5 Y with ticks at
 // k Y labelled (5 - k) / 10 (.4 at the top), and the z axis at y = 5 Y from X to 9 X with ticks
 // at k X for k = firstTick..lastTick labelled k + labelShift.
