@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -221,19 +222,23 @@ TEST_F(InstructTest, ExerciseClosesTheLesson) {
   for (QLabel* dot : window.Dot) EXPECT_TRUE(dot->isHidden());
 }
 
-// The tutor's explain actions log themselves and open the lesson of their topic over the frame.
-TEST_F(InstructTest, ExplainActionsOpenTheirLessonModally) {
+// The workspace's Tutor > Instruction items run the explain actions, which log themselves and
+// open the lesson of their topic over the frame.
+TEST_F(InstructTest, InstructionItemsOpenTheirLessonModally) {
   frame.show();
+  windows.OpenProblemWindows();
+  QApplication::processEvents();  // the frame lays itself out with the workspace's menus
   struct Case {
+    const char* Item;
     int Code;
     const char* Lesson;
     const char* Formula;
   };
-  for (const Case& c : {Case{1, "Mean", "Mean = Total Score / Number"},
-                        Case{2, "SD", "SD = sqr(Sum-of-Square/Number)"},
-                        Case{4, "Z-score", "Z-Score = (Score - Mean) / SD"},
-                        Case{5, "S-score", "Score = Mean + SD * Z-Score"},
-                        Case{6, "Percent", "Z-Score = (Score - Mean) / SD"}}) {
+  for (const Case& c : {Case{"MeanItem", 1, "Mean", "Mean = Total Score / Number"},
+                        Case{"SDItem", 2, "SD", "SD = sqr(Sum-of-Square/Number)"},
+                        Case{"ZSItem", 4, "Z-score", "Z-Score = (Score - Mean) / SD"},
+                        Case{"SSItem", 5, "S-score", "Score = Mean + SD * Z-Score"},
+                        Case{"ItemPercentile", 6, "Percent", "Z-Score = (Score - Mean) / SD"}}) {
     QString opened, formula;
     QPoint place;
     QTimer::singleShot(0, [&] {
@@ -244,7 +249,7 @@ TEST_F(InstructTest, ExplainActionsOpenTheirLessonModally) {
       place = window->pos() - frame.centralWidget()->mapToGlobal(QPoint(0, 0));
       window->ExerciseCmd->click();
     });
-    windows.RunTutorAction(c.Code);
+    frame.findChild<QAction*>(c.Item)->trigger();
     EXPECT_EQ(opened, "Instruct") << c.Code;
     EXPECT_EQ(formula, c.Formula);
     EXPECT_EQ(place, TwipsPoint(500, 675));
