@@ -11,7 +11,6 @@
 #include "core/tutor_state.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/lesson_parts.h"
-#include "widgets/program_art.h"
 #include "widgets/program_windows.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
@@ -20,11 +19,9 @@ namespace lumetra {
 
 namespace {
 
-const QColor kTeal(0, 128, 128);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kWhite(255, 255, 255);
+const QColor& kRed = LessonRed;
+const QColor& kGreen = LessonGreen;
+const QColor& kWhite = LessonWhite;
 
 constexpr const char* kNext = "Click the Next button.";
 constexpr const char* kAnimation = "Click the Animation button.";
@@ -191,18 +188,14 @@ const Instruct::LessonPlan* Instruct::FindLesson(int topic) {
 Instruct::Instruct(ProgramWindows& windows)
     : QDialog(windows.FrameWidget(), FixedDialogFlags), state_(windows.State()) {
   SetUpWindow(*this, "Instruct", "Explanation", TwipsSize(8415, 5640));
-  SetBackground(this, kTeal);
+  SetBackground(this, LessonTeal);
   BuildControls();
   PlaceInFrame(*this, TwipsPoint(500, 675));
   Load();
 }
 
 void Instruct::BuildControls() {
-  Image1 = new QLabel(this);
-  Image1->setObjectName("Image1");
-  Image1->setAccessibleName("Program icon");
-  Image1->setGeometry(TwipsRect(240, 240, 480, 480));
-  Image1->setPixmap(ProgramIcon().pixmap(32, 32));
+  Image1 = MakeProgramIcon(this, TwipsRect(240, 240, 480, 480));
   Label1 = MakeLessonTitle(this, "Basic  Concept  Explanation", TwipsRect(720, 240, 6975, 495));
 
   ExplainText = new QPlainTextEdit(this);
@@ -239,13 +232,8 @@ void Instruct::BuildControls() {
   AnimateCmd = MakeLessonButton(this, "AnimateCmd", "Animation", TwipsRect(4080, 4800, 1575, 375));
   connect(AnimateCmd, &QPushButton::clicked, this, &Instruct::AnimateClick);
 
-  ExplainPic = new DrawingSurface(this);
-  ExplainPic->setObjectName("ExplainPic");
-  ExplainPic->setAccessibleName("Lesson picture");
-  ExplainPic->move(TwipsPoint(4080, 840));
-  ExplainPic->ResizeArea(TwipsSize(4095, 3855));
-  ExplainPic->SetTextFont(font());
-  ExplainPic->SetBackColor(kWhite);
+  ExplainPic = MakeLessonPicture(this, "ExplainPic", "Lesson picture", TwipsPoint(4080, 840),
+                                 TwipsSize(4095, 3855), kWhite);
 
   ExplainLbl = MakeLessonLabel(ExplainPic, "ExplainLbl", {}, TwipsRect(210, 3240, 3615, 495));
   ExplainLbl->setAccessibleName("Formula");
@@ -362,7 +350,7 @@ void Instruct::DrawOrdinates() {
 }
 
 void Instruct::ShowFormula(const QString& formula) {
-  SetTextColour(ExplainLbl, kBlue);
+  SetTextColour(ExplainLbl, LessonBlue);
   SetFontSize(ExplainLbl, 9.75);
   ExplainLbl->setText(formula);
   ExplainLbl->show();
@@ -434,12 +422,17 @@ void Instruct::DrawSDStep() {
 
 // ---- Z-score ----
 
-void Instruct::ShowZScoreLesson() {
+// The standard curve with its ordinates and the z-score formula.
+void Instruct::DrawStandardCurve() {
   HideDots();
   DrawNormalFrame(8);
   DrawNormalStrips(*ExplainPic, units_, -4, 4, kRed);
   DrawOrdinates();
   ShowFormula("Z-Score = (Score - Mean) / SD");
+}
+
+void Instruct::ShowZScoreLesson() {
+  DrawStandardCurve();
   const double top = 5 * units_.Y + 350;
   ShowCaption(0, QRectF(5 * units_.X - 100, top, 250, 200), "40");
   ShowCaption(1, QRectF(6 * units_.X - 100, top, 250, 200), "46");
@@ -486,13 +479,7 @@ void Instruct::AnimateScale() {
 
 // ---- Percentile ----
 
-void Instruct::ShowPercentileLesson() {
-  HideDots();
-  DrawNormalFrame(8);
-  DrawNormalStrips(*ExplainPic, units_, -4, 4, kRed);
-  DrawOrdinates();
-  ShowFormula("Z-Score = (Score - Mean) / SD");
-}
+void Instruct::ShowPercentileLesson() { DrawStandardCurve(); }
 
 void Instruct::DrawPercentileStep() {
   const PercentileStep& step = kPercentileSteps[std::clamp(state_.AnimStep, 0, 2)];

@@ -76,6 +76,7 @@ class Instruct : public QDialog {
   void DrawSDFrame();
   void DrawNormalFrame(double unitsDown);
   void DrawOrdinates();
+  void DrawStandardCurve();
   void ShowFormula(const QString& formula);
 
   // The Dot labels: blocks and captions placed in twips of the picture.

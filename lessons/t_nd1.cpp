@@ -18,12 +18,11 @@ namespace lumetra {
 
 namespace {
 
-const QColor kTeal(0, 128, 128);
-const QColor kRed(255, 0, 0);
+const QColor& kRed = LessonRed;
 const QColor kCoinColour(250, 0, 0);
 const QColor kLightCyan(128, 255, 255);
 // The curve and the histogram on the red picture: red on red would show nothing but the axes.
-const QColor kFigureColour(255, 255, 255);
+const QColor& kFigureColour = LessonWhite;
 
 constexpr const char* kExplanations[] = {
     "The normal distribution is a distribution of observations with regular patterns, and many "
@@ -70,7 +69,7 @@ T_ND1::T_ND1(ProgramWindows& windows)
     : QDialog(windows.FrameWidget(), FixedDialogFlags), state_(windows.State()), coin_(RandomCoin) {
   SetUpWindow(*this, "T_ND1", "Instruction:  Normal Distribution  (Concepts)",
               TwipsSize(8445, 5640));
-  SetBackground(this, kTeal);
+  SetBackground(this, LessonTeal);
   BuildControls();
   PlaceInFrame(*this, TwipsPoint(500, 675));
   Load();
@@ -84,13 +83,8 @@ void T_ND1::BuildControls() {
   GuideLbl = MakeLessonLabel(this, "GuideLbl", {}, TwipsRect(240, 4080, 2415, 615), Qt::AlignCenter);
   GuideLbl->setAccessibleName("Guide");
 
-  DisplayPic = new DrawingSurface(this);
-  DisplayPic->setObjectName("DisplayPic");
-  DisplayPic->setAccessibleName("Demonstration picture");
-  DisplayPic->move(TwipsPoint(2640, 840));
-  DisplayPic->ResizeArea(TwipsSize(5535, 3855));
-  DisplayPic->SetTextFont(font());
-  DisplayPic->SetBackColor(kRed);
+  DisplayPic = MakeLessonPicture(this, "DisplayPic", "Demonstration picture", TwipsPoint(2640, 840),
+                                 TwipsSize(5535, 3855), kRed);
 
   HeadTextLbl = MakeLessonLabel(DisplayPic, "HeadTextLbl", "Heads/10:", TwipsRect(60, 90, 1020, 300));
   SetTextColour(HeadTextLbl, Qt::white);

@@ -17,9 +17,6 @@ namespace lumetra {
 
 namespace {
 
-const QColor kTeal(0, 128, 128);
-const QColor kRed(255, 0, 0);
-
 constexpr const char* kExplanations[] = {
     "A true normal distribution has three major features: 1) it is symmetrical about the mean, "
     "the right half mirroring the left half; 2) it has one mode, the mean being the highest "
@@ -43,7 +40,7 @@ QString NumberText(int value) { return QString::fromStdString(Str(value)); }
 T_ND2::T_ND2(ProgramWindows& windows)
     : QDialog(windows.FrameWidget(), FixedDialogFlags), state_(windows.State()) {
   SetUpWindow(*this, "T_ND2", "Instrution:  Normal Distribution", TwipsSize(8445, 5640));
-  SetBackground(this, kTeal);
+  SetBackground(this, LessonTeal);
   BuildScrollBars();
   BuildControls();
   PlaceInFrame(*this, TwipsPoint(500, 675));
@@ -93,12 +90,8 @@ void T_ND2::BuildScrollBars() {
 }
 
 void T_ND2::BuildControls() {
-  CurvePic = new DrawingSurface(this);
-  CurvePic->setObjectName("CurvePic");
-  CurvePic->setAccessibleName("Normal curve");
-  CurvePic->move(TwipsPoint(3120, 720));
-  CurvePic->ResizeArea(TwipsSize(5000, 3000));
-  CurvePic->SetTextFont(font());
+  CurvePic = MakeLessonPicture(this, "CurvePic", "Normal curve", TwipsPoint(3120, 720),
+                               TwipsSize(5000, 3000), LessonWhite);
   RulesLbl = MakeLessonLabel(CurvePic, "RulesLbl", {}, TwipsRect(1080, 120, 3615, 375));
 
   // Under the curve: the top of the window holds the scroll bars.
@@ -136,7 +129,7 @@ void T_ND2::DrawCurve(double mean, double sd, double width) {
   units_ = UnitsOf(*CurvePic, 10, 6);
   CurvePic->Clear();
   DrawCurveFrame(*CurvePic, units_, 2, 8, -5);
-  DrawCurveInTwips(*CurvePic, units_, mean, sd, width, kRed);
+  DrawCurveInTwips(*CurvePic, units_, mean, sd, width, LessonRed);
 }
 
 void T_ND2::ShowTexts(int explanation, int guide) {

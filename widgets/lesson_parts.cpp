@@ -4,7 +4,31 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "widgets/drawing_surface.h"
+#include "widgets/program_art.h"
+
 namespace lumetra {
+
+QLabel* MakeProgramIcon(QWidget* parent, QRect place) {
+  auto* icon = new QLabel(parent);
+  icon->setObjectName("Image1");
+  icon->setAccessibleName("Program icon");
+  icon->setGeometry(place);
+  icon->setPixmap(ProgramIcon().pixmap(32, 32));
+  return icon;
+}
+
+DrawingSurface* MakeLessonPicture(QWidget* parent, const char* name, const QString& description,
+                                  QPoint place, QSize size, const QColor& backColour) {
+  auto* picture = new DrawingSurface(parent);
+  picture->setObjectName(name);
+  picture->setAccessibleName(description);
+  picture->move(place);
+  picture->ResizeArea(size);
+  picture->SetTextFont(parent->font());
+  picture->SetBackColor(backColour);
+  return picture;
+}
 
 QLabel* MakeLessonTitle(QWidget* parent, const QString& text, QRect place) {
   QLabel* title = MakeLessonLabel(parent, "Label1", text, place, Qt::AlignCenter);
