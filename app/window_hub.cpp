@@ -8,6 +8,9 @@
 #include "core/tutor_state.h"
 #include "core/user_record.h"
 #include "lessons/exercise.h"
+#include "lessons/instruct.h"
+#include "lessons/t_nd1.h"
+#include "lessons/t_nd2.h"
 #include "lessons/tu_contents.h"
 #include "lessons/tu_spread.h"
 #include "lessons/tu_template.h"
@@ -47,6 +50,12 @@ void OpenModal(WindowHub& hub) {
   window.exec();
 }
 
+// The coin-tossing demonstration; its Explore button goes on to the curve with scroll bars.
+void OpenNormalDemonstration(WindowHub& hub) {
+  T_ND1 coins(hub);
+  if (coins.exec() == T_ND1::Explore) OpenModal<T_ND2>(hub);
+}
+
 // The window of each tutor action code; a code without a row opens nothing. Each row opens its
 // window modally over the frame.
 struct TutorWindowRow {
@@ -54,6 +63,12 @@ struct TutorWindowRow {
   void (*Open)(WindowHub& hub);
 };
 constexpr TutorWindowRow TutorWindowTable[] = {
+    {1, OpenModal<Instruct>},  // the mean lesson
+    {2, OpenModal<Instruct>},  // standard deviation
+    {3, OpenNormalDemonstration},
+    {4, OpenModal<Instruct>},  // z-score
+    {5, OpenModal<Instruct>},  // standard score
+    {6, OpenModal<Instruct>},  // percentile
     {21, OpenModal<Exercise>},
     {22, OpenModal<Exercise>},
     {23, OpenModal<Exercise>},

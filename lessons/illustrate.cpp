@@ -7,7 +7,7 @@
 
 #include "widgets/fit_label.h"
 #include "widgets/formula_drawing.h"
-#include "widgets/program_art.h"
+#include "widgets/lesson_parts.h"
 #include "widgets/twips.h"
 
 namespace lumetra {
@@ -118,11 +118,7 @@ Illustrate::Illustrate(QWidget* parent) : QDialog(parent) {
 }
 
 void Illustrate::BuildPanel() {
-  Image1 = new QLabel(this);
-  Image1->setObjectName("Image1");
-  Image1->setAccessibleName("Program icon");
-  Image1->setGeometry(TwipsRect(240, 240, 480, 480));
-  Image1->setPixmap(ProgramIcon().pixmap(32, 32));
+  Image1 = MakeProgramIcon(this, TwipsRect(240, 240, 480, 480));
 
   Label1 = MakeLabel(this, "Label1", "Problem  Solving  Explanation", TwipsRect(720, 240, 6975, 495));
   Label1->setWordWrap(false);

@@ -1,0 +1,302 @@
+#include "lessons/t_nd1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <random>
+
+#include "core/text.h"
+#include "core/tutor_state.h"
+#include "widgets/drawing_surface.h"
+#include "widgets/lesson_parts.h"
+#include "widgets/program_windows.h"
+#include "widgets/twips.h"
+#include "widgets/window_setup.h"
+
+namespace lumetra {
+
+namespace {
+
+const QColor& kRed = LessonRed;
+const QColor kCoinColour(250, 0, 0);
+const QColor kLightCyan(128, 255, 255);
+// The curve and the histogram on the red picture: red on red would show nothing but the axes.
+const QColor& kFigureColour = LessonWhite;
+
+constexpr const char* kExplanations[] = {
+    "The normal distribution is a distribution of observations with regular patterns, and many "
+    "empirical distributions are approximated by it. We start by flipping coins and counting "
+    "the heads.",
+    "A coin is tossed 10 times in each set, so each set gives 0 to 10 heads at random. The "
+    "number of heads in each set is recorded in the box, and the procedure repeats without end.",
+    "The collected numbers are now rearranged by their value. One number at a time is taken "
+    "from the collection and put on the scale, and a pile builds up with the more frequent "
+    "numbers in the middle.",
+    "The empirical distribution of the coin tossing approximates the normal distribution. With "
+    "more units on the scale, the units get smaller and the curve gets smoother.",
+    "Finally, this is the standard normal distribution. In the 19th century the measurements of "
+    "many variables were found to be well approximated by it.",
+};
+constexpr const char* kStartGuide = "Click the Animation button.";
+constexpr const char* kExploreGuide = "Click the Explore button";
+
+// The pile heights of the histogram stage (BarHeights 1 to 9).
+constexpr int kPile[] = {0, 1, 2, 5, 7, 5, 2, 1, 0};
+
+// A falling coin flips: its height over width at each phase 1 to 9 of its fall.
+constexpr double kFallAspect[] = {0, 1.0 / 8, 1.0 / 4, 1.0 / 2, 1, 1.0 / 2,
+                                  1.0 / 4, 1.0 / 8, 1.0 / 4, 1.0 / 2};
+constexpr double kCoinRadius = 250;
+constexpr int kTicksPerSet = 100;
+
+// The pauses between the figures of a stage, in animation paces: the histogram takes about
+// 1.5 seconds, the convergence about 2.
+constexpr double kHistogramBoxPaces = 6.5;
+constexpr double kConvergencePassPaces = 50;
+constexpr double kSlidePaces = 0.5;
+
+// The run's coins: one generator, seeded once from the system's entropy; heads and tails equally
+// likely.
+int RandomCoin() {
+  static std::mt19937 generator{std::random_device{}()};
+  return std::uniform_int_distribution<int>(0, 1)(generator);
+}
+
+}  // namespace
+
+T_ND1::T_ND1(ProgramWindows& windows)
+    : QDialog(windows.FrameWidget(), FixedDialogFlags), state_(windows.State()), coin_(RandomCoin) {
+  SetUpWindow(*this, "T_ND1", "Instruction:  Normal Distribution  (Concepts)",
+              TwipsSize(8445, 5640));
+  SetBackground(this, LessonTeal);
+  BuildControls();
+  PlaceInFrame(*this, TwipsPoint(500, 675));
+  Load();
+}
+
+void T_ND1::BuildControls() {
+  Label1 = MakeLessonTitle(this, "Basic  Concept  Explanation", TwipsRect(720, 240, 6975, 495));
+  Shape1 = MakeWhitePanel(this, "Shape1", TwipsRect(240, 840, 2415, 3195));
+  ExplainLbl = MakeLessonLabel(this, "ExplainLbl", {}, TwipsRect(360, 960, 2175, 3015));
+  ExplainLbl->setAccessibleName("Explanation");
+  GuideLbl = MakeLessonLabel(this, "GuideLbl", {}, TwipsRect(240, 4080, 2415, 615), Qt::AlignCenter);
+  GuideLbl->setAccessibleName("Guide");
+
+  DisplayPic = MakeLessonPicture(this, "DisplayPic", "Demonstration picture", TwipsPoint(2640, 840),
+                                 TwipsSize(5535, 3855), kRed);
+
+  HeadTextLbl = MakeLessonLabel(DisplayPic, "HeadTextLbl", "Heads/10:", TwipsRect(60, 90, 1020, 300));
+  SetTextColour(HeadTextLbl, Qt::white);
+  HeadNumText = new QLineEdit("3, 5, 6, 5", DisplayPic);
+  HeadNumText->setObjectName("HeadNumText");
+  HeadNumText->setAccessibleName("Heads per set");
+  HeadNumText->setGeometry(TwipsRect(1080, 15, 4335, 405));
+  SetTextColour(HeadNumText, Qt::blue);
+  SetFontSize(HeadNumText, 13.5, true);
+  const char* captions[] = {"  3", "  5", "  6"};
+  for (int i = 3; i <= 5; ++i) {
+    QLabel* label = MakeLessonLabel(DisplayPic, QString("HeadNumLbl_%1").arg(i).toUtf8().constData(),
+                                    captions[i - 3], TwipsRect(0, 0, 555, 345));
+    label->setWordWrap(false);
+    SetBackground(label, kRed);
+    SetTextColour(label, kLightCyan);
+    SetFontSize(label, 13.5, true);
+    HeadNumLbl[i] = label;
+  }
+
+  ExploreCmd = MakeLessonButton(this, "ExploreCmd", "Explore", TwipsRect(240, 4680, 855, 495));
+  ExitCmd = MakeLessonButton(this, "ExitCmd", "Exit", TwipsRect(1200, 4680, 855, 495));
+  PileCmd = MakeLessonButton(this, "PileCmd", "Animation", TwipsRect(2640, 4680, 1575, 495));
+  PileCmd->setDefault(true);
+  connect(ExploreCmd, &QPushButton::clicked, this, [this] { done(Explore); });
+  connect(ExitCmd, &QPushButton::clicked, this, &QDialog::accept);
+  connect(PileCmd, &QPushButton::clicked, this, &T_ND1::PileClick);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(50);
+  connect(Timer1, &QTimer::timeout, this, &T_ND1::CoinTick);
+}
+
+void T_ND1::Load() {
+  for (int k = 1; k <= 9; ++k) state_.BarHeights[k] = kPile[k - 1];
+  state_.PageText = {};
+  state_.PageGuide = {};
+  for (int i = 0; i < 5; ++i) state_.PageText[i] = kExplanations[i];
+  state_.PageGuide[0] = kStartGuide;
+  state_.PageGuide[1] = kExploreGuide;
+  Timer1->stop();
+  ShowHeadsList(false);
+  for (int i = 3; i <= 5; ++i) HeadNumLbl[i]->hide();
+  DrawFrame();
+  DrawCurveInTwips(*DisplayPic, units_, 0, 1, 0.05, kFigureColour);
+  ShowExplanation(0);
+  GuideLbl->setText(kStartGuide);
+  state_.AnimStep = 0;
+}
+
+void T_ND1::done(int result) {
+  Timer1->stop();
+  QDialog::done(result);
+}
+
+// Stages 1 to 4 once each, in order; later presses do nothing.
+void T_ND1::PileClick() {
+  if (state_.AnimStep >= 5) return;
+  ++state_.AnimStep;
+  switch (state_.AnimStep) {
+    case 1: StartCoinToss(); break;
+    case 2: ShowPile(); break;
+    case 3: ShowHistogram(); break;
+    case 4: ShowConvergence(); break;
+    default: break;
+  }
+}
+
+void T_ND1::ShowExplanation(int stage) {
+  ExplainLbl->setText(QString::fromStdString(state_.PageText[stage]));
+}
+
+void T_ND1::ShowHeadsList(bool visible) {
+  HeadTextLbl->setVisible(visible);
+  HeadNumText->setVisible(visible);
+}
+
+// The scale of heads 1 to 9 under densities .4 to .1.
+void T_ND1::DrawFrame() {
+  units_ = UnitsOf(*DisplayPic, 10, 6);
+  DisplayPic->Clear();
+  DrawCurveFrame(*DisplayPic, units_, 1, 9, 0);
+}
+
+// ---- Stage 1: the coins ----
+
+void T_ND1::StartCoinToss() {
+  DisplayPic->Clear();
+  DisplayPic->SetForeColor(Qt::black);
+  Timer1->start();
+  ShowHeadsList(true);
+  ShowExplanation(1);
+}
+
+// Ten coins fall one after the other, flipping as they go, and land as a head (filled) or a
+// tail (open). Each figure is drawn with the not-xor pen, so drawing it again erases it.
+void T_ND1::CoinTick() {
+  DrawingSurface& picture = *DisplayPic;
+  picture.SetDrawMode(DrawingSurface::DrawMode::NotXorPen);
+  picture.SetFillStyle(DrawingSurface::FillStyle::UpwardDiagonal);
+  if (++tickNo_ > kTicksPerSet) {
+    picture.Clear();
+    tickNo_ %= kTicksPerSet;
+  }
+  const int coin = tickNo_ / 10;
+  const int phase = tickNo_ % 10;
+  const double x = 500.0 + 500.0 * coin;
+  if (phase > 0) {
+    if (phase > 1) picture.Ellipse(x, 300.0 * (phase - 1), kCoinRadius, kFallAspect[phase - 1]);
+    picture.Ellipse(x, 300.0 * phase, kCoinRadius, kFallAspect[phase]);
+  } else {
+    picture.Ellipse(500.0 * coin, 2700, kCoinRadius, kFallAspect[9]);
+    const int face = coin_() == 0 ? 0 : 1;
+    picture.SetFillStyle(face == 0 ? DrawingSurface::FillStyle::Solid
+                                   : DrawingSurface::FillStyle::Transparent);
+    picture.SetFillColor(kCoinColour);
+    coinFaces_[coin] = face;
+    picture.Ellipse(500.0 * coin, 3000, kCoinRadius);
+  }
+  if (tickNo_ == kTicksPerSet) {
+    int heads = 0;
+    for (int k = 1; k <= 10; ++k) heads += coinFaces_[k] == 0 ? 1 : 0;
+    HeadNumText->setText(HeadNumText->text() + "," + QString::fromStdString(Str(heads)));
+  }
+  picture.SetDrawMode(DrawingSurface::DrawMode::CopyPen);
+}
+
+// ---- Stage 2: the pile ----
+
+void T_ND1::PlaceHeadLabel(int index, double x, double y) {
+  HeadNumLbl[index]->move(static_cast<int>(x / TwipsPerPixel), static_cast<int>(y / TwipsPerPixel));
+}
+
+void T_ND1::SlideHeadLabel(int index, double& x, double& y, double dx, double dy, int moves) {
+  for (int k = 0; k < moves; ++k) {
+    x += dx;
+    y += dy;
+    PlaceHeadLabel(index, x, y);
+    PaintAndPause(*this, kSlidePaces);
+  }
+}
+
+// The first number of the list leaves it.
+void T_ND1::DropHeadNumbers() { HeadNumText->setText(HeadNumText->text().mid(3)); }
+
+// The first three numbers of the list drop onto their places on the scale, 3, 5 and 6 heads.
+void T_ND1::ShowPile() {
+  Timer1->stop();
+  ShowHeadsList(true);
+  DrawFrame();
+  const double down = 0.03 * units_.Y;
+  const double across = units_.X / 20;
+  const double y0 = 200 + units_.Y;
+
+  double x = 2.5 * units_.X;
+  double y = y0;
+  PlaceHeadLabel(3, x, y);
+  HeadNumLbl[3]->show();
+  SlideHeadLabel(3, x, y, 0, down, 100);
+  DropHeadNumbers();
+
+  x = 3.5 * units_.X;
+  y = y0;
+  PlaceHeadLabel(4, x, y);
+  HeadNumLbl[4]->show();
+  SlideHeadLabel(4, x, y, 0, down, 100);
+  SlideHeadLabel(4, x, y, across, 0, 20);
+  DropHeadNumbers();
+
+  x = 4.5 * units_.X;
+  y = y0;
+  PlaceHeadLabel(5, x, y);
+  HeadNumLbl[5]->show();
+  SlideHeadLabel(5, x, y, across, 0, 20);
+  SlideHeadLabel(5, x, y, 0, down, 100);
+  DropHeadNumbers();
+
+  ShowExplanation(2);
+}
+
+// ---- Stages 3 and 4: the histogram and the curve ----
+
+void T_ND1::ShowHistogram() {
+  for (int i = 3; i <= 5; ++i) {
+    HeadNumLbl[i]->hide();
+    HeadNumLbl[i]->move(0, 0);
+  }
+  ShowHeadsList(false);
+  DrawFrame();
+  const LessonUnits u = units_;
+  for (int k = 2; k <= 8; ++k) {
+    for (int j = 1; j <= state_.BarHeights[k]; ++j) {
+      DisplayPic->FilledBox((k - 0.5) * u.X + 20, (5 - 0.5 * j) * u.Y + 20, (k + 0.5) * u.X - 20,
+                            (5.5 - 0.5 * j) * u.Y - 20, kFigureColour);
+      PaintAndPause(*this, kHistogramBoxPaces);
+    }
+  }
+  ShowExplanation(3);
+}
+
+// The curve in ever narrower strips: 0.8, 0.5, 0.25 and 0.05 wide.
+void T_ND1::ShowConvergence() {
+  double width = 0.8;
+  for (int pass = 1; pass <= 4; ++pass) {
+    DrawFrame();
+    DrawCurveInTwips(*DisplayPic, units_, 0, 1, width, kFigureColour);
+    width -= 0.05 * (7 - pass);
+    PaintAndPause(*this, kConvergencePassPaces);
+  }
+  ShowExplanation(4);
+  GuideLbl->setText(kExploreGuide);
+}
+
+}  // namespace lumetra

@@ -1,0 +1,264 @@
+#include "lessons/instruct.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+#include "app/window_hub.h"
+#include "core/lesson_curve.h"
+#include "core/tutor_state.h"
+#include "tests/support/fake_ports.h"
+#include "tests/support/named_controls.h"
+#include "widgets/drawing_surface.h"
+#include "widgets/twips.h"
+#include "workspace/mdiform1.h"
+
+namespace lumetra {
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+
+class InstructTest : public ::testing::Test {
+ protected:
+  Instruct& Open(int topic) {
+    state.LessonTopic = topic;
+    lesson = std::make_unique<Instruct>(windows);
+    return *lesson;
+  }
+  void Animate() { lesson->AnimateCmd->click(); }
+  // The picture as the student sees it, blocks and captions included, read at a point in twips.
+  QColor Seen(double x, double y) {
+    const QImage image = lesson->ExplainPic->grab().toImage();
+    return image.pixelColor(static_cast<int>(x / TwipsPerPixel), static_cast<int>(y / TwipsPerPixel));
+  }
+  QColor Drawn(double x, double y) { return lesson->ExplainPic->ColourAt(x, y); }
+  QString Guide() { return lesson->GuideLbl->text(); }
+
+  TutorState state;
+  MDIForm1 frame;
+  testing::RecordingDialogs dialogs;
+  testing::FakeFeedbackView response;
+  WindowHub windows{state, frame, dialogs, response};
+  std::unique_ptr<Instruct> lesson;
+};
+
+TEST_F(InstructTest, EachLessonOpensOnItsFirstPageAndPagesInARing) {
+  struct Case {
+    int Topic;
+    int Pages;
+    const char* FirstWords;
+  };
+  for (const Case& c : {Case{1, 4, "The mean"}, Case{2, 6, "The standard deviation"},
+                        Case{4, 5, "A deviation"}, Case{5, 5, "A z-score"},
+                        Case{6, 3, "The percentile"}}) {
+    Instruct& window = Open(c.Topic);
+    EXPECT_EQ(window.windowTitle(), "Explanation");
+    EXPECT_TRUE(window.ExplainText->toPlainText().startsWith(c.FirstWords)) << c.Topic;
+    EXPECT_EQ(state.PageMax, c.Pages - 1);
+    const QImage picture = window.ExplainPic->Image().copy();
+    window.BackCmd->click();
+    EXPECT_EQ(state.PageNo, c.Pages - 1) << c.Topic;
+    EXPECT_EQ(window.ExplainText->toPlainText().toStdString(), state.PageText[c.Pages - 1]);
+    EXPECT_EQ(Guide().toStdString(), state.PageGuide[c.Pages - 1]);
+    window.NextCmd->click();
+    EXPECT_EQ(state.PageNo, 0) << c.Topic;
+    window.NextCmd->click();
+    EXPECT_EQ(state.PageNo, 1) << c.Topic;
+    EXPECT_EQ(window.ExplainPic->Image(), picture) << "paging redrew lesson " << c.Topic;
+    EXPECT_TRUE(testing::UnnamedControls(window).isEmpty());
+  }
+}
+
+// Every page keeps the numbers the student works with.
+TEST_F(InstructTest, PagesCarryTheirWorkedNumbers) {
+  Open(2);
+  EXPECT_NE(state.PageText[4].find("2400"), std::string::npos);
+  EXPECT_NE(state.PageText[5].find("2400 / 5 = 480"), std::string::npos);
+  EXPECT_NE(state.PageText[5].find("21.91"), std::string::npos);
+  EXPECT_EQ(state.PageGuide[5], "Click any button to go on.");
+  Open(1);
+  EXPECT_NE(state.PageText[3].find("600 / 10 = 60"), std::string::npos);
+  EXPECT_EQ(state.PageGuide[3], "Click the Animation button.");
+}
+
+// Bars and blocks show 60, 40, 40, 50, 70, 80, 90, 60, 50, 60; the animation levels them all.
+TEST_F(InstructTest, MeanAnimationLevelsEveryBarAtSixty) {
+  Open(1);
+  const double unitX = 4095.0 / 13;
+  const double unitY = 3855.0 / 15;
+  auto top = [&](int student) {  // the score in tens where the column of the student ends
+    const double x = (student + 2) * unitX + 40;
+    int tens = 0;
+    while (tens < 10 && Seen(x, (11 - tens) * unitY - 30) != kWhite) ++tens;
+    return tens;
+  };
+  const int before[] = {6, 4, 4, 5, 7, 8, 9, 6, 5, 6};
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(top(k), before[k - 1]) << "student " << k;
+  EXPECT_EQ(lesson->ExplainLbl->text(), "Mean = Total Score / Number");
+
+  Animate();
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(top(k), 6) << "student " << k;
+  EXPECT_EQ(Drawn(2 * unitX + 100, 5 * unitY), kBlack);  // the mean line
+  struct Target {
+    double Left, Top;
+  };
+  const Target targets[] = {{4, 6}, {4, 5}, {5, 6}, {5, 5}, {6, 5}, {11, 5}};
+  for (int i = 0; i < Instruct::DotCount; ++i) {
+    EXPECT_DOUBLE_EQ(lesson->DotPlace(i).left(), targets[i].Left * unitX - 75) << i;
+    EXPECT_DOUBLE_EQ(lesson->DotPlace(i).top(), targets[i].Top * unitY) << i;
+    EXPECT_EQ(lesson->Dot[i]->palette().color(QPalette::Window), kGreen);
+  }
+  EXPECT_EQ(Guide(), "Click any button to go on.");
+
+  lesson->NextCmd->click();
+  Animate();
+  for (int i = 0; i < Instruct::DotCount; ++i) {
+    EXPECT_DOUBLE_EQ(lesson->DotPlace(i).left(), targets[i].Left * unitX - 75) << i;
+  }
+  EXPECT_EQ(Guide(), "Click any button to go on.");
+}
+
+// Presses draw steps 1, 2, 0: the deviations beside the mean line, their squares over it, the
+// scores again.
+TEST_F(InstructTest, StandardDeviationStepsRunOneTwoNought) {
+  Open(2);
+  const double unitX = 4095.0 / 13;
+  const double unitY = 3855.0 / 9;
+  const double betweenRows = 1.5 * unitY + 120;
+  auto redBar = [&] { return Drawn(2 * unitX + 100, unitY + 100) == kRed; };
+  auto meanLine = [&] { return Drawn(8 * unitX, betweenRows) == kBlack; };
+  EXPECT_TRUE(redBar());
+  EXPECT_FALSE(meanLine());
+  EXPECT_TRUE(lesson->Dot[0]->isHidden());
+
+  struct Step {
+    bool Bars, Line;
+    QColor Blocks;
+    bool Squares;
+  };
+  const Step steps[] = {{false, true, kGreen, false}, {false, true, kGreen, true},
+                        {true, false, kRed, false}};
+  for (const Step& step : steps) {
+    Animate();
+    EXPECT_EQ(redBar(), step.Bars) << state.AnimStep;
+    EXPECT_EQ(meanLine(), step.Line) << state.AnimStep;
+    for (int i = 1; i <= 5; ++i) {
+      const QRectF block = lesson->DotPlace(i);
+      EXPECT_EQ(lesson->Dot[i]->palette().color(QPalette::Window), step.Blocks);
+      EXPECT_DOUBLE_EQ(block.height(), step.Squares ? block.width() : 250.0) << i;
+      EXPECT_FALSE(lesson->Dot[i]->isHidden());
+    }
+  }
+  // The third score's block runs from the mean 60 to 90.
+  EXPECT_DOUBLE_EQ(lesson->DotPlace(3).left(), 8 * unitX);
+  EXPECT_DOUBLE_EQ(lesson->DotPlace(3).width(), 3 * unitX);
+}
+
+TEST_F(InstructTest, PercentileStepsColourTheAreaBelowAboveAndBetween) {
+  Open(6);
+  const double unitX = 4095.0 / 10;
+  const double unitY = 3855.0 / 8;
+  auto at = [&](double z) { return Drawn((5 + z + 0.1) * unitX, 5 * unitY - 30); };
+  struct Step {
+    QColor Minus2, Zero, Plus2;
+    const char* Guide;
+  };
+  EXPECT_EQ(at(0), kRed);
+  const Step steps[] = {{kGreen, kGreen, kRed, "Click the Next button."},
+                        {kRed, kRed, kGreen, "Click any button to go on."},
+                        {kRed, kGreen, kRed, "Click the Next button."}};
+  for (const Step& step : steps) {
+    Animate();
+    EXPECT_EQ(at(-2), step.Minus2) << state.AnimStep;
+    EXPECT_EQ(at(0), step.Zero) << state.AnimStep;
+    EXPECT_EQ(at(2), step.Plus2) << state.AnimStep;
+    EXPECT_EQ(Guide(), step.Guide);
+  }
+  // The curve's top is the density at 0, drawn with the lessons' constants.
+  const double peak = (5 - 10 * LessonDensity(0)) * unitY;
+  EXPECT_EQ(Drawn(5.1 * unitX, peak + 20), kGreen);
+  EXPECT_EQ(Drawn(5.1 * unitX, peak - 20), kWhite);
+}
+
+TEST_F(InstructTest, ZScoreCaptionSlidesOneUnitToTheScore) {
+  Open(4);
+  const double unitX = 4095.0 / 10;
+  EXPECT_EQ(lesson->Dot[3]->text(), "40");
+  EXPECT_DOUBLE_EQ(lesson->DotPlace(3).left(), 5 * unitX - 100);
+  Animate();
+  EXPECT_EQ(lesson->Dot[3]->text(), "46");
+  EXPECT_NEAR(lesson->DotPlace(3).left(), 6 * unitX - 100, 1e-9);
+  EXPECT_EQ(lesson->Dot[3]->geometry(), lesson->Dot[1]->geometry());
+  EXPECT_EQ(Guide(), "Click the Next button.");
+}
+
+TEST_F(InstructTest, ScaleCaptionsTurnFromTScoreToIQToGREAndBack) {
+  Open(5);
+  for (const char* caption : {"T-score = 50 + 10 * Z-score", "IQ = 100 + 15 * Z-score",
+                              "GRE = 500 + 100 * Z-score", "T-score = 50 + 10 * Z-score"}) {
+    Animate();
+    EXPECT_EQ(lesson->Dot[0]->text(), caption);
+    EXPECT_FALSE(lesson->Dot[0]->isHidden());
+    EXPECT_GE(lesson->Dot[0]->width(), lesson->Dot[0]->sizeHint().width());
+  }
+}
+
+// The exercise button closes the lesson with its blocks put away.
+TEST_F(InstructTest, ExerciseClosesTheLesson) {
+  Instruct& window = Open(1);
+  window.show();
+  window.ExerciseCmd->click();
+  EXPECT_FALSE(window.isVisible());
+  for (QLabel* dot : window.Dot) EXPECT_TRUE(dot->isHidden());
+}
+
+// The workspace's Tutor > Instruction items run the explain actions, which log themselves and
+// open the lesson of their topic over the frame.
+TEST_F(InstructTest, InstructionItemsOpenTheirLessonModally) {
+  frame.show();
+  windows.OpenProblemWindows();
+  QApplication::processEvents();  // the frame lays itself out with the workspace's menus
+  struct Case {
+    const char* Item;
+    int Code;
+    const char* Lesson;
+    const char* Formula;
+  };
+  for (const Case& c : {Case{"MeanItem", 1, "Mean", "Mean = Total Score / Number"},
+                        Case{"SDItem", 2, "SD", "SD = sqr(Sum-of-Square/Number)"},
+                        Case{"ZSItem", 4, "Z-score", "Z-Score = (Score - Mean) / SD"},
+                        Case{"SSItem", 5, "S-score", "Score = Mean + SD * Z-Score"},
+                        Case{"ItemPercentile", 6, "Percent", "Z-Score = (Score - Mean) / SD"}}) {
+    QString opened, formula;
+    QPoint place;
+    QTimer::singleShot(0, [&] {
+      auto* window = qobject_cast<Instruct*>(QApplication::activeModalWidget());
+      ASSERT_NE(window, nullptr);
+      opened = window->objectName();
+      formula = window->ExplainLbl->text();
+      place = window->pos() - frame.centralWidget()->mapToGlobal(QPoint(0, 0));
+      window->ExerciseCmd->click();
+    });
+    frame.findChild<QAction*>(c.Item)->trigger();
+    EXPECT_EQ(opened, "Instruct") << c.Code;
+    EXPECT_EQ(formula, c.Formula);
+    EXPECT_EQ(place, TwipsPoint(500, 675));
+    EXPECT_EQ(state.LessonTopic, c.Code);
+    const ActivityEntry& logged = state.ActivityLog[state.ActivityCount];
+    EXPECT_EQ(logged.Category.Trimmed(), "Explain");
+    EXPECT_EQ(logged.Lesson.Trimmed(), c.Lesson);
+  }
+}
+
+}  // namespace
+}  // namespace lumetra
