@@ -6,7 +6,6 @@
 #include "widgets/program_windows.h"
 #include "widgets/sheet_grid.h"
 #include "widgets/sheet_panel.h"
-#include "widgets/tips.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
 
@@ -29,7 +28,6 @@ Spread::Spread(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wind
   setAutoFillBackground(true);
   sheet_ = new SheetPanel(SpreadShape, this);
   BuildMenus();
-  ApplyTips(*this);
   Load();
 }
 

@@ -7,7 +7,6 @@
 #include <QMdiSubWindow>
 
 #include "widgets/program_windows.h"
-#include "widgets/tips.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
 #include "widgets/ztable_panel.h"
@@ -25,7 +24,6 @@ ZTable::ZTable(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wind
   table_->AreaText->installEventFilter(this);
   connect(table_, &ZTablePanel::doneClicked, this, &ZTable::Unload);
   BuildMenus();
-  ApplyTips(*this);
   move(TwipsPoint(4500, 700));
 }
 

@@ -9,6 +9,7 @@
 #include "widgets/drag_label.h"
 #include "widgets/formula_line.h"
 #include "widgets/sheet_grid.h"
+#include "widgets/tips.h"
 #include "widgets/twips.h"
 
 namespace lumetra {
@@ -47,6 +48,7 @@ SheetPanel::SheetPanel(const SheetShape& shape, QWidget* parent) : QWidget(paren
   setAutoFillBackground(true);
   BuildGrid(shape);
   BuildFormulaLine();
+  ApplyTips(*this);
 }
 
 void SheetPanel::BuildGrid(const SheetShape& shape) {

@@ -10,7 +10,7 @@ namespace {
 // A control is named exactly, or by the start of its name ("GivenLbl_" for every row caption),
 // or by the control that holds it ("Frame4/" for every label of the topic palette).
 struct Tip {
-  const char* Window;
+  const char* Window;  // a window, or a panel that the tools share with their tutorials
   const char* Control;
   const char* Text;
 };
@@ -32,19 +32,19 @@ constexpr Tip Tips[] = {
      "Drag onto a row's caption. From the keyboard: Tab to a caption and press Space"},
     {"Generic", "CueCmd", "Checks what you have so far and says what is missing"},
     {"Generic", "DoneCmd", "Checks your whole solution and says what is right or wrong"},
-    {"Spread", "Op1Text", "The column that gets the results: a letter from A to G"},
-    {"Spread", "Op2Text", "The column of the first operand: a letter from A to G"},
-    {"Spread", "OperatorText", "The operation: + - * or /, typed or dragged from the red signs"},
-    {"Spread", "Op3Text", "The second operand: a column letter from A to G, or a number"},
-    {"Spread", "Text2", "Drag this sign into the operation box"},
-    {"Spread", "Text3", "Drag this sign into the operation box"},
-    {"Spread", "Text4", "Drag this sign into the operation box"},
-    {"Spread", "Text5", "Drag this sign into the operation box"},
-    {"Spread", "GoCmd", "Works the formula out for every filled row of column A"},
-    {"ZTable", "ZScoreText", "Type a z-score, then press Go to read the area below it"},
-    {"ZTable", "ZGoCmd", "Looks up the area below the z-score"},
-    {"ZTable", "AreaText", "Type an area between 0 and 1, then press Go to read its z-score"},
-    {"ZTable", "AGoCmd", "Looks up the z-score below which this area lies"},
+    {"SheetPanel", "Op1Text", "The column that gets the results: a letter from A to G"},
+    {"SheetPanel", "Op2Text", "The column of the first operand: a letter from A to G"},
+    {"SheetPanel", "OperatorText", "The operation: + - * or /, typed or dragged from the red signs"},
+    {"SheetPanel", "Op3Text", "The second operand: a column letter from A to G, or a number"},
+    {"SheetPanel", "Text2", "Drag this sign into the operation box"},
+    {"SheetPanel", "Text3", "Drag this sign into the operation box"},
+    {"SheetPanel", "Text4", "Drag this sign into the operation box"},
+    {"SheetPanel", "Text5", "Drag this sign into the operation box"},
+    {"SheetPanel", "GoCmd", "Works the formula out for every filled row of column A"},
+    {"ZTablePanel", "ZScoreText", "Type a z-score, then press Go to read the area below it"},
+    {"ZTablePanel", "ZGoCmd", "Looks up the area below the z-score"},
+    {"ZTablePanel", "AreaText", "Type an area between 0 and 1, then press Go to read its z-score"},
+    {"ZTablePanel", "AGoCmd", "Looks up the z-score below which this area lies"},
 };
 
 bool Names(const Tip& tip, const QWidget& control) {

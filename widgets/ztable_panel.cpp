@@ -12,6 +12,7 @@
 #include "core/user_dialogs.h"
 #include "widgets/box_text.h"
 #include "widgets/program_windows.h"
+#include "widgets/tips.h"
 #include "widgets/twips.h"
 #include "widgets/ztable_lookup.h"
 
@@ -59,6 +60,7 @@ ZTablePanel::ZTablePanel(ProgramWindows& windows, QWidget* parent) : QWidget(par
   setPalette(palette);
   BuildLookUpHalf();
   BuildDataEntryHalf();
+  ApplyTips(*this);
   Load();
 }
 
