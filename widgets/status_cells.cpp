@@ -80,6 +80,7 @@ QString StatusDescription(int field, int status) {
 
 StatusCells::StatusCells(QWidget* parent) : QWidget(parent) {
   setObjectName("StatusCells");
+  setAccessibleName("Skills and data forms");
   for (int i = 0; i < StatusFieldCount; ++i) {
     const int left = CellWidth * i + (i >= SkillCount ? GroupGap : 0);
     FieldLbl[i] = new QLabel(StatusFieldName(i), this);
@@ -105,6 +106,7 @@ void StatusCells::ShowRecord(const UserRecord& record) {
 
 StatusLegend::StatusLegend(QWidget* parent) : QWidget(parent) {
   setObjectName("StatusLegend");
+  setAccessibleName("Colours of the statuses");
   for (std::size_t i = 0; i < kLooks.size(); ++i) {
     const int status = kLooks[i].Status;
     SwatchLbl[i] = ColouredLabel(this, QString("SwatchLbl_%1").arg(i),
