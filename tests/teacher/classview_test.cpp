@@ -8,15 +8,11 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "app/window_hub.h"
-#include "core/tutor_state.h"
-#include "tests/support/fake_ports.h"
 #include "tests/support/modal_student.h"
 #include "tests/support/named_controls.h"
+#include "tests/support/program_run.h"
 #include "tests/support/record_bytes.h"
-#include "tests/support/temporary_folder.h"
 #include "widgets/status_cells.h"
-#include "workspace/mdiform1.h"
 
 namespace lumetra {
 namespace {
@@ -25,11 +21,11 @@ using testing::ClassOfFour;
 using testing::FixtureStudent;
 
 // A teacher's run in a folder that holds the given record file.
-class ClassViewTest : public ::testing::Test {
+class ClassViewTest : public ::testing::Test, public testing::ProgramRun {
  protected:
   void SetUp() override {
     state.UserMode = TeacherMode;
-    windows = std::make_unique<WindowHub>(state, frame, dialogs, response);
+    Start();
   }
 
   QStringList Column(const ClassView& view, int column) const {
@@ -46,13 +42,6 @@ class ClassViewTest : public ::testing::Test {
                         header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
   }
-
-  testing::InTemporaryFolder folder;
-  TutorState state;
-  MDIForm1 frame;
-  testing::RecordingDialogs dialogs;
-  testing::FakeFeedbackView response;
-  std::unique_ptr<WindowHub> windows;
 };
 
 // Every record is a row, in file order, each status a cell in its colour; names are read as the

@@ -6,18 +6,14 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "app/window_hub.h"
-#include "core/tutor_state.h"
 #include "core/user_record.h"
-#include "tests/support/fake_ports.h"
 #include "tests/support/modal_student.h"
 #include "tests/support/named_controls.h"
+#include "tests/support/program_run.h"
 #include "tests/support/record_bytes.h"
-#include "tests/support/temporary_folder.h"
 #include "tests/support/workspace_boxes.h"
 #include "tutor/diagnosis.h"
 #include "widgets/status_cells.h"
-#include "workspace/mdiform1.h"
 
 namespace lumetra {
 namespace {
@@ -26,7 +22,7 @@ using testing::ClassOfFour;
 using testing::FixtureStudent;
 
 // One run of the program in a folder holding the class's record file, signed in as a student.
-struct ProgressRun {
+struct ProgressRun : testing::ProgramRun {
   explicit ProgressRun(const std::string& name) {
     testing::WriteRecordFile(ClassOfFour());
     state.UserName = name;
@@ -36,7 +32,7 @@ struct ProgressRun {
       state.RecordCount += 1;
       InitUserRecord(state);
     }
-    windows = std::make_unique<WindowHub>(state, frame, dialogs, response);
+    Start();
     windows->OpenProblemWindows();
   }
 
@@ -48,13 +44,6 @@ struct ProgressRun {
     frame.findChild<QAction*>("ItemProgress")->trigger();
     EXPECT_EQ(student.Seen(), QStringList{"Progress"});
   }
-
-  testing::InTemporaryFolder folder;
-  TutorState state;
-  MDIForm1 frame;
-  testing::RecordingDialogs dialogs;
-  testing::FakeFeedbackView response;
-  std::unique_ptr<WindowHub> windows;
 };
 
 QStringList Items(const QListWidget& list) {
