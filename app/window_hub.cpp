@@ -15,6 +15,7 @@
 #include "lessons/tu_spread.h"
 #include "lessons/tu_template.h"
 #include "lessons/tu_ztable.h"
+#include "teacher/classview.h"
 #include "tools/calculator.h"
 #include "tools/spread.h"
 #include "tools/ztable.h"
@@ -24,6 +25,7 @@
 #include "workspace/helpterm.h"
 #include "workspace/info.h"
 #include "workspace/mdiform1.h"
+#include "workspace/progress.h"
 #include "workspace/situate.h"
 
 namespace lumetra {
@@ -291,6 +293,9 @@ void WindowHub::ShowHelpTerm() {
 void WindowHub::ShowReport() {}
 void WindowHub::ShowSystemInfo() {}
 void WindowHub::ShowModify() {}
+
+void WindowHub::ShowProgress() { OpenModal<Progress>(*this); }
+void WindowHub::ShowClassView() { OpenModal<ClassView>(*this); }
 
 void WindowHub::RunTutorAction(int code) { lumetra::RunTutorAction(state_, code, Ports().Windows); }
 

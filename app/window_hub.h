@@ -46,6 +46,8 @@ class WindowHub : public ProgramWindows {
   void ShowReport() override;
   void ShowSystemInfo() override;
   void ShowModify() override;
+  void ShowProgress() override;
+  void ShowClassView() override;
 
   void RunTutorAction(int code) override;
   void ExitProgram() override;

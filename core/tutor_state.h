@@ -27,6 +27,8 @@ struct TutorState {
   // Every lesson, tutor and problem of the run: entries 1 to ActivityCount (entry 0 unused).
   std::vector<ActivityEntry> ActivityLog = std::vector<ActivityEntry>(1);
   int ActivityCount = 0;
+  // The problems solved this run, each once, in the order first solved.
+  std::vector<int> SolvedProblems;
 
   // Explanation lines of the last diagnosis: 1 to FeedbackLineCount.
   std::array<FixedText<100>, 26> FeedbackLines{};

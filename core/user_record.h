@@ -29,6 +29,14 @@ struct UserRecord {
   std::int16_t RangeForm = 0;
 };
 
+// The eleven statuses in the record's order: the seven skills, then the four data forms.
+constexpr int StatusFieldCount = 11;
+inline constexpr std::int16_t UserRecord::*StatusFields[StatusFieldCount] = {
+    &UserRecord::MeanSkill,    &UserRecord::SDSkill,        &UserRecord::ZScoreSkill,
+    &UserRecord::SScoreSkill,  &UserRecord::PercentSkill,   &UserRecord::CompareSkill,
+    &UserRecord::TransformSkill, &UserRecord::ValueForm,    &UserRecord::ScoreForm,
+    &UserRecord::FreqForm,     &UserRecord::RangeForm};
+
 constexpr int UserRecordSize = 52;
 inline constexpr const char* UserRecordFile = "s_rec1.dat";
 

@@ -1,7 +1,9 @@
 #include "tutor/guidance.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/problem_bank.h"
 #include "core/shared_state.h"
@@ -315,6 +317,10 @@ void ShowProblem(TutorState& state, int n, SituationView& situation) {
 
 void RecordSolvedProblem(TutorState& state, std::string_view typeCode, UserDialogs& dialogs) {
   UpdateStudentModel(state, typeCode, Applied);
+  std::vector<int>& solved = state.SolvedProblems;
+  if (std::find(solved.begin(), solved.end(), state.CurProblem) == solved.end()) {
+    solved.push_back(state.CurProblem);
+  }
   SaveUserRecord(state, dialogs);
 }
 

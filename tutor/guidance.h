@@ -27,8 +27,9 @@ void SmartNext(TutorState& state, TutorPorts& ports);
 void NextProblem(TutorState& state, TutorPorts& ports);
 void PreviousProblem(TutorState& state, TutorPorts& ports);
 void ShowProblem(TutorState& state, int n, SituationView& situation);
-// A solved problem: its skill and data form become Applied, and the record is saved at once, so
-// that nothing of it is lost when the run ends without an Exit.
+// A solved problem: its skill and data form become Applied, it joins the problems solved this run
+// (once), and the record is saved at once, so that nothing of it is lost when the run ends
+// without an Exit.
 void RecordSolvedProblem(TutorState& state, std::string_view typeCode, UserDialogs& dialogs);
 // Saves the user record, then closes the frame. When the record cannot be saved, the student is
 // asked whether to exit without saving, with the file and the reason; No stays in the program.

@@ -47,6 +47,9 @@ class ProgramWindows {
   virtual void ShowReport() = 0;
   virtual void ShowSystemInfo() = 0;
   virtual void ShowModify() = 0;
+  // The student's own progress, and the class's (teachers only).
+  virtual void ShowProgress() = 0;
+  virtual void ShowClassView() = 0;
 
   // Logs the tutor action and opens its window, as the tutor's remedies do.
   virtual void RunTutorAction(int code) = 0;

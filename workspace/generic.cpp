@@ -244,6 +244,8 @@ void Generic::BuildProgramAndProblemMenus() {
   ProgramMenu->setObjectName("ProgramMenu");
   connect(Item(ProgramMenu, "ItemSituation", "Situation"), &QAction::triggered, this,
           [this] { windows_.ShowSituate(); });
+  connect(Item(ProgramMenu, "ItemProgress", "My Progress"), &QAction::triggered, this,
+          [this] { windows_.ShowProgress(); });
   Dash(ProgramMenu, "SituationDash");
   connect(Item(ProgramMenu, "ExitItem", "Exit"), &QAction::triggered, this,
           [this] { windows_.ExitProgram(); });
@@ -343,6 +345,8 @@ void Generic::BuildToolsSystemAndHelpMenus() {
           &Generic::ShowSystemInfo);
   ItemBank = Item(MenuSystem, "ItemBank", "Bank Modification");
   connect(ItemBank, &QAction::triggered, this, &Generic::ShowBankModification);
+  ItemClass = Item(MenuSystem, "ItemClass", "Class View");
+  connect(ItemClass, &QAction::triggered, this, &Generic::ShowClassView);
 
   HelpMenu = new QMenu("Help", this);
   HelpMenu->setObjectName("HelpMenu");
@@ -366,6 +370,7 @@ void Generic::Load() {
   ItemSolution->setEnabled(teacherItems);
   ItemPractice->setEnabled(teacherItems);
   ItemBank->setEnabled(teacherItems);
+  ItemClass->setEnabled(teacherItems);
   InitNormalTable(State());
 }
 
@@ -561,6 +566,10 @@ void Generic::ShowSystemInfo() { windows_.ShowSystemInfo(); }
 
 void Generic::ShowBankModification() {
   if (TeacherOnly()) windows_.ShowModify();
+}
+
+void Generic::ShowClassView() {
+  if (TeacherOnly()) windows_.ShowClassView();
 }
 
 TutorState& Generic::State() { return windows_.State(); }

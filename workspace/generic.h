@@ -78,6 +78,7 @@ class Generic : public QWidget, public ChildMenus {
   void ShowUsersReport();
   void ShowSystemInfo();
   void ShowBankModification();
+  void ShowClassView();
 
   TutorState& State();
   TutorPorts& Ports();
@@ -136,6 +137,7 @@ class Generic : public QWidget, public ChildMenus {
   QAction* ItemSolution;
   QAction* ItemPractice;
   QAction* ItemBank;
+  QAction* ItemClass;
 };
 
 }  // namespace lumetra

@@ -20,25 +20,14 @@
 #include <thread>
 
 #include "core/tutor_state.h"
+#include "tests/support/record_bytes.h"
 #include "tests/support/recording_dialogs.h"
 
 namespace lumetra {
 namespace {
 
 namespace fs = std::filesystem;
-
-// 52 bytes as the file holds them, built by hand: name and date blank-padded, then the eleven
-// statuses as 16-bit little-endian integers.
-std::string RecordBytes(const std::string& name, const std::string& date,
-                        const std::array<int, 11>& statuses) {
-  std::string bytes = name + std::string(20 - name.size(), ' ') + date;
-  for (const int status : statuses) {
-    const auto value = static_cast<std::uint16_t>(status);
-    bytes += static_cast<char>(value & 0xFF);
-    bytes += static_cast<char>(value >> 8);
-  }
-  return bytes;
-}
+using testing::RecordBytes;
 
 // Each test gets its own folder: the tests run as parallel processes.
 class UserRecordFileTest : public ::testing::Test {

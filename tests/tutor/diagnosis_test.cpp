@@ -464,6 +464,9 @@ TEST(Diagnosis, EverythingRightAsksForAnotherProblemOrTheEnd) {
     }
     EXPECT_EQ(s.state.UserRec.PercentSkill, Applied);
     EXPECT_EQ(s.state.UserRec.ValueForm, Applied);
+    // Solved is solved, whatever the student answers; solving it again lists it once.
+    if (c.problemAfter == 17 && c.frameClosed == 0) s.Check(Solved17());
+    EXPECT_EQ(s.state.SolvedProblems, std::vector<int>{17});
     EXPECT_EQ(s.state.CurProblem, c.problemAfter);
     EXPECT_EQ(s.fake.windows.frameClosed, c.frameClosed);
     EXPECT_TRUE(s.fake.windows.opened.empty());

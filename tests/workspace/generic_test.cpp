@@ -91,7 +91,8 @@ TEST_F(GenericTest, MenusHoldEveryItemAndSeparatorInOrder) {
   Open();
   // Name and caption of each entry; "-" is a separator.
   const std::vector<std::pair<QString, QStringList>> expected = {
-      {"ProgramMenu", {"ItemSituation Situation", "SituationDash -", "ExitItem Exit"}},
+      {"ProgramMenu",
+       {"ItemSituation Situation", "ItemProgress My Progress", "SituationDash -", "ExitItem Exit"}},
       {"ProblemMenu",
        {"MenSmartNext Smart Next", "SmartNextDash -", "NextProbItem Next Problem",
         "PreviousProbItem Previous Problem"}},
@@ -115,7 +116,8 @@ TEST_F(GenericTest, MenusHoldEveryItemAndSeparatorInOrder) {
         "ItemProbe_4 Percent Below", "ItemProbe_5 Score from Percent", "ItemProbe_6 Percent Between"}},
       {"ToolsMenu", {"Spread1Item Spreadsheet", "ZTableItem Z Table", "CalculatorItem Calculator"}},
       {"MenuSystem",
-       {"ItemPractice Users' Report", "ItemSystem System Show", "ItemBank Bank Modification"}},
+       {"ItemPractice Users' Report", "ItemSystem System Show", "ItemBank Bank Modification",
+        "ItemClass Class View"}},
       {"HelpMenu",
        {"ItemUseTemplate How to Use Generic Template",
         "ItemUseSpread How to Use Working Spreadsheet", "ItemUseZTable How to Use On-line Z-table",
@@ -224,7 +226,7 @@ TEST_F(GenericTest, TeacherItemsFollowTheMode) {
     TutorState fresh;
     state = fresh;
     Open(mode);
-    for (const char* item : {"ItemSolution", "ItemPractice", "ItemBank"}) {
+    for (const char* item : {"ItemSolution", "ItemPractice", "ItemBank", "ItemClass"}) {
       EXPECT_EQ(Control<QAction>(item)->isEnabled(), mode == TeacherMode) << item;
     }
     EXPECT_TRUE(Control<QAction>("ItemSystem")->isEnabled());
@@ -238,7 +240,7 @@ TEST_F(GenericTest, TeacherItemsRefuseWhenTheyRun) {
   Trigger("ItemSolution");
   EXPECT_TRUE(Caption("FQLbl")->text().isEmpty());
   EXPECT_TRUE(dialogs.shown.empty());
-  for (const char* item : {"ItemPractice", "ItemBank"}) {
+  for (const char* item : {"ItemPractice", "ItemBank", "ItemClass"}) {
     dialogs.shown.clear();
     Trigger(item);
     ASSERT_EQ(dialogs.shown.size(), 1u) << item;

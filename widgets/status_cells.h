@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include "core/user_record.h"
+
+class QLabel;
+
+namespace lumetra {
+
+// How the student model reads on the screen, wherever it is shown: a word and a colour for each
+// status. Nil, and any value the tutor does not know (a damaged record), read "Unknown".
+QString StatusWord(int status);
+QColor StatusColour(int status);
+// Where a status stands from no progress (0) to a kind solved (4), for sorting.
+int StatusRank(int status);
+// The short name of status field 0 to 10 of a record ("Mean" ... "Range").
+QString StatusFieldName(int field);
+// "Mean: Applied"; a value the tutor does not know also shows as stored.
+QString StatusDescription(int field, int status);
+
+// The eleven statuses of one record as a row of labelled cells coloured by status: the seven
+// skills, a gap, the four data forms.
+class StatusCells : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit StatusCells(QWidget* parent = nullptr);
+
+  void ShowRecord(const UserRecord& record);
+
+  std::array<QLabel*, StatusFieldCount> FieldLbl{};
+  std::array<QLabel*, StatusFieldCount> StatusLbl{};
+};
+
+// One coloured swatch and its word for each status, in the order of progress.
+class StatusLegend : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit StatusLegend(QWidget* parent = nullptr);
+
+  std::array<QLabel*, 5> SwatchLbl{};
+};
+
+}  // namespace lumetra

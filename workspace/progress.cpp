@@ -1,0 +1,76 @@
+#include "workspace/progress.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/tutor_state.h"
+#include "widgets/program_windows.h"
+#include "widgets/status_cells.h"
+#include "widgets/twips.h"
+#include "widgets/window_setup.h"
+
+namespace lumetra {
+
+namespace {
+
+constexpr int Margin = 240;
+constexpr int InnerWidth = 10080;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QLabel* Caption(QWidget* parent, const char* name, const QRect& place) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setTextFormat(Qt::PlainText);  // a user's name is no markup
+  return label;
+}
+
+// "17  P1  What percent of ...": the problem's number, its type and its question.
+QString SolvedLine(const TutorState& state, int n) {
+  QString line = QString::number(n);
+  if (n < 1 || n > state.ProblemCount) return line;
+  const ProblemRec& problem = state.ProblemBank[n];
+  return line + "  " + Text(problem.ProbType.Trimmed()) + "  " + Text(problem.Query);
+}
+
+}  // namespace
+
+Progress::Progress(ProgramWindows& windows)
+    : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
+  SetUpWindow(*this, "Progress", "My Progress", TwipsSize(InnerWidth + 2 * Margin, 4440));
+  NameLbl = Caption(this, "NameLbl", TwipsRect(Margin, 120, InnerWidth, 255));
+  ModelCells = new StatusCells(this);
+  ModelCells->move(TwipsPoint(Margin, 450));
+  Legend = new StatusLegend(this);
+  Legend->move(TwipsPoint(Margin, 1170));
+  SolvedLbl = Caption(this, "SolvedLbl", TwipsRect(Margin, 1680, InnerWidth, 255));
+  SolvedList = new QListWidget(this);
+  SolvedList->setObjectName("SolvedList");
+  SolvedList->setAccessibleName("Problems solved");
+  SolvedList->setGeometry(TwipsRect(Margin, 1950, InnerWidth, 1800));
+  CloseCmd = new QPushButton("Close", this);
+  CloseCmd->setObjectName("CloseCmd");
+  CloseCmd->setGeometry(TwipsRect(Margin + InnerWidth - 1095, 3900, 1095, 375));
+  CloseCmd->setDefault(true);
+  connect(CloseCmd, &QPushButton::clicked, this, &QDialog::accept);
+  Load();
+}
+
+void Progress::Load() {
+  const TutorState& state = windows_.State();
+  QString name = Text(state.UserName);
+  const QString since = QString::fromLatin1(state.UserRec.StartDate.Trimmed());
+  if (!since.isEmpty()) name += ", on record since " + since;
+  NameLbl->setText(name);
+  ModelCells->ShowRecord(state.UserRec);
+  for (int n : state.SolvedProblems) {
+    auto* item = new QListWidgetItem(SolvedLine(state, n), SolvedList);
+    item->setToolTip(item->text());  // a long question reads whole in its tip
+  }
+  SolvedLbl->setText(state.SolvedProblems.empty() ? "No problem solved yet in this run."
+                                                  : "Problems solved in this run:");
+}
+
+}  // namespace lumetra
