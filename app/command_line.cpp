@@ -23,7 +23,7 @@ struct OptionRow {
   bool Hidden = false;
 };
 
-constexpr std::array<OptionRow, 4> Options{{
+constexpr std::array<OptionRow, 6> Options{{
     {"set-teacher-password", "Ask twice for a new teacher password and store it; no window opens."},
     {"system", "With --set-teacher-password: the password of the whole computer (needs root)."},
     {"records", "Keep the user records in <file> instead of s_rec1.dat in the working directory.",
@@ -31,6 +31,9 @@ constexpr std::array<OptionRow, 4> Options{{
     {"data-folder",
      "Keep the user records in s_rec1.dat in the user's data folder, created when missing; the "
      "applications menu starts the program so."},
+    // For measuring the program from outside (app/measuring.h).
+    {"exit-after-first-paint", "End the run once the first window is painted.", nullptr, true},
+    {"time-sign-in", "Sign in a scripted student and time the way to the workspace.", nullptr, true},
 }};
 
 void DefineOptions(QCommandLineParser& parser) {

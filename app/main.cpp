@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/measuring.h"
 #include "app/session_end.h"
 #include "app/start_up.h"
 #include "app/window_hub.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   lumetra::WindowHub windows(state, frame);
   // The title and the greeting come first; the frame opens once the user has signed in.
   lumetra::StartUp start(windows, [] { QApplication::quit(); });
+  lumetra::MeasureIfAsked(line, start);
   start.Begin();
   return QApplication::exec();
 }
