@@ -2,8 +2,9 @@
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
+BENCH_DIR := build/bench
 
-.PHONY: run test package screenshots deps build-release build-test clean
+.PHONY: run test bench package screenshots deps build-release build-test build-bench clean
 
 deps:
 	@bash scripts/install-deps
@@ -29,6 +30,14 @@ package: build-release
 # The README's pictures of the main windows, into docs/screenshots.
 screenshots: build-release
 	bash scripts/make-screenshots $(RELEASE_DIR)/screenshots/lumetra_screenshots docs/screenshots
+
+# Every benchmark from a Release tree, printed as one table with the goals met.
+build-bench: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DLUMETRA_BENCHMARKS=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+
+bench: build-bench
+	@bash scripts/bench $(BENCH_DIR)
 
 clean:
 	rm -rf build

@@ -88,7 +88,7 @@ double Quantile(std::vector<double> values, double q) {
 }
 
 void PrintRow(const char* key, const std::vector<double>& values, const char* unit) {
-  std::printf("%s\t%.3f\t%s\t%.3f..%.3f\n", key, Quantile(values, 0.5), unit,
+  std::printf("%s\t%.3f\t%s\tquartiles %.1f..%.1f\n", key, Quantile(values, 0.5), unit,
               Quantile(values, 0.25), Quantile(values, 0.75));
 }
 
