@@ -87,6 +87,18 @@ const TutorWindowRow* FindTutorWindow(int code) {
   return nullptr;
 }
 
+}  // namespace
+
+std::vector<int> TutorWindowCodes() {
+  std::vector<int> codes;
+  for (const TutorWindowRow& row : TutorWindowTable) {
+    if (row.Open != nullptr) codes.push_back(row.Code);
+  }
+  return codes;
+}
+
+namespace {
+
 // A tool tutorial: a window of its own over the frame, gone when it closes.
 template <typename Tutorial>
 QWidget* MakeTutorial(ProgramWindows& windows) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -10,6 +11,9 @@ class QWidget;
 namespace lumetra {
 
 class MDIForm1;
+
+// The tutor action codes that open a window of their own, in the order of the hub's table.
+std::vector<int> TutorWindowCodes();
 
 // The hub of the running program's windows: the one place that knows every window folder. It
 // creates each window when it is first shown, owns the Qt implementations of the tutor's ports,
