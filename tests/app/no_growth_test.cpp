@@ -94,20 +94,21 @@ class NoGrowthTest : public ::testing::Test {
   }
 
   // Every window the program opens, each opened and then closed: the children of the frame, the
-  // modal windows of the menus, the feedback windows and the window of every tutor action.
+  // modal windows of the menus, the tutorials, the feedback windows and the window of every tutor
+  // action.
   void OpenAndCloseEverything() {
     for (void (WindowHub::*show)() : {&WindowHub::OpenProblemWindows, &WindowHub::ShowSpread,
                                       &WindowHub::ShowZTable, &WindowHub::ShowCalculator,
                                       &WindowHub::ShowHelpTerm, &WindowHub::ShowInfo,
                                       &WindowHub::ShowReport, &WindowHub::ShowSystemInfo,
-                                      &WindowHub::ShowModify}) {
+                                      &WindowHub::ShowModify, &WindowHub::ShowTutorialContents}) {
       (windows.*show)();
     }
     for (int which : {0, 1, 2}) windows.ShowTutorial(which);
     for (int code : TutorWindowCodes()) windows.RunTutorAction(code);
     frame.findChild<QPushButton*>("CueCmd")->click();  // Guide on the empty workspace
     feedback.ShowResponse(Illustrated());
-    CloseChildren();
+    CloseWindows();
   }
 
   static Feedback Illustrated() {
@@ -119,9 +120,13 @@ class NoGrowthTest : public ::testing::Test {
     return shown;
   }
 
-  // The event loop's turn after the closing: the windows go, and Qt's list of posted events is
-  // emptied (it keeps growing while only the deletions are sent).
-  void CloseChildren() {
+  // The windows of their own (the tutorials), then the children of the frame; then the event
+  // loop's turn: the windows go, and Qt's list of posted events is emptied (it keeps growing while
+  // only the deletions are sent).
+  void CloseWindows() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window != &frame && window->isVisible()) window->close();
+    }
     for (QMdiSubWindow* child : frame.Area()->subWindowList()) child->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
