@@ -1,16 +1,14 @@
 // Signing in looks the user up in the record file, and a new user's record is appended when the
 // run ends: both with a file of 100 000 users, far more than a class ever makes.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "bench/silent_ports.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -18,24 +16,13 @@ constexpr int UserCount = 100'000;
 
 std::string UserName(int n) { return "Student " + std::to_string(n); }
 
-// A temporary folder holding a record file of UserCount users, removed at the end.
+// A temporary working folder holding a record file of UserCount users, removed at the end.
+// Records of the file's 52-byte layout: the name and the date blank-padded, then eleven 16-bit
+// statuses, here all "Nil" but the percentile skill at "Start".
 class RecordFileFolder {
  public:
   RecordFileFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumetra-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
-    path_ = (folder_ / lumetra::UserRecordFile).string();
-    Fill();
-  }
-  ~RecordFileFolder() { std::filesystem::remove_all(folder_); }
-
-  const std::string& Path() const { return path_; }
-
- private:
-  // Records of the file's 52-byte layout: the name and the date blank-padded, then eleven
-  // 16-bit statuses, here all "Nil" but the percentile skill at "Start".
-  void Fill() const {
-    std::ofstream file(path_, std::ios::binary);
+    std::ofstream file(lumetra::UserRecordFile, std::ios::binary);
     std::string statuses(22, '\0');
     statuses[8] = 4;
     for (int n = 1; n <= UserCount; ++n) {
@@ -45,22 +32,20 @@ class RecordFileFolder {
     }
   }
 
-  std::filesystem::path folder_;
-  std::string path_;
+ private:
+  lumetra::testing::InTemporaryFolder folder_;
 };
 
-const RecordFileFolder& Folder() {
-  static const RecordFileFolder folder;
-  return folder;
-}
+void UseRecordFile() { static const RecordFileFolder folder; }
 
 // The last user of the file: the look-up reads every record.
 void FindUserAmongHundredThousand(benchmark::State& run) {
   lumetra::bench::SilentDialogs dialogs;
   lumetra::TutorState state;
   state.UserName = UserName(UserCount);
+  UseRecordFile();
   for (auto _ : run) {
-    if (!lumetra::LoadUserRecord(state, dialogs, Folder().Path())) run.SkipWithError("not found");
+    if (!lumetra::LoadUserRecord(state, dialogs)) run.SkipWithError("not found");
   }
 }
 BENCHMARK(FindUserAmongHundredThousand)->Unit(benchmark::kMillisecond);
@@ -71,9 +56,10 @@ void AppendUserToHundredThousand(benchmark::State& run) {
   lumetra::TutorState state;
   state.UserName = "Newcomer";
   state.TodayDate = "01-15-2024";
+  UseRecordFile();
   for (auto _ : run) {
     lumetra::InitUserRecord(state);
-    lumetra::SaveUserRecord(state, dialogs, Folder().Path());
+    lumetra::SaveUserRecord(state, dialogs);
   }
 }
 BENCHMARK(AppendUserToHundredThousand)->Unit(benchmark::kMillisecond);

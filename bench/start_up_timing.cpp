@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temporary_folder.h"
+
 extern char** environ;
 
 namespace {
@@ -114,26 +116,6 @@ struct Series {
   }
 };
 
-// The scripted sign-in writes a record file in the working directory: give it one of its own.
-class ScratchFolder {
- public:
-  ScratchFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumetra-start-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) return;
-    folder_ = pattern;
-    std::filesystem::current_path(folder_);
-  }
-  ~ScratchFolder() {
-    if (folder_.empty()) return;
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,7 +126,8 @@ int main(int argc, char** argv) {
   const std::string bare = std::filesystem::absolute(argv[1]).string();
   const std::string program = std::filesystem::absolute(argv[2]).string();
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
-  ScratchFolder scratch;
+  // The scripted sign-in writes a record file in the working directory: give it one of its own.
+  lumetra::testing::InTemporaryFolder scratch;
 
   Start(bare, "--exit-after-first-paint");  // a first start of each warms the disk cache
   Start(program, "--exit-after-first-paint");
