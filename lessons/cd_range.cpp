@@ -63,7 +63,7 @@ CD_Range::CD_Range(ProgramWindows& windows) : ComputationTutor(windows, "CD_Rang
                              "SD = square root of ((25 * 42,275 - 1021^2) / (25 * 25)) = square root of "
                              "(14,434 / 625) = square root of 23.09 = 4.81",
                              {3240, 1800, 2280, 1860});
-  for (QLabel* label : {Nlbl, SumMultiLbl, SumSqrLbl}) label->hide();
+  HideAtLoad({Nlbl, SumMultiLbl, SumSqrLbl});
 
   BackCmd = AddButton("BackCmd", "Back", QStyle::SP_ArrowBack, 1080);
   BackCmd->setEnabled(false);

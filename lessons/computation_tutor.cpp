@@ -119,9 +119,10 @@ void ComputationTutor::BuildFrame(QSize twips) {
   GuideLbl = new QLabel(this);
   GuideLbl->setObjectName("GuideLbl");
   GuideLbl->setAccessibleName("Guide");
-  GuideLbl->setGeometry(TwipsRect(kExampleLeft, 4860, exampleWidth, 375));
+  GuideLbl->setGeometry(TwipsRect(kExampleLeft, 4800, exampleWidth, 495));
   GuideLbl->setAlignment(Qt::AlignCenter);
-  GuideLbl->setFont(SizedFont(font(), 9.75, true));
+  GuideLbl->setWordWrap(true);
+  GuideLbl->setFont(SizedFont(font(), 9, true));
   SetColours(GuideLbl, {}, Qt::white);
 
   NextCmd = AddButton("NextCmd", "Next", QStyle::SP_ArrowForward, 240);
@@ -204,6 +205,10 @@ void ComputationTutor::FillGridColumn(int column, std::string text) {
   }
 }
 
+void ComputationTutor::HideAtLoad(std::initializer_list<QWidget*> controls) {
+  for (QWidget* control : controls) control->hide();
+}
+
 void ComputationTutor::ShowText(int index) {
   const TutorState& state = windows_.State();
   if (index >= 0 && index < static_cast<int>(state.PageText.size())) {
@@ -269,8 +274,9 @@ bool ComputationTutor::eventFilter(QObject* watched, QEvent* event) {
 
 ComputationTutor::TableList ComputationTutor::AddTableList(int left, int top, int height) {
   TableList table;
-  table.ZTLbl1 = AddLabel("ZTLbl1", "Z Score", {left, top, 750, 255});
-  table.ZTLbl2 = AddLabel("ZTLbl2", "Area Below", {left + 750, top, 825, 255});
+  table.ZTLbl1 = AddLabel("ZTLbl1", "Z Score", {left, top, 690, 255});
+  table.ZTLbl2 = AddLabel("ZTLbl2", "Area Below", {left + 690, top, 975, 255});
+  table.ZTLbl2->setWordWrap(false);
   table.ZTableList = new QListWidget(ExampleFrm);
   table.ZTableList->setObjectName("ZTableList");
   table.ZTableList->setAccessibleName("Z-table");

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -134,8 +135,14 @@ class ComputationTutor : public QDialog {
   // The one-line formula of a step, blue, hidden until a step writes it.
   QLabel* AddFormulaLine(QRect twips);
 
+  // Controls hidden until a step shows them.
+  static void HideAtLoad(std::initializer_list<QWidget*> controls);
+
   void ShowText(int index);
   void ShowGuide(int index);
+
+  // Answer boxes fill on a click.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   ProgramWindows& windows_;
 
@@ -150,7 +157,6 @@ class ComputationTutor : public QDialog {
   void BuildFrame(QSize twips);
   void NextClicked();
   void RunStep(const TutorStep& step);
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   std::vector<TutorStep> steps_;
   std::vector<Answer> answers_;

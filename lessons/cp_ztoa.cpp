@@ -6,6 +6,7 @@
 
 #include "lessons/iq_example.h"
 #include "lessons/speech_bubble.h"
+#include "widgets/drawing_surface.h"
 #include "widgets/program_windows.h"
 #include "widgets/twips.h"
 #include "widgets/ztable_lookup.h"
@@ -35,20 +36,17 @@ CP_ZtoA::CP_ZtoA(ProgramWindows& windows) : ComputationTutor(windows, "CP_ZtoA")
   ZTLbl1 = table.ZTLbl1;
   ZTLbl2 = table.ZTLbl2;
   ZTableList = table.ZTableList;
-  GuidePic1 = new SpeechBubble("Hold the left mouse button down on the scroll bar until you find the number.",
+  GuidePic1 = new SpeechBubble("Hold the left mouse button on the scroll bar until the number is found.",
                                SpeechBubble::Tail::Left, ExampleFrm);
   GuidePic1->setObjectName("GuidePic1");
-  GuidePic1->setGeometry(TwipsRect(1740, 600, 1200, 1320));
+  GuidePic1->setGeometry(TwipsRect(1740, 480, 1320, 1800));
   GuidePic2 = new SpeechBubble("Double-click the number you found, then put it into the Area Below box.",
                                SpeechBubble::Tail::Up, ExampleFrm);
   GuidePic2->setObjectName("GuidePic2");
   GuidePic2->setGeometry(TwipsRect(120, 2820, 2820, 900));
   PicLbl = AddLabel("PicLbl", IQ130GraphCaption, {120, 120, 2760, 435});
   ExplainPic = AddCurvePicture({120, 600, 2760, 3120});
-  for (QWidget* hidden : std::initializer_list<QWidget*>{PicLbl, ExplainPic, ZTLbl1, ZTLbl2, ZTableList,
-                                                         GuidePic1, GuidePic2}) {
-    hidden->hide();
-  }
+  HideAtLoad({PicLbl, ExplainPic, ZTLbl1, ZTLbl2, ZTableList, GuidePic1, GuidePic2});
   DataLbl = AddDataLabels(IQ130Data, 3120, 120);
   ZScoreText = AddBox("ZScoreText", "Z-Score:", 3120, 1140, 1095, 1095);
   AreaText = AddBox("AreaText", "Area Below:", 3120, 1500, 1095, 1095);

@@ -47,7 +47,7 @@ CS_ZtoS::CS_ZtoS(ProgramWindows& windows) : ComputationTutor(windows, "CS_ZtoS")
   SD2Text = AddBox("SD2Text", "SD2:", 3000, 1500, 1095, 1095);
   SScore2Text = AddBox("SScore2Text", "S-Score2:", 3000, 1860, 1095, 1095);
   ZScoreText = AddBox("ZScoreText", "Z-Score:", 240, 2400, 1095, 1095);
-  FormulaLbl = AddFormulaLine({3000, 2430, 2520, 285});
+  FormulaLbl = AddFormulaLine({2520, 2430, 3000, 285});
   DemoPic1 = AddWorkedPicture("DemoPic1", {ZScoreWorked()}, "z = (6.1 - 8) / 1.9 = -1.9 / 1.9 = -1",
                               {240, 2880, 5280, 840});
   DemoPic2 = AddWorkedPicture("DemoPic2", {ScoreWorked()}, "Score = 100 + 15 * -1 = 100 - 15 = 85",

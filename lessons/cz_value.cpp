@@ -30,8 +30,7 @@ CZ_Value::CZ_Value(ProgramWindows& windows) : ComputationTutor(windows, "CZ_Valu
                           {120, 120, 2760, 1500});
   PicLbl = AddLabel("PicLbl", IQ130GraphCaption, {120, 120, 2760, 435});
   ExplainPic = AddCurvePicture({120, 600, 2760, 3120});
-  PicLbl->hide();
-  ExplainPic->hide();
+  HideAtLoad({PicLbl, ExplainPic});
   DataLbl = AddDataLabels(IQ130Data, 3120, 120);
   FormulaPic = AddFormulaPicture("FormulaPic", ZScoreFormula(), "z = (X - mean) / SD", {3120, 1020, 2400, 840});
   FormulaPic->show();
