@@ -361,6 +361,7 @@ std::array<QLabel*, 3> ComputationTutor::AddDataLabels(const std::array<const ch
 
 QLabel* ComputationTutor::AddFormulaLine(QRect twips) {
   QLabel* line = AddLabel("FormulaLbl", {}, twips);
+  line->setAccessibleName("Formula line");
   line->setFont(SizedFont(font(), 9.75));
   SetColours(line, {}, kFormulaBlue);
   line->hide();
