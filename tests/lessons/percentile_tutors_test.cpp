@@ -280,6 +280,7 @@ TEST(ComputationTutorsInTheProgram, EachCodeOpensItsTutorModallyAndIsLogged) {
   WindowHub windows{state, frame, dialogs, response};
   frame.show();
   windows.ShowGeneric();
+  QCoreApplication::processEvents();  // the frame lays out its menu bar
   for (const auto& row : rows) {
     for (bool fromMenu : {true, false}) {
       QString opened;
