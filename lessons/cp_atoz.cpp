@@ -36,9 +36,9 @@ FormulaTerm Formula() {
 }
 
 // X = 6 + 1.6 (1.64) = 6 + 2.624 = 8.62
-FormulaTerm Worked() {
-  return Row({Sym("X"), Op("="), Txt("6"), Op("+"), Txt("1.6 (1.64)"), Op("="), Txt("6"), Op("+"),
-              Txt("2.624"), Op("="), Txt("8.62")});
+std::vector<FormulaTerm> Worked() {
+  return {Row({Sym("X"), Op("="), Txt("6"), Op("+"), Txt("1.6 (1.64)")}),
+          Row({Op("="), Txt("6"), Op("+"), Txt("2.624")}), Row({Op("="), Txt("8.62")})};
 }
 
 }  // namespace
@@ -60,8 +60,8 @@ CP_AtoZ::CP_AtoZ(ProgramWindows& windows) : ComputationTutor(windows, "CP_AtoZ")
   ZscoreNewText = AddBox("ZscoreNewText", "Z-Score:", 3840, 1740, 780, 900);
   ScoreText = AddBox("ScoreText", "Score:", 3840, 2100, 780, 900);
   FormulaPic = AddFormulaPicture("FormulaPic", Formula(), "X = mean + SD * z", {120, 780, 3480, 1020});
-  DemoPic = AddWorkedPicture("DemoPic", {Worked()}, "X = 6 + 1.6 (1.64) = 6 + 2.624 = 8.62",
-                             {120, 2040, 3480, 900});
+  DemoPic = AddWorkedPicture("DemoPic", Worked(), "X = 6 + 1.6 (1.64) = 6 + 2.624 = 8.62",
+                             {120, 1920, 3480, 1560});
 
   connect(ZTableList, &QListWidget::itemClicked, this, &CP_AtoZ::ListClicked);
   connect(AreaText, &QLineEdit::textEdited, this, [this] { ShowGuide(3); });

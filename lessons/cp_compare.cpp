@@ -34,8 +34,8 @@ std::vector<FormulaTerm> ZScoresWorked() {
 }
 
 // Area Between: 0.8413 − 0.1587 = 0.6826
-FormulaTerm AreaWorked() {
-  return Row({Txt("Area Between: "), Txt("0.8413"), Op("−"), Txt("0.1587"), Op("="), Txt("0.6826")});
+std::vector<FormulaTerm> AreaWorked() {
+  return {Txt("Area Between:"), Row({Txt("0.8413"), Op("−"), Txt("0.1587"), Op("="), Txt("0.6826")})};
 }
 
 }  // namespace
@@ -50,8 +50,8 @@ CP_Compare::CP_Compare(ProgramWindows& windows) : ComputationTutor(windows, "CP_
   FormulaPic = AddFormulaPicture("FormulaPic", ZScoreFormula(), "z = (X - mean) / SD", {120, 780, 2760, 900});
   DemoPic1 = AddWorkedPicture("DemoPic1", ZScoresWorked(),
                               "z1 = (85 - 100) / 15 = -1, z2 = (115 - 100) / 15 = 1", {120, 1800, 2760, 1440});
-  DemoPic2 = AddWorkedPicture("DemoPic2", {AreaWorked()}, "Area Between: 0.8413 - 0.1587 = 0.6826",
-                              {120, 780, 2760, 900});
+  DemoPic2 = AddWorkedPicture("DemoPic2", AreaWorked(), "Area Between: 0.8413 - 0.1587 = 0.6826",
+                              {120, 780, 2760, 1440});
   ZScore1Text = AddBox("ZScore1Text", "Z-Score 1:", 3120, 780, 1260, 1095);
   AreaBelow1Text = AddBox("AreaBelow1Text", "Area Below1:", 3120, 1140, 1260, 1095);
   ZScore2Text = AddBox("ZScore2Text", "Z-Score 2:", 3120, 1620, 1260, 1095);
