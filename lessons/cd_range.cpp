@@ -48,10 +48,9 @@ std::vector<FormulaTerm> Worked() {
 }  // namespace
 
 CD_Range::CD_Range(ProgramWindows& windows) : ComputationTutor(windows, "CD_Range") {
-  SituationLbl = AddLabel("SituationLbl",
-                          "The ages of 25 people in a certain income bracket are distributed as "
-                          "follows:  What is the standard deviation of the age in this sample.",
-                          {120, 120, 5400, 600});
+  SituationLbl = AddSituation(
+      "The ages of 25 people in a certain income bracket are distributed as "
+      "follows:  What is the standard deviation of the age in this sample.");
   FormulaPic = AddFormulaPicture("FormulaPic", Formula(),
                                  "SD = square root of ((N * sum of X^2 * F - (sum of X * F)^2) / N^2)",
                                  {120, 60, 5400, 720});

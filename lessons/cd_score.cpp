@@ -34,10 +34,9 @@ FormulaTerm Formula() {
 }  // namespace
 
 CD_Score::CD_Score(ProgramWindows& windows) : ComputationTutor(windows, "CD_Score") {
-  SituationLbl = AddLabel("SituationLbl",
-                          "The Following are the scores of a group of eight high school seniors on a "
-                          "short skills test. Find the standard deviation for the data.",
-                          {120, 120, 5400, 600});
+  SituationLbl = AddSituation(
+      "The Following are the scores of a group of eight high school seniors on a "
+      "short skills test. Find the standard deviation for the data.");
   AddScoresGrid(4, 10, 120, 840, 720);
   FormulaPic = AddFormulaPicture("FormulaPic", Formula(),
                                  "SD = square root of (sum of (X - mean)^2 / N)", {3120, 840, 2400, 900});

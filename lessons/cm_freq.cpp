@@ -30,10 +30,10 @@ FormulaTerm Formula() {
 }  // namespace
 
 CM_Freq::CM_Freq(ProgramWindows& windows) : ComputationTutor(windows, "CM_Freq", {8625, 5655}) {
-  SituationLbl = AddLabel("SituationLbl",
-                          "The ages of 25 people in a certain income bracket are distributed as "
-                          "follows:  What is the mean age in this sample.",
-                          {120, 120, 5580, 600});
+  SituationLbl = AddSituation(
+      "The ages of 25 people in a certain income bracket are distributed as "
+      "follows:  What is the mean age in this sample.",
+      {120, 120, 5580, 600});
   AddScoresGrid(3, 12, 120, 840, 720);
   FormulaPic = AddFormulaPicture("FormulaPic", Formula(), "mean = sum of X * F / N", {2520, 840, 3180, 900});
   FormulaPic->show();

@@ -22,10 +22,9 @@ const TutorWords kWords{
 }  // namespace
 
 CM_Range::CM_Range(ProgramWindows& windows) : ComputationTutor(windows, "CM_Range") {
-  SituationLbl = AddLabel("SituationLbl",
-                          "The Following scores were obtained on a reading achievement test in an "
-                          "English class. What is the average score of this class?",
-                          {120, 120, 5400, 600});
+  SituationLbl = AddSituation(
+      "The Following scores were obtained on a reading achievement test in an "
+      "English class. What is the average score of this class?");
   AddScoresGrid(4, 12, 120, 840, 720);
   ExplainMoreLbl = AddLabel("ExplainMoreLbl", {}, {3120, 840, 2400, 1560});
   ExplainMoreLbl->setAccessibleName("More explanation");

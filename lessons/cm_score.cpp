@@ -27,10 +27,9 @@ FormulaTerm Formula() {
 }  // namespace
 
 CM_Score::CM_Score(ProgramWindows& windows) : ComputationTutor(windows, "CM_Score") {
-  SituationLbl = AddLabel("SituationLbl",
-                          "The Following are the scores of a group of eight high school seniors on a "
-                          "short skills test. Find the mean for the data.",
-                          {120, 120, 5400, 600});
+  SituationLbl = AddSituation(
+      "The Following are the scores of a group of eight high school seniors on a "
+      "short skills test. Find the mean for the data.");
   NoHeadLbl = AddLabel("NoHeadLbl", "No.", {240, 840, 600, 255});
   ScoresHeadLbl = AddLabel("ScoresHeadLbl", "Scores", {960, 840, 840, 255});
   NoLbl = AddLabel("NoLbl", "1\n2\n3\n4\n5\n6\n7\n8", {240, 1140, 600, 1920});

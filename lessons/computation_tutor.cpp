@@ -232,6 +232,10 @@ QLabel* ComputationTutor::AddLabel(const char* name, const QString& text, QRect 
   return label;
 }
 
+QLabel* ComputationTutor::AddSituation(const QString& text, QRect twips) {
+  return AddLabel("SituationLbl", text, twips);
+}
+
 QLineEdit* ComputationTutor::AddBox(const char* name, const QString& caption, int left, int top,
                                     int captionWidth, int boxWidth) {
   return AddBox(new QLineEdit, name, caption, left, top, captionWidth, boxWidth);

@@ -99,6 +99,8 @@ class ComputationTutor : public QDialog {
   QPushButton* AddButton(const char* name, const char* words, QStyle::StandardPixmap icon, int left);
 
   // Controls of the example.
+  // The problem statement, SituationLbl, across the top of the frame unless placed elsewhere.
+  QLabel* AddSituation(const QString& text, QRect twips = {120, 120, 5400, 600});
   QLabel* AddLabel(const char* name, const QString& text, QRect twips);
   // A text box with its caption label before it ("TSText" gets "TSLbl"); the caption takes
   // captionWidth twips, the box boxWidth. A box without a caption needs an accessible name.

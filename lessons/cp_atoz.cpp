@@ -44,11 +44,10 @@ std::vector<FormulaTerm> Worked() {
 }  // namespace
 
 CP_AtoZ::CP_AtoZ(ProgramWindows& windows) : ComputationTutor(windows, "CP_AtoZ") {
-  SituationLbl = AddLabel("SituationLbl",
-                          "In a reading test,  the average score is 6.0 and the SD is 1.6 . If a "
-                          "performance above 95% qualifies a student for an accelerated program, what "
-                          "score is required?",
-                          {120, 120, 5400, 600});
+  SituationLbl = AddSituation(
+      "In a reading test,  the average score is 6.0 and the SD is 1.6 . If a "
+      "performance above 95% qualifies a student for an accelerated program, what "
+      "score is required?");
   DataLbl = AddDataLabels({"Percentile :  95%", "Mean :  6", "SD :  1.6"}, 3840, 780);
   const TableList table = AddTableList(120, 780, 2955);
   ZTLbl1 = table.ZTLbl1;

@@ -41,10 +41,9 @@ std::vector<FormulaTerm> AreaWorked() {
 }  // namespace
 
 CP_Compare::CP_Compare(ProgramWindows& windows) : ComputationTutor(windows, "CP_Compare") {
-  SituationLbl = AddLabel("SituationLbl",
-                          "IQ scores have a mean of 100 and an SD of 15. What share of IQ scores falls "
-                          "between 85 and 115?",
-                          {120, 120, 5400, 600});
+  SituationLbl = AddSituation(
+      "IQ scores have a mean of 100 and an SD of 15. What share of IQ scores falls "
+      "between 85 and 115?");
   PicLbl = AddLabel("PicLbl", "The graph  for this problem :", {120, 780, 2760, 255});
   ExplainPic = AddCurvePicture({120, 1080, 2760, 2640});
   FormulaPic = AddFormulaPicture("FormulaPic", ZScoreFormula(), "z = (X - mean) / SD", {120, 780, 2760, 900});

@@ -29,9 +29,9 @@ const TutorWords kWords{
 }  // namespace
 
 CP_ZtoA::CP_ZtoA(ProgramWindows& windows) : ComputationTutor(windows, "CP_ZtoA") {
-  SituationLbl = AddLabel("SituationLbl",
-                          "If IQs are normally distributed, what share of people have IQs above 130?",
-                          {120, 120, 2760, 1500});
+  SituationLbl = AddSituation(
+      "If IQs are normally distributed, what share of people have IQs above 130?",
+      {120, 120, 2760, 1500});
   const TableList table = AddTableList(120, 120, 2640);
   ZTLbl1 = table.ZTLbl1;
   ZTLbl2 = table.ZTLbl2;

@@ -35,11 +35,11 @@ FormulaTerm ScoreWorked() {
 }  // namespace
 
 CS_ZtoS::CS_ZtoS(ProgramWindows& windows) : ComputationTutor(windows, "CS_ZtoS") {
-  SituationLbl = AddLabel("SituationLbl",
-                          "A student reads at 6.1 in a standardized reading test with a mean of 8.0 "
-                          "and an SD of 1.9. If the student's IQ (IQ scale) has the same percentile "
-                          "rank, what is the IQ score?",
-                          {120, 120, 5400, 840});
+  SituationLbl = AddSituation(
+      "A student reads at 6.1 in a standardized reading test with a mean of 8.0 "
+      "and an SD of 1.9. If the student's IQ (IQ scale) has the same percentile "
+      "rank, what is the IQ score?",
+      {120, 120, 5400, 840});
   Mean1Text = AddBox("Mean1Text", "Mean1:", 240, 1140, 1095, 1095);
   SD1Text = AddBox("SD1Text", "SD1:", 240, 1500, 1095, 1095);
   SScore1Text = AddBox("SScore1Text", "S-Score1:", 240, 1860, 1095, 1095);

@@ -24,10 +24,10 @@ const TutorWords kWords{
 }  // namespace
 
 CZ_Value::CZ_Value(ProgramWindows& windows) : ComputationTutor(windows, "CZ_Value") {
-  SituationLbl = AddLabel("SituationLbl",
-                          "The IQ scale has a mean of 100 and an SD of 15. What is the z-score of an "
-                          "IQ of 130?",
-                          {120, 120, 2760, 1500});
+  SituationLbl = AddSituation(
+      "The IQ scale has a mean of 100 and an SD of 15. What is the z-score of an "
+      "IQ of 130?",
+      {120, 120, 2760, 1500});
   PicLbl = AddLabel("PicLbl", IQ130GraphCaption, {120, 120, 2760, 435});
   ExplainPic = AddCurvePicture({120, 600, 2760, 3120});
   HideAtLoad({PicLbl, ExplainPic});

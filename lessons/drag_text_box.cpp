@@ -1,8 +1,5 @@
 #include "lessons/drag_text_box.h"
 
-#include <QApplication>
-#include <QDrag>
-#include <QMimeData>
 #include <QMouseEvent>
 
 namespace lumetra {
@@ -10,31 +7,16 @@ namespace lumetra {
 DragTextBox::DragTextBox(QWidget* parent) : QLineEdit(parent) {}
 
 void DragTextBox::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
-    pressed_ = true;
-    pressedAt_ = event->position().toPoint();
-  }
+  drag_.Press(*event);
   QLineEdit::mousePressEvent(event);
 }
 
 void DragTextBox::mouseMoveEvent(QMouseEvent* event) {
-  if (!pressed_ || !(event->buttons() & Qt::LeftButton)) {
-    QLineEdit::mouseMoveEvent(event);
-    return;
-  }
-  if ((event->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance()) {
-    return;
-  }
-  pressed_ = false;
-  auto* data = new QMimeData;
-  data->setText(text());
-  auto* drag = new QDrag(this);
-  drag->setMimeData(data);
-  drag->exec(Qt::CopyAction);
+  if (!drag_.Move(*this, *event, text())) QLineEdit::mouseMoveEvent(event);
 }
 
 void DragTextBox::mouseReleaseEvent(QMouseEvent* event) {
-  pressed_ = false;
+  drag_.Release();
   QLineEdit::mouseReleaseEvent(event);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QPoint>
+
+#include "widgets/text_drag.h"
 
 namespace lumetra {
 
@@ -20,8 +21,7 @@ class DragTextBox : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QPoint pressedAt_;
-  bool pressed_ = false;
+  TextDrag drag_;
 };
 
 }  // namespace lumetra

@@ -43,6 +43,14 @@ class TutorTest : public ::testing::Test {
   Tutor tutor{windows};
 };
 
+// The one message box of a refused value: an exclamation titled "Error".
+void ExpectOneError(const testing::RecordingDialogs& dialogs, const std::string& text) {
+  ASSERT_EQ(dialogs.shown.size(), 1u) << text;
+  EXPECT_EQ(dialogs.shown[0].Text, text);
+  EXPECT_EQ(dialogs.shown[0].Title, "Error");
+  EXPECT_EQ(dialogs.shown[0].Icon, DialogIcon::Exclamation);
+}
+
 using CP_ZtoATest = TutorTest<CP_ZtoA>;
 using CP_AtoZTest = TutorTest<CP_AtoZ>;
 using CP_CompareTest = TutorTest<CP_Compare>;
@@ -118,10 +126,7 @@ TEST_F(CP_ZtoATest, StepFourLooksAtTheFirstDigitOnly) {
     if (c.message == nullptr) {
       EXPECT_TRUE(dialogs.shown.empty()) << c.z;
     } else {
-      ASSERT_EQ(dialogs.shown.size(), 1u) << c.z;
-      EXPECT_EQ(dialogs.shown[0].Text, c.message);
-      EXPECT_EQ(dialogs.shown[0].Title, "Error");
-      EXPECT_EQ(dialogs.shown[0].Icon, DialogIcon::Exclamation);
+      ExpectOneError(dialogs, c.message);
     }
   }
 }
@@ -147,10 +152,7 @@ TEST_F(CP_AtoZTest, StepTwoConvertsAPercentileStrictlyBetweenZeroAndOne) {
     EXPECT_EQ(Explanation(), state.PageText[2]) << c.area;
     EXPECT_EQ(Guide(), "Click the Z-score box, press down the button and drag it to empty z-score box.");
     if (c.refused) {
-      ASSERT_EQ(dialogs.shown.size(), 1u) << c.area;
-      EXPECT_EQ(dialogs.shown[0].Text, "Add .95 to the Percentile box.");
-      EXPECT_EQ(dialogs.shown[0].Title, "Error");
-      EXPECT_EQ(dialogs.shown[0].Icon, DialogIcon::Exclamation);
+      ExpectOneError(dialogs, "Add .95 to the Percentile box.");
     } else {
       EXPECT_TRUE(dialogs.shown.empty()) << c.area;
     }
