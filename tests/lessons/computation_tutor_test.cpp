@@ -15,6 +15,9 @@
 #include "lessons/cm_freq.h"
 #include "lessons/cm_range.h"
 #include "lessons/cm_score.h"
+#include "lessons/cp_atoz.h"
+#include "lessons/cp_compare.h"
+#include "lessons/cp_ztoa.h"
 #include "lessons/cs_ztos.h"
 #include "lessons/cz_value.h"
 #include "tests/support/fake_ports.h"
@@ -118,6 +121,9 @@ TEST(ComputationTutor, EveryTutorSharesTheFrame) {
   ExpectTheFrame<CD_Range>("CD_Range");
   ExpectTheFrame<CZ_Value>("CZ_Value");
   ExpectTheFrame<CS_ZtoS>("CS_ZtoS");
+  ExpectTheFrame<CP_ZtoA>("CP_ZtoA");
+  ExpectTheFrame<CP_AtoZ>("CP_AtoZ");
+  ExpectTheFrame<CP_Compare>("CP_Compare");
 }
 
 const QString kNext = "  Click the Next button.";
