@@ -13,7 +13,7 @@
 #include "core/normal_table.h"
 #include "core/tutor_state.h"
 #include "widgets/drawing_surface.h"
-#include "widgets/program_art.h"
+#include "widgets/lesson_parts.h"
 #include "widgets/program_windows.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
@@ -23,9 +23,7 @@ namespace lumetra {
 
 namespace {
 
-const QColor kTeal(0, 128, 128);
 const QColor kSilver(192, 192, 192);
-const QColor kFormulaBlue(0, 0, 255);
 const QColor kWorkedRed(128, 0, 0);
 constexpr int kFrameTop = 840;
 constexpr int kFrameHeight = 3855;
@@ -86,23 +84,13 @@ ComputationTutor::ComputationTutor(ProgramWindows& windows, const char* classNam
     : QDialog(windows.FrameWidget()), windows_(windows) {
   setWindowFlags(FixedDialogFlags);
   SetUpWindow(*this, className, "Computation:  ", TwipsSize(twips.width(), twips.height()));
-  SetColours(this, kTeal, Qt::black);
+  SetColours(this, LessonTeal, Qt::black);
   BuildFrame(twips);
 }
 
 void ComputationTutor::BuildFrame(QSize twips) {
-  Image1 = new QLabel(this);
-  Image1->setObjectName("Image1");
-  Image1->setAccessibleName("Program icon");
-  Image1->setGeometry(TwipsRect(240, 240, 480, 480));
-  Image1->setPixmap(ProgramIcon().pixmap(32, 32));
-
-  Label1 = new QLabel("Computation  Explanation", this);
-  Label1->setObjectName("Label1");
-  Label1->setGeometry(TwipsRect(720, 240, 6975, 495));
-  Label1->setAlignment(Qt::AlignCenter);
-  Label1->setFont(SizedFont(font(), 18, true));
-  SetColours(Label1, {}, Qt::red);
+  Image1 = MakeProgramIcon(this, TwipsRect(240, 240, 480, 480));
+  Label1 = MakeLessonTitle(this, "Computation  Explanation", TwipsRect(720, 240, 6975, 495));
 
   ExplainFrm = Panel(this, "ExplainFrm", "Explanation", TwipsRect(240, kFrameTop, 2205, kFrameHeight));
   ExplainLbl = new QLabel(ExplainFrm);
@@ -334,7 +322,7 @@ void ComputationTutor::SetGridCell(int row, int column, const QString& text) {
 FormulaPicture* ComputationTutor::AddFormulaPicture(const char* name, FormulaTerm formula, const char* words,
                                                     QRect twips) {
   return Picture(name, new FormulaPicture(std::move(formula), ExampleFrm), words,
-                 TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()), kFormulaBlue);
+                 TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()), LessonBlue);
 }
 
 FormulaPicture* ComputationTutor::AddWorkedPicture(const char* name, std::vector<FormulaTerm> lines,
@@ -367,7 +355,7 @@ QLabel* ComputationTutor::AddFormulaLine(QRect twips) {
   QLabel* line = AddLabel("FormulaLbl", {}, twips);
   line->setAccessibleName("Formula line");
   line->setFont(SizedFont(font(), 9.75));
-  SetColours(line, {}, kFormulaBlue);
+  SetColours(line, {}, LessonBlue);
   line->hide();
   return line;
 }

@@ -2,13 +2,15 @@
 
 #include <QColor>
 
+#include "widgets/lesson_parts.h"
+
 namespace lumetra {
 
 class DrawingSurface;
 
 // The colours of the regions.
-inline const QColor CurveGreen{0, 255, 0};
-inline const QColor CurveRed{255, 0, 0};
+inline const QColor CurveGreen = LessonGreen;
+inline const QColor CurveRed = LessonRed;
 
 // The normal curve of the computation tutors, drawn into their picture: z runs from -5 to 5 across
 // the picture (one unit a tenth of its width), the axis lies at five sixths of its height and the
