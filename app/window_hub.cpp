@@ -7,6 +7,16 @@
 #include "app/feedback_windows.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"
+#include "lessons/cd_range.h"
+#include "lessons/cd_score.h"
+#include "lessons/cm_freq.h"
+#include "lessons/cm_range.h"
+#include "lessons/cm_score.h"
+#include "lessons/cp_atoz.h"
+#include "lessons/cp_compare.h"
+#include "lessons/cp_ztoa.h"
+#include "lessons/cs_ztos.h"
+#include "lessons/cz_value.h"
 #include "lessons/exercise.h"
 #include "lessons/instruct.h"
 #include "lessons/t_nd1.h"
@@ -71,6 +81,16 @@ constexpr TutorWindowRow TutorWindowTable[] = {
     {4, OpenModal<Instruct>},  // z-score
     {5, OpenModal<Instruct>},  // standard score
     {6, OpenModal<Instruct>},  // percentile
+    {12, OpenModal<CM_Score>},
+    {13, OpenModal<CM_Freq>},
+    {14, OpenModal<CM_Range>},
+    {15, OpenModal<CD_Score>},
+    {16, OpenModal<CD_Range>},
+    {17, OpenModal<CZ_Value>},
+    {18, OpenModal<CS_ZtoS>},
+    {110, OpenModal<CP_ZtoA>},
+    {111, OpenModal<CP_AtoZ>},
+    {112, OpenModal<CP_Compare>},
     {21, OpenModal<Exercise>},
     {22, OpenModal<Exercise>},
     {23, OpenModal<Exercise>},

@@ -1,8 +1,5 @@
 #include "widgets/drag_label.h"
 
-#include <QApplication>
-#include <QDrag>
-#include <QMimeData>
 #include <QMouseEvent>
 
 namespace lumetra {
@@ -10,26 +7,14 @@ namespace lumetra {
 DragLabel::DragLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {}
 
 void DragLabel::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
-    pressed_ = true;
-    pressedAt_ = event->position().toPoint();
-  }
+  drag_.Press(*event);
   QLabel::mousePressEvent(event);
 }
 
-void DragLabel::mouseMoveEvent(QMouseEvent* event) {
-  if (!pressed_ || !(event->buttons() & Qt::LeftButton)) return;
-  if ((event->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return;
-  pressed_ = false;
-  auto* data = new QMimeData;
-  data->setText(text());
-  auto* drag = new QDrag(this);
-  drag->setMimeData(data);
-  drag->exec(Qt::CopyAction);
-}
+void DragLabel::mouseMoveEvent(QMouseEvent* event) { drag_.Move(*this, *event, text()); }
 
 void DragLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-  pressed_ = false;
+  drag_.Release();
   emit doubleClicked();
   QLabel::mouseDoubleClickEvent(event);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QLabel>
-#include <QPoint>
+
+#include "widgets/text_drag.h"
 
 namespace lumetra {
 
@@ -22,8 +23,7 @@ class DragLabel : public QLabel {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  QPoint pressedAt_;
-  bool pressed_ = false;
+  TextDrag drag_;
 };
 
 }  // namespace lumetra

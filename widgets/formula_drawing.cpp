@@ -215,19 +215,44 @@ QSizeF FormulaSize(const FormulaTerm& formula, const QFont& font) {
   return {box.width, box.ascent + box.descent};
 }
 
+qreal FormulaAscent(const FormulaTerm& formula, const QFont& font) {
+  return Place(formula, font, nullptr, {}).ascent;
+}
+
 void DrawFormula(QPainter& painter, const FormulaTerm& formula, const QFont& font,
                  QPointF leftBaseline) {
   PaintTerm(painter, formula, font, leftBaseline);
 }
 
 FormulaPicture::FormulaPicture(FormulaTerm formula, QWidget* parent)
-    : QWidget(parent), formula_(std::move(formula)) {}
+    : FormulaPicture(std::vector<FormulaTerm>{std::move(formula)}, parent) {}
+
+FormulaPicture::FormulaPicture(std::vector<FormulaTerm> lines, QWidget* parent)
+    : QWidget(parent), lines_(std::move(lines)) {
+  if (lines_.empty()) lines_.push_back(Row({}));
+}
+
+namespace {
+
+qreal LineGap(const QFont& font) { return 0.6 * QFontMetricsF(font).xHeight(); }
+
+}  // namespace
+
+QSizeF FormulaPicture::LinesSize(const QFont& font) const {
+  QSizeF block(0, LineGap(font) * (lines_.size() - 1));
+  for (const FormulaTerm& line : lines_) {
+    const QSizeF size = FormulaSize(line, font);
+    block.setWidth(std::max(block.width(), size.width()));
+    block.setHeight(block.height() + size.height());
+  }
+  return block;
+}
 
 QFont FormulaPicture::FittingFont() const {
   constexpr qreal kMargin = 4;
   QFont fitted(font());
   for (int tries = 0; tries < 8; ++tries) {
-    const QSizeF size = FormulaSize(formula_, fitted);
+    const QSizeF size = LinesSize(fitted);
     const qreal scale = std::min((width() - 2 * kMargin) / size.width(),
                                  (height() - 2 * kMargin) / size.height());
     if (scale >= 1 || fitted.pointSizeF() <= 4) break;
@@ -238,11 +263,16 @@ QFont FormulaPicture::FittingFont() const {
 
 void FormulaPicture::paintEvent(QPaintEvent*) {
   const QFont fitted = FittingFont();
-  const Box box = Place(formula_, fitted, nullptr, {});
-  const QPointF at((width() - box.width) / 2, (height() - box.ascent - box.descent) / 2 + box.ascent);
+  const QSizeF block = LinesSize(fitted);
+  const qreal left = (width() - block.width()) / 2;
+  qreal top = (height() - block.height()) / 2;
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));
-  PaintTerm(painter, formula_, fitted, at);
+  for (const FormulaTerm& line : lines_) {
+    const Box box = Place(line, fitted, nullptr, {});
+    PaintTerm(painter, line, fitted, {left, top + box.ascent});
+    top += box.ascent + box.descent + LineGap(fitted);
+  }
 }
 
 }  // namespace lumetra

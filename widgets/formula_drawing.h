@@ -53,13 +53,17 @@ void DrawFormula(QPainter& painter, const FormulaTerm& formula, const QFont& fon
                  QPointF leftBaseline);
 
 // A picture box showing one formula, centred; the font shrinks when the formula would not fit.
+// A picture of several lines (a worked computation, one step a line) centres them as a block,
+// each line starting at the block's left edge.
 class FormulaPicture : public QWidget {
   Q_OBJECT
 
  public:
   explicit FormulaPicture(FormulaTerm formula, QWidget* parent = nullptr);
+  explicit FormulaPicture(std::vector<FormulaTerm> lines, QWidget* parent = nullptr);
 
-  const FormulaTerm& Formula() const { return formula_; }
+  const FormulaTerm& Formula() const { return lines_.front(); }
+  const std::vector<FormulaTerm>& Lines() const { return lines_; }
   // The font the formula is drawn in at the picture's present size.
   QFont FittingFont() const;
 
@@ -67,7 +71,9 @@ class FormulaPicture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  FormulaTerm formula_;
+  QSizeF LinesSize(const QFont& font) const;
+
+  std::vector<FormulaTerm> lines_;
 };
 
 }  // namespace lumetra

@@ -1,0 +1,22 @@
+#include "lessons/iq_example.h"
+
+#include "lessons/computation_tutor.h"
+#include "lessons/tutor_curve.h"
+
+namespace lumetra {
+
+FormulaTerm ZScoreFormula() {
+  return Row({Sym("z"), Op("="), Frac(Row({Sym("X"), Op("−"), MeanTerm()}), SDTerm())});
+}
+
+FormulaTerm IQ130Worked() {
+  return Row({Sym("z"), Op("="), Frac(Row({Txt("130"), Op("−"), Txt("100")}), Txt("15")), Op("="),
+              Txt("2")});
+}
+
+void DrawIQ130Curve(DrawingSurface& picture) {
+  TutorCurve(picture, -4, 2, CurveGreen);
+  TutorCurve(picture, 2, 4, CurveRed);
+}
+
+}  // namespace lumetra
