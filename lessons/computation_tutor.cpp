@@ -12,6 +12,7 @@
 
 #include "core/normal_table.h"
 #include "core/tutor_state.h"
+#include "widgets/box_text.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/lesson_parts.h"
 #include "widgets/program_windows.h"
@@ -173,7 +174,7 @@ void ComputationTutor::RunStep(const TutorStep& step) {
   for (const GridCell& cell : step.Cells) SetGridCell(cell.Row, cell.Column, cell.Text);
   for (const ControlText& write : step.Writes) {
     if (auto* label = qobject_cast<QLabel*>(write.Control)) label->setText(write.Text);
-    if (auto* box = qobject_cast<QLineEdit*>(write.Control)) box->setText(write.Text);
+    if (auto* box = qobject_cast<QLineEdit*>(write.Control)) FillBox(box, write.Text);
     write.Control->show();
   }
   if (step.Also) step.Also();
@@ -256,7 +257,7 @@ bool ComputationTutor::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     for (const Answer& answer : answers_) {
       if (answer.Box != watched) continue;
-      answer.Box->setText(answer.Value);
+      FillBox(answer.Box, answer.Value);
       ShowText(answer.Text);
       ShowGuide(answer.Guide);
     }

@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "core/user_dialogs.h"
 #include "lessons/drag_text_box.h"
+#include "widgets/box_text.h"
 #include "widgets/program_windows.h"
 #include "widgets/ztable_lookup.h"
 
@@ -84,8 +85,8 @@ CP_AtoZ::CP_AtoZ(ProgramWindows& windows) : ComputationTutor(windows, "CP_AtoZ")
 void CP_AtoZ::ListClicked(QListWidgetItem* item) {
   if (item == nullptr) return;
   const ZTableRowTexts texts = SplitZTableRow(item->text().toStdString());
-  ZScoreText->setText(QString::fromStdString(texts.ZScore));
-  AreaText->setText(QString::fromStdString(texts.Area));
+  FillBox(ZScoreText, QString::fromStdString(texts.ZScore));
+  FillBox(AreaText, QString::fromStdString(texts.Area));
 }
 
 void CP_AtoZ::LookUpZScore() {
@@ -94,10 +95,10 @@ void CP_AtoZ::LookUpZScore() {
     windows_.Dialogs().Inform(DialogIcon::Exclamation, "Error", "Add .95 to the Percentile box.");
     return;
   }
-  ZScoreText->setText(QString::fromStdString(Format(AreaToZ(windows_.State(), area, windows_.Dialogs()), "0.00")));
+  FillBox(ZScoreText, QString::fromStdString(Format(AreaToZ(windows_.State(), area, windows_.Dialogs()), "0.00")));
 }
 
-void CP_AtoZ::DropOnZscoreNew(const QString& text) { ZscoreNewText->setText(text); }
+void CP_AtoZ::DropOnZscoreNew(const QString& text) { FillBox(ZscoreNewText, text); }
 
 // The right z-score box takes a dragged text as a whole, in place of its own.
 bool CP_AtoZ::eventFilter(QObject* watched, QEvent* event) {

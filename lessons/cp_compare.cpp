@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "lessons/iq_example.h"
 #include "lessons/tutor_curve.h"
+#include "widgets/box_text.h"
 #include "widgets/drawing_surface.h"
 
 namespace lumetra {
@@ -82,8 +83,8 @@ void CP_Compare::CheckZScores() {
   const std::string first = Trim(ZScore1Text->text().toStdString());
   const std::string second = Trim(ZScore2Text->text().toStdString());
   if (!first.starts_with("-1") || !second.starts_with("1")) return;
-  AreaBelow1Text->setText("0.1587");
-  AreaBelow2Text->setText("0.8413");
+  FillBox(AreaBelow1Text, "0.1587");
+  FillBox(AreaBelow2Text, "0.8413");
   ShowGuide(kNextGuide);
 }
 

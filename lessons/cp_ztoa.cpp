@@ -6,6 +6,7 @@
 
 #include "lessons/iq_example.h"
 #include "lessons/speech_bubble.h"
+#include "widgets/box_text.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/program_windows.h"
 #include "widgets/twips.h"
@@ -63,7 +64,7 @@ CP_ZtoA::CP_ZtoA(ProgramWindows& windows) : ComputationTutor(windows, "CP_ZtoA")
 
 void CP_ZtoA::LookUpArea() {
   const auto area = lumetra::LookUpArea(windows_.State(), ZScoreText->text().toStdString(), windows_.Dialogs());
-  if (area) AreaText->setText(QString::fromStdString(*area));
+  if (area) FillBox(AreaText, QString::fromStdString(*area));
 }
 
 }  // namespace lumetra

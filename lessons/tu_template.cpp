@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "lessons/tutorial_parts.h"
+#include "widgets/box_text.h"
 #include "widgets/drag_label.h"
 #include "widgets/program_windows.h"
 #include "widgets/twips.h"
@@ -198,7 +199,7 @@ void Tu_Template::Example() {
   };
   for (const auto& row : filled) {
     row.Slot->setText(row.Name);
-    row.Box->setText(row.Value);
+    FillBox(row.Box, row.Value);
   }
 }
 
