@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
@@ -276,6 +277,28 @@ class RecordFile {
     return true;
   }
 
+  // Reads records first to last (from 1) in blocks, handing each with its number to visit until
+  // visit returns false. A block at a time keeps a scan of a large class's file fast.
+  bool ReadEach(int first, int last, const std::function<bool(int, const UserRecord&)>& visit) {
+    constexpr int Block = 1024;
+    std::vector<unsigned char> buffer;
+    RecordBytes bytes{};
+    for (int n = first; n <= last;) {
+      const int count = std::min(Block, last - n + 1);
+      buffer.resize(static_cast<std::size_t>(count) * UserRecordSize);
+      errno = 0;
+      if (fd_ < 0 || !ReadAt(fd_, buffer.data(), buffer.size(), RecordOffset(n))) {
+        return Fail(errno != 0 ? SystemReason() : "the file ended inside a record");
+      }
+      for (int i = 0; i < count; ++i, ++n) {
+        std::copy_n(buffer.begin() + static_cast<std::ptrdiff_t>(i) * UserRecordSize, UserRecordSize,
+                    bytes.begin());
+        if (!visit(n, Decode(bytes))) return true;
+      }
+    }
+    return true;
+  }
+
   // Writes record n (from 1) and flushes it to the disk.
   bool Write(int n, const UserRecord& record) {
     const RecordBytes bytes = Encode(record);
@@ -332,9 +355,7 @@ bool ScanRecords(const std::string& path, int& count,
                  const std::function<bool(int, const UserRecord&)>& visit) {
   RecordFile file(path, RecordFile::Access::Read);
   count = file.CountRecords().value_or(0);
-  UserRecord record;
-  for (int n = 1; n <= count && file.Read(n, record) && visit(n, record); ++n) {
-  }
+  file.ReadEach(1, count, visit);
   file.Close();
   return !file.Failed();
 }
@@ -350,11 +371,14 @@ std::optional<int> FindSlot(RecordFile& file, const TutorState& state, int count
       record.UserName.Trimmed() == name) {
     return known;
   }
-  for (int n = 1; n <= count; ++n) {
-    if (!file.Read(n, record)) return std::nullopt;
-    if (record.UserName.Trimmed() == name) return n;
-  }
-  return 0;
+  int found = 0;
+  const bool read = file.ReadEach(1, count, [&](int n, const UserRecord& each) {
+    if (each.UserName.Trimmed() != name) return true;
+    found = n;
+    return false;
+  });
+  if (!read) return std::nullopt;
+  return found;
 }
 
 // Writes the record at its slot, or appends it after the whole records (a trailing fragment of a
@@ -383,19 +407,45 @@ std::string RecordName(const UserRecord& record) {
   return IsUtf8(stored) ? stored : Latin1ToUtf8(stored);
 }
 
+namespace {
+
+// The two forms a user's name can have in the file, worked out once for a whole scan: as a new
+// record keeps it, and as an older file's Latin-1 field held it (cut to 20 characters).
+class StoredName {
+ public:
+  explicit StoredName(std::string_view name) : kept_(KeptUserName(name)) {
+    if (const std::optional<std::string> latin1 = Utf8ToLatin1(Trim(AsUtf8(name)))) {
+      latin1_ = Trim(std::string_view(*latin1).substr(0, kNameWidth));
+    }
+  }
+
+  bool HeldBy(const UserRecord& record) const {
+    const std::string stored = record.UserName.Trimmed();
+    if (IsUtf8(stored)) return stored == kept_;
+    return latin1_ && stored == *latin1_;
+  }
+
+ private:
+  std::string kept_;
+  std::optional<std::string> latin1_;
+};
+
+}  // namespace
+
 bool HoldsName(const UserRecord& record, std::string_view name) {
-  const std::string stored = record.UserName.Trimmed();
-  if (IsUtf8(stored)) return stored == KeptUserName(name);
-  // An older file's Latin-1 field holds the name cut to 20 characters.
-  const std::optional<std::string> latin1 = Utf8ToLatin1(Trim(AsUtf8(name)));
-  return latin1 && stored == Trim(std::string_view(*latin1).substr(0, kNameWidth));
+  return StoredName(name).HeldBy(record);
 }
 
 bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path) {
   bool found = false;
+  const StoredName name(state.UserName);
   const bool ok = ScanRecords(path, state.RecordCount, [&](int n, const UserRecord& record) {
+    // When no record matches, the user's record is left holding the last one read.
+    if (!name.HeldBy(record)) {
+      if (n == state.RecordCount) state.UserRec = record;
+      return true;
+    }
     state.UserRec = record;
-    if (!HoldsName(record, state.UserName)) return true;
     state.RecordNo = n;
     state.RecordStatus = 1;
     found = true;

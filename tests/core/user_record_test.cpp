@@ -239,6 +239,31 @@ TEST_F(UserRecordFileTest, DamagedLengthReadsWholeRecordsOnly) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// A large class's file is read in blocks: names on either side of a block's edge, the last
+// record and a damaged tail are all found where they are.
+TEST_F(UserRecordFileTest, ALargeFileIsReadWholeAcrossItsBlocks) {
+  constexpr int Students = 2500;
+  std::string bytes;
+  for (int n = 1; n <= Students; ++n) {
+    bytes += RecordBytes("S" + std::to_string(n), "01-02-2023", {n % 5, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0});
+  }
+  WriteFile(bytes + "S9999");
+  for (const int n : {1, 1024, 1025, 2048, 2049, Students}) {
+    TutorState state;
+    ASSERT_TRUE(SignIn(state, "S" + std::to_string(n))) << n;
+    EXPECT_EQ(state.RecordNo, n);
+    EXPECT_EQ(state.UserRec.MeanSkill, n % 5);
+  }
+  TutorState fresh;
+  EXPECT_FALSE(SignIn(fresh, "S9999"));
+  EXPECT_EQ(fresh.RecordCount, Students + 1);
+  EXPECT_EQ(Names().size(), static_cast<std::size_t>(Students));
+  SaveUserRecord(fresh, dialogs, path);
+  EXPECT_EQ(fresh.RecordNo, Students + 1);
+  EXPECT_EQ(FileBytes().size(), static_cast<std::size_t>(Students + 1) * 52);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(UserRecordFileTest, TwoRunningCopiesAppendingNewUsersBothSurvive) {
   TutorState ann;
   TutorState ben;
