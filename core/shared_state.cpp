@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 19> kTopicNumbers = {
 // The solution entry with the trimmed topic, or nullptr.
 const TopicEntry* FindEntry(const TutorState& state, const std::string& topic) {
   for (int c = 1; c <= state.SolutionCount; ++c) {
-    if (state.Solution[c].Topic.Trimmed() == topic) return &state.Solution[c];
+    if (state.Solution[c].Topic.TrimmedView() == topic) return &state.Solution[c];
   }
   return nullptr;
 }
@@ -71,7 +71,7 @@ void ResetSolution(TutorState& state) {
 
 int IsGiven(const TutorState& state, std::string_view topic) {
   const TopicEntry* entry = FindEntry(state, Trim(topic));
-  return entry != nullptr && entry->Role.Trimmed() == "given" ? 1 : 0;
+  return entry != nullptr && entry->Role.TrimmedView() == "given" ? 1 : 0;
 }
 
 void AddCalc(TutorState& state, std::string_view topic, double value) {
@@ -87,7 +87,7 @@ void AddCalc(TutorState& state, std::string_view topic, double value) {
 void SetFormula(TutorState& state, std::string_view topic, int formula) {
   const std::string name = Trim(topic);
   for (int c = 1; c <= state.SolutionCount; ++c) {
-    if (state.Solution[c].Topic.Trimmed() == name) {
+    if (state.Solution[c].Topic.TrimmedView() == name) {
       state.Solution[c].Formula = static_cast<std::int16_t>(formula);
       return;
     }

@@ -368,12 +368,12 @@ std::optional<int> FindSlot(RecordFile& file, const TutorState& state, int count
   UserRecord record;
   const int known = state.RecordStatus == 1 ? state.RecordNo : 0;
   if (known >= 1 && known <= count && file.Read(known, record) &&
-      record.UserName.Trimmed() == name) {
+      record.UserName.TrimmedView() == name) {
     return known;
   }
   int found = 0;
   const bool read = file.ReadEach(1, count, [&](int n, const UserRecord& each) {
-    if (each.UserName.Trimmed() != name) return true;
+    if (each.UserName.TrimmedView() != name) return true;
     found = n;
     return false;
   });

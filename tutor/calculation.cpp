@@ -102,7 +102,7 @@ struct Solver {
 const TopicEntry* KnownEntry(const TutorState& state, const std::string& topic) {
   for (int c = 1; c <= state.SolutionCount; ++c) {
     const TopicEntry& entry = state.Solution[c];
-    if (entry.Topic.Trimmed() != topic) continue;
+    if (entry.Topic.TrimmedView() != topic) continue;
     const std::string role = entry.Role.Trimmed();
     if (role == "given" || role == "calc") return &entry;
   }
@@ -238,7 +238,7 @@ double TopicValue(TutorState& state, std::string_view topic, UserDialogs& dialog
 
 void SolveGoal(TutorState& state, UserDialogs& dialogs) {
   for (int c = 1; c <= state.SolutionCount; ++c) {
-    if (state.Solution[c].Role.Trimmed() != "goal") continue;
+    if (state.Solution[c].Role.TrimmedView() != "goal") continue;
     const double value = TopicValue(state, state.Solution[c].Topic.Trimmed(), dialogs);
     state.Solution[c].Value = ToSingle(Finite(value));
     return;

@@ -96,7 +96,7 @@ std::optional<Report> FirstGivenOrGoalProblem(const TutorState& state) {
 
 int FirstGoalEntry(const TutorState& state) {
   for (int c = 1; c <= state.SolutionCount; ++c) {
-    if (state.Solution[c].Role.Trimmed() == "goal") return c;
+    if (state.Solution[c].Role.TrimmedView() == "goal") return c;
   }
   return 0;
 }
@@ -366,7 +366,7 @@ Illustration PrepareIllustration(const TutorState& state, int formula) {
   const int goal = FirstGoalEntry(state);
   picture.GoalLbl = goal > 0 ? state.Solution[goal].Topic.Trimmed() : std::string();
   picture.SubgoalLbl =
-      Trim(TopicList(state, [](const TopicEntry& e) { return e.Role.Trimmed() == "calc"; }));
+      Trim(TopicList(state, [](const TopicEntry& e) { return e.Role.TrimmedView() == "calc"; }));
   return picture;
 }
 

@@ -40,10 +40,10 @@ std::int16_t Code(int base, int kind) { return static_cast<std::int16_t>(base + 
 void EvaluateGroup(TutorState& state, const Group& group) {
   for (int c = 1; c <= state.SolutionCount; ++c) {
     TopicEntry& tutor = state.Solution[c];
-    if (tutor.Role.Trimmed() != group.Role) continue;
+    if (tutor.Role.TrimmedView() != group.Role) continue;
     for (int w = group.First; w < group.First + kRows; ++w) {
       TopicEntry& student = state.Workspace[w];
-      if (tutor.Topic.Trimmed() != student.Topic.Trimmed()) {
+      if (tutor.Topic.TrimmedView() != student.Topic.Trimmed()) {
         tutor.State = Code(group.Base, 1);  // Topic_Missing
         continue;
       }
@@ -67,7 +67,7 @@ void EvaluateGoal(TutorState& state, const WorkspaceBoxes& boxes) {
   TopicEntry& student = state.Workspace[0];
   TopicEntry* tutor = nullptr;
   for (int c = 1; c <= state.SolutionCount && tutor == nullptr; ++c) {
-    if (state.Solution[c].Role.Trimmed() == "goal") tutor = &state.Solution[c];
+    if (state.Solution[c].Role.TrimmedView() == "goal") tutor = &state.Solution[c];
   }
   // Without a solved problem there is no goal to match, so any named goal is wrong.
   const std::string goalTopic = tutor == nullptr ? std::string() : tutor->Topic.Trimmed();
@@ -89,7 +89,7 @@ void ShowRole(const TutorState& state, std::string_view role,
   int k = 0;
   for (int c = 1; c <= state.SolutionCount && k < kRows; ++c) {
     const TopicEntry& entry = state.Solution[c];
-    if (entry.Role.Trimmed() != role) continue;
+    if (entry.Role.TrimmedView() != role) continue;
     captions[k] = entry.Topic.Trimmed();
     texts[k] = Str(entry.Value);
     ++k;
@@ -127,7 +127,7 @@ WorkspaceBoxes ShowSolution(const TutorState& state) {
   ShowRole(state, "calc", boxes.SubgoalLbl, boxes.SubgoalText);
   for (int c = 1; c <= state.SolutionCount; ++c) {
     const TopicEntry& entry = state.Solution[c];
-    if (entry.Role.Trimmed() != "goal") continue;
+    if (entry.Role.TrimmedView() != "goal") continue;
     boxes.FQLbl = entry.Topic.Trimmed();
     boxes.AnswerText = Str(entry.Value);
   }

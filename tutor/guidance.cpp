@@ -247,7 +247,7 @@ int HasStudied(const TutorState& state, int mode, int topic) {
   if (category.empty() || lesson.empty()) return 2;
   for (int i = 1; i <= state.ActivityCount; ++i) {
     const ActivityEntry& entry = state.ActivityLog[i];
-    if (entry.Category.Trimmed() == category && entry.Lesson.Trimmed() == lesson) return 1;
+    if (entry.Category.TrimmedView() == category && entry.Lesson.TrimmedView() == lesson) return 1;
   }
   return 2;
 }

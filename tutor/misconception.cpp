@@ -31,7 +31,7 @@ const TopicEntry* Entry(const TutorState& state, std::string_view topic) {
   const int last = std::min(state.SolutionCount, static_cast<int>(state.Solution.size()) - 1);
   for (int c = 1; c <= last; ++c) {
     const TopicEntry& entry = state.Solution[c];
-    if (entry.Topic.Trimmed() != topic) continue;
+    if (entry.Topic.TrimmedView() != topic) continue;
     const std::string role = entry.Role.Trimmed();
     if (role == "given" || role == "calc" || role == "goal") return &entry;
   }
@@ -198,7 +198,7 @@ class Rework {
   void Put(const Override& o) {
     TutorState& s = *scratch_;
     for (int c = 1; c <= s.SolutionCount; ++c) {
-      if (s.Solution[c].Topic.Trimmed() != o.Topic) continue;
+      if (s.Solution[c].Topic.TrimmedView() != o.Topic) continue;
       s.Solution[c].Value = ToSingle(Finite(o.Value));
       return;
     }

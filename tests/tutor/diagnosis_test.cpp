@@ -52,7 +52,7 @@ struct Session {
   Lines StoredLines() const {
     Lines lines;
     for (int i = 1; i <= state.FeedbackLineCount; ++i) {
-      const std::string& line = state.FeedbackLines[i].Padded();
+      const std::string line(state.FeedbackLines[i].Padded());
       lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
     }
     return lines;
