@@ -1,0 +1,96 @@
+#include "teacher/report.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/fixed_text.h"
+#include "core/tutor_state.h"
+#include "core/user_record.h"
+#include "teacher/status_lines.h"
+#include "teacher/teacher_controls.h"
+#include "widgets/program_windows.h"
+#include "widgets/twips.h"
+#include "widgets/window_setup.h"
+
+namespace lumetra {
+
+namespace {
+
+const QColor kLightGrey(192, 192, 192);
+
+constexpr const char* kInfoLabels[] = {"Name:", "Status:", "Course:", "Last Date:"};
+constexpr int kInfoTop = 300;
+constexpr int kInfoStep = 360;
+
+// The record file holds names as single-byte Latin-1 text.
+QString RecordName(const UserRecord& record) { return QString::fromLatin1(record.UserName.Trimmed()); }
+
+}  // namespace
+
+Report::Report(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
+  SetUpWindow(*this, "Report", "Users'  Report", TwipsSize(7935, 3345));
+  QPalette grey = palette();
+  grey.setColor(QPalette::Window, kLightGrey);
+  setPalette(grey);
+  setAutoFillBackground(true);
+  BuildPersonalInfo();
+  BuildLists();
+  Load();
+}
+
+void Report::BuildPersonalInfo() {
+  Frame1 = TeacherFrame(this, "Frame1", "Personal Info", TwipsRect(120, 120, 2775, 1695));
+  for (int i = 0; i < 4; ++i) {
+    const int top = kInfoTop + kInfoStep * i;
+    Label1[i] = TeacherLabel(Frame1, QString("Label1_%1").arg(i), kInfoLabels[i], TwipsRect(120, top + 30, 855, 255));
+    PInfoText[i] = InfoBox(Frame1, QString("PInfoText_%1").arg(i), kInfoLabels[i], TwipsRect(1020, top, 1635, 285));
+  }
+}
+
+// The student model of one user beside the names of all users.
+void Report::BuildLists() {
+  Label3[0] = TeacherLabel(this, "Label3_0", "User Record:", TwipsRect(3015, 120, 1335, 255));
+  KnowList = TeacherList(this, "KnowList", "User Record", TwipsRect(3015, 360, 2535, 2400));
+  Label3[2] = TeacherLabel(this, "Label3_2", "Students:", TwipsRect(5670, 120, 1335, 255));
+  StudentList = TeacherList(this, "StudentList", "Students", TwipsRect(5670, 360, 2145, 2400));
+  CloseCmd = TeacherButton(this, "CloseCmd", "Close", TwipsRect(6720, 2880, 1095, 375));
+  CloseCmd->setDefault(true);
+  connect(CloseCmd, &QPushButton::clicked, this, &QDialog::accept);
+  connect(StudentList, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { StudentClicked(item->text()); });
+  connect(StudentList, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { StudentClicked(item->text()); });
+}
+
+void Report::Load() {
+  const TutorState& state = windows_.State();
+  PInfoText[0]->setText(Text(state.UserName));
+  PInfoText[1]->setText(QString::number(state.UserMode));
+  PInfoText[2]->setText(Text(state.InClass));
+  PInfoText[3]->setText(Text(state.TodayDate));
+  ShowStatuses(state.UserRec);
+  for (const UserRecord& record : ReadUserRecords(windows_.Dialogs())) StudentList->addItem(RecordName(record));
+}
+
+void Report::StudentClicked(const QString& name) {
+  const QString wanted = Text(Trim(name.toStdString()));
+  for (const UserRecord& record : ReadUserRecords(windows_.Dialogs())) {
+    if (RecordName(record) != wanted) continue;
+    PInfoText[0]->setText(RecordName(record));
+    PInfoText[3]->setText(QString::fromLatin1(record.StartDate.Trimmed()));
+    ShowStatuses(record);
+    return;
+  }
+}
+
+void Report::ShowStatuses(const UserRecord& record) {
+  KnowList->clear();
+  for (const StatusLine& line : ReportStatusLines(record)) {
+    KnowList->addItem(Text(line.Label) + '\t' + Text(line.Status));
+  }
+}
+
+}  // namespace lumetra
