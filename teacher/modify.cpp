@@ -57,6 +57,7 @@ QPlainTextEdit* TextBox(QWidget* parent, const char* name, const QString& access
   box->setAccessibleName(accessible);
   box->setGeometry(place);
   box->setTabChangesFocus(true);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return box;
 }
 
@@ -109,6 +110,7 @@ Modify::Modify(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDi
 void Modify::BuildMenus() {
   MenuBar = new QMenuBar(this);
   MenuBar->setObjectName("MenuBar");
+  MenuBar->setAccessibleName("Menu bar");
   MemuFile = MenuBar->addMenu("File");
   MemuFile->setObjectName("MemuFile");
   ItemLoad = Item(MemuFile, "ItemLoad", "Load");
@@ -159,17 +161,17 @@ void Modify::BuildSetInformation(QWidget* client) {
 void Modify::BuildProblemType(QWidget* client) {
   Frame3D4 = TeacherFrame(client, "Frame3D4", "Problem Type", TwipsRect(6840, 60, 1980, 3060));
   Label1[1] = TeacherLabel(Frame3D4, "Label1_1", "Topic:", TwipsRect(120, 240, 1215, 255));
-  TopicList = TeacherList(Frame3D4, "TopicList", "Topic", TwipsRect(120, 480, 1740, 1140));
-  Label1[7] = TeacherLabel(Frame3D4, "Label1_7", "Source:", TwipsRect(120, 1680, 1215, 255));
+  TopicList = TeacherList(Frame3D4, "TopicList", "Topic", TwipsRect(120, 480, 1740, 1020));
+  Label1[7] = TeacherLabel(Frame3D4, "Label1_7", "Source:", TwipsRect(120, 1560, 1215, 255));
   modes_ = new QButtonGroup(this);
   for (int i = 0; i < 4; ++i) {
     ModeOpt[i] = new QRadioButton(kModeCaptions[i], Frame3D4);
     ModeOpt[i]->setObjectName(QString("ModeOpt_%1").arg(i));
-    ModeOpt[i]->setGeometry(TwipsRect(120 + 900 * (i % 2), 1920 + 300 * (i / 2), 900, 285));
+    ModeOpt[i]->setGeometry(TwipsRect(120, 1800 + 285 * i, 1200, 285));
     modes_->addButton(ModeOpt[i], i);
   }
-  Label1[8] = TeacherLabel(Frame3D4, "Label1_8", "Type:", TwipsRect(120, 2640, 615, 255));
-  TypeLbl = Bordered(TeacherLabel(Frame3D4, "TypeLbl", QString(), TwipsRect(840, 2580, 615, 315)), "Type");
+  Label1[8] = TeacherLabel(Frame3D4, "Label1_8", "Type:", TwipsRect(1380, 1800, 495, 255));
+  TypeLbl = Bordered(TeacherLabel(Frame3D4, "TypeLbl", QString(), TwipsRect(1380, 2040, 480, 315)), "Type");
   connect(TopicList, &QListWidget::itemClicked, this, &Modify::TopicClicked);
   connect(modes_, &QButtonGroup::idClicked, this, &Modify::ModeClicked);
 }

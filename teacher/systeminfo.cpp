@@ -39,11 +39,11 @@ struct ListColumn {
   const char* Holds;
 };
 constexpr ListColumn kSolutionColumns[] = {
-    {1020, "Solution topics"}, {600, "Solution values"}, {480, "Solution roles"},
-    {345, "Solution formulas"}, {1380, "Solution states"}};
+    {1140, "Solution topics"}, {600, "Solution values"}, {600, "Solution roles"},
+    {345, "Solution formulas"}, {1500, "Solution states"}};
 constexpr ListColumn kPerformanceColumns[] = {
-    {1020, "Workspace topics"}, {600, "Workspace values"}, {480, "Workspace roles"},
-    {1380, "Workspace states"}};
+    {1260, "Workspace topics"}, {600, "Workspace values"}, {600, "Workspace roles"},
+    {2040, "Workspace states"}};
 
 // Lists side by side in a frame, one for each column.
 template <std::size_t N>
@@ -53,6 +53,7 @@ void MakeColumns(QGroupBox* frame, const char* name, const ListColumn (&columns)
   for (std::size_t i = 0; i < N; ++i) {
     lists[i] = TeacherList(frame, QString("%1_%2").arg(name).arg(i), columns[i].Holds,
                            TwipsRect(left, kListTop, columns[i].Width, height));
+    lists[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     left += columns[i].Width;
   }
 }
@@ -92,29 +93,30 @@ void SystemInfo::BuildInfo() {
     Label2[i] = TeacherLabel(Frame2, QString("Label2_%1").arg(i), problemLabels[i], TwipsRect(120, top + 30, 855, 255));
     ProbText[i] = InfoBox(Frame2, QString("ProbText_%1").arg(i), problemLabels[i], TwipsRect(960, top, 1575, 285));
   }
-  Frame6[0] = TeacherFrame(this, "Frame6_0", "Instruction", TwipsRect(4200, 5280, 3720, 720));
+  Frame6[0] = TeacherFrame(this, "Frame6_0", "Instruction", TwipsRect(3840, 5280, 3720, 720));
   Label1[4] = TeacherLabel(Frame6[0], "Label1_4", "Instruction Act:", TwipsRect(120, 330, 1335, 255));
   InstrText[0] = InfoBox(Frame6[0], "InstrText_0", "Instruction Act", TwipsRect(1560, 300, 2040, 285));
 }
 
 void SystemInfo::BuildKnowledge() {
-  Frame3 = TeacherFrame(this, "Frame3", "User's Knowledge", TwipsRect(2880, 120, 2295, 2775));
+  Frame3 = TeacherFrame(this, "Frame3", "User's Knowledge", TwipsRect(2880, 120, 1935, 2775));
   Picture1 = new DrawingSurface(Frame3);
   Picture1->setObjectName("Picture1");
   Picture1->setAccessibleName("User's Knowledge");
-  Picture1->setGeometry(TwipsRect(120, 240, 2055, 2415));
+  Picture1->move(TwipsPoint(120, 240));
+  Picture1->ResizeArea(TwipsSize(1695, 2415));
   Picture1->SetBackColor(Qt::black);
   Picture1->SetForeColor(Qt::white);
   Picture1->SetTextFont(font());
 }
 
 void SystemInfo::BuildRecords() {
-  Frame5 = TeacherFrame(this, "Frame5", "Solution Record", TwipsRect(5280, 120, 4065, 2775));
+  Frame5 = TeacherFrame(this, "Frame5", "Solution Record", TwipsRect(4920, 120, 4425, 2775));
   MakeColumns(Frame5, "SoluList", kSolutionColumns, 2415, SoluList);
-  Frame7 = TeacherFrame(this, "Frame7", "Performance Record", TwipsRect(4200, 3000, 3720, 2160));
+  Frame7 = TeacherFrame(this, "Frame7", "Performance Record", TwipsRect(3840, 3000, 4740, 2160));
   MakeColumns(Frame7, "PerfList", kPerformanceColumns, 1800, PerfList);
-  Frame4 = TeacherFrame(this, "Frame4", "Performance History", TwipsRect(120, 3000, 3960, 3000));
-  ExList = TeacherList(Frame4, "ExList", "Performance History", TwipsRect(120, kListTop, 3720, 2640));
+  Frame4 = TeacherFrame(this, "Frame4", "Performance History", TwipsRect(120, 3000, 3600, 3000));
+  ExList = TeacherList(Frame4, "ExList", "Performance History", TwipsRect(120, kListTop, 3360, 2640));
   // The fields of an activity stand in columns at their full widths.
   ExList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   CloseCmd = TeacherButton(this, "CloseCmd", "Close", TwipsRect(8040, 5580, 1305, 420));
