@@ -35,7 +35,6 @@ namespace lumetra {
 
 namespace {
 
-const QColor kLightGrey(192, 192, 192);
 constexpr const char* kTitle = "Problem Bank";
 constexpr int kFirstShown = 17;
 constexpr int kDataRows = 10;
@@ -81,10 +80,7 @@ QLabel* Bordered(QLabel* label, const QString& accessible) {
 
 Modify::Modify(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
   SetUpWindow(*this, "Modify", "Problem Bank Modification Utility", TwipsSize(8940, 5535));
-  QPalette grey = palette();
-  grey.setColor(QPalette::Window, kLightGrey);
-  setPalette(grey);
-  setAutoFillBackground(true);
+  PaintLightGrey(*this);
   // The frames' captions in blue, as three-dimensional frames show them.
   setStyleSheet("QGroupBox::title { color: blue; }");
   BuildMenus();

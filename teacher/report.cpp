@@ -19,11 +19,7 @@ namespace lumetra {
 
 namespace {
 
-const QColor kLightGrey(192, 192, 192);
-
-constexpr const char* kInfoLabels[] = {"Name:", "Status:", "Course:", "Last Date:"};
-constexpr int kInfoTop = 300;
-constexpr int kInfoStep = 360;
+constexpr std::array<const char*, 4> kInfoLabels = {"Name:", "Status:", "Course:", "Last Date:"};
 
 // The record file holds names as single-byte Latin-1 text.
 QString RecordName(const UserRecord& record) { return QString::fromLatin1(record.UserName.Trimmed()); }
@@ -32,10 +28,7 @@ QString RecordName(const UserRecord& record) { return QString::fromLatin1(record
 
 Report::Report(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
   SetUpWindow(*this, "Report", "Users'  Report", TwipsSize(7935, 3345));
-  QPalette grey = palette();
-  grey.setColor(QPalette::Window, kLightGrey);
-  setPalette(grey);
-  setAutoFillBackground(true);
+  PaintLightGrey(*this);
   BuildPersonalInfo();
   BuildLists();
   Load();
@@ -43,11 +36,7 @@ Report::Report(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDi
 
 void Report::BuildPersonalInfo() {
   Frame1 = TeacherFrame(this, "Frame1", "Personal Info", TwipsRect(120, 120, 2775, 1695));
-  for (int i = 0; i < 4; ++i) {
-    const int top = kInfoTop + kInfoStep * i;
-    Label1[i] = TeacherLabel(Frame1, QString("Label1_%1").arg(i), kInfoLabels[i], TwipsRect(120, top + 30, 855, 255));
-    PInfoText[i] = InfoBox(Frame1, QString("PInfoText_%1").arg(i), kInfoLabels[i], TwipsRect(1020, top, 1635, 285));
-  }
+  MakeInfoRows(Frame1, kInfoLabels, 300, 1020, 1635, Label1.data(), PInfoText);
 }
 
 // The student model of one user beside the names of all users.
@@ -67,10 +56,7 @@ void Report::BuildLists() {
 
 void Report::Load() {
   const TutorState& state = windows_.State();
-  PInfoText[0]->setText(Text(state.UserName));
-  PInfoText[1]->setText(QString::number(state.UserMode));
-  PInfoText[2]->setText(Text(state.InClass));
-  PInfoText[3]->setText(Text(state.TodayDate));
+  ShowSignIn(state, PInfoText);
   ShowStatuses(state.UserRec);
   for (const UserRecord& record : ReadUserRecords(windows_.Dialogs())) StudentList->addItem(RecordName(record));
 }

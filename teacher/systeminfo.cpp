@@ -22,11 +22,7 @@ namespace lumetra {
 
 namespace {
 
-const QColor kLightGrey(192, 192, 192);
-
-constexpr const char* kInfoLabels[] = {"Name:", "Mode:", "Course:", "Last Date:"};
-constexpr int kInfoTop = 270;
-constexpr int kInfoStep = 300;
+constexpr std::array<const char*, 4> kInfoLabels = {"Name:", "Mode:", "Course:", "Last Date:"};
 constexpr int kListTop = 240;
 
 // The knowledge picture: each status name stands at this column (from 1), as a tab stop.
@@ -69,10 +65,7 @@ void AddRow(std::array<QListWidget*, N>& lists, const std::array<std::string, N>
 SystemInfo::SystemInfo(ProgramWindows& windows)
     : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
   SetUpWindow(*this, "SystemInfo", "System Information", TwipsSize(9465, 6570));
-  QPalette grey = palette();
-  grey.setColor(QPalette::Window, kLightGrey);
-  setPalette(grey);
-  setAutoFillBackground(true);
+  PaintLightGrey(*this);
   BuildInfo();
   BuildKnowledge();
   BuildRecords();
@@ -80,13 +73,9 @@ SystemInfo::SystemInfo(ProgramWindows& windows)
 }
 
 void SystemInfo::BuildInfo() {
-  Frame1 = TeacherFrame(this, "Frame1", "Personal Info", TwipsRect(120, 120, 2655, 1575));
-  for (int i = 0; i < 4; ++i) {
-    const int top = kInfoTop + kInfoStep * i;
-    Label1[i] = TeacherLabel(Frame1, QString("Label1_%1").arg(i), kInfoLabels[i], TwipsRect(120, top + 30, 855, 255));
-    PInfoText[i] = InfoBox(Frame1, QString("PInfoText_%1").arg(i), kInfoLabels[i], TwipsRect(960, top, 1575, 285));
-  }
-  Frame2 = TeacherFrame(this, "Frame2", "Problem Info", TwipsRect(120, 1800, 2655, 1095));
+  Frame1 = TeacherFrame(this, "Frame1", "Personal Info", TwipsRect(120, 120, 2655, 1695));
+  MakeInfoRows(Frame1, kInfoLabels, 240, 960, 1575, Label1.data(), PInfoText);
+  Frame2 = TeacherFrame(this, "Frame2", "Problem Info", TwipsRect(120, 1920, 2655, 1035));
   const char* problemLabels[] = {"Item No:", "Type:"};
   for (int i = 0; i < 2; ++i) {
     const int top = 300 + 360 * i;
@@ -127,10 +116,7 @@ void SystemInfo::BuildRecords() {
 void SystemInfo::Load() {
   PlaceInFrame(*this, TwipsPoint(0, 150));
   const TutorState& state = windows_.State();
-  PInfoText[0]->setText(Text(state.UserName));
-  PInfoText[1]->setText(QString::number(state.UserMode));
-  PInfoText[2]->setText(Text(state.InClass));
-  PInfoText[3]->setText(Text(state.TodayDate));
+  ShowSignIn(state, PInfoText);
   PrintKnowledge();
   ProbText[0]->setText(QString::number(state.CurProblem));
   const bool inBank = state.CurProblem >= 0 && state.CurProblem <= ProblemBankSize;

@@ -6,6 +6,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "core/tutor_state.h"
+#include "widgets/twips.h"
+
 namespace lumetra {
 
 namespace {
@@ -42,6 +45,29 @@ QListWidget* TeacherList(QWidget* parent, const QString& name, const QString& ac
 
 QPushButton* TeacherButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place) {
   return Placed(new QPushButton(caption, parent), name, place);
+}
+
+void PaintLightGrey(QWidget& window) {
+  QPalette grey = window.palette();
+  grey.setColor(QPalette::Window, QColor(192, 192, 192));
+  window.setPalette(grey);
+  window.setAutoFillBackground(true);
+}
+
+void MakeInfoRows(QWidget* frame, const std::array<const char*, 4>& labels, int top, int boxLeft,
+                  int boxWidth, QLabel** rowLabels, std::array<QLineEdit*, 4>& boxes) {
+  for (int i = 0; i < 4; ++i) {
+    const int rowTop = top + 360 * i;
+    rowLabels[i] = TeacherLabel(frame, QString("Label1_%1").arg(i), labels[i], TwipsRect(120, rowTop + 30, 855, 255));
+    boxes[i] = InfoBox(frame, QString("PInfoText_%1").arg(i), labels[i], TwipsRect(boxLeft, rowTop, boxWidth, 285));
+  }
+}
+
+void ShowSignIn(const TutorState& state, const std::array<QLineEdit*, 4>& boxes) {
+  boxes[0]->setText(Text(state.UserName));
+  boxes[1]->setText(QString::number(state.UserMode));
+  boxes[2]->setText(Text(state.InClass));
+  boxes[3]->setText(Text(state.TodayDate));
 }
 
 }  // namespace lumetra

@@ -14,6 +14,7 @@
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/list_lines.h"
 #include "tests/support/named_controls.h"
 #include "tests/support/temporary_folder.h"
 #include "workspace/mdiform1.h"
@@ -23,7 +24,7 @@ namespace {
 
 QStringList Lines(const QListWidget* list) {
   QStringList lines;
-  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text().trimmed();
+  for (const QString& line : testing::ListLines(list)) lines << line.trimmed();
   return lines;
 }
 

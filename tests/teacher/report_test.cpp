@@ -13,6 +13,7 @@
 #include "core/tutor_state.h"
 #include "core/user_record.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/list_lines.h"
 #include "tests/support/named_controls.h"
 #include "tests/support/temporary_folder.h"
 #include "widgets/twips.h"
@@ -21,11 +22,7 @@
 namespace lumetra {
 namespace {
 
-QStringList Lines(const QListWidget* list) {
-  QStringList lines;
-  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-  return lines;
-}
+using testing::ListLines;
 
 // A teacher signed in, with a record file in an empty folder.
 class ReportTest : public ::testing::Test {
@@ -65,7 +62,7 @@ TEST_F(ReportTest, ShowsTheCurrentUserAndTenStatusLines) {
   EXPECT_EQ(report.PInfoText[1]->text(), "2");
   EXPECT_EQ(report.PInfoText[2]->text(), "no");
   EXPECT_EQ(report.PInfoText[3]->text(), "03-15-2024");
-  EXPECT_EQ(Lines(report.KnowList),
+  EXPECT_EQ(ListLines(report.KnowList),
             (QStringList{"    Mean: \tApplied", "        SD: \tNil", " Z-score: \tNil", " S-Score: \tNil",
                          " Percent: \tNil", "     Value: \tNil", "   Score: \tNil", "      Freq: \tNil",
                          "   Range: \tNil", " Compare: \tNil"}));
@@ -81,7 +78,7 @@ TEST_F(ReportTest, AClickedNameShowsTheFirstRecordOfThatName) {
   AddUser("Bob  ", "09-09-2023", Applied);  // the same name after trimming
 
   Report report(windows);
-  EXPECT_EQ(Lines(report.StudentList), (QStringList{"Ann", "Bob", "Bob"}));
+  EXPECT_EQ(ListLines(report.StudentList), (QStringList{"Ann", "Bob", "Bob"}));
   QListWidgetItem* second = report.StudentList->item(2);
   QTest::mouseClick(report.StudentList->viewport(), Qt::LeftButton, {},
                     report.StudentList->visualItemRect(second).center());

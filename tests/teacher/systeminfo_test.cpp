@@ -10,6 +10,7 @@
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/list_lines.h"
 #include "tests/support/named_controls.h"
 #include "tests/support/workspace_boxes.h"
 #include "tutor/calculation.h"
@@ -21,11 +22,7 @@
 namespace lumetra {
 namespace {
 
-QStringList Lines(const QListWidget* list) {
-  QStringList lines;
-  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-  return lines;
-}
+using testing::ListLines;
 
 // A student on problem 17, solved by the tutor, with two activities logged.
 class SystemInfoTest : public ::testing::Test {
@@ -81,13 +78,13 @@ TEST_F(SystemInfoTest, ShowsTheUserTheProblemAndElevenStatuses) {
 
 TEST_F(SystemInfoTest, ListsTheSolutionAndTheHistoryAtFullWidths) {
   SystemInfo info(windows);
-  EXPECT_EQ(Lines(info.SoluList[0]), (QStringList{"mean", "sd", "score", "percent-above", "z-score", "percent-below"}));
-  EXPECT_EQ(Lines(info.SoluList[1]), (QStringList{" 50", " 10", " 60", " .1587", " 1", " .8413"}));
-  EXPECT_EQ(Lines(info.SoluList[2]), (QStringList{"given", "given", "given", "goal", "calc", "calc"}));
-  EXPECT_EQ(Lines(info.SoluList[3]), (QStringList{"0", "0", "0", "10", "6", "9"}));
-  EXPECT_EQ(Lines(info.ExList), (QStringList{"Problem     P1      17        ", "Explain     Percent-ZtoA      "}));
+  EXPECT_EQ(ListLines(info.SoluList[0]), (QStringList{"mean", "sd", "score", "percent-above", "z-score", "percent-below"}));
+  EXPECT_EQ(ListLines(info.SoluList[1]), (QStringList{" 50", " 10", " 60", " .1587", " 1", " .8413"}));
+  EXPECT_EQ(ListLines(info.SoluList[2]), (QStringList{"given", "given", "given", "goal", "calc", "calc"}));
+  EXPECT_EQ(ListLines(info.SoluList[3]), (QStringList{"0", "0", "0", "10", "6", "9"}));
+  EXPECT_EQ(ListLines(info.ExList), (QStringList{"Problem     P1      17        ", "Explain     Percent-ZtoA      "}));
   // Before any check: one empty goal row.
-  EXPECT_EQ(Lines(info.PerfList[0]), QStringList{""});
+  EXPECT_EQ(ListLines(info.PerfList[0]), QStringList{""});
   EXPECT_EQ(info.PerfList[3]->count(), 1);
   EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -98,9 +95,9 @@ TEST_F(SystemInfoTest, ThePerformanceRecordHoldsTheGoalAndTheFilledRows) {
   ReadWorkspace(state, boxes);
   EvaluateWorkspace(state, boxes);
   SystemInfo info(windows);
-  EXPECT_EQ(Lines(info.PerfList[0]), (QStringList{"percent-above", "mean", "sd", "z-score"}));
-  EXPECT_EQ(Lines(info.PerfList[1]), (QStringList{" .1587", " 50", " 0", " 1"}));
-  EXPECT_EQ(Lines(info.PerfList[2]), (QStringList{"goal", "given", "given", "calc"}));
+  EXPECT_EQ(ListLines(info.PerfList[0]), (QStringList{"percent-above", "mean", "sd", "z-score"}));
+  EXPECT_EQ(ListLines(info.PerfList[1]), (QStringList{" .1587", " 50", " 0", " 1"}));
+  EXPECT_EQ(ListLines(info.PerfList[2]), (QStringList{"goal", "given", "given", "calc"}));
   EXPECT_EQ(info.PerfList[3]->item(0)->text(), "Goal_Value_Right");
 }
 
