@@ -21,9 +21,6 @@ namespace {
 
 constexpr std::array<const char*, 4> kInfoLabels = {"Name:", "Status:", "Course:", "Last Date:"};
 
-// The record file holds names as single-byte Latin-1 text.
-QString RecordName(const UserRecord& record) { return QString::fromLatin1(record.UserName.Trimmed()); }
-
 }  // namespace
 
 Report::Report(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
@@ -58,15 +55,17 @@ void Report::Load() {
   const TutorState& state = windows_.State();
   ShowSignIn(state, PInfoText);
   ShowStatuses(state.UserRec);
-  for (const UserRecord& record : ReadUserRecords(windows_.Dialogs())) StudentList->addItem(RecordName(record));
+  for (const UserRecord& record : ReadUserRecords(windows_.Dialogs())) {
+    StudentList->addItem(Text(RecordName(record)));
+  }
 }
 
 void Report::StudentClicked(const QString& name) {
-  const QString wanted = Text(Trim(name.toStdString()));
+  const std::string wanted = Trim(name.toStdString());
   for (const UserRecord& record : ReadUserRecords(windows_.Dialogs())) {
-    if (RecordName(record) != wanted) continue;
-    PInfoText[0]->setText(RecordName(record));
-    PInfoText[3]->setText(QString::fromLatin1(record.StartDate.Trimmed()));
+    if (!HoldsName(record, wanted)) continue;
+    PInfoText[0]->setText(Text(RecordName(record)));
+    PInfoText[3]->setText(Text(record.StartDate.Trimmed()));
     ShowStatuses(record);
     return;
   }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,14 +38,13 @@ class ReportTest : public ::testing::Test {
     state.UserRec.TransformSkill = Fail;
   }
 
-  // Appends a user's record to the file as the end of a run does.
-  void AddUser(const char* name, const char* date, SkillState mean) {
-    TutorState user;
-    user.UserName = name;
-    user.TodayDate = date;
-    InitUserRecord(user);
-    user.UserRec.MeanSkill = mean;
-    SaveUserRecord(user, dialogs);
+  // Appends a 52-byte record to the file as it lies on the disk: the name and the date
+  // blank-padded, then the eleven statuses, the first of them the mean skill.
+  static void AddUser(const std::string& name, const std::string& date, SkillState mean) {
+    std::string record = (name + std::string(20, ' ')).substr(0, 20) + date;
+    record += static_cast<char>(mean);
+    record += std::string(21, '\0');
+    std::ofstream(UserRecordFile, std::ios::binary | std::ios::app) << record;
   }
 
   testing::InTemporaryFolder folder;
@@ -75,7 +76,7 @@ TEST_F(ReportTest, ShowsTheCurrentUserAndTenStatusLines) {
 TEST_F(ReportTest, AClickedNameShowsTheFirstRecordOfThatName) {
   AddUser("Ann", "01-02-2023", Known);
   AddUser("Bob", "02-03-2023", Fail);
-  AddUser("Bob  ", "09-09-2023", Applied);  // the same name after trimming
+  AddUser("Bob", "09-09-2023", Applied);  // a second record of that name
 
   Report report(windows);
   EXPECT_EQ(ListLines(report.StudentList), (QStringList{"Ann", "Bob", "Bob"}));
