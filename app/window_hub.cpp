@@ -26,6 +26,9 @@
 #include "lessons/tu_template.h"
 #include "lessons/tu_ztable.h"
 #include "teacher/classview.h"
+#include "teacher/modify.h"
+#include "teacher/report.h"
+#include "teacher/systeminfo.h"
 #include "tools/calculator.h"
 #include "tools/spread.h"
 #include "tools/ztable.h"
@@ -321,10 +324,9 @@ void WindowHub::ShowHelpTerm() {
   dialog.exec();
 }
 
-// ---- Stubs: the teacher's windows come with the teacher tools. ----
-void WindowHub::ShowReport() {}
-void WindowHub::ShowSystemInfo() {}
-void WindowHub::ShowModify() {}
+void WindowHub::ShowReport() { OpenModal<Report>(*this); }
+void WindowHub::ShowSystemInfo() { OpenModal<SystemInfo>(*this); }
+void WindowHub::ShowModify() { OpenModal<Modify>(*this); }
 
 void WindowHub::ShowProgress() { OpenModal<Progress>(*this); }
 void WindowHub::ShowClassView() { OpenModal<ClassView>(*this); }

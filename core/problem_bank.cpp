@@ -1,5 +1,6 @@
 #include "core/problem_bank.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/text.h"
@@ -195,6 +196,45 @@ int FindProblem(TutorState& state, std::string_view pattern, UserDialogs& dialog
   }
   state.CurProblem = result;
   return result;
+}
+
+namespace {
+
+bool InBank(const TutorState& state, int n) { return n >= 1 && n <= state.ProblemCount; }
+
+}  // namespace
+
+bool StoreProblem(TutorState& state, int n, const ProblemRec& problem) {
+  if (!InBank(state, n)) return false;
+  state.ProblemBank[n] = problem;
+  return true;
+}
+
+bool AddProblem(TutorState& state, const ProblemRec& problem) {
+  if (state.ProblemCount < 0 || state.ProblemCount >= ProblemBankSize) return false;
+  state.ProblemBank[++state.ProblemCount] = problem;
+  return true;
+}
+
+// The problem is a copy: it may be one of the bank's own, which the shift moves.
+bool InsertProblem(TutorState& state, int n, ProblemRec problem) {
+  if (!InBank(state, n) || state.ProblemCount >= ProblemBankSize) return false;
+  auto* const at = state.ProblemBank.begin() + n;
+  std::move_backward(at, state.ProblemBank.begin() + state.ProblemCount + 1,
+                     state.ProblemBank.begin() + state.ProblemCount + 2);
+  *at = std::move(problem);
+  ++state.ProblemCount;
+  return true;
+}
+
+bool DeleteProblem(TutorState& state, int n) {
+  if (!InBank(state, n) || state.ProblemCount <= 1) return false;
+  auto* const end = state.ProblemBank.begin() + state.ProblemCount + 1;
+  std::move(state.ProblemBank.begin() + n + 1, end, state.ProblemBank.begin() + n);
+  *(end - 1) = ProblemRec{};
+  --state.ProblemCount;
+  if (state.CurProblem > state.ProblemCount) state.CurProblem = state.ProblemCount;
+  return true;
 }
 
 }  // namespace lumetra

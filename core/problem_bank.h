@@ -31,4 +31,12 @@ void InitProblemBank(TutorState& state);
 // that every type has been done.
 int FindProblem(TutorState& state, std::string_view pattern, UserDialogs& dialogs);
 
+// The teacher's changes to the bank in use (problems 1 to ProblemCount). Each returns false and
+// changes nothing when it cannot be done: a number outside the bank, a full bank (50 problems),
+// or the last problem, which the bank always keeps.
+bool StoreProblem(TutorState& state, int n, const ProblemRec& problem);
+bool AddProblem(TutorState& state, const ProblemRec& problem);          // after the last one
+bool InsertProblem(TutorState& state, int n, ProblemRec problem);  // before problem n
+bool DeleteProblem(TutorState& state, int n);
+
 }  // namespace lumetra

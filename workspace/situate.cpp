@@ -7,10 +7,10 @@
 #include <QPlainTextEdit>
 
 #include "core/normal_table.h"
-#include "core/problem_bank.h"
 #include "tutor/guidance.h"
 #include "widgets/drag_label.h"
 #include "widgets/fit_label.h"
+#include "widgets/problem_bank_setting.h"
 #include "widgets/program_windows.h"
 #include "widgets/twips.h"
 
@@ -146,7 +146,7 @@ QList<QMenu*> Situate::Menus() const { return {MenuProgram, HelpMenu}; }
 void Situate::Load() {
   Place();
   ShowDataFrames(false, false);
-  InitProblemBank(windows_.State());
+  BuildProblemBank(windows_.State(), windows_.Dialogs());
   InitNormalTable(windows_.State());
   SmartNext(windows_.State(), windows_.Ports());
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,16 +14,19 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <functional>
-#include <vector>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "core/tutor_state.h"
 #include "core/user_record.h"
+#include "teacher/modify.h"
 #include "tests/support/fake_ports.h"
+#include "widgets/problem_bank_setting.h"
 #include "widgets/twips.h"
 #include "workspace/mdiform1.h"
 
@@ -190,6 +197,79 @@ TEST_F(WindowHubTest, ControlsAStudentMustFindCarryTips) {
   QStatusTipEvent hover(guide->statusTip());
   QCoreApplication::sendEvent(guide, &hover);
   EXPECT_EQ(frame.statusBar()->currentMessage(), guide->statusTip());
+}
+
+// Waits for the next modal window and clicks its named button, keeping the window's name.
+class ModalCloser {
+ public:
+  explicit ModalCloser(const char* button) : button_(button) { Look(0); }
+  const QString& Seen() const { return seen_; }
+
+ private:
+  void Look(int tries) {
+    QTimer::singleShot(tries == 0 ? 0 : 5, &guard_, [this, tries] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) {
+        if (tries < 400) Look(tries + 1);
+        return;
+      }
+      seen_ = modal->objectName();
+      if (auto* close = modal->findChild<QPushButton*>(button_)) QTest::mouseClick(close, Qt::LeftButton);
+      else modal->close();
+    });
+  }
+
+  const char* button_;
+  QString seen_;
+  QObject guard_;
+};
+
+TEST_F(WindowHubTest, TheSystemMenuOpensTheTeachersWindowsModally) {
+  QTemporaryDir folder;
+  const QString home = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder.path()));
+  state.UserMode = TeacherMode;
+  const struct {
+    void (WindowHub::*show)();
+    const char* window;
+    const char* button;
+  } cases[] = {{&WindowHub::ShowReport, "Report", "CloseCmd"},
+               {&WindowHub::ShowSystemInfo, "SystemInfo", "CloseCmd"},
+               {&WindowHub::ShowModify, "Modify", "DoneCmd"}};
+  for (const auto& c : cases) {
+    const ModalCloser closer(c.button);
+    (windows.*c.show)();
+    EXPECT_EQ(closer.Seen(), c.window);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+  QDir::setCurrent(home);
+}
+
+// A teacher edits a problem and saves the bank; the next run gives it to a student.
+TEST_F(WindowHubTest, ABankATeacherSavedIsTheNextRunsBank) {
+  QTemporaryDir folder;
+  state.UserMode = TeacherMode;
+  InitProblemBank(state);
+  {
+    Modify modify(windows);
+    modify.QueryText->setPlainText("Edited: who scored above 60?");
+    modify.SaveProblem();
+    ASSERT_TRUE(modify.SaveBankTo(folder.filePath("bank.dat")));
+  }
+  TutorState student;
+  student.UserMode = StudentMode;
+  student.UserRec.PercentSkill = Start;
+  MDIForm1 own;
+  WindowHub hub(student, own, dialogs, response);
+  hub.OpenProblemWindows();
+  EXPECT_EQ(student.CurProblem, 17);
+  EXPECT_EQ(student.ProblemBank[17].Query, "Edited: who scored above 60?");
+  auto* question = own.findChild<QLabel*>("QuestionLbl");
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->text(), "Edited: who scored above 60?");
+  EXPECT_TRUE(dialogs.shown.empty());
+  RememberProblemFile({});
 }
 
 }  // namespace

@@ -74,5 +74,50 @@ TEST_F(ProblemBankTest, AllTypesDone) {
   EXPECT_EQ(dialogs.shown[0].Icon, DialogIcon::None);
 }
 
+// The bank's types from problem a to b, as one text.
+std::string Types(const TutorState& state, int a, int b) {
+  std::string types;
+  for (int n = a; n <= b; ++n) types += state.ProblemBank[n].ProbType.Trimmed() + " ";
+  return types;
+}
+
+TEST_F(ProblemBankTest, TheTeachersChangesKeepTheBankInOrder) {
+  ProblemRec extra = state.ProblemBank[1];
+  extra.ProbType = "T2";
+  EXPECT_TRUE(StoreProblem(state, 2, extra));
+  EXPECT_EQ(Types(state, 1, 3), "M1 T2 M3 ");
+
+  EXPECT_TRUE(InsertProblem(state, 2, state.ProblemBank[9]));
+  EXPECT_EQ(state.ProblemCount, 39);
+  EXPECT_EQ(Types(state, 1, 4), "M1 Z1 T2 M3 ");
+  EXPECT_EQ(state.ProblemBank[39].ProbType.Trimmed(), "P1");  // the old 38
+
+  state.CurProblem = 39;
+  EXPECT_TRUE(DeleteProblem(state, 3));
+  EXPECT_EQ(state.ProblemCount, 38);
+  EXPECT_EQ(Types(state, 1, 3), "M1 Z1 M3 ");
+  EXPECT_EQ(state.CurProblem, 38);
+  EXPECT_TRUE(state.ProblemBank[39].ProbType.IsBlank());
+
+  EXPECT_TRUE(AddProblem(state, extra));
+  EXPECT_EQ(state.ProblemCount, 39);
+  EXPECT_EQ(state.ProblemBank[39].ProbType.Trimmed(), "T2");
+}
+
+TEST_F(ProblemBankTest, ChangesThatCannotBeDoneChangeNothing) {
+  const ProblemRec any = state.ProblemBank[1];
+  EXPECT_FALSE(StoreProblem(state, 0, any));
+  EXPECT_FALSE(StoreProblem(state, 39, any));  // beyond the problems in use
+  EXPECT_FALSE(InsertProblem(state, 39, any));
+  EXPECT_FALSE(DeleteProblem(state, 0));
+  while (state.ProblemCount < ProblemBankSize) ASSERT_TRUE(AddProblem(state, any));
+  EXPECT_FALSE(AddProblem(state, any));
+  EXPECT_FALSE(InsertProblem(state, 1, any));
+  while (state.ProblemCount > 1) ASSERT_TRUE(DeleteProblem(state, 1));
+  EXPECT_FALSE(DeleteProblem(state, 1));
+  EXPECT_EQ(state.ProblemCount, 1);
+  EXPECT_EQ(state.ProblemBank[1].ProbType.Trimmed(), "M1");
+}
+
 }  // namespace
 }  // namespace lumetra

@@ -1,0 +1,206 @@
+#include "core/problem_check.h"
+
+#include <cctype>
+#include <charconv>
+#include <cfloat>
+#include <cmath>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "core/shared_state.h"
+#include "core/text.h"
+
+namespace lumetra {
+
+namespace {
+
+constexpr std::string_view kTypeLetters = "MDZSPCT";
+constexpr std::string_view kFormDigits = "1234";
+
+// The texts between runs of blanks.
+std::vector<std::string> Tokens(std::string_view text) {
+  std::vector<std::string> tokens;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = text.find_first_not_of(' ', at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    tokens.emplace_back(text.substr(start, end - start));
+    at = end;
+  }
+  return tokens;
+}
+
+std::string SingleBlanks(std::string_view text) {
+  std::string joined;
+  for (const std::string& token : Tokens(text)) {
+    if (!joined.empty()) joined += ' ';
+    joined += token;
+  }
+  return joined;
+}
+
+// Characters of UTF-8 text: every byte that does not continue a character.
+std::size_t Characters(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+bool Digits(std::string_view text, std::size_t& at) {
+  const std::size_t start = at;
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+  return at > start;
+}
+
+// A whole token that is a plain decimal number (".10", "-2", "72.18", "1e3") and that a value of
+// the tutor's tables can hold.
+bool IsNumber(std::string_view token, bool signAllowed = true) {
+  std::size_t at = 0;
+  if (signAllowed && at < token.size() && (token[at] == '+' || token[at] == '-')) ++at;
+  bool digits = Digits(token, at);
+  if (at < token.size() && token[at] == '.') {
+    ++at;
+    digits = Digits(token, at) || digits;
+  }
+  if (!digits) return false;
+  if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
+    ++at;
+    if (at < token.size() && (token[at] == '+' || token[at] == '-')) ++at;
+    if (!Digits(token, at)) return false;
+  }
+  if (at != token.size()) return false;
+  if (token.front() == '+') token.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+  return error == std::errc() && end == token.data() + token.size() && std::fabs(value) <= FLT_MAX;
+}
+
+// A token that the leading-number conversion reads a number from: scores such as "0-9" count
+// as their leading number, as the tutor reads them.
+bool StartsWithNumber(std::string_view token) {
+  std::size_t end = 0;
+  if (end < token.size() && (token[end] == '+' || token[end] == '-')) ++end;
+  if (end < token.size() && token[end] == '.') ++end;
+  return end < token.size() && std::isdigit(static_cast<unsigned char>(token[end]));
+}
+
+// An interval of range data: an unsigned low bound, a hyphen, the high bound ("45-49").
+bool IsInterval(std::string_view token) {
+  const std::size_t hyphen = token.find('-', 1);
+  if (hyphen == std::string_view::npos) return false;
+  return IsNumber(token.substr(0, hyphen), false) && IsNumber(token.substr(hyphen + 1));
+}
+
+// The nineteen topics of the tutor's vocabulary.
+bool IsTopic(std::string_view name) { return TopicIndex(name) > 0 || name == "sum-squares"; }
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+using Fault = std::optional<ProblemFault>;
+
+Fault At(ProblemField field, std::string reason) { return ProblemFault{field, std::move(reason)}; }
+
+Fault CheckType(std::string_view type) {
+  if (type.size() == 2 && kTypeLetters.find(type[0]) != std::string_view::npos &&
+      kFormDigits.find(type[1]) != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return At(ProblemField::ProbType,
+            "The type must be a type letter (M, D, Z, S, P, C or T) followed by a data-form digit "
+            "(1 to 4), for example \"M2\".");
+}
+
+Fault CheckLength(ProblemField field, std::string_view text, const char* what) {
+  if (Characters(text) <= ProblemTextLimit) return std::nullopt;
+  return At(field, std::string("The ") + what + " is longer than " +
+                       std::to_string(ProblemTextLimit) + " characters.");
+}
+
+Fault CheckGoal(std::string_view goal) {
+  const std::vector<std::string> tokens = Tokens(goal);
+  if (tokens.empty()) return At(ProblemField::Goal, "The problem has no goal.");
+  if (tokens.size() > 1) return At(ProblemField::Goal, "The goal must be one topic.");
+  if (IsTopic(tokens[0]) || tokens[0] == "which-larger") return std::nullopt;
+  return At(ProblemField::Goal, "The goal " + Quoted(tokens[0]) + " is not a topic the tutor knows.");
+}
+
+Fault CheckGiven(std::string_view given) {
+  const std::string single = SingleBlanks(given);
+  if (single.size() > decltype(ProblemRec::Given)::Width()) {
+    return At(ProblemField::Given, "The given pairs are longer than " +
+                                       std::to_string(decltype(ProblemRec::Given)::Width()) +
+                                       " characters.");
+  }
+  const std::vector<std::string> tokens = Tokens(single);
+  std::set<std::string> seen;
+  for (std::size_t i = 0; i < tokens.size(); i += 2) {
+    const std::string& topic = tokens[i];
+    if (!IsTopic(topic)) {
+      return At(ProblemField::Given, "The given " + Quoted(topic) + " is not a topic the tutor knows.");
+    }
+    if (i + 1 == tokens.size()) return At(ProblemField::Given, "The given " + Quoted(topic) + " has no value.");
+    if (!IsNumber(tokens[i + 1])) {
+      return At(ProblemField::Given, "The value " + Quoted(tokens[i + 1]) + " of " + Quoted(topic) +
+                                         " is not a number.");
+    }
+    if (!seen.insert(topic).second) return At(ProblemField::Given, Quoted(topic) + " is given twice.");
+  }
+  return std::nullopt;
+}
+
+// The data as the data-form digit reads them: raw scores (2), score and frequency pairs (3),
+// interval and frequency pairs (4); a value problem (1) reads none.
+Fault CheckData(std::string_view data, char digit) {
+  if (auto fault = CheckLength(ProblemField::Data, data, "data text")) return fault;
+  if (digit == '1') return std::nullopt;
+  const std::vector<std::string> tokens = Tokens(data);
+  if (tokens.empty()) return At(ProblemField::Data, "A problem of this type needs score data.");
+  if (digit != '2' && tokens.size() % 2 != 0) {
+    return At(ProblemField::Data, "The last " + std::string(digit == '3' ? "score" : "interval") +
+                                      " of the data has no frequency.");
+  }
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const bool frequency = digit != '2' && i % 2 == 1;
+    if (digit == '4' && !frequency) {
+      if (!IsInterval(tokens[i])) {
+        return At(ProblemField::Data, Quoted(tokens[i]) + " is not an interval such as \"45-49\".");
+      }
+    } else if (!StartsWithNumber(tokens[i])) {
+      return At(ProblemField::Data, "The " + std::string(frequency ? "frequency " : "score ") +
+                                        Quoted(tokens[i]) + " is not a number.");
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ProblemFault> CheckProblem(const ProblemTexts& texts) {
+  const std::string type = Trim(texts.ProbType);
+  if (auto fault = CheckType(type)) return fault;
+  if (auto fault = CheckLength(ProblemField::Situation, texts.Situation, "situation")) return fault;
+  if (auto fault = CheckLength(ProblemField::Query, texts.Query, "question")) return fault;
+  if (auto fault = CheckData(texts.Data, type[1])) return fault;
+  if (auto fault = CheckGiven(texts.Given)) return fault;
+  return CheckGoal(texts.Goal);
+}
+
+ProblemRec ToProblemRec(const ProblemTexts& texts) {
+  ProblemRec problem;
+  problem.ProbType = Trim(texts.ProbType);
+  problem.Situation = texts.Situation;
+  problem.Query = texts.Query;
+  problem.Data = SingleBlanks(texts.Data);
+  problem.Given = SingleBlanks(texts.Given);
+  problem.Goal = Trim(texts.Goal);
+  return problem;
+}
+
+ProblemTexts TextsOf(const ProblemRec& problem) {
+  return {problem.ProbType.Trimmed(), problem.Situation, problem.Query,
+          problem.Data,               problem.Given.Trimmed(), problem.Goal.Trimmed()};
+}
+
+}  // namespace lumetra

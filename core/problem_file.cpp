@@ -1,0 +1,333 @@
+#include "core/problem_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "core/problem_check.h"
+#include "core/tutor_state.h"
+
+namespace lumetra {
+
+namespace {
+
+// ---- One field a line ----------------------------------------------------------------------
+
+// The six lines of a problem, in file order, with the field each one holds.
+struct FieldLine {
+  const char* Key;
+  std::string ProblemTexts::*Text;
+  ProblemField Field;
+};
+constexpr std::array<FieldLine, 6> kFieldLines = {{
+    {"type", &ProblemTexts::ProbType, ProblemField::ProbType},
+    {"situation", &ProblemTexts::Situation, ProblemField::Situation},
+    {"query", &ProblemTexts::Query, ProblemField::Query},
+    {"data", &ProblemTexts::Data, ProblemField::Data},
+    {"given", &ProblemTexts::Given, ProblemField::Given},
+    {"goal", &ProblemTexts::Goal, ProblemField::Goal},
+}};
+constexpr std::string_view kEnd = "end";
+
+std::string Escaped(std::string_view text) {
+  std::string line;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\') line += "\\\\";
+    else if (c == '\n') line += "\\n";
+    else if (c == '\r') line += "\\r";
+    else if (c == '\t') line += "\\t";
+    else if (byte < 0x20 || byte == 0x7F) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+      line += hex;
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// The field text of an escaped line; none when an escape is unknown or cut short.
+std::optional<std::string> Unescaped(std::string_view line) {
+  std::string text;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '\\') {
+      text += line[i];
+      continue;
+    }
+    if (++i == line.size()) return std::nullopt;
+    switch (line[i]) {
+      case '\\': text += '\\'; break;
+      case 'n': text += '\n'; break;
+      case 'r': text += '\r'; break;
+      case 't': text += '\t'; break;
+      case 'x': {
+        const int high = i + 1 < line.size() ? HexDigit(line[i + 1]) : -1;
+        const int low = i + 2 < line.size() ? HexDigit(line[i + 2]) : -1;
+        if (high < 0 || low < 0) return std::nullopt;
+        text += static_cast<char>(high * 16 + low);
+        i += 2;
+        break;
+      }
+      default: return std::nullopt;
+    }
+  }
+  return text;
+}
+
+// Whether a line is UTF-8 text without control characters (those are written escaped).
+bool IsTextLine(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const auto lead = static_cast<unsigned char>(line[i]);
+    if (lead < 0x20 || lead == 0x7F) return false;
+    std::size_t length = 1;
+    char32_t code = lead, smallest = 0;
+    if (lead >= 0xF0 && lead <= 0xF4) length = 4, code = lead & 0x07, smallest = 0x10000;
+    else if (lead >= 0xE0 && lead < 0xF0) length = 3, code = lead & 0x0F, smallest = 0x800;
+    else if (lead >= 0xC2 && lead < 0xE0) length = 2, code = lead & 0x1F, smallest = 0x80;
+    else if (lead >= 0x80) return false;
+    if (i + length > line.size()) return false;
+    for (std::size_t k = i + 1; k < i + length; ++k) {
+      const auto byte = static_cast<unsigned char>(line[k]);
+      if ((byte & 0xC0) != 0x80) return false;
+      code = (code << 6) | (byte & 0x3F);
+    }
+    if (length > 1 && (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))) {
+      return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// ---- Reading --------------------------------------------------------------------------------
+
+// The text's lines, a carriage return before a line feed dropped; a text ending in a line feed
+// has no empty line after it.
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+ProblemFileResult Failure(int line, std::string reason) {
+  ProblemFileResult result;
+  result.Line = line;
+  result.Error = std::move(reason);
+  return result;
+}
+
+// Reads the lines of a file one after another, knowing the number of the line read last.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : lines_(Lines(text)) {}
+
+  bool AtEnd() const { return next_ >= lines_.size(); }
+  std::string_view Peek() const { return lines_[next_]; }
+  std::string_view Take() { return lines_[next_++]; }
+  void SkipBlankLines() {
+    while (!AtEnd() && lines_[next_].empty()) ++next_;
+  }
+  // The number of the line taken last (of the next one before any).
+  int LineNo() const { return static_cast<int>(next_ == 0 ? 1 : next_); }
+  int NextLineNo() const { return static_cast<int>(next_ + 1); }
+
+ private:
+  std::vector<std::string_view> lines_;
+  std::size_t next_ = 0;
+};
+
+std::optional<ProblemFileResult> CheckHeader(LineReader& reader) {
+  constexpr std::string_view kVersionAt = "Lumetra problems, version ";
+  const std::string_view header = reader.AtEnd() ? std::string_view() : reader.Take();
+  if (header == ProblemFileHeader) return std::nullopt;
+  if (header.substr(0, kVersionAt.size()) == kVersionAt && IsTextLine(header)) {
+    return Failure(1, "The file is of version " + std::string(header.substr(kVersionAt.size())) +
+                          "; this program reads version 1.");
+  }
+  return Failure(1, "This is not a problem file of this program.");
+}
+
+// One problem's six lines; the line numbers of its fields go into lineOf.
+std::optional<ProblemFileResult> ReadProblem(LineReader& reader, ProblemTexts& texts,
+                                             std::array<int, kFieldLines.size()>& lineOf) {
+  for (std::size_t f = 0; f < kFieldLines.size(); ++f) {
+    const FieldLine& field = kFieldLines[f];
+    if (reader.AtEnd()) {
+      return Failure(reader.NextLineNo(), "The file ends in the middle of a problem; it may have been cut short.");
+    }
+    const std::string_view line = reader.Take();
+    lineOf[f] = reader.LineNo();
+    if (!IsTextLine(line)) return Failure(lineOf[f], "The line holds characters that are not text.");
+    const std::string_view key = field.Key;
+    const bool keyed = line.substr(0, key.size()) == key &&
+                       (line.size() == key.size() || line[key.size()] == ' ');
+    if (!keyed) return Failure(lineOf[f], "The line should start with \"" + std::string(key) + "\".");
+    const std::optional<std::string> text =
+        Unescaped(line.size() == key.size() ? std::string_view() : line.substr(key.size() + 1));
+    if (!text) return Failure(lineOf[f], "The line holds a backslash that starts no known escape.");
+    texts.*field.Text = *text;
+  }
+  return std::nullopt;
+}
+
+int LineOfField(const std::array<int, kFieldLines.size()>& lineOf, ProblemField field) {
+  for (std::size_t f = 0; f < kFieldLines.size(); ++f) {
+    if (kFieldLines[f].Field == field) return lineOf[f];
+  }
+  return lineOf[0];
+}
+
+// ---- Writing --------------------------------------------------------------------------------
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t done = ::write(fd, text.data(), text.size());
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(done));
+  }
+  return true;
+}
+
+std::string SystemError(const char* what) {
+  return std::string(what) + ": " + std::strerror(errno) + ".";
+}
+
+// Makes a rename in the folder last across a crash.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::string ProblemFileText(const TutorState& state) {
+  std::string text(ProblemFileHeader);
+  text += '\n';
+  for (int n = 1; n <= state.ProblemCount && n <= ProblemBankSize; ++n) {
+    const ProblemTexts texts = TextsOf(state.ProblemBank[n]);
+    text += '\n';
+    for (const FieldLine& field : kFieldLines) {
+      text += field.Key;
+      text += ' ';
+      text += Escaped(texts.*field.Text);
+      text += '\n';
+    }
+  }
+  text += '\n';
+  text += kEnd;
+  text += '\n';
+  return text;
+}
+
+ProblemFileResult ParseProblemFile(std::string_view text) {
+  if (text.size() > ProblemFileLimit) return Failure(0, "The file is too large to be a problem file.");
+  LineReader reader(text);
+  if (auto failure = CheckHeader(reader)) return *failure;
+  ProblemFileResult result;
+  for (reader.SkipBlankLines(); !reader.AtEnd() && reader.Peek() != kEnd; reader.SkipBlankLines()) {
+    if (result.Problems.size() == ProblemBankSize) {
+      return Failure(reader.NextLineNo(),
+                     "The file holds more than " + std::to_string(ProblemBankSize) + " problems.");
+    }
+    ProblemTexts texts;
+    std::array<int, kFieldLines.size()> lineOf{};
+    if (auto failure = ReadProblem(reader, texts, lineOf)) return *failure;
+    if (const auto fault = CheckProblem(texts)) return Failure(LineOfField(lineOf, fault->Field), fault->Reason);
+    result.Problems.push_back(ToProblemRec(texts));
+  }
+  if (reader.AtEnd()) {
+    return Failure(reader.NextLineNo(), "The file has no last line \"end\"; it may have been cut short.");
+  }
+  reader.Take();
+  reader.SkipBlankLines();
+  if (!reader.AtEnd()) return Failure(reader.NextLineNo(), "The file goes on after its last line \"end\".");
+  if (result.Problems.empty()) return Failure(reader.LineNo(), "The file holds no problems.");
+  return result;
+}
+
+ProblemFileResult ReadProblemFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Failure(0, SystemError("The file cannot be opened"));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return Failure(0, "This is not a file that can be read.");
+  }
+  std::string text;
+  std::array<char, 65536> chunk{};
+  for (;;) {
+    const ssize_t done = ::read(fd, chunk.data(), chunk.size());
+    if (done < 0 && errno == EINTR) continue;
+    if (done < 0) {
+      const ProblemFileResult failure = Failure(0, SystemError("The file cannot be read"));
+      ::close(fd);
+      return failure;
+    }
+    if (done == 0) break;
+    text.append(chunk.data(), static_cast<std::size_t>(done));
+    if (text.size() > ProblemFileLimit) break;  // the parse refuses it
+  }
+  ::close(fd);
+  return ParseProblemFile(text);
+}
+
+ProblemFileResult WriteProblemFile(const TutorState& state, const std::string& path) {
+  const std::filesystem::path target(path);
+  std::string temporary =
+      (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return Failure(0, SystemError("The file cannot be written"));
+  // The new file keeps the old one's permissions; a first file gets the usual ones.
+  struct stat old {};
+  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  bool ok = WriteAll(fd, ProblemFileText(state)) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  int error = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) ok = false, error = errno;
+  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) ok = false, error = errno;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    errno = error;
+    return Failure(0, SystemError("The file cannot be written"));
+  }
+  SyncFolder(target.parent_path());
+  return {};
+}
+
+void ReplaceProblemBank(TutorState& state, const std::vector<ProblemRec>& problems) {
+  const int count = static_cast<int>(std::min<std::size_t>(problems.size(), ProblemBankSize));
+  for (int n = 1; n <= ProblemBankSize; ++n) {
+    state.ProblemBank[n] = n <= count ? problems[n - 1] : ProblemRec{};
+  }
+  state.ProblemCount = count;
+  if (state.CurProblem > count) state.CurProblem = count;
+}
+
+}  // namespace lumetra

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/problem_bank.h"
+
+namespace lumetra {
+
+struct TutorState;
+
+// A problem file: UTF-8 text, one field a line. The first line names the format and its version;
+// each problem follows as six lines "type ...", "situation ...", "query ...", "data ...",
+// "given ...", "goal ..." (blank lines may stand between problems); the last line is "end".
+// Backslash, line breaks and other control characters inside a field are written as "\\", "\n",
+// "\r", "\t" or "\xHH".
+inline constexpr std::string_view ProblemFileHeader = "Lumetra problems, version 1";
+// The largest file the program reads: far more than 50 problems of the longest texts need.
+constexpr std::size_t ProblemFileLimit = 4 * 1024 * 1024;
+
+// What reading or writing a problem file came to: the problems read, or why it failed and, for
+// a fault inside the file, its line (from 1; 0 when the fault has no line).
+struct ProblemFileResult {
+  std::vector<ProblemRec> Problems;
+  int Line = 0;
+  std::string Error;
+
+  bool Ok() const { return Error.empty(); }
+};
+
+// The problem file text of the bank's problems in use (1 to ProblemCount).
+std::string ProblemFileText(const TutorState& state);
+// Reads problem file text: every problem checked as the editor checks it, so that the tutor can
+// solve each one. Any fault refuses the whole text.
+ProblemFileResult ParseProblemFile(std::string_view text);
+
+// Reads the file at path whole; nothing of a file that fails is kept.
+ProblemFileResult ReadProblemFile(const std::string& path);
+// Writes the bank's problems to path: into a temporary file beside it, flushed to the disk and
+// then renamed over the old one, so that the old file stays whole until the new one is complete.
+ProblemFileResult WriteProblemFile(const TutorState& state, const std::string& path);
+
+// Makes these problems the whole bank: entries 1 to their number, the rest emptied, ProblemCount
+// their number. A current problem beyond the new bank moves to its last problem.
+void ReplaceProblemBank(TutorState& state, const std::vector<ProblemRec>& problems);
+
+}  // namespace lumetra

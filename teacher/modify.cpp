@@ -1,0 +1,364 @@
+#include "teacher/modify.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "core/problem_check.h"
+#include "core/problem_file.h"
+#include "core/tutor_state.h"
+#include "core/user_dialogs.h"
+#include "teacher/loadfile.h"
+#include "teacher/problem_grid.h"
+#include "teacher/savefile.h"
+#include "teacher/teacher_controls.h"
+#include "widgets/problem_bank_setting.h"
+#include "widgets/program_windows.h"
+#include "widgets/twips.h"
+#include "widgets/window_setup.h"
+
+namespace lumetra {
+
+namespace {
+
+constexpr const char* kTitle = "Problem Bank";
+constexpr int kFirstShown = 17;
+constexpr int kDataRows = 10;
+constexpr int kGivenRows = 8;
+
+constexpr const char* kTypeNames[] = {"Mean",       "Deviation",  "Z-score",  "S-score",
+                                      "Percentile", "Comparison", "Transform"};
+constexpr const char* kModeCaptions[] = {"Value", "Scores", "Frequency", "Range"};
+
+QAction* Item(QMenu* menu, const char* name, const QString& caption) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  return action;
+}
+
+QPlainTextEdit* TextBox(QWidget* parent, const char* name, const QString& accessible, const QRect& place) {
+  auto* box = new QPlainTextEdit(parent);
+  box->setObjectName(name);
+  box->setAccessibleName(accessible);
+  box->setGeometry(place);
+  box->setTabChangesFocus(true);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return box;
+}
+
+ProblemGrid* Grid(QWidget* parent, const char* name, const QString& accessible, int rows, const QRect& place) {
+  auto* grid = new ProblemGrid(rows, parent);
+  grid->setObjectName(name);
+  grid->setAccessibleName(accessible);
+  grid->setGeometry(place);
+  grid->ShareColumns();
+  return grid;
+}
+
+QLabel* Bordered(QLabel* label, const QString& accessible) {
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setAccessibleName(accessible);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+}  // namespace
+
+Modify::Modify(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
+  SetUpWindow(*this, "Modify", "Problem Bank Modification Utility", TwipsSize(8940, 5535));
+  PaintLightGrey(*this);
+  // The frames' captions in blue, as three-dimensional frames show them.
+  setStyleSheet("QGroupBox::title { color: blue; }");
+  BuildMenus();
+  // The window's room below its menu bar.
+  auto* client = new QWidget(this);
+  client->setGeometry(QRect(QPoint(0, MenuBar->sizeHint().height()), TwipsSize(8940, 5535)));
+  setFixedSize(client->geometry().bottomRight().x() + 1, client->geometry().bottom() + 1);
+  BuildSituation(client);
+  BuildSetInformation(client);
+  BuildProblemType(client);
+  BuildItemNo(client);
+  Combo1 = new QComboBox(client);
+  Combo1->setObjectName("Combo1");
+  Combo1->setAccessibleName("Not used");
+  Combo1->hide();
+  DoneCmd = TeacherButton(client, "DoneCmd", "Done", TwipsRect(6840, 5040, 900, 375));
+  CancelCmd = TeacherButton(client, "CancelCmd", "Cancel", TwipsRect(7920, 5040, 900, 375));
+  connect(DoneCmd, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelCmd, &QPushButton::clicked, this, &QDialog::reject);
+  Load();
+}
+
+void Modify::BuildMenus() {
+  MenuBar = new QMenuBar(this);
+  MenuBar->setObjectName("MenuBar");
+  MenuBar->setAccessibleName("Menu bar");
+  MemuFile = MenuBar->addMenu("File");
+  MemuFile->setObjectName("MemuFile");
+  ItemLoad = Item(MemuFile, "ItemLoad", "Load");
+  ItemSave = Item(MemuFile, "ItemSave", "Save");
+  MenuProb = MenuBar->addMenu("Problem");
+  MenuProb->setObjectName("MenuProb");
+  ItemLoadP = Item(MenuProb, "ItemLoadP", "Load");
+  ItemAddP = Item(MenuProb, "ItemAddP", "Add");
+  ItemInsert = Item(MenuProb, "ItemInsert", "Insert");
+  ItemDelete = Item(MenuProb, "ItemDelete", "Delete");
+  ItemSaveP = Item(MenuProb, "ItemSaveP", "Save");
+  MenuEdit = MenuBar->addMenu("Edit");
+  MenuEdit->setObjectName("MenuEdit");
+  ItemClean = Item(MenuEdit, "ItemClean", "Clean");
+  MenuBar->adjustSize();
+
+  connect(ItemLoad, &QAction::triggered, this, &Modify::LoadBankFile);
+  connect(ItemSave, &QAction::triggered, this, &Modify::SaveBankFile);
+  connect(ItemLoadP, &QAction::triggered, this, &Modify::LoadProblem);
+  connect(ItemAddP, &QAction::triggered, this, &Modify::AddProblem);
+  connect(ItemInsert, &QAction::triggered, this, &Modify::InsertProblem);
+  connect(ItemDelete, &QAction::triggered, this, &Modify::DeleteProblem);
+  connect(ItemSaveP, &QAction::triggered, this, &Modify::SaveProblem);
+  connect(ItemClean, &QAction::triggered, this, &Modify::Clean);
+}
+
+void Modify::BuildSituation(QWidget* client) {
+  Frame3D2 = TeacherFrame(client, "Frame3D2", "Situation", TwipsRect(120, 60, 4200, 4860));
+  Label1[2] = TeacherLabel(Frame3D2, "Label1_2", "Situation:", TwipsRect(120, 240, 1215, 255));
+  SituateText = TextBox(Frame3D2, "SituateText", "Situation", TwipsRect(120, 480, 3960, 1335));
+  Label1[3] = TeacherLabel(Frame3D2, "Label1_3", "Query:", TwipsRect(120, 1920, 1215, 255));
+  QueryText = TextBox(Frame3D2, "QueryText", "Query", TwipsRect(120, 2160, 3960, 735));
+  Label1[4] = TeacherLabel(Frame3D2, "Label1_4", "Data:", TwipsRect(120, 3000, 1215, 255));
+  DataGrid = Grid(Frame3D2, "DataGrid", "Data", kDataRows, TwipsRect(120, 3240, 3960, 1500));
+}
+
+void Modify::BuildSetInformation(QWidget* client) {
+  Frame3D1 = TeacherFrame(client, "Frame3D1", "Set Information", TwipsRect(4440, 60, 2280, 4860));
+  Label1[5] = TeacherLabel(Frame3D1, "Label1_5", "Goal:", TwipsRect(120, 240, 1215, 255));
+  GoalText = new QLineEdit(Frame3D1);
+  GoalText->setObjectName("GoalText");
+  GoalText->setAccessibleName("Goal");
+  GoalText->setGeometry(TwipsRect(120, 480, 2040, 285));
+  Label1[6] = TeacherLabel(Frame3D1, "Label1_6", "Given:", TwipsRect(120, 900, 1215, 255));
+  GivenGrid = Grid(Frame3D1, "GivenGrid", "Given", kGivenRows, TwipsRect(120, 1140, 2040, 3600));
+}
+
+void Modify::BuildProblemType(QWidget* client) {
+  Frame3D4 = TeacherFrame(client, "Frame3D4", "Problem Type", TwipsRect(6840, 60, 1980, 3060));
+  Label1[1] = TeacherLabel(Frame3D4, "Label1_1", "Topic:", TwipsRect(120, 240, 1215, 255));
+  TopicList = TeacherList(Frame3D4, "TopicList", "Topic", TwipsRect(120, 480, 1740, 1020));
+  Label1[7] = TeacherLabel(Frame3D4, "Label1_7", "Source:", TwipsRect(120, 1560, 1215, 255));
+  modes_ = new QButtonGroup(this);
+  for (int i = 0; i < 4; ++i) {
+    ModeOpt[i] = new QRadioButton(kModeCaptions[i], Frame3D4);
+    ModeOpt[i]->setObjectName(QString("ModeOpt_%1").arg(i));
+    ModeOpt[i]->setGeometry(TwipsRect(120, 1800 + 285 * i, 1200, 285));
+    modes_->addButton(ModeOpt[i], i);
+  }
+  Label1[8] = TeacherLabel(Frame3D4, "Label1_8", "Type:", TwipsRect(1380, 1800, 495, 255));
+  TypeLbl = Bordered(TeacherLabel(Frame3D4, "TypeLbl", QString(), TwipsRect(1380, 2040, 480, 315)), "Type");
+  connect(TopicList, &QListWidget::itemClicked, this, &Modify::TopicClicked);
+  connect(modes_, &QButtonGroup::idClicked, this, &Modify::ModeClicked);
+}
+
+void Modify::BuildItemNo(QWidget* client) {
+  Frame3D3 = TeacherFrame(client, "Frame3D3", "Item No", TwipsRect(6840, 3240, 1980, 1680));
+  NumLbl = Bordered(TeacherLabel(Frame3D3, "NumLbl", QString(), TwipsRect(120, 360, 555, 315)), "Item No");
+  NumHScroll = new QScrollBar(Qt::Horizontal, Frame3D3);
+  NumHScroll->setObjectName("NumHScroll");
+  NumHScroll->setAccessibleName("Problem number");
+  NumHScroll->setGeometry(TwipsRect(780, 390, 1080, 255));
+  NumHScroll->setRange(1, ProblemBankSize);
+  LoadCmd = TeacherButton(Frame3D3, "LoadCmd", "Load", TwipsRect(120, 960, 840, 375));
+  SaveCmd = TeacherButton(Frame3D3, "SaveCmd", "Save", TwipsRect(1020, 960, 840, 375));
+  connect(NumHScroll, &QScrollBar::valueChanged, this, &Modify::ScrollChanged);
+  connect(LoadCmd, &QPushButton::clicked, this, &Modify::LoadProblem);
+  connect(SaveCmd, &QPushButton::clicked, this, &Modify::SaveProblem);
+}
+
+// The editor opens on the bank as it stands; only a bank never built is built here.
+void Modify::Load() {
+  PlaceInFrame(*this, TwipsPoint(300, 600));
+  TutorState& state = windows_.State();
+  if (state.ProblemCount <= 0) BuildProblemBank(state, windows_.Dialogs());
+  for (const char* name : kTypeNames) TopicList->addItem(name);
+  ShowProblem(kFirstShown);
+}
+
+void Modify::ShowProblem(int n) {
+  const TutorState& state = windows_.State();
+  Clean();
+  shown_ = std::clamp(n, 1, std::max(1, state.ProblemCount));
+  NumHScroll->setValue(shown_);
+  NumLbl->setText(QString::number(shown_));
+  const ProblemRec& problem = state.ProblemBank[shown_];
+  TypeLbl->setText(Text(problem.ProbType.Trimmed()));
+  SituateText->setPlainText(Text(problem.Situation));
+  QueryText->setPlainText(Text(problem.Query));
+  GoalText->setText(Text(problem.Goal.Trimmed()));
+  DataGrid->Fill(Text(problem.Data));
+  GivenGrid->Fill(Text(problem.Given.Trimmed()));
+}
+
+void Modify::Clean() {
+  NumLbl->clear();
+  TypeLbl->clear();
+  SituateText->clear();
+  QueryText->clear();
+  GoalText->clear();
+  DataGrid->Clean();
+  GivenGrid->Clean();
+}
+
+// A type chosen: the format is chosen afresh.
+void Modify::TopicClicked() {
+  TypeLbl->clear();
+  modes_->setExclusive(false);
+  for (QRadioButton* option : ModeOpt) option->setChecked(false);
+  modes_->setExclusive(true);
+}
+
+// The type letter of the chosen type, else the one shown, and the digit of the format.
+void Modify::ModeClicked(int i) {
+  const QListWidgetItem* topic = TopicList->currentItem();
+  const QString letter = topic != nullptr && topic->isSelected() ? topic->text().left(1) : TypeLbl->text().left(1);
+  TypeLbl->setText(letter + QString::number(i + 1));
+}
+
+void Modify::ScrollChanged(int value) {
+  const int count = std::max(1, windows_.State().ProblemCount);
+  if (value > count) {
+    NumHScroll->setValue(count);
+    return;  // the change to the count sets the label
+  }
+  NumLbl->setText(QString::number(value));
+}
+
+void Modify::LoadProblem() { ShowProblem(NumHScroll->value()); }
+
+bool Modify::EditedProblem(ProblemRec& problem, const char* refused) {
+  const ProblemTexts texts{TypeLbl->text().toStdString(),  SituateText->toPlainText().toStdString(),
+                           QueryText->toPlainText().toStdString(), DataGrid->Tokens().toStdString(),
+                           GivenGrid->Tokens().toStdString(), GoalText->text().toStdString()};
+  if (const auto fault = CheckProblem(texts)) {
+    Refuse(QString("The problem is not %1:\n%2").arg(refused, Text(fault->Reason)));
+    return false;
+  }
+  problem = ToProblemRec(texts);
+  return true;
+}
+
+void Modify::Refuse(const QString& text) {
+  windows_.Dialogs().Inform(DialogIcon::Exclamation, kTitle, text.toStdString());
+}
+
+void Modify::SaveProblem() {
+  ProblemRec problem;
+  if (!EditedProblem(problem, "saved")) return;
+  StoreProblem(windows_.State(), shown_, problem);
+  ShowProblem(shown_);
+}
+
+void Modify::AddProblem() {
+  TutorState& state = windows_.State();
+  if (state.ProblemCount >= ProblemBankSize) {
+    Refuse(QString("The bank is full: it holds %1 problems.").arg(ProblemBankSize));
+    return;
+  }
+  ProblemRec problem;
+  if (!EditedProblem(problem, "added")) return;
+  lumetra::AddProblem(state, problem);
+  ShowProblem(state.ProblemCount);
+}
+
+void Modify::InsertProblem() {
+  TutorState& state = windows_.State();
+  if (state.ProblemCount >= ProblemBankSize) {
+    Refuse(QString("The bank is full: it holds %1 problems.").arg(ProblemBankSize));
+    return;
+  }
+  ProblemRec problem;
+  if (!EditedProblem(problem, "inserted")) return;
+  lumetra::InsertProblem(state, shown_, problem);
+  ShowProblem(shown_);
+}
+
+void Modify::DeleteProblem() {
+  TutorState& state = windows_.State();
+  if (state.ProblemCount <= 1) {
+    Refuse("The bank keeps at least one problem.");
+    return;
+  }
+  const std::string question = "Delete problem " + std::to_string(shown_) + " from the bank?";
+  if (windows_.Dialogs().Ask(DialogIcon::Question, kTitle, question, DialogButtons::YesNo) != DialogAnswer::Yes) {
+    return;
+  }
+  lumetra::DeleteProblem(state, shown_);
+  ShowProblem(shown_);
+}
+
+void Modify::SaveBankFile() {
+  SaveFile dialog(windows_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const QString path = dialog.ChosenPath();
+  if (path.isEmpty()) {
+    Refuse("Choose a file name first.");
+    return;
+  }
+  if (QFileInfo::exists(path)) {
+    const std::string question = QString("Replace the file \"%1\"?").arg(path).toStdString();
+    if (windows_.Dialogs().Ask(DialogIcon::Question, "Problem File", question, DialogButtons::YesNo) !=
+        DialogAnswer::Yes) {
+      return;
+    }
+  }
+  SaveBankTo(path);
+}
+
+void Modify::LoadBankFile() {
+  LoadFile dialog(windows_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const QString path = dialog.ChosenPath();
+  if (path.isEmpty()) {
+    Refuse("Choose a file first.");
+    return;
+  }
+  LoadBankFrom(path);
+}
+
+bool Modify::SaveBankTo(const QString& path) {
+  const ProblemFileResult written = WriteProblemFile(windows_.State(), QFile::encodeName(path).toStdString());
+  if (!written.Ok()) {
+    windows_.Dialogs().Inform(DialogIcon::Exclamation, "Problem File",
+                              ProblemFileMessage(path, 0, written.Error).toStdString());
+    return false;
+  }
+  RememberProblemFile(path);
+  return true;
+}
+
+bool Modify::LoadBankFrom(const QString& path) {
+  const ProblemFileResult read = ReadProblemFile(QFile::encodeName(path).toStdString());
+  if (!read.Ok()) {
+    windows_.Dialogs().Inform(DialogIcon::Exclamation, "Problem File",
+                              ProblemFileMessage(path, read.Line, read.Error).toStdString());
+    return false;
+  }
+  ReplaceProblemBank(windows_.State(), read.Problems);
+  RememberProblemFile(path);
+  ShowProblem(shown_);
+  return true;
+}
+
+}  // namespace lumetra

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+
+#include <QDialog>
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace lumetra {
+
+class ProblemGrid;
+class ProgramWindows;
+struct ProblemRec;
+
+// "Problem Bank Modification Utility": pages through the problem bank showing each problem's
+// fields, and lets a teacher change, add, insert and delete problems and save the bank to a
+// problem file or load one. It works on the bank as it stands, so the tutor uses what is saved.
+class Modify : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit Modify(ProgramWindows& windows);
+
+  // Shows problem n of the bank (kept within the bank).
+  void ShowProblem(int n);
+  // Empties the fields and the grids.
+  void Clean();
+  // The number of the problem the fields came from.
+  int ShownProblem() const { return shown_; }
+
+  // The Problem menu: the edited fields into the shown problem, after the last one or before
+  // the shown one; the shown problem out of the bank; the problem the scroll bar holds.
+  void SaveProblem();
+  void AddProblem();
+  void InsertProblem();
+  void DeleteProblem();
+  void LoadProblem();
+
+  // The File menu's work once a file is chosen; false when it failed (and was reported).
+  bool SaveBankTo(const QString& path);
+  bool LoadBankFrom(const QString& path);
+
+  QMenuBar* MenuBar;
+  QMenu* MemuFile;
+  QAction* ItemLoad;
+  QAction* ItemSave;
+  QMenu* MenuProb;
+  QAction* ItemLoadP;
+  QAction* ItemAddP;
+  QAction* ItemInsert;
+  QAction* ItemDelete;
+  QAction* ItemSaveP;
+  QMenu* MenuEdit;
+  QAction* ItemClean;
+
+  std::array<QLabel*, 9> Label1{};  // 1 to 8; 0 is not used
+  QGroupBox* Frame3D2;
+  QPlainTextEdit* SituateText;
+  QPlainTextEdit* QueryText;
+  ProblemGrid* DataGrid;
+  QGroupBox* Frame3D1;
+  QLineEdit* GoalText;
+  ProblemGrid* GivenGrid;
+  QGroupBox* Frame3D4;
+  QListWidget* TopicList;
+  std::array<QRadioButton*, 4> ModeOpt{};
+  QLabel* TypeLbl;
+  QGroupBox* Frame3D3;
+  QLabel* NumLbl;
+  QScrollBar* NumHScroll;
+  QPushButton* LoadCmd;
+  QPushButton* SaveCmd;
+  QComboBox* Combo1;
+  QPushButton* DoneCmd;
+  QPushButton* CancelCmd;
+
+ private:
+  void BuildMenus();
+  void BuildSituation(QWidget* client);
+  void BuildSetInformation(QWidget* client);
+  void BuildProblemType(QWidget* client);
+  void BuildItemNo(QWidget* client);
+  void Load();
+
+  void TopicClicked();
+  void ModeClicked(int i);
+  void ScrollChanged(int value);
+  void SaveBankFile();
+  void LoadBankFile();
+  // The edited fields as a problem the tutor can solve; false, with the reason shown, when they
+  // are not.
+  bool EditedProblem(ProblemRec& problem, const char* refused);
+  void Refuse(const QString& text);
+
+  ProgramWindows& windows_;
+  QButtonGroup* modes_;
+  int shown_ = 0;
+};
+
+}  // namespace lumetra

@@ -1,0 +1,136 @@
+#include "teacher/problem_grid.h"
+
+#include <algorithm>
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStringList>
+#include <QStyle>
+
+#include "widgets/twips.h"
+
+namespace lumetra {
+
+namespace {
+
+constexpr int kRowHeight = 240;
+constexpr int kColumns = 2;
+
+QTableWidgetItem* NewCell() {
+  auto* cell = new QTableWidgetItem;
+  cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return cell;
+}
+
+}  // namespace
+
+ProblemGrid::ProblemGrid(int rows, QWidget* parent) : QTableWidget(0, kColumns, parent) {
+  for (int column = 0; column < kColumns; ++column) setHorizontalHeaderItem(column, new QTableWidgetItem);
+  horizontalHeader()->setFixedHeight(Twips(kRowHeight));
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setMinimumSectionSize(Twips(kRowHeight));
+  verticalHeader()->setDefaultSectionSize(Twips(kRowHeight));
+  setEditTriggers(NoEditTriggers);
+  setSelectionMode(SingleSelection);
+  setWordWrap(false);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  EnsureRows(rows);
+  setCurrentCell(0, 0);
+  connect(this, &QTableWidget::cellClicked, this, [this] { fresh_ = true; });
+  connect(this, &QTableWidget::currentCellChanged, this, [this] { fresh_ = true; });
+}
+
+void ProblemGrid::EnsureRows(int tableRows) {
+  while (rowCount() < tableRows) {
+    const int row = rowCount();
+    insertRow(row);
+    for (int column = 0; column < kColumns; ++column) setItem(row, column, NewCell());
+  }
+}
+
+QString ProblemGrid::CellText(int row, int column) const {
+  if (column < 0 || column >= kColumns || row < 0) return {};
+  if (row == 0) return horizontalHeaderItem(column)->text();
+  const QTableWidgetItem* cell = item(row - 1, column);
+  return cell == nullptr ? QString() : cell->text();
+}
+
+void ProblemGrid::SetCellText(int row, int column, const QString& text) {
+  if (column < 0 || column >= kColumns || row < 0) return;
+  if (row == 0) {
+    horizontalHeaderItem(column)->setText(text);
+    return;
+  }
+  EnsureRows(row);
+  item(row - 1, column)->setText(text);
+}
+
+void ProblemGrid::Clean() {
+  for (int row = 0; row <= rowCount(); ++row) {
+    for (int column = 0; column < kColumns; ++column) SetCellText(row, column, QString());
+  }
+  fresh_ = true;
+}
+
+void ProblemGrid::Fill(const QString& tokens) {
+  const QStringList parts = tokens.split(' ', Qt::SkipEmptyParts);
+  for (int i = 0; i < parts.size(); ++i) SetCellText(1 + i / kColumns, i % kColumns, parts[i]);
+}
+
+QString ProblemGrid::Tokens() const {
+  QStringList parts;
+  for (int row = 1; row <= rowCount(); ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const QString text = CellText(row, column).trimmed();
+      if (!text.isEmpty()) parts << text;
+    }
+  }
+  return parts.join(' ');
+}
+
+void ProblemGrid::ShareColumns() {
+  const int width = this->width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  setColumnWidth(0, width * 2 / 3);
+  setColumnWidth(1, width - width * 2 / 3);
+}
+
+void ProblemGrid::Type(QChar key) {
+  const int row = currentRow();
+  const int column = currentColumn();
+  if (row < 0 || column < 0) return;
+  QTableWidgetItem* cell = item(row, column);
+  cell->setText(fresh_ ? QString(key) : cell->text() + key);
+  fresh_ = false;
+  if (row == rowCount() - 1) EnsureRows(rowCount() + 1);
+}
+
+// Enter ends the input and Backspace takes back the last character; printable keys type, the
+// others (arrows, Tab) move as in any grid.
+void ProblemGrid::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    EndInput();
+    event->accept();
+    return;
+  }
+  QTableWidgetItem* cell = currentItem();
+  if (event->key() == Qt::Key_Backspace && cell != nullptr) {
+    cell->setText(cell->text().chopped(cell->text().isEmpty() ? 0 : 1));
+    fresh_ = false;
+    event->accept();
+    return;
+  }
+  const QString text = event->text();
+  const bool printable = !text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
+                         std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+  if (!printable) {
+    QTableWidget::keyPressEvent(event);
+    return;
+  }
+  for (const QChar key : text) Type(key);
+  event->accept();
+}
+
+}  // namespace lumetra

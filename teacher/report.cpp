@@ -1,0 +1,81 @@
+#include "teacher/report.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/fixed_text.h"
+#include "core/tutor_state.h"
+#include "core/user_record.h"
+#include "teacher/status_lines.h"
+#include "teacher/teacher_controls.h"
+#include "widgets/program_windows.h"
+#include "widgets/twips.h"
+#include "widgets/window_setup.h"
+
+namespace lumetra {
+
+namespace {
+
+constexpr std::array<const char*, 4> kInfoLabels = {"Name:", "Status:", "Course:", "Last Date:"};
+
+}  // namespace
+
+Report::Report(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
+  SetUpWindow(*this, "Report", "Users'  Report", TwipsSize(7935, 3345));
+  PaintLightGrey(*this);
+  BuildPersonalInfo();
+  BuildLists();
+  Load();
+}
+
+void Report::BuildPersonalInfo() {
+  Frame1 = TeacherFrame(this, "Frame1", "Personal Info", TwipsRect(120, 120, 2775, 1695));
+  MakeInfoRows(Frame1, kInfoLabels, 300, 1020, 1635, Label1.data(), PInfoText);
+}
+
+// The student model of one user beside the names of all users.
+void Report::BuildLists() {
+  Label3[0] = TeacherLabel(this, "Label3_0", "User Record:", TwipsRect(3015, 120, 1335, 255));
+  KnowList = TeacherList(this, "KnowList", "User Record", TwipsRect(3015, 360, 2535, 2400));
+  Label3[2] = TeacherLabel(this, "Label3_2", "Students:", TwipsRect(5670, 120, 1335, 255));
+  StudentList = TeacherList(this, "StudentList", "Students", TwipsRect(5670, 360, 2145, 2400));
+  CloseCmd = TeacherButton(this, "CloseCmd", "Close", TwipsRect(6720, 2880, 1095, 375));
+  CloseCmd->setDefault(true);
+  connect(CloseCmd, &QPushButton::clicked, this, &QDialog::accept);
+  connect(StudentList, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { StudentClicked(item->text()); });
+  connect(StudentList, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { StudentClicked(item->text()); });
+}
+
+void Report::Load() {
+  const TutorState& state = windows_.State();
+  ShowSignIn(state, PInfoText);
+  ShowStatuses(state.UserRec);
+  for (const UserRecord& record : ReadUserRecords(windows_.Dialogs())) {
+    StudentList->addItem(Text(RecordName(record)));
+  }
+}
+
+void Report::StudentClicked(const QString& name) {
+  const std::string wanted = Trim(name.toStdString());
+  for (const UserRecord& record : ReadUserRecords(windows_.Dialogs())) {
+    if (!HoldsName(record, wanted)) continue;
+    PInfoText[0]->setText(Text(RecordName(record)));
+    PInfoText[3]->setText(Text(record.StartDate.Trimmed()));
+    ShowStatuses(record);
+    return;
+  }
+}
+
+void Report::ShowStatuses(const UserRecord& record) {
+  KnowList->clear();
+  for (const StatusLine& line : ReportStatusLines(record)) {
+    KnowList->addItem(Text(line.Label) + '\t' + Text(line.Status));
+  }
+}
+
+}  // namespace lumetra

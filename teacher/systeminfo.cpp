@@ -1,0 +1,176 @@
+#include "teacher/systeminfo.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/shared_state.h"
+#include "core/text.h"
+#include "core/tutor_state.h"
+#include "teacher/status_lines.h"
+#include "teacher/teacher_controls.h"
+#include "widgets/drawing_surface.h"
+#include "widgets/program_windows.h"
+#include "widgets/twips.h"
+#include "widgets/window_setup.h"
+
+namespace lumetra {
+
+namespace {
+
+constexpr std::array<const char*, 4> kInfoLabels = {"Name:", "Mode:", "Course:", "Last Date:"};
+constexpr int kListTop = 240;
+
+// The knowledge picture: each status name stands at this column (from 1), as a tab stop.
+constexpr int kStatusColumn = 13;
+constexpr int kPictureMargin = 60;
+
+// A column of a record: its list's width in twips and what the list holds.
+struct ListColumn {
+  int Width;
+  const char* Holds;
+};
+constexpr ListColumn kSolutionColumns[] = {
+    {1140, "Solution topics"}, {600, "Solution values"}, {600, "Solution roles"},
+    {345, "Solution formulas"}, {1500, "Solution states"}};
+constexpr ListColumn kPerformanceColumns[] = {
+    {1260, "Workspace topics"}, {600, "Workspace values"}, {600, "Workspace roles"},
+    {2040, "Workspace states"}};
+
+// Lists side by side in a frame, one for each column.
+template <std::size_t N>
+void MakeColumns(QGroupBox* frame, const char* name, const ListColumn (&columns)[N], int height,
+                 std::array<QListWidget*, N>& lists) {
+  int left = 120;
+  for (std::size_t i = 0; i < N; ++i) {
+    lists[i] = TeacherList(frame, QString("%1_%2").arg(name).arg(i), columns[i].Holds,
+                           TwipsRect(left, kListTop, columns[i].Width, height));
+    lists[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    left += columns[i].Width;
+  }
+}
+
+// One row of the record lists: a text for each column.
+template <std::size_t N>
+void AddRow(std::array<QListWidget*, N>& lists, const std::array<std::string, N>& texts) {
+  for (std::size_t i = 0; i < N; ++i) lists[i]->addItem(Text(texts[i]));
+}
+
+}  // namespace
+
+SystemInfo::SystemInfo(ProgramWindows& windows)
+    : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
+  SetUpWindow(*this, "SystemInfo", "System Information", TwipsSize(9465, 6570));
+  PaintLightGrey(*this);
+  BuildInfo();
+  BuildKnowledge();
+  BuildRecords();
+  Load();
+}
+
+void SystemInfo::BuildInfo() {
+  Frame1 = TeacherFrame(this, "Frame1", "Personal Info", TwipsRect(120, 120, 2655, 1695));
+  MakeInfoRows(Frame1, kInfoLabels, 240, 960, 1575, Label1.data(), PInfoText);
+  Frame2 = TeacherFrame(this, "Frame2", "Problem Info", TwipsRect(120, 1920, 2655, 1035));
+  const char* problemLabels[] = {"Item No:", "Type:"};
+  for (int i = 0; i < 2; ++i) {
+    const int top = 300 + 360 * i;
+    Label2[i] = TeacherLabel(Frame2, QString("Label2_%1").arg(i), problemLabels[i], TwipsRect(120, top + 30, 855, 255));
+    ProbText[i] = InfoBox(Frame2, QString("ProbText_%1").arg(i), problemLabels[i], TwipsRect(960, top, 1575, 285));
+  }
+  Frame6[0] = TeacherFrame(this, "Frame6_0", "Instruction", TwipsRect(3840, 5280, 3720, 720));
+  Label1[4] = TeacherLabel(Frame6[0], "Label1_4", "Instruction Act:", TwipsRect(120, 330, 1335, 255));
+  InstrText[0] = InfoBox(Frame6[0], "InstrText_0", "Instruction Act", TwipsRect(1560, 300, 2040, 285));
+}
+
+void SystemInfo::BuildKnowledge() {
+  Frame3 = TeacherFrame(this, "Frame3", "User's Knowledge", TwipsRect(2880, 120, 1935, 2775));
+  Picture1 = new DrawingSurface(Frame3);
+  Picture1->setObjectName("Picture1");
+  Picture1->setAccessibleName("User's Knowledge");
+  Picture1->move(TwipsPoint(120, 240));
+  Picture1->ResizeArea(TwipsSize(1695, 2415));
+  Picture1->SetBackColor(Qt::black);
+  Picture1->SetForeColor(Qt::white);
+  Picture1->SetTextFont(font());
+}
+
+void SystemInfo::BuildRecords() {
+  Frame5 = TeacherFrame(this, "Frame5", "Solution Record", TwipsRect(4920, 120, 4425, 2775));
+  MakeColumns(Frame5, "SoluList", kSolutionColumns, 2415, SoluList);
+  Frame7 = TeacherFrame(this, "Frame7", "Performance Record", TwipsRect(3840, 3000, 4740, 2160));
+  MakeColumns(Frame7, "PerfList", kPerformanceColumns, 1800, PerfList);
+  Frame4 = TeacherFrame(this, "Frame4", "Performance History", TwipsRect(120, 3000, 3600, 3000));
+  ExList = TeacherList(Frame4, "ExList", "Performance History", TwipsRect(120, kListTop, 3360, 2640));
+  // The fields of an activity stand in columns at their full widths.
+  ExList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  CloseCmd = TeacherButton(this, "CloseCmd", "Close", TwipsRect(8040, 5580, 1305, 420));
+  CloseCmd->setDefault(true);
+  connect(CloseCmd, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void SystemInfo::Load() {
+  PlaceInFrame(*this, TwipsPoint(0, 150));
+  const TutorState& state = windows_.State();
+  ShowSignIn(state, PInfoText);
+  PrintKnowledge();
+  ProbText[0]->setText(QString::number(state.CurProblem));
+  const bool inBank = state.CurProblem >= 0 && state.CurProblem <= ProblemBankSize;
+  ProbText[1]->setText(inBank ? Text(state.ProblemBank[state.CurProblem].ProbType.Trimmed()) : QString());
+  ListHistory();
+  ListSolution();
+  InstrText[0]->setText("explain");
+  ListPerformance();
+}
+
+// One line a status, its name at the tab column; the lines are also the picture's description,
+// for a screen reader.
+void SystemInfo::PrintKnowledge() {
+  Picture1->Clear();
+  const double tab = kPictureMargin +
+                     (kStatusColumn - 1) * QFontMetrics(font()).averageCharWidth() * TwipsPerPixel;
+  double y = kPictureMargin;
+  for (const StatusLine& line : KnowledgeLines(windows_.State().UserRec)) {
+    Picture1->SetCurrentPosition(kPictureMargin, y);
+    Picture1->Print(Text(line.Label));
+    const double next = Picture1->CurrentY();
+    Picture1->SetCurrentPosition(tab, y);
+    Picture1->Print(Text(line.Status));
+    y = next;
+    knowledgeText_ << Text(line.Label) + '\t' + Text(line.Status);
+  }
+  Picture1->setAccessibleDescription(knowledgeText_.join('\n'));
+}
+
+void SystemInfo::ListSolution() {
+  const TutorState& state = windows_.State();
+  for (int c = 1; c <= state.SolutionCount && c < static_cast<int>(state.Solution.size()); ++c) {
+    const TopicEntry& entry = state.Solution[c];
+    AddRow(SoluList, {entry.Topic.Trimmed(), Str(entry.Value), entry.Role.Trimmed(),
+                      std::to_string(entry.Formula), StateName(entry.State)});
+  }
+}
+
+// The goal row first, then every workspace row that holds a topic.
+void SystemInfo::ListPerformance() {
+  const TutorState& state = windows_.State();
+  for (int w = 0; w <= state.WorkspaceCount && w < static_cast<int>(state.Workspace.size()); ++w) {
+    const TopicEntry& entry = state.Workspace[w];
+    if (w > 0 && entry.Topic.IsBlank()) continue;
+    AddRow(PerfList, {entry.Topic.Trimmed(), Str(entry.Value), entry.Role.Trimmed(), StateName(entry.State)});
+  }
+}
+
+void SystemInfo::ListHistory() {
+  const TutorState& state = windows_.State();
+  for (int a = 1; a <= state.ActivityCount && a < static_cast<int>(state.ActivityLog.size()); ++a) {
+    const ActivityEntry& entry = state.ActivityLog[a];
+    ExList->addItem(Text(entry.Category.Padded() + entry.Lesson.Padded() + entry.Detail.Padded()));
+  }
+}
+
+}  // namespace lumetra

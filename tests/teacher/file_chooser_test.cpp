@@ -1,0 +1,102 @@
+#include "teacher/loadfile.h"
+#include "teacher/savefile.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/window_hub.h"
+#include "core/tutor_state.h"
+#include "tests/support/fake_ports.h"
+#include "tests/support/list_lines.h"
+#include "tests/support/named_controls.h"
+#include "tests/support/temporary_folder.h"
+#include "workspace/mdiform1.h"
+
+namespace lumetra {
+namespace {
+
+QStringList Lines(const QListWidget* list) {
+  QStringList lines;
+  for (const QString& line : testing::ListLines(list)) lines << line.trimmed();
+  return lines;
+}
+
+// A folder with two problem files, another file and a subfolder.
+class FileChooserTest : public ::testing::Test {
+ protected:
+  FileChooserTest() {
+    for (const char* name : {"b.dat", "a.dat", "notes.txt"}) QFile(name).open(QIODevice::WriteOnly);
+    QDir().mkdir("sub");
+    QFile("sub/c.dat").open(QIODevice::WriteOnly);
+  }
+
+  QString Here() const { return QString::fromStdString(folder.Folder().string()); }
+
+  testing::InTemporaryFolder folder;
+  TutorState state;
+  MDIForm1 frame;
+  testing::RecordingDialogs dialogs;
+  testing::FakeFeedbackView response;
+  WindowHub windows{state, frame, dialogs, response};
+};
+
+TEST_F(FileChooserTest, ListsTheProblemFilesOfTheWorkingFolder) {
+  LoadFile dialog(windows);
+  EXPECT_EQ(dialog.windowTitle(), "Load File ...");
+  EXPECT_EQ(dialog.FileNametext->text(), "*.dat");
+  EXPECT_EQ(Lines(dialog.File1), (QStringList{"a.dat", "b.dat"}));
+  EXPECT_EQ(QDir(dialog.Folder()).canonicalPath(), QDir(Here()).canonicalPath());
+  EXPECT_EQ(Lines(dialog.Dir1).last(), "sub");
+  EXPECT_GE(dialog.Drive1->count(), 1);
+  EXPECT_EQ(dialog.Drive1->itemText(0), QDir::toNativeSeparators(QDir::rootPath()));
+  EXPECT_TRUE(dialog.ChosenPath().isEmpty());  // still the pattern
+  EXPECT_TRUE(testing::UnnamedControls(dialog).isEmpty());
+}
+
+TEST_F(FileChooserTest, AFileClickedJoinsTheFolderAndTheName) {
+  SaveFile dialog(windows);
+  EXPECT_EQ(dialog.windowTitle(), "Save File ...");
+  QListWidgetItem* item = dialog.File1->item(1);
+  QTest::mouseClick(dialog.File1->viewport(), Qt::LeftButton, {}, dialog.File1->visualItemRect(item).center());
+  const QString expected = QDir::toNativeSeparators(dialog.Folder()) + QDir::separator() + "b.dat";
+  EXPECT_EQ(dialog.FileNametext->text(), expected);
+  EXPECT_EQ(dialog.ChosenPath(), QDir(dialog.Folder()).filePath("b.dat"));
+  QTest::mouseClick(dialog.OKCmd, Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.FileNametext->text(), expected);
+}
+
+TEST_F(FileChooserTest, FoldersAndDrivesChangeTheListedFiles) {
+  LoadFile dialog(windows);
+  const QList<QListWidgetItem*> sub = dialog.Dir1->findItems("sub", Qt::MatchEndsWith);
+  ASSERT_EQ(sub.size(), 1);
+  emit dialog.Dir1->itemActivated(sub[0]);
+  EXPECT_EQ(Lines(dialog.File1), QStringList{"c.dat"});
+  EXPECT_EQ(Lines(dialog.Dir1).last(), "sub");  // the shown folder ends the chain
+  emit dialog.Drive1->activated(0);
+  EXPECT_EQ(dialog.Folder(), QDir::rootPath());
+  EXPECT_EQ(Lines(dialog.Dir1).first(), QDir::toNativeSeparators(QDir::rootPath()));
+}
+
+TEST_F(FileChooserTest, SavedNamesGetTheProblemFileExtension) {
+  SaveFile dialog(windows);
+  dialog.FileNametext->setText("  mine ");
+  EXPECT_EQ(dialog.ChosenPath(), QDir(dialog.Folder()).filePath("mine.dat"));
+  dialog.FileNametext->setText("/tmp/bank.txt");
+  EXPECT_EQ(dialog.ChosenPath(), "/tmp/bank.txt");
+  LoadFile load(windows);
+  load.FileNametext->setText("mine");
+  EXPECT_EQ(load.ChosenPath(), QDir(load.Folder()).filePath("mine"));
+  QTest::mouseClick(load.CancelCmd, Qt::LeftButton);
+  EXPECT_EQ(load.result(), QDialog::Rejected);
+}
+
+}  // namespace
+}  // namespace lumetra
