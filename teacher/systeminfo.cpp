@@ -169,7 +169,8 @@ void SystemInfo::ListHistory() {
   const TutorState& state = windows_.State();
   for (int a = 1; a <= state.ActivityCount && a < static_cast<int>(state.ActivityLog.size()); ++a) {
     const ActivityEntry& entry = state.ActivityLog[a];
-    ExList->addItem(Text(entry.Category.Padded() + entry.Lesson.Padded() + entry.Detail.Padded()));
+    ExList->addItem(Text(std::string(entry.Category.Padded()) + std::string(entry.Lesson.Padded()) +
+                         std::string(entry.Detail.Padded())));
   }
 }
 
