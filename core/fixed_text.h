@@ -11,8 +11,15 @@ namespace lumetra {
 // Removes leading and trailing blanks (only the blank character; tabs and other text stay).
 std::string Trim(std::string_view text);
 
-// The text without its leading and trailing blanks, as a view into text.
-std::string_view TrimView(std::string_view text);
+// The text without its leading and trailing blanks, as a view into text. Every comparison of a
+// field goes through here, so it is a plain loop the compiler can inline.
+inline std::string_view TrimView(std::string_view text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && text[first] == ' ') ++first;
+  while (last > first && text[last - 1] == ' ') --last;
+  return text.substr(first, last - first);
+}
 
 // A text field of fixed width: stores at most N characters, blank-padded to N. A longer text is
 // cut when stored, so every cut of a fixed-width field happens here. Compare with Trimmed().

@@ -8,13 +8,6 @@
 
 namespace lumetra {
 
-std::string_view TrimView(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
 
 namespace {

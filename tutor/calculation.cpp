@@ -1,8 +1,10 @@
 #include "tutor/calculation.h"
 
 #include <cmath>
-#include <set>
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "core/normal_table.h"
 #include "core/problem_bank.h"
@@ -82,7 +84,11 @@ double Root(double a) { return a < 0 ? 0 : Finite(std::sqrt(a)); }
 struct Solver {
   TutorState& state;
   UserDialogs& dialogs;
-  std::set<std::string> underWay;
+  // The topics whose computation is under way, innermost last: a topic that needs itself
+  // reads 0 instead of recursing for ever. The chain of topics is never longer than the topic
+  // vocabulary, so a fixed list does.
+  std::array<std::string_view, 32> underWay{};
+  std::size_t underWayCount = 0;
 
   double Value(const std::string& topic);
 
@@ -103,7 +109,7 @@ const TopicEntry* KnownEntry(const TutorState& state, const std::string& topic) 
   for (int c = 1; c <= state.SolutionCount; ++c) {
     const TopicEntry& entry = state.Solution[c];
     if (entry.Topic.TrimmedView() != topic) continue;
-    const std::string role = entry.Role.Trimmed();
+    const std::string_view role = entry.Role.TrimmedView();
     if (role == "given" || role == "calc") return &entry;
   }
   return nullptr;
@@ -111,9 +117,13 @@ const TopicEntry* KnownEntry(const TutorState& state, const std::string& topic) 
 
 double Solver::Value(const std::string& topic) {
   if (const TopicEntry* known = KnownEntry(state, topic)) return known->Value;
-  if (!underWay.insert(topic).second) return 0;
+  const auto begun = underWay.begin() + static_cast<std::ptrdiff_t>(underWayCount);
+  if (std::find(underWay.begin(), begun, topic) != begun || underWayCount == underWay.size()) {
+    return 0;
+  }
+  underWay[underWayCount++] = topic;
   const double result = Finite(Compute(topic));
-  underWay.erase(topic);
+  --underWayCount;
   return result;
 }
 
@@ -232,7 +242,7 @@ void LoadGivens(TutorState& state, int n) {
 }
 
 double TopicValue(TutorState& state, std::string_view topic, UserDialogs& dialogs) {
-  Solver solver{state, dialogs, {}};
+  Solver solver{state, dialogs};
   return solver.Value(Trim(topic));
 }
 

@@ -203,7 +203,7 @@ CaseFeedback FeedbackFor(std::string_view code, const std::string& w, const std:
 
 // The likely slip behind the wrong value the case is about: the student's wrong subgoal value,
 // else a wrong goal value. Other cases get no hint.
-std::string SlipHint(const TutorState& state, const DiagnosisCase& chosen) {
+std::string SlipHint(TutorState& state, const DiagnosisCase& chosen) {
   const std::string_view code = chosen.Code;
   const int w = code.ends_with("S_V_W") ? chosen.F : code.starts_with("G_V_W") ? 0 : -1;
   if (w < 0) return {};

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -166,37 +165,47 @@ class SilentDialogs : public UserDialogs {
   }
 };
 
-// A scratch solution that starts from what the problem states (its givens and the totals read
-// off its data, the calc entries without a formula) with the slip's values put in.
+// Works a topic out again in the state's own solution table, starting from what the problem
+// states (its givens and the totals read off its data, the calc entries without a formula) with
+// the slip's values put in. The tutor's solution is put back after every reworking, so the slips
+// always read the tutor's values, and the state leaves as it came.
 class Rework {
  public:
-  explicit Rework(const TutorState& state)
-      : state_(state), scratch_(std::make_unique<TutorState>()) {
-    scratch_->NormalTable = state.NormalTable;
-  }
+  explicit Rework(TutorState& state)
+      : state_(state), solution_(state.Solution), solutionCount_(state.SolutionCount) {}
+  ~Rework() { PutTheSolutionBack(); }
+  Rework(const Rework&) = delete;
+  Rework& operator=(const Rework&) = delete;
 
   double Value(const std::string& topic, const Overrides& slip) {
     StartFromTheProblem();
     for (const Override& o : slip) Put(o);
-    return TopicValue(*scratch_, topic, dialogs_);
+    const double value = TopicValue(state_, topic, dialogs_);
+    PutTheSolutionBack();
+    return value;
   }
 
  private:
   void StartFromTheProblem() {
-    TutorState& s = *scratch_;
+    TutorState& s = state_;
     s.SolutionCount = 0;
-    const int last = std::min(state_.SolutionCount, static_cast<int>(s.Solution.size()) - 1);
+    const int last = std::min(solutionCount_, static_cast<int>(s.Solution.size()) - 1);
     for (int c = 1; c <= last; ++c) {
-      const TopicEntry& entry = state_.Solution[c];
-      const std::string role = entry.Role.Trimmed();
+      const TopicEntry& entry = solution_[c];
+      const std::string_view role = entry.Role.TrimmedView();
       if (role == "given" || (role == "calc" && entry.Formula == 0)) {
         s.Solution[++s.SolutionCount] = entry;
       }
     }
   }
 
+  void PutTheSolutionBack() {
+    state_.Solution = solution_;
+    state_.SolutionCount = solutionCount_;
+  }
+
   void Put(const Override& o) {
-    TutorState& s = *scratch_;
+    TutorState& s = state_;
     for (int c = 1; c <= s.SolutionCount; ++c) {
       if (s.Solution[c].Topic.TrimmedView() != o.Topic) continue;
       s.Solution[c].Value = ToSingle(Finite(o.Value));
@@ -205,8 +214,9 @@ class Rework {
     AddCalc(s, o.Topic, o.Value);
   }
 
-  const TutorState& state_;
-  std::unique_ptr<TutorState> scratch_;
+  TutorState& state_;
+  const decltype(TutorState::Solution) solution_;
+  const int solutionCount_;
   SilentDialogs dialogs_;
 };
 
@@ -226,7 +236,7 @@ std::string HintLine(std::string_view hint, const std::string& topic, double val
 
 }  // namespace
 
-std::string MisconceptionHint(const TutorState& state, std::string_view topic, double value) {
+std::string MisconceptionHint(TutorState& state, std::string_view topic, double value) {
   const std::string name = Trim(topic);
   const auto right = TutorValue(state, name);
   if (!right || SameValue(*right, value) == ValueRight) return {};

@@ -12,7 +12,8 @@ struct TutorState;
 // and sd swapped, the variance for the sd, n - 1, a whole-number percentage, the z-score as the
 // answer, an undivided deviation) and returns the hint line of the first slip whose value agrees
 // with the student's to the hundredth. Empty when the value is right, when the solution has no
-// entry for the topic, or when no slip gives the value.
-std::string MisconceptionHint(const TutorState& state, std::string_view topic, double value);
+// entry for the topic, or when no slip gives the value. The reworking happens in the state's own
+// solution table, which is as it was when the hint is returned.
+std::string MisconceptionHint(TutorState& state, std::string_view topic, double value);
 
 }  // namespace lumetra
