@@ -12,6 +12,7 @@
 #include "teacher/status_lines.h"
 #include "teacher/teacher_controls.h"
 #include "widgets/program_windows.h"
+#include "widgets/status_cells.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
 
@@ -24,10 +25,13 @@ constexpr std::array<const char*, 4> kInfoLabels = {"Name:", "Status:", "Course:
 }  // namespace
 
 Report::Report(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
-  SetUpWindow(*this, "Report", "Users'  Report", TwipsSize(7935, 3345));
+  // The lists keep their places; the window grows below them for the strip of status cells.
+  SetUpWindow(*this, "Report", "Users'  Report", TwipsSize(10320, 4620));
   PaintLightGrey(*this);
   BuildPersonalInfo();
   BuildLists();
+  BuildModelCells();
+  BuildButtons();
   Load();
 }
 
@@ -42,13 +46,27 @@ void Report::BuildLists() {
   KnowList = TeacherList(this, "KnowList", "User Record", TwipsRect(3015, 360, 2535, 2400));
   Label3[2] = TeacherLabel(this, "Label3_2", "Students:", TwipsRect(5670, 120, 1335, 255));
   StudentList = TeacherList(this, "StudentList", "Students", TwipsRect(5670, 360, 2145, 2400));
-  CloseCmd = TeacherButton(this, "CloseCmd", "Close", TwipsRect(6720, 2880, 1095, 375));
-  CloseCmd->setDefault(true);
-  connect(CloseCmd, &QPushButton::clicked, this, &QDialog::accept);
   connect(StudentList, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { StudentClicked(item->text()); });
   connect(StudentList, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { StudentClicked(item->text()); });
+}
+
+// The same model as coloured cells, with the key to the colours, across the foot of the window.
+void Report::BuildModelCells() {
+  ModelCells = new StatusCells(this);
+  ModelCells->move(TwipsPoint(120, 3480));
+  Legend = new StatusLegend(this);
+  Legend->move(TwipsPoint(120, 4170));
+}
+
+// "Class" beside "Close": the model of every student at once.
+void Report::BuildButtons() {
+  ClassCmd = TeacherButton(this, "ClassCmd", "Class", TwipsRect(5505, 2880, 1095, 375));
+  connect(ClassCmd, &QPushButton::clicked, this, [this] { windows_.ShowClassView(); });
+  CloseCmd = TeacherButton(this, "CloseCmd", "Close", TwipsRect(6720, 2880, 1095, 375));
+  CloseCmd->setDefault(true);
+  connect(CloseCmd, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void Report::Load() {
@@ -76,6 +94,7 @@ void Report::ShowStatuses(const UserRecord& record) {
   for (const StatusLine& line : ReportStatusLines(record)) {
     KnowList->addItem(Text(line.Label) + '\t' + Text(line.Status));
   }
+  ModelCells->ShowRecord(record);
 }
 
 }  // namespace lumetra

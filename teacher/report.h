@@ -13,10 +13,13 @@ class QPushButton;
 namespace lumetra {
 
 class ProgramWindows;
+class StatusCells;
+class StatusLegend;
 struct UserRecord;
 
 // "Users'  Report": the current user's details and student model, and every user of the record
-// file; clicking a name shows that user's record.
+// file; clicking a name shows that user's record, as lines and as coloured cells. "Class" opens
+// the whole class's model.
 class Report : public QDialog {
   Q_OBJECT
 
@@ -32,11 +35,16 @@ class Report : public QDialog {
   std::array<QLabel*, 3> Label3{};  // 0 "User Record:", 2 "Students:"; 1 is not used
   QListWidget* KnowList;
   QListWidget* StudentList;
+  StatusCells* ModelCells;
+  StatusLegend* Legend;
+  QPushButton* ClassCmd;
   QPushButton* CloseCmd;
 
  private:
   void BuildPersonalInfo();
   void BuildLists();
+  void BuildModelCells();
+  void BuildButtons();
   void Load();
   void ShowStatuses(const UserRecord& record);
 

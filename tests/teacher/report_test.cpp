@@ -6,25 +6,47 @@
 #include <fstream>
 #include <string>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "app/window_hub.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"
+#include "teacher/classview.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/list_lines.h"
+#include "tests/support/modal_student.h"
 #include "tests/support/named_controls.h"
+#include "tests/support/record_bytes.h"
 #include "tests/support/temporary_folder.h"
+#include "widgets/status_cells.h"
 #include "widgets/twips.h"
 #include "workspace/mdiform1.h"
 
 namespace lumetra {
 namespace {
 
+using testing::ClassOfFour;
+using testing::FixtureStudent;
 using testing::ListLines;
+
+// The words the report's status cells show, field by field.
+QStringList CellWords(const Report& report) {
+  QStringList words;
+  for (const QLabel* cell : report.ModelCells->StatusLbl) words << cell->text();
+  return words;
+}
+
+QStringList WordsOf(const std::array<int, StatusFieldCount>& statuses) {
+  QStringList words;
+  for (const int status : statuses) words << StatusWord(status);
+  return words;
+}
 
 // A teacher signed in, with a record file in an empty folder.
 class ReportTest : public ::testing::Test {
@@ -58,7 +80,7 @@ class ReportTest : public ::testing::Test {
 TEST_F(ReportTest, ShowsTheCurrentUserAndTenStatusLines) {
   Report report(windows);
   EXPECT_EQ(report.windowTitle(), "Users'  Report");
-  EXPECT_EQ(report.size(), TwipsSize(7935, 3345));
+  EXPECT_EQ(report.size(), TwipsSize(10320, 4620));
   EXPECT_EQ(report.PInfoText[0]->text(), "Teacher Tom");
   EXPECT_EQ(report.PInfoText[1]->text(), "2");
   EXPECT_EQ(report.PInfoText[2]->text(), "no");
@@ -67,6 +89,8 @@ TEST_F(ReportTest, ShowsTheCurrentUserAndTenStatusLines) {
             (QStringList{"    Mean: \tApplied", "        SD: \tNil", " Z-score: \tNil", " S-Score: \tNil",
                          " Percent: \tNil", "     Value: \tNil", "   Score: \tNil", "      Freq: \tNil",
                          "   Range: \tNil", " Compare: \tNil"}));
+  // The cells show all eleven statuses, the transform skill among them.
+  EXPECT_EQ(CellWords(report), WordsOf({Applied, Nil, Nil, Nil, Nil, Nil, Fail, Nil, Nil, Nil, Nil}));
   // A missing file is made empty and lists nobody, without an error.
   EXPECT_EQ(report.StudentList->count(), 0);
   EXPECT_TRUE(dialogs.shown.empty());
@@ -90,6 +114,43 @@ TEST_F(ReportTest, AClickedNameShowsTheFirstRecordOfThatName) {
   // Mode and course stay those of the signed-in user.
   EXPECT_EQ(report.PInfoText[1]->text(), "2");
   EXPECT_EQ(report.PInfoText[2]->text(), "no");
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Each name clicked in turn shows its record in the cells, a damaged status as unknown, and a
+// name stored in Latin-1 is found as it reads.
+TEST_F(ReportTest, AClickedNameShowsThatStudentInTheCells) {
+  testing::WriteRecordFile(ClassOfFour());
+  Report report(windows);
+  ASSERT_EQ(report.StudentList->count(), 4);
+  for (int row : {1, 3, 0, 2}) {
+    const FixtureStudent& student = ClassOfFour()[row];
+    SCOPED_TRACE(student.Typed);
+    QListWidgetItem* item = report.StudentList->item(row);
+    QTest::mouseClick(report.StudentList->viewport(), Qt::LeftButton, {},
+                      report.StudentList->visualItemRect(item).center());
+    EXPECT_EQ(report.PInfoText[0]->text(), QString::fromStdString(student.Typed));
+    EXPECT_EQ(CellWords(report), WordsOf(student.Statuses));
+    for (int i = 0; i < StatusFieldCount; ++i) {
+      EXPECT_EQ(report.ModelCells->StatusLbl[i]->palette().color(QPalette::Window),
+                StatusColour(student.Statuses[i])) << i;
+    }
+  }
+  EXPECT_EQ(report.ModelCells->StatusLbl[10]->toolTip(), "Range: Unknown (stored as -3)");
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// "Class" opens the class's model over the report, and the report stays as it was.
+TEST_F(ReportTest, ClassOpensTheClassView) {
+  testing::WriteRecordFile(ClassOfFour());
+  Report report(windows);
+  EXPECT_EQ(report.ClassCmd->text(), "Class");
+  testing::Student teacher({{"ClassView", "CloseCmd", [](QWidget& window) {
+                               EXPECT_EQ(static_cast<ClassView&>(window).ClassTable->rowCount(), 4);
+                             }}});
+  QTest::mouseClick(report.ClassCmd, Qt::LeftButton);
+  EXPECT_EQ(teacher.Seen(), QStringList{"ClassView"});
+  EXPECT_EQ(report.PInfoText[0]->text(), "Teacher Tom");
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
