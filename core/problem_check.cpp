@@ -18,23 +18,10 @@ namespace {
 constexpr std::string_view kTypeLetters = "MDZSPCT";
 constexpr std::string_view kFormDigits = "1234";
 
-// The texts between runs of blanks.
-std::vector<std::string> Tokens(std::string_view text) {
-  std::vector<std::string> tokens;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t start = text.find_first_not_of(' ', at);
-    if (start == std::string_view::npos) break;
-    const std::size_t end = std::min(text.find(' ', start), text.size());
-    tokens.emplace_back(text.substr(start, end - start));
-    at = end;
-  }
-  return tokens;
-}
 
 std::string SingleBlanks(std::string_view text) {
   std::string joined;
-  for (const std::string& token : Tokens(text)) {
+  for (const std::string& token : SplitAtBlanks(text)) {
     if (!joined.empty()) joined += ' ';
     joined += token;
   }
@@ -119,7 +106,7 @@ Fault CheckLength(ProblemField field, std::string_view text, const char* what) {
 }
 
 Fault CheckGoal(std::string_view goal) {
-  const std::vector<std::string> tokens = Tokens(goal);
+  const std::vector<std::string> tokens = SplitAtBlanks(goal);
   if (tokens.empty()) return At(ProblemField::Goal, "The problem has no goal.");
   if (tokens.size() > 1) return At(ProblemField::Goal, "The goal must be one topic.");
   if (IsTopic(tokens[0]) || tokens[0] == "which-larger") return std::nullopt;
@@ -133,7 +120,7 @@ Fault CheckGiven(std::string_view given) {
                                        std::to_string(decltype(ProblemRec::Given)::Width()) +
                                        " characters.");
   }
-  const std::vector<std::string> tokens = Tokens(single);
+  const std::vector<std::string> tokens = SplitAtBlanks(single);
   std::set<std::string> seen;
   for (std::size_t i = 0; i < tokens.size(); i += 2) {
     const std::string& topic = tokens[i];
@@ -155,7 +142,7 @@ Fault CheckGiven(std::string_view given) {
 Fault CheckData(std::string_view data, char digit) {
   if (auto fault = CheckLength(ProblemField::Data, data, "data text")) return fault;
   if (digit == '1') return std::nullopt;
-  const std::vector<std::string> tokens = Tokens(data);
+  const std::vector<std::string> tokens = SplitAtBlanks(data);
   if (tokens.empty()) return At(ProblemField::Data, "A problem of this type needs score data.");
   if (digit != '2' && tokens.size() % 2 != 0) {
     return At(ProblemField::Data, "The last " + std::string(digit == '3' ? "score" : "interval") +

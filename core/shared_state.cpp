@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 19> kTopicNumbers = {
     "percent-above2"};
 
 // The solution entry with the trimmed topic, or nullptr.
-const TopicEntry* FindEntry(const TutorState& state, const std::string& topic) {
+const TopicEntry* FindEntry(const TutorState& state, std::string_view topic) {
   for (int c = 1; c <= state.SolutionCount; ++c) {
     if (state.Solution[c].Topic.TrimmedView() == topic) return &state.Solution[c];
   }
@@ -70,12 +70,12 @@ void ResetSolution(TutorState& state) {
 }
 
 int IsGiven(const TutorState& state, std::string_view topic) {
-  const TopicEntry* entry = FindEntry(state, Trim(topic));
+  const TopicEntry* entry = FindEntry(state, TrimView(topic));
   return entry != nullptr && entry->Role.TrimmedView() == "given" ? 1 : 0;
 }
 
 void AddCalc(TutorState& state, std::string_view topic, double value) {
-  const std::string name = Trim(topic);
+  const std::string_view name = TrimView(topic);
   if (FindEntry(state, name) != nullptr) return;
   if (state.SolutionCount + 1 >= static_cast<int>(state.Solution.size())) return;
   TopicEntry& entry = state.Solution[++state.SolutionCount];
@@ -85,7 +85,7 @@ void AddCalc(TutorState& state, std::string_view topic, double value) {
 }
 
 void SetFormula(TutorState& state, std::string_view topic, int formula) {
-  const std::string name = Trim(topic);
+  const std::string_view name = TrimView(topic);
   for (int c = 1; c <= state.SolutionCount; ++c) {
     if (state.Solution[c].Topic.TrimmedView() == name) {
       state.Solution[c].Formula = static_cast<std::int16_t>(formula);

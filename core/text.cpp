@@ -163,4 +163,17 @@ float ToSingle(double value) {
 
 double Finite(double value) { return std::isfinite(value) ? value : 0; }
 
+std::vector<std::string> SplitAtBlanks(std::string_view text) {
+  std::vector<std::string> tokens;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = text.find_first_not_of(' ', at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    tokens.emplace_back(text.substr(start, end - start));
+    at = end;
+  }
+  return tokens;
+}
+
 }  // namespace lumetra

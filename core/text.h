@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/fixed_text.h"
 
@@ -41,5 +42,8 @@ int RoundToInt(double value);
 float ToSingle(double value);
 // A double that is safe to show or store: NaN and infinities become 0.
 double Finite(double value);
+
+// The texts between runs of blanks ("mean 50  sd 10" gives "mean", "50", "sd", "10").
+std::vector<std::string> SplitAtBlanks(std::string_view text);
 
 }  // namespace lumetra

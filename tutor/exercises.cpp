@@ -58,15 +58,7 @@ ProblemRec ExerciseProblem(int exerciseNo) {
 }
 
 std::vector<std::pair<std::string, std::string>> TokenPairs(std::string_view text) {
-  std::vector<std::string> tokens;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t start = text.find_first_not_of(' ', at);
-    if (start == std::string_view::npos) break;
-    const std::size_t end = std::min(text.find(' ', start), text.size());
-    tokens.emplace_back(text.substr(start, end - start));
-    at = end;
-  }
+  const std::vector<std::string> tokens = SplitAtBlanks(text);
   std::vector<std::pair<std::string, std::string>> pairs;
   for (std::size_t i = 0; i < tokens.size(); i += 2) {
     pairs.emplace_back(tokens[i], i + 1 < tokens.size() ? tokens[i + 1] : std::string());
