@@ -7,7 +7,8 @@ namespace lumetra {
 // Every message box of the program goes through this port: the windows implement it with real
 // message boxes, tests with a fake that records what was shown and answers from a script.
 enum class DialogIcon { None, Information, Exclamation, Question, Stop };
-enum class DialogButtons { Ok, YesNo, YesNoCancel };
+// YesNoKeep is a Yes/No question whose Yes gives something up: Enter answers No there.
+enum class DialogButtons { Ok, YesNo, YesNoCancel, YesNoKeep };
 enum class DialogAnswer { Ok, Yes, No, Cancel };
 
 class UserDialogs {

@@ -213,7 +213,7 @@ bool ExitWithoutSaving(const FileOutcome& saved, UserDialogs& dialogs) {
   const std::string question = "Your progress could not be saved in the user record file " +
                                saved.File + ": " + saved.Reason +
                                ".\n\nDo you want to exit without saving?";
-  return dialogs.Ask(DialogIcon::Exclamation, "User Record", question, DialogButtons::YesNo) ==
+  return dialogs.Ask(DialogIcon::Exclamation, "User Record", question, DialogButtons::YesNoKeep) ==
          DialogAnswer::Yes;
 }
 

@@ -42,6 +42,11 @@ void AddButtons(QMessageBox& box, DialogButtons buttons) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       box.setEscapeButton(QMessageBox::Cancel);
       break;
+    case DialogButtons::YesNoKeep:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setEscapeButton(QMessageBox::No);
+      box.setDefaultButton(QMessageBox::No);
+      return;
   }
   box.setDefaultButton(QMessageBox::Yes);
 }

@@ -17,6 +17,7 @@ class RecordingDialogs : public UserDialogs {
     std::string Title;
     std::string Text;
     bool Question;
+    DialogButtons Buttons = DialogButtons::Ok;
   };
 
   void Inform(DialogIcon icon, std::string_view title, std::string_view text) override {
@@ -24,8 +25,8 @@ class RecordingDialogs : public UserDialogs {
   }
 
   DialogAnswer Ask(DialogIcon icon, std::string_view title, std::string_view text,
-                   DialogButtons) override {
-    shown.push_back({icon, std::string(title), std::string(text), true});
+                   DialogButtons buttons) override {
+    shown.push_back({icon, std::string(title), std::string(text), true, buttons});
     if (answers.empty()) return DialogAnswer::Cancel;
     const DialogAnswer answer = answers.front();
     answers.pop_front();

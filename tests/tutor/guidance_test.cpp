@@ -407,6 +407,7 @@ TEST_F(ProblemNavigation, ExitProgramAsksBeforeLeavingWithoutTheRecord) {
     ASSERT_EQ(fake.dialogs.shown.size(), 1u);
     const auto& box = fake.dialogs.shown[0];
     EXPECT_TRUE(box.Question);
+    EXPECT_EQ(box.Buttons, DialogButtons::YesNoKeep);  // Enter keeps the student in the program
     EXPECT_EQ(box.Icon, DialogIcon::Exclamation);
     EXPECT_EQ(box.Title, "User Record");
     const std::string file = (folder.Folder() / UserRecordFile).string();

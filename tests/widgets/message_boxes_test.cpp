@@ -40,6 +40,7 @@ std::function<void(QMessageBox&)> Press(QMessageBox::StandardButton button) {
 }
 
 void PressEscape(QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }
+void PressEnter(QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }
 
 TEST(MessageBoxes, InformShowsIconTitleAndOk) {
   MessageBoxes boxes;
@@ -66,6 +67,10 @@ TEST(MessageBoxes, AskAnswersWithThePressedButton) {
       {DialogButtons::YesNoCancel, all, Press(QMessageBox::No), DialogAnswer::No},
       {DialogButtons::YesNoCancel, all, PressEscape, DialogAnswer::Cancel},
       {DialogButtons::YesNo, yesNo, PressEscape, DialogAnswer::No},
+      {DialogButtons::YesNo, yesNo, PressEnter, DialogAnswer::Yes},
+      // Exiting without saving is never the answer Enter gives.
+      {DialogButtons::YesNoKeep, yesNo, PressEnter, DialogAnswer::No},
+      {DialogButtons::YesNoKeep, yesNo, Press(QMessageBox::Yes), DialogAnswer::Yes},
       {DialogButtons::Ok, QMessageBox::Ok, PressEscape, DialogAnswer::Ok},
   };
   MessageBoxes boxes;
