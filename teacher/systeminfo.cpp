@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 #include "core/shared_state.h"
 #include "core/text.h"
@@ -14,6 +16,7 @@
 #include "teacher/status_lines.h"
 #include "teacher/teacher_controls.h"
 #include "widgets/drawing_surface.h"
+#include "widgets/fit_label.h"
 #include "widgets/program_windows.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
@@ -35,11 +38,11 @@ struct ListColumn {
   const char* Holds;
 };
 constexpr ListColumn kSolutionColumns[] = {
-    {1140, "Solution topics"}, {600, "Solution values"}, {600, "Solution roles"},
-    {345, "Solution formulas"}, {1500, "Solution states"}};
+    {1140, "Solution topics"}, {840, "Solution values"}, {480, "Solution roles"},
+    {240, "Solution formulas"}, {1485, "Solution states"}};
 constexpr ListColumn kPerformanceColumns[] = {
-    {1260, "Workspace topics"}, {600, "Workspace values"}, {600, "Workspace roles"},
-    {2040, "Workspace states"}};
+    {1380, "Workspace topics"}, {840, "Workspace values"}, {600, "Workspace roles"},
+    {1680, "Workspace states"}};
 
 // Lists side by side in a frame, one for each column.
 template <std::size_t N>
@@ -58,6 +61,12 @@ void MakeColumns(QGroupBox* frame, const char* name, const ListColumn (&columns)
 template <std::size_t N>
 void AddRow(std::array<QListWidget*, N>& lists, const std::array<std::string, N>& texts) {
   for (std::size_t i = 0; i < N; ++i) lists[i]->addItem(Text(texts[i]));
+}
+
+// Each column's lines read whole: a smaller type where they are long, a scroll bar past that.
+template <std::size_t N>
+void FitColumns(std::array<QListWidget*, N>& lists) {
+  for (QListWidget* list : lists) FitListText(list);
 }
 
 }  // namespace
@@ -125,16 +134,29 @@ void SystemInfo::Load() {
   ListSolution();
   InstrText[0]->setText("explain");
   ListPerformance();
+  FitColumns(SoluList);
+  FitColumns(PerfList);
 }
 
 // One line a status, its name at the tab column; the lines are also the picture's description,
 // for a screen reader.
 void SystemInfo::PrintKnowledge() {
   Picture1->Clear();
+  const std::vector<StatusLine> lines = KnowledgeLines(windows_.State().UserRec);
+  // The type shrinks until the widest status name ends inside the picture.
+  const auto widest = [&lines](const QFontMetrics& metrics) {
+    int width = 0;
+    for (const StatusLine& line : lines) {
+      width = std::max(width, metrics.horizontalAdvance(Text(line.Status)));
+    }
+    return Twips(kPictureMargin) + (kStatusColumn - 1) * metrics.averageCharWidth() + width;
+  };
+  const QFont type = FittedFont(font(), widest, Picture1->width() - Twips(kPictureMargin));
+  Picture1->SetTextFont(type);
   const double tab = kPictureMargin +
-                     (kStatusColumn - 1) * QFontMetrics(font()).averageCharWidth() * TwipsPerPixel;
+                     (kStatusColumn - 1) * QFontMetrics(type).averageCharWidth() * TwipsPerPixel;
   double y = kPictureMargin;
-  for (const StatusLine& line : KnowledgeLines(windows_.State().UserRec)) {
+  for (const StatusLine& line : lines) {
     Picture1->SetCurrentPosition(kPictureMargin, y);
     Picture1->Print(Text(line.Label));
     const double next = Picture1->CurrentY();

@@ -4,6 +4,10 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFontMetrics>
+#include <QImage>
+#include <algorithm>
+#include <vector>
 
 #include "app/window_hub.h"
 #include "core/normal_table.h"
@@ -99,6 +103,37 @@ TEST_F(SystemInfoTest, ThePerformanceRecordHoldsTheGoalAndTheFilledRows) {
   EXPECT_EQ(ListLines(info.PerfList[1]), (QStringList{" .1587", " 50", " 0", " 1"}));
   EXPECT_EQ(ListLines(info.PerfList[2]), (QStringList{"goal", "given", "given", "calc"}));
   EXPECT_EQ(info.PerfList[3]->item(0)->text(), "Goal_Value_Right");
+}
+
+// Problem 24's long values and the longest state names read whole: each record column takes a
+// smaller type where its lines are long, and a scroll bar where even that is not enough; the
+// knowledge picture's status names end inside the picture.
+TEST_F(SystemInfoTest, LongRecordLinesAndStatusNamesAreNeverCut) {
+  state.CurProblem = 24;
+  ResetSolution(state);
+  SolveProblem(state, 24, dialogs);
+  for (int c = 1; c <= state.SolutionCount; ++c) state.Solution[c].State = 22;  // Subgoal_Value_Wrong
+  state.UserRec.MeanSkill = Applied;
+  SystemInfo info(windows);
+  info.show();
+  for (const auto& lists : {std::vector<QListWidget*>(info.SoluList.begin(), info.SoluList.end()),
+                            std::vector<QListWidget*>(info.PerfList.begin(), info.PerfList.end())}) {
+    for (QListWidget* list : lists) {
+      int widest = 0;
+      for (int i = 0; i < list->count(); ++i) {
+        widest = std::max(widest, QFontMetrics(list->font()).horizontalAdvance(list->item(i)->text()));
+      }
+      const bool fits = widest <= list->viewport()->width();
+      EXPECT_TRUE(fits || list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+          << list->objectName().toStdString();
+      EXPECT_EQ(list->textElideMode(), Qt::ElideNone) << list->objectName().toStdString();
+    }
+  }
+  // The right end of the picture stays black behind the longest status name's end.
+  const QImage& picture = info.Picture1->Image();
+  for (int y = 0; y < picture.height(); ++y) {
+    EXPECT_EQ(picture.pixelColor(picture.width() - 1, y), QColor(Qt::black)) << y;
+  }
 }
 
 }  // namespace
