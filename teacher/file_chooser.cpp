@@ -63,7 +63,7 @@ void FileChooser::BuildControls() {
   CancelCmd = TeacherButton(this, "CancelCmd", "Cancel", TwipsRect(5400, 840, 1095, 375));
   OKCmd->setDefault(true);
 
-  connect(OKCmd, &QPushButton::clicked, this, &QDialog::accept);
+  connect(OKCmd, &QPushButton::clicked, this, &FileChooser::OkClicked);
   connect(CancelCmd, &QPushButton::clicked, this, &QDialog::reject);
   connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { FileClicked(item->text()); });
   connect(File1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { FileClicked(item->text()); });
@@ -121,6 +121,24 @@ void FileChooser::ShowFolderTree() {
 }
 
 void FileChooser::FileClicked(const QString& name) { FileNametext->setText(WithSeparator(folder_) + name); }
+
+// Enter on the folder list has opened its folder already; the dialog waits for a file.
+void FileChooser::OkClicked() {
+  if (Dir1->hasFocus()) return;
+  const QString path = ChosenPath();
+  if (path.isEmpty()) {
+    FileNametext->setFocus();
+    FileNametext->selectAll();
+    return;
+  }
+  if (QFileInfo(path).isDir()) {
+    ShowFolder(path);
+    FileNametext->setText(kPattern);
+    FileNametext->selectAll();
+    return;
+  }
+  accept();
+}
 
 QString FileChooser::ChosenPath() const {
   const QString typed = FileNametext->text().trimmed();

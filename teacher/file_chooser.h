@@ -15,7 +15,8 @@ class ProgramWindows;
 
 // What the two problem-file dialogs share: a file name box, the "*.dat" files of a folder, the
 // folder list and the drives (the mounted file-system roots). OK closes the dialog keeping the
-// chosen name; Cancel closes it choosing nothing.
+// chosen name; Cancel closes it choosing nothing. OK on a folder (named in the box, or Enter on
+// the folder list) opens that folder instead, and OK with no file named keeps the dialog open.
 class FileChooser : public QDialog {
   Q_OBJECT
 
@@ -46,6 +47,7 @@ class FileChooser : public QDialog {
   void FillDrives();
   void DriveChosen(int index);
   void ShowFolderTree();
+  void OkClicked();
 
   QString folder_;
 };

@@ -98,5 +98,43 @@ TEST_F(FileChooserTest, SavedNamesGetTheProblemFileExtension) {
   EXPECT_EQ(load.result(), QDialog::Rejected);
 }
 
+// Enter in the name box is OK and Escape is Cancel; OK on a folder opens it and OK without a
+// file name waits, so that neither closes the dialog on something that is no file.
+TEST_F(FileChooserTest, EnterChoosesAFileAndOpensAFolder) {
+  struct Case {
+    const char* typed;  // nullptr: Enter on the last folder of the folder list
+    int key;
+    bool closed;
+    QDialog::DialogCode result;
+    const char* folderEnd;
+  };
+  const Case cases[] = {
+      {"a.dat", Qt::Key_Return, true, QDialog::Accepted, ""},
+      {"a.dat", Qt::Key_Escape, true, QDialog::Rejected, ""},
+      {"sub", Qt::Key_Return, false, QDialog::Rejected, "/sub"},
+      {nullptr, Qt::Key_Return, false, QDialog::Rejected, "/sub"},
+      {"*.dat", Qt::Key_Return, false, QDialog::Rejected, ""},
+      {"  ", Qt::Key_Enter, false, QDialog::Rejected, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed == nullptr ? "folder list" : c.typed);
+    LoadFile dialog(windows);
+    dialog.show();
+    QWidget* target = dialog.FileNametext;
+    if (c.typed == nullptr) {
+      dialog.Dir1->setCurrentRow(dialog.Dir1->count() - 1);
+      target = dialog.Dir1;
+    } else {
+      dialog.FileNametext->setText(c.typed);
+    }
+    target->setFocus();
+    QTest::keyClick(target, static_cast<Qt::Key>(c.key));
+    EXPECT_EQ(dialog.isVisible(), !c.closed);
+    EXPECT_EQ(dialog.result(), c.result);
+    EXPECT_TRUE(dialog.Folder().endsWith(QDir(Here()).dirName() + c.folderEnd)) << dialog.Folder().toStdString();
+    if (c.folderEnd[0] != '\0') EXPECT_EQ(Lines(dialog.File1), QStringList{"c.dat"});
+  }
+}
+
 }  // namespace
 }  // namespace lumetra
