@@ -1,5 +1,7 @@
 #include "teacher/classview.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -40,10 +42,10 @@ class ClassCell : public QTableWidgetItem {
 };
 
 ClassCell* NameCell(const UserRecord& record) {
-  const QString name = QString::fromLatin1(record.UserName.Trimmed());  // Latin-1 in the file
+  const QString name = QString::fromStdString(RecordName(record));  // as the report shows it
   auto* cell = new ClassCell(name, name);
   const QString since = QString::fromLatin1(record.StartDate.Trimmed());
-  if (!since.isEmpty()) cell->setToolTip("On record since " + since);
+  cell->setToolTip(since.isEmpty() ? name : name + ", on record since " + since);
   return cell;
 }
 
@@ -114,6 +116,9 @@ void ClassView::Load() {
       ClassTable->setItem(row, i + 1, StatusCell(i, record.*StatusFields[i]));
     }
   }
+  // Names longer than the column widen it, so none is cut.
+  ClassTable->resizeColumnToContents(0);
+  ClassTable->setColumnWidth(0, std::max(ClassTable->columnWidth(0), Twips(NameWidth)));
   CountLbl->setText(CountText(ClassTable->rowCount()));
 }
 

@@ -149,6 +149,7 @@ void Modify::BuildSetInformation(QWidget* client) {
   GoalText = new QLineEdit(Frame3D1);
   GoalText->setObjectName("GoalText");
   GoalText->setAccessibleName("Goal");
+  GoalText->setMaxLength(static_cast<int>(decltype(ProblemRec::Goal)::Width()));  // as long as the bank keeps
   GoalText->setGeometry(TwipsRect(120, 480, 2040, 285));
   Label1[6] = TeacherLabel(Frame3D1, "Label1_6", "Given:", TwipsRect(120, 900, 1215, 255));
   GivenGrid = Grid(Frame3D1, "GivenGrid", "Given", kGivenRows, TwipsRect(120, 1140, 2040, 3600));

@@ -82,8 +82,8 @@ void Report::StudentClicked(const QString& name) {
   const std::string wanted = Trim(name.toStdString());
   for (const UserRecord& record : ReadUserRecords(windows_.Dialogs())) {
     if (!HoldsName(record, wanted)) continue;
-    PInfoText[0]->setText(Text(RecordName(record)));
-    PInfoText[3]->setText(Text(record.StartDate.Trimmed()));
+    ShowInfoText(PInfoText[0], Text(RecordName(record)));
+    ShowInfoText(PInfoText[3], QString::fromLatin1(record.StartDate.Trimmed()));  // as the file holds it
     ShowStatuses(record);
     return;
   }

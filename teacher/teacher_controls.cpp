@@ -37,6 +37,13 @@ QLineEdit* InfoBox(QWidget* parent, const QString& name, const QString& label, c
   return box;
 }
 
+void ShowInfoText(QLineEdit* box, const QString& text) {
+  box->setText(text);
+  box->setCursorPosition(0);
+  const bool cut = box->fontMetrics().horizontalAdvance(text) > box->contentsRect().width() - 4;
+  box->setToolTip(cut ? text : QString());
+}
+
 QListWidget* TeacherList(QWidget* parent, const QString& name, const QString& accessible, const QRect& place) {
   auto* list = Placed(new QListWidget(parent), name, place);
   list->setAccessibleName(accessible);
@@ -64,10 +71,10 @@ void MakeInfoRows(QWidget* frame, const std::array<const char*, 4>& labels, int 
 }
 
 void ShowSignIn(const TutorState& state, const std::array<QLineEdit*, 4>& boxes) {
-  boxes[0]->setText(Text(state.UserName));
-  boxes[1]->setText(QString::number(state.UserMode));
-  boxes[2]->setText(Text(state.InClass));
-  boxes[3]->setText(Text(state.TodayDate));
+  ShowInfoText(boxes[0], Text(state.UserName));
+  ShowInfoText(boxes[1], QString::number(state.UserMode));
+  ShowInfoText(boxes[2], Text(state.InClass));
+  ShowInfoText(boxes[3], Text(state.TodayDate));
 }
 
 }  // namespace lumetra

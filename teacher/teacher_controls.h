@@ -25,6 +25,9 @@ QLineEdit* InfoBox(QWidget* parent, const QString& name, const QString& label, c
 QListWidget* TeacherList(QWidget* parent, const QString& name, const QString& accessible, const QRect& place);
 QPushButton* TeacherButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place);
 
+// A read-only box's text shown from its start, and whole in its tip when it is too long to read.
+void ShowInfoText(QLineEdit* box, const QString& text);
+
 // The light grey background of the teacher's windows.
 void PaintLightGrey(QWidget& window);
 
