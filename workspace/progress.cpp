@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "core/tutor_state.h"
+#include "core/user_record.h"
+#include "widgets/fit_label.h"
 #include "widgets/program_windows.h"
 #include "widgets/status_cells.h"
 #include "widgets/twips.h"
@@ -60,10 +62,12 @@ Progress::Progress(ProgramWindows& windows)
 
 void Progress::Load() {
   const TutorState& state = windows_.State();
-  QString name = Text(state.UserName);
+  // The name as the record keeps it, the one the model belongs to.
+  QString name = Text(KeptUserName(state.UserName));
   const QString since = QString::fromLatin1(state.UserRec.StartDate.Trimmed());
   if (!since.isEmpty()) name += ", on record since " + since;
   NameLbl->setText(name);
+  FitLabel(NameLbl, NameLbl->size());
   ModelCells->ShowRecord(state.UserRec);
   for (int n : state.SolvedProblems) {
     auto* item = new QListWidgetItem(SolvedLine(state, n), SolvedList);

@@ -3,11 +3,27 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "widgets/fit_label.h"
 #include "widgets/program_art.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
 
 namespace lumetra {
+
+namespace {
+
+const QRect& VerdictPlace() {
+  static const QRect place = TwipsRect(960, 240, 2775, 1020);
+  return place;
+}
+
+QFont VerdictFont(QFont font) {
+  font.setPointSizeF(12);
+  font.setBold(true);
+  return font;
+}
+
+}  // namespace
 
 Response::Response(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -23,13 +39,10 @@ Response::Response(QWidget* parent) : QDialog(parent) {
   MsgLbl = new QLabel(this);
   MsgLbl->setObjectName("MsgLbl");
   MsgLbl->setAccessibleName("Verdict");
-  MsgLbl->setGeometry(TwipsRect(960, 240, 2775, 1020));
+  MsgLbl->setGeometry(VerdictPlace());
   MsgLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   MsgLbl->setWordWrap(true);
-  QFont bold = font();
-  bold.setPointSizeF(12);
-  bold.setBold(true);
-  MsgLbl->setFont(bold);
+  MsgLbl->setFont(VerdictFont(font()));
 
   OkCmd = new QPushButton("OK", this);
   OkCmd->setObjectName("OkCmd");
@@ -42,6 +55,13 @@ Response::Response(QWidget* parent) : QDialog(parent) {
   connect(WhyCmd, &QPushButton::clicked, this, [this] { done(Why); });
 
   move(TwipsPoint(2750, 2000));
+}
+
+void Response::showEvent(QShowEvent* event) {
+  MsgLbl->setGeometry(VerdictPlace());
+  MsgLbl->setFont(VerdictFont(font()));
+  FitLabel(MsgLbl, {width() - MsgLbl->x() - Twips(120), OkCmd->y() - MsgLbl->y() - Twips(60)});
+  QDialog::showEvent(event);
 }
 
 }  // namespace lumetra

@@ -22,6 +22,11 @@ class Response : public QDialog {
   QLabel* MsgLbl;
   QPushButton* OkCmd;
   QPushButton* WhyCmd;
+
+ protected:
+  // The verdict is set anew before each showing; a long one takes the room above the buttons,
+  // then a smaller size, so it reads whole.
+  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace lumetra
