@@ -249,6 +249,14 @@ void Modify::ScrollChanged(int value) {
 void Modify::LoadProblem() { ShowProblem(NumHScroll->value()); }
 
 bool Modify::EditedProblem(ProblemRec& problem, const char* refused) {
+  // A given row without its value would shift every later pair; it is named before the check.
+  if (const int row = GivenGrid->HalfFilledRow(); row != 0) {
+    Refuse(QString("The problem is not %1:\nRow %2 of the given information needs both a topic "
+                   "and its value.")
+               .arg(refused)
+               .arg(row));
+    return false;
+  }
   const ProblemTexts texts{TypeLbl->text().toStdString(),  SituateText->toPlainText().toStdString(),
                            QueryText->toPlainText().toStdString(), DataGrid->Tokens().toStdString(),
                            GivenGrid->Tokens().toStdString(), GoalText->text().toStdString()};

@@ -91,6 +91,15 @@ QString ProblemGrid::Tokens() const {
   return parts.join(' ');
 }
 
+int ProblemGrid::HalfFilledRow() const {
+  for (int row = 1; row <= rowCount(); ++row) {
+    const bool first = !CellText(row, 0).trimmed().isEmpty();
+    const bool second = !CellText(row, 1).trimmed().isEmpty();
+    if (first != second) return row;
+  }
+  return 0;
+}
+
 void ProblemGrid::ShareColumns() {
   const int width = this->width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   setColumnWidth(0, width * 2 / 3);

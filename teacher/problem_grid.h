@@ -24,6 +24,8 @@ class ProblemGrid : public QTableWidget {
   void Fill(const QString& tokens);
   // The cells' texts from row 1, row by row, joined by single blanks; empty cells are left out.
   QString Tokens() const;
+  // The first row (from 1) with one cell filled and the other empty; 0 when every row is whole.
+  int HalfFilledRow() const;
   // The first column takes two thirds of the grid's width, the second one third.
   void ShareColumns();
   // Types one key into the current cell as the keyboard does.

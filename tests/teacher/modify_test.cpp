@@ -147,20 +147,24 @@ TEST_F(ModifyTest, SaveStoresTheEditedProblemAndRefusesOneTheTutorCannotSolve) {
   EXPECT_EQ(state.ProblemBank[17].Given.Trimmed(), "mean 50 sd 10 score 70");
   EXPECT_TRUE(dialogs.shown.empty());
 
+  // A row without its value is named by its row, wherever it stands: an empty value in the
+  // middle used to shift the pairs after it and blame the wrong topic.
   const struct {
     const char* goal;
+    int row;
     const char* value;
     const char* reason;
   } cases[] = {
-      {"", "70", "The problem has no goal."},
-      {"median", "70", "The goal \"median\" is not a topic the tutor knows."},
-      {"percent-above", "", "The given \"score\" has no value."},
-      {"percent-above", "seventy", "The value \"seventy\" of \"score\" is not a number."},
+      {"", 3, "70", "The problem has no goal."},
+      {"median", 3, "70", "The goal \"median\" is not a topic the tutor knows."},
+      {"percent-above", 3, "", "Row 3 of the given information needs both a topic and its value."},
+      {"percent-above", 2, "", "Row 2 of the given information needs both a topic and its value."},
+      {"percent-above", 3, "seventy", "The value \"seventy\" of \"score\" is not a number."},
   };
   for (const auto& c : cases) {
     modify.ShowProblem(17);
     modify.GoalText->setText(c.goal);
-    modify.GivenGrid->SetCellText(3, 1, c.value);
+    modify.GivenGrid->SetCellText(c.row, 1, c.value);
     modify.ItemSaveP->trigger();
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(dialogs.shown.back().Title, "Problem Bank");
