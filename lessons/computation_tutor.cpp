@@ -14,6 +14,7 @@
 #include "core/tutor_state.h"
 #include "widgets/box_text.h"
 #include "widgets/drawing_surface.h"
+#include "widgets/fit_label.h"
 #include "widgets/lesson_parts.h"
 #include "widgets/program_windows.h"
 #include "widgets/twips.h"
@@ -241,6 +242,7 @@ QLineEdit* ComputationTutor::AddBox(QLineEdit* box, const char* name, const QStr
   label->setObjectName(CaptionName(name));
   label->setWordWrap(false);
   label->setBuddy(box);
+  FitLabel(label, label->size(), 6.5);
   return box;
 }
 

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr int GridRows = 11;
 constexpr int GridWidth = 1455;
+constexpr int ValueLeft = 5040;
+// The furthest left a long quantity name may reach: just past the grid and the scratch paper.
+constexpr int NameLeftmost = 2760;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -30,6 +34,28 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
   button->setGeometry(TwipsRect(left, 3600, 1095, 375));
   button->setAutoDefault(false);
   return button;
+}
+
+// Every row and both columns inside the grid's frame, so no heading or score hides under a
+// scroll bar.
+void FitGrid(QTableWidget* grid) {
+  grid->ensurePolished();
+  const QRect inside = grid->contentsRect();
+  const int row = std::min(Twips(240), inside.height() / GridRows);
+  grid->verticalHeader()->setMinimumSectionSize(row);
+  grid->verticalHeader()->setDefaultSectionSize(row);
+  const int first = inside.width() * 3 / 5;
+  grid->setColumnWidth(0, first);
+  grid->setColumnWidth(1, inside.width() - first);
+}
+
+// A quantity name too long for its place reaches left, towards the grid, before its type
+// gets smaller; it always ends just before its value box.
+void FitName(QLabel* label) {
+  const int right = Twips(ValueLeft - 30);
+  const int left = std::clamp(right - label->sizeHint().width(), Twips(NameLeftmost), label->x());
+  label->setGeometry(left, label->y(), right - left, label->height());
+  FitLabel(label, {label->width(), TwipsSize(0, 285).height()}, 6.5);
 }
 
 }  // namespace
@@ -74,7 +100,7 @@ void Exercise::BuildControls() {
     AttrLbl[i]->setGeometry(TwipsRect(i == 0 ? 3810 : 3840, 1680 + 360 * i, 885, 195));
     ValueText[i] = new QLineEdit(this);
     ValueText[i]->setObjectName(QString("ValueText_%1").arg(i));
-    ValueText[i]->setGeometry(TwipsRect(5040, 1680 + 360 * i, 1335, 285));
+    ValueText[i]->setGeometry(TwipsRect(ValueLeft, 1680 + 360 * i, 1335, 285));
   }
   CoachCmd = Button(this, "CoachCmd", "Coach", 3000);
   DoneCmd = Button(this, "DoneCmd", "Done", 4440);
@@ -95,8 +121,7 @@ void Exercise::Load() {
   const auto key = TokenPairs(exercise.Data);
   AttrCount = std::min<int>(key.size(), MaxAttributes) - 1;
   SituationLbl->setText(Text(exercise.Situation));
-  ScoresGrid->setColumnWidth(0, Twips(GridWidth * 3 / 5));
-  ScoresGrid->setColumnWidth(1, Twips(GridWidth * 2 / 5));
+  FitGrid(ScoresGrid);
   if (exercise.Query.empty()) {
     ScoresGrid->hide();
     WriteText->show();
@@ -110,7 +135,7 @@ void Exercise::Load() {
     if (!asked) continue;
     attributes_[i] = {key[i].first, key[i].second, ""};
     AttrLbl[i]->setText(Text(key[i].first));
-    FitLabel(AttrLbl[i], TwipsSize(1185, 285));
+    FitName(AttrLbl[i]);
     ValueText[i]->setAccessibleName(Text(key[i].first));
     ValueText[i]->clear();
   }

@@ -11,6 +11,7 @@
 #include "lessons/tutorial_parts.h"
 #include "widgets/box_text.h"
 #include "widgets/drag_label.h"
+#include "widgets/fit_label.h"
 #include "widgets/program_windows.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
@@ -79,6 +80,7 @@ void Tu_Template::BuildTexts() {
                        1320, 120, 9000, 600);
   ExLbl1->setFont(bold);
   ExLbl2->setFont(bold);
+  for (QLabel* example : {ExLbl1, ExLbl2}) FitLabel(example, example->size());
 
   ExplainText(this, "Label1", "Each piece of information consists of two parts:", 240, 960, 4080, 285);
   ExplainText(this, "Label2", "Variable ", 480, 1260, 840, 285);
