@@ -1,6 +1,7 @@
 #include "lessons/computation_tutor.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -298,6 +299,7 @@ QTableWidget* ComputationTutor::AddScoresGrid(int columns, int rows, int left, i
   ScoresGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ScoresGrid->setSelectionMode(QAbstractItemView::NoSelection);
   ScoresGrid->setFocusPolicy(Qt::NoFocus);
+  ScoresGrid->setTextElideMode(Qt::ElideNone);
   ScoresGrid->setFrameStyle(QFrame::Box | QFrame::Plain);
   ScoresGrid->setLineWidth(1);
   ScoresGrid->setGeometry(Twips(left), Twips(top), columns * Twips(columnWidth) + 2,
@@ -320,6 +322,12 @@ void ComputationTutor::SetGridCell(int row, int column, const QString& text) {
     ScoresGrid->setItem(row, column, item);
   }
   item->setText(text);
+  // A heading or sum wider than its narrow column takes a smaller type rather than an ellipsis.
+  const int margin = ScoresGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ScoresGrid) + 1;
+  const int room = ScoresGrid->columnWidth(column) - 2 * margin;
+  item->setFont(FittedFont(ScoresGrid->font(), [&text](const QFontMetrics& metrics) {
+    return metrics.horizontalAdvance(text);
+  }, room));
 }
 
 FormulaPicture* ComputationTutor::AddFormulaPicture(const char* name, FormulaTerm formula, const char* words,
