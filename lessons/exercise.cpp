@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -37,16 +38,24 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
 }
 
 // Every row and both columns inside the grid's frame, so no heading or score hides under a
-// scroll bar.
+// scroll bar; the scores take what room their widest needs, at least two fifths.
 void FitGrid(QTableWidget* grid) {
   grid->ensurePolished();
   const QRect inside = grid->contentsRect();
   const int row = std::min(Twips(240), inside.height() / GridRows);
   grid->verticalHeader()->setMinimumSectionSize(row);
   grid->verticalHeader()->setDefaultSectionSize(row);
-  const int first = inside.width() * 3 / 5;
-  grid->setColumnWidth(0, first);
-  grid->setColumnWidth(1, inside.width() - first);
+  int widest = 0;
+  for (int row = 0; row < grid->rowCount(); ++row) {
+    if (const QTableWidgetItem* item = grid->item(row, 1)) {
+      widest = std::max(widest, grid->fontMetrics().horizontalAdvance(item->text()));
+    }
+  }
+  // The item's margins on both sides, and the grid line.
+  const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+  const int second = std::max(inside.width() * 2 / 5, widest + 2 * margin + 1);
+  grid->setColumnWidth(0, inside.width() - second);
+  grid->setColumnWidth(1, second);
 }
 
 // A quantity name too long for its place reaches left, towards the grid, before its type
@@ -121,12 +130,12 @@ void Exercise::Load() {
   const auto key = TokenPairs(exercise.Data);
   AttrCount = std::min<int>(key.size(), MaxAttributes) - 1;
   SituationLbl->setText(Text(exercise.Situation));
-  FitGrid(ScoresGrid);
   if (exercise.Query.empty()) {
     ScoresGrid->hide();
     WriteText->show();
   } else {
     FillGrid(exercise.Query);
+    FitGrid(ScoresGrid);
   }
   for (int i = 0; i < MaxAttributes; ++i) {
     const bool asked = i <= AttrCount;
