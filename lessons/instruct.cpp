@@ -9,6 +9,7 @@
 
 #include "core/lesson_curve.h"
 #include "core/tutor_state.h"
+#include "widgets/accessible_text.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/lesson_parts.h"
 #include "widgets/program_windows.h"
@@ -205,7 +206,7 @@ void Instruct::BuildControls() {
   ExplainText->setReadOnly(true);
   ExplainText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   GuideLbl = MakeLessonLabel(this, "GuideLbl", {}, TwipsRect(240, 4320, 3855, 375), Qt::AlignCenter);
-  GuideLbl->setAccessibleName("Guide");
+  ReadAsShown(GuideLbl, "Guide");
 
   struct IconButton {
     QPushButton*& Button;
@@ -236,13 +237,13 @@ void Instruct::BuildControls() {
                                  TwipsSize(4095, 3855), kWhite);
 
   ExplainLbl = MakeLessonLabel(ExplainPic, "ExplainLbl", {}, TwipsRect(210, 3240, 3615, 495));
-  ExplainLbl->setAccessibleName("Formula");
+  ReadAsShown(ExplainLbl, "Formula");
   ExplainLbl->hide();
   for (int i = 0; i < DotCount; ++i) {
     Dot[i] = MakeLessonLabel(ExplainPic, QString("Dot_%1").arg(i).toUtf8().constData(), {}, {},
                              Qt::AlignCenter);
     Dot[i]->setWordWrap(false);
-    Dot[i]->setAccessibleName(QString("Block %1").arg(i));
+    ReadAsShown(Dot[i], QString("Block %1").arg(i));
     PlaceDot(i, QRectF(240.0 * i, 0, 195, 135));
     Dot[i]->hide();
   }

@@ -8,6 +8,7 @@
 
 #include "core/text.h"
 #include "core/tutor_state.h"
+#include "widgets/accessible_text.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/lesson_parts.h"
 #include "widgets/program_windows.h"
@@ -79,9 +80,9 @@ void T_ND1::BuildControls() {
   Label1 = MakeLessonTitle(this, "Basic  Concept  Explanation", TwipsRect(720, 240, 6975, 495));
   Shape1 = MakeWhitePanel(this, "Shape1", TwipsRect(240, 840, 2415, 3195));
   ExplainLbl = MakeLessonLabel(this, "ExplainLbl", {}, TwipsRect(360, 960, 2175, 3015));
-  ExplainLbl->setAccessibleName("Explanation");
+  ReadAsShown(ExplainLbl, "Explanation");
   GuideLbl = MakeLessonLabel(this, "GuideLbl", {}, TwipsRect(240, 4080, 2415, 615), Qt::AlignCenter);
-  GuideLbl->setAccessibleName("Guide");
+  ReadAsShown(GuideLbl, "Guide");
 
   DisplayPic = MakeLessonPicture(this, "DisplayPic", "Demonstration picture", TwipsPoint(2640, 840),
                                  TwipsSize(5535, 3855), kRed);

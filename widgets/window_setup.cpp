@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QShortcut>
 #include <QWidget>
 
 namespace lumetra {
@@ -30,6 +32,15 @@ void PlaceInFrame(QWidget& window, QPoint place) {
 
 bool IsPressKey(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+void CloseOnEscape(QWidget& tool) {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &tool);
+  escape->setContext(Qt::WidgetWithChildrenShortcut);
+  QObject::connect(escape, &QShortcut::activated, &tool, [&tool] {
+    if (auto* child = qobject_cast<QMdiSubWindow*>(tool.parentWidget())) child->close();
+    else tool.close();
+  });
 }
 
 }  // namespace lumetra

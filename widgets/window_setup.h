@@ -27,3 +27,11 @@ void PlaceInFrame(QWidget& window, QPoint place);
 bool IsPressKey(int key);
 
 }  // namespace lumetra
+
+namespace lumetra {
+
+// Escape closes the tool window (its frame's child window when it has one), wherever the focus
+// is inside it.
+void CloseOnEscape(QWidget& tool);
+
+}  // namespace lumetra

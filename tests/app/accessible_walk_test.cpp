@@ -1,0 +1,128 @@
+// A student who uses a screen reader hears what each window shows: every control that shows
+// content is read by its text or by what it means, never as nothing or as its internal name.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <map>
+
+#include "app/feedback_windows.h"
+#include "app/window_hub.h"
+#include "core/shared_state.h"
+#include "core/tutor_state.h"
+#include "tests/support/named_controls.h"
+#include "tests/support/recording_dialogs.h"
+#include "tests/support/temporary_folder.h"
+#include "workspace/mdiform1.h"
+
+namespace lumetra {
+namespace {
+
+using testing::UnreadControls;
+
+// Walks every window the moment it is open and keeps what it found, by window; modal windows are
+// then followed to the next window they offer (Why, More) or closed.
+class Walker {
+ public:
+  Walker() {
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { WalkActiveModal(); });
+    timer_.start();
+  }
+
+  void Walk(QWidget& window) {
+    const QStringList unread = UnreadControls(window);
+    walked_[window.objectName()] = unread.join(", ").toStdString();
+  }
+
+  const std::map<QString, std::string>& Walked() const { return walked_; }
+
+ private:
+  void WalkActiveModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    Walk(*modal);
+    for (const char* next : {"WhyCmd", "MoreCmd"}) {
+      auto* button = modal->findChild<QAbstractButton*>(next);
+      if (button != nullptr && button->isVisible()) {
+        button->click();
+        return;
+      }
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    else modal->close();
+  }
+
+  QTimer timer_;
+  std::map<QString, std::string> walked_;
+};
+
+class AccessibleWalkTest : public ::testing::Test {
+ protected:
+  AccessibleWalkTest() {
+    state.UserName = "Ann";
+    state.UserMode = TeacherMode;
+    state.InClass = "yes";
+    frame.show();
+  }
+
+  // The windows of their own that are open now (the tutorials and their contents).
+  void WalkOpenWindows() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window != &frame && window->isVisible() && !window->objectName().isEmpty()) walker.Walk(*window);
+    }
+  }
+
+  testing::InTemporaryFolder folder;
+  TutorState state;
+  MDIForm1 frame;
+  testing::RecordingDialogs dialogs;
+  FeedbackWindows feedback{&frame};
+  WindowHub windows{state, frame, dialogs, feedback};
+  Walker walker;
+};
+
+TEST_F(AccessibleWalkTest, EveryWindowIsReadByWhatItShows) {
+  for (void (WindowHub::*show)() : {&WindowHub::OpenProblemWindows, &WindowHub::ShowSpread,
+                                    &WindowHub::ShowZTable, &WindowHub::ShowCalculator,
+                                    &WindowHub::ShowHelpTerm, &WindowHub::ShowInfo,
+                                    &WindowHub::ShowReport, &WindowHub::ShowSystemInfo,
+                                    &WindowHub::ShowModify, &WindowHub::ShowProgress,
+                                    &WindowHub::ShowClassView}) {
+    (windows.*show)();
+  }
+  for (QMdiSubWindow* child : frame.Area()->subWindowList()) walker.Walk(*child->widget());
+  windows.ShowTutorialContents();
+  WalkOpenWindows();
+  for (int which : {0, 1, 2}) {
+    windows.ShowTutorial(which);
+    WalkOpenWindows();
+  }
+  for (int code : TutorWindowCodes()) windows.RunTutorAction(code);
+  // Guide on the empty workspace: the response, its explanation; then a verdict with a picture.
+  frame.findChild<QPushButton*>("CueCmd")->click();
+  Feedback illustrated;
+  illustrated.Headline = "Your answer is wrong.";
+  illustrated.ExplainList = {" ", "Look at the formula."};
+  illustrated.MoreVisible = true;
+  illustrated.Picture = {5, "z-score.", "mean, sd, score, ", "percent-below", "z-score,"};
+  feedback.ShowResponse(illustrated);
+
+  for (const char* window : {"Generic", "Situate", "Spread", "ZTable", "Calculator", "HelpTerm", "Info",
+                             "Report", "SystemInfo", "Modify", "Progress", "ClassView", "Tu_Contents",
+                             "Tu_Template", "Tu_Spread", "Tu_ZTable", "Instruct", "CM_Score", "CP_ZtoA",
+                             "T_ND1", "Exercise", "Response", "Explain2", "Illustrate"}) {
+    ASSERT_TRUE(walker.Walked().count(window)) << window << " was not walked";
+  }
+  for (const auto& [window, unread] : walker.Walked()) {
+    EXPECT_EQ(unread, "") << window.toStdString() << " has controls read as nothing or their name";
+  }
+}
+
+}  // namespace
+}  // namespace lumetra
