@@ -8,6 +8,7 @@
 #include <QStatusBar>
 
 #include "widgets/child_menus.h"
+#include "widgets/mnemonics.h"
 #include "widgets/twips.h"
 
 namespace lumetra {
@@ -85,6 +86,7 @@ void MDIForm1::ShowMenusOf(QMdiSubWindow* window) {
   if (auto* owner = dynamic_cast<ChildMenus*>(window->widget())) {
     for (QMenu* menu : owner->Menus()) menuBar()->addMenu(menu);
   }
+  MarkMnemonics(menuBar());
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <map>
@@ -18,6 +20,7 @@
 #include "tests/support/named_controls.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temporary_folder.h"
+#include "widgets/mnemonics.h"
 #include "workspace/mdiform1.h"
 
 namespace lumetra {
@@ -122,6 +125,41 @@ TEST_F(AccessibleWalkTest, EveryWindowIsReadByWhatItShows) {
   for (const auto& [window, unread] : walker.Walked()) {
     EXPECT_EQ(unread, "") << window.toStdString() << " has controls read as nothing or their name";
   }
+}
+
+// The marked letters of a row of menus or items, and the texts that have none or share one.
+QStringList Unmarked(const QList<QAction*>& actions, const QString& where) {
+  QStringList faults;
+  QStringList letters;
+  for (QAction* action : actions) {
+    if (action->isSeparator()) continue;
+    const QString text = action->text();
+    const int mark = text.indexOf('&');
+    if (mark < 0 || mark + 1 >= text.size()) {
+      faults << where + " > " + text + " has no mnemonic";
+    } else if (letters.contains(text[mark + 1].toLower())) {
+      faults << where + " > " + text + " shares its mnemonic";
+    } else {
+      letters << text[mark + 1].toLower();
+    }
+    if (QMenu* sub = action->menu()) faults << Unmarked(sub->actions(), where + " > " + WithoutMnemonic(text));
+  }
+  return faults;
+}
+
+// Alt and a letter opens each menu of each window, a letter chooses an item.
+TEST_F(AccessibleWalkTest, EveryMenuOfEveryChildHasItsOwnMnemonics) {
+  windows.OpenProblemWindows();
+  windows.ShowSpread();
+  windows.ShowZTable();
+  windows.ShowCalculator();
+  for (QMdiSubWindow* child : frame.Area()->subWindowList()) {
+    frame.Area()->setActiveSubWindow(child);
+    const QList<QAction*> menus = frame.menuBar()->actions();
+    EXPECT_FALSE(menus.isEmpty()) << child->objectName().toStdString();
+    EXPECT_EQ(Unmarked(menus, child->objectName()).join("\n").toStdString(), "");
+  }
+  EXPECT_EQ(WithoutMnemonic(frame.findChild<QAction*>("ExitItem")->text()), "Exit");
 }
 
 }  // namespace

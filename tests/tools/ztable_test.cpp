@@ -17,6 +17,7 @@
 #include "core/tutor_state.h"
 #include "tests/support/fake_ports.h"
 #include "workspace/mdiform1.h"
+#include "widgets/mnemonics.h"
 
 namespace lumetra {
 namespace {
@@ -243,7 +244,7 @@ TEST(ZTableInFrame, OpensFromTheToolsMenuAndDoneUnloadsIt) {
   EXPECT_EQ(window->windowTitle(), "Z-Score Table");
   EXPECT_EQ(window->pos(), QPoint(300, 47));  // left 4500, top 700 twips
   QStringList menus;
-  for (QAction* menu : frame.menuBar()->actions()) menus << menu->text();
+  for (QAction* menu : frame.menuBar()->actions()) menus << WithoutMnemonic(menu->text());
   EXPECT_EQ(menus, (QStringList{"Program", "Edit", "Help"}));
 
   table->findChild<QAction*>("ItemTemplate")->trigger();

@@ -28,6 +28,7 @@
 #include "widgets/accessible_text.h"
 #include "widgets/drag_label.h"
 #include "workspace/mdiform1.h"
+#include "widgets/mnemonics.h"
 
 namespace lumetra {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(GenericTest, OpensInTheFrameWithItsMenus) {
   EXPECT_EQ(generic->windowTitle(), "Generic Template for Problem Solving");
   EXPECT_NE(frame.findChild<QWidget*>("Situate"), nullptr);
   QStringList titles;
-  for (QAction* menu : frame.menuBar()->actions()) titles << menu->text();
+  for (QAction* menu : frame.menuBar()->actions()) titles << WithoutMnemonic(menu->text());
   EXPECT_EQ(titles,
             (QStringList{"Program", "Problem", "Edit", "Tutor", "Tools", "System", "Help"}));
 }
@@ -128,7 +129,7 @@ TEST_F(GenericTest, MenusHoldEveryItemAndSeparatorInOrder) {
   for (const auto& [menuName, items] : expected) {
     QStringList shown;
     for (QAction* action : Control<QMenu>(menuName)->actions()) {
-      shown << action->objectName() + " " + (action->isSeparator() ? "-" : action->text());
+      shown << action->objectName() + " " + (action->isSeparator() ? "-" : WithoutMnemonic(action->text()));
     }
     EXPECT_EQ(shown, items) << menuName.toStdString();
   }

@@ -19,6 +19,7 @@
 #include "widgets/drag_label.h"
 #include "widgets/twips.h"
 #include "workspace/mdiform1.h"
+#include "widgets/mnemonics.h"
 
 namespace lumetra {
 namespace {
@@ -145,8 +146,8 @@ TEST_F(SituateTest, MenusOpenTheProgramsWindows) {
   QStringList menus;
   for (QMenu* menu : situate->Menus()) {
     QStringList items;
-    for (QAction* action : menu->actions()) items << (action->isSeparator() ? "-" : action->text());
-    menus << menu->title() + ": " + items.join(" | ");
+    for (QAction* action : menu->actions()) items << (action->isSeparator() ? "-" : WithoutMnemonic(action->text()));
+    menus << WithoutMnemonic(menu->title()) + ": " + items.join(" | ");
   }
   EXPECT_EQ(menus, (QStringList{"Program: Template | - | Exit",
                                 "Help: How to Use Generic Template | How to Use Working Spreadsheet | "
