@@ -7,6 +7,7 @@
 #include "app/start_up.h"
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
+#include "widgets/focus_ring_style.h"
 #include "widgets/program_art.h"
 #include "workspace/mdiform1.h"
 #include "workspace/title.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
   // An option unknown to the program may be one of Qt's own (-platform, -style): the
   // application takes those away before the command line is read again.
   QApplication app(argc, argv);
+  // The keyboard focus shows on every background of the program.
+  QApplication::setStyle(new lumetra::FocusRingStyle(QApplication::style()->name()));
   line = lumetra::ReadCommandLine(QApplication::arguments());
   if (line.request != Request::Run) return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
   QApplication::setWindowIcon(lumetra::ProgramIcon());

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <random>
 
 #include "core/text.h"
@@ -135,6 +136,7 @@ void T_ND1::Load() {
   ShowExplanation(0);
   GuideLbl->setText(kStartGuide);
   state_.AnimStep = 0;
+  DescribeStage();
 }
 
 void T_ND1::done(int result) {
@@ -153,6 +155,20 @@ void T_ND1::PileClick() {
     case 4: ShowConvergence(); break;
     default: break;
   }
+  DescribeStage();
+}
+
+// What the picture shows at each stage, for a student who cannot see it.
+void T_ND1::DescribeStage() {
+  static constexpr const char* Stages[] = {
+      "A red normal curve over the numbers of heads 1 to 9",
+      "Sets of ten coins fall and land, heads filled, tails empty; the heads of each set are added "
+      "to the list",
+      "The numbers of heads piled on the scale: the more frequent numbers in the middle",
+      "A histogram of blocks over the numbers of heads 2 to 8, highest in the middle",
+      "The histogram refined into the smooth standard normal curve",
+  };
+  DescribePicture(DisplayPic, Stages[std::clamp(state_.AnimStep, 0, 4)]);
 }
 
 void T_ND1::ShowExplanation(int stage) {

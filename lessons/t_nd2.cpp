@@ -131,6 +131,11 @@ void T_ND2::DrawCurve(double mean, double sd, double width) {
   CurvePic->Clear();
   DrawCurveFrame(*CurvePic, units_, 2, 8, -5);
   DrawCurveInTwips(*CurvePic, units_, mean, sd, width, LessonRed);
+  DescribePicture(CurvePic, QString("A red normal curve of mean %1 and SD %2 in strips %3 wide, over z "
+                                    "from -3 to 3")
+                                .arg(mean)
+                                .arg(sd)
+                                .arg(width));
 }
 
 void T_ND2::ShowTexts(int explanation, int guide) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 #include "widgets/lesson_parts.h"
 
@@ -21,5 +22,9 @@ inline const QColor CurveRed = LessonRed;
 void TutorCurve(DrawingSurface& picture, double from, double to, const QColor& colour);
 // A black line at z from the curve down to the axis.
 void TutorCurveOrdinate(DrawingSurface& picture, double z);
+// Colour is not the only thing that tells the regions apart: the words that say what the green
+// region is ("green: the area below z = 2, .9772") stand in the picture's top left corner and are
+// its description for assistive technology.
+void LabelTutorCurve(DrawingSurface& picture, const QString& words);
 
 }  // namespace lumetra

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include "app/window_hub.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
+#include "tests/support/modal_student.h"
 #include "tests/support/named_controls.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temporary_folder.h"
@@ -160,6 +162,28 @@ TEST_F(AccessibleWalkTest, EveryMenuOfEveryChildHasItsOwnMnemonics) {
     EXPECT_EQ(Unmarked(menus, child->objectName()).join("\n").toStdString(), "");
   }
   EXPECT_EQ(WithoutMnemonic(frame.findChild<QAction*>("ExitItem")->text()), "Exit");
+}
+
+// After Guide a screen reader reads the response's verdict itself, and the next verdict replaces
+// it in the same window.
+TEST_F(AccessibleWalkTest, TheVerdictIsReadAsTheHeadline) {
+  windows.OpenProblemWindows();
+  QStringList read;
+  QStringList shown;
+  const auto look = [&](QWidget& response) {
+    QLabel* verdict = response.findChild<QLabel*>("MsgLbl");
+    shown << verdict->text();
+    read << AccessibleNameOf(verdict);
+  };
+  testing::Student student({{"Response", "OkCmd", look}, {"Response", "OkCmd", look}});
+  frame.findChild<QPushButton*>("CueCmd")->click();
+  Feedback next;
+  next.Headline = "Find out the final solution now.";
+  feedback.ShowResponse(next);
+  ASSERT_EQ(student.Seen().size(), 2);
+  EXPECT_FALSE(shown[0].isEmpty());
+  EXPECT_EQ(shown[1], "Find out the final solution now.");
+  EXPECT_EQ(read, shown);
 }
 
 }  // namespace
