@@ -263,9 +263,11 @@ UserDialogs& WindowHub::Dialogs() { return impl_->ports.Dialogs; }
 QWidget* WindowHub::FrameWidget() { return &frame_; }
 TutorPorts& WindowHub::Ports() { return impl_->ports; }
 
+// The frame comes forward with them, so the keyboard is in the template at once.
 void WindowHub::OpenProblemWindows() {
   ShowSituate();
   ShowGeneric();
+  frame_.activateWindow();
 }
 
 void WindowHub::ShowGeneric() { frame_.ShowChild(&impl_->GenericWindow()); }

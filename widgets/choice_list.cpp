@@ -1,32 +1,51 @@
 #include "widgets/choice_list.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
-#include <QScreen>
 #include <algorithm>
 
 namespace lumetra {
 
 namespace {
 
-// Ends the wait when the list goes (chosen, left, or closed by a click elsewhere); Escape leaves.
+// Ends the wait when the list goes: chosen, left with Escape, or left for another control (the
+// focus moved on, or the mouse pressed anywhere else).
 class ListWatch : public QObject {
  public:
-  ListWatch(QListWidget& list, QEventLoop& loop) : list_(list), loop_(loop) { list.installEventFilter(this); }
+  ListWatch(QListWidget& list, QEventLoop& loop) : list_(list), loop_(loop) {
+    list.installEventFilter(this);
+    qApp->installEventFilter(this);
+  }
+  ~ListWatch() override { qApp->removeEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != &list_) return false;
-    if (event->type() == QEvent::Hide) loop_.quit();
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-      list_.hide();
-      return true;
+    switch (event->type()) {
+      case QEvent::Hide:
+        if (watched == &list_) loop_.quit();
+        return false;
+      case QEvent::FocusOut:
+        if (watched == &list_) list_.hide();
+        return false;
+      case QEvent::KeyPress:
+        if (watched == &list_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+          list_.hide();
+          return true;
+        }
+        return false;
+      case QEvent::MouseButtonPress: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget != &list_ && !list_.isAncestorOf(widget)) list_.hide();
+        return false;
+      }
+      default:
+        return false;
     }
-    return false;
   }
 
  private:
@@ -34,17 +53,17 @@ class ListWatch : public QObject {
   QEventLoop& loop_;
 };
 
-// Tall enough for every choice, as wide as the widest, and on the screen.
+// Under the anchor, as tall as its choices and as wide as the widest, inside the window that holds
+// it (moved up above the anchor, or given a scroll bar, where the window is short).
 void PlaceUnder(QListWidget& list, const QWidget& anchor) {
-  const int rows = std::max(1, list.count());
+  const QWidget& window = *list.parentWidget();
   const int width = std::max(anchor.width(), list.sizeHintForColumn(0) + 2 * list.frameWidth() + 4);
-  const int height = list.sizeHintForRow(0) * rows + 2 * list.frameWidth();
-  QPoint place = anchor.mapToGlobal(QPoint(0, anchor.height()));
-  if (const QScreen* screen = anchor.screen()) {
-    const QRect room = screen->availableGeometry();
-    if (place.y() + height > room.bottom()) place.setY(std::max(room.top(), place.y() - anchor.height() - height));
-    place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - width)));
-  }
+  const int wanted = list.sizeHintForRow(0) * std::max(1, list.count()) + 2 * list.frameWidth();
+  const QPoint below = anchor.mapTo(&window, QPoint(0, anchor.height()));
+  const int height = std::min(wanted, window.height());
+  QPoint place = below;
+  if (place.y() + height > window.height()) place.setY(std::max(0, window.height() - height));
+  place.setX(std::clamp(place.x(), 0, std::max(0, window.width() - width)));
   list.setGeometry(QRect(place, QSize(width, height)));
 }
 
@@ -52,13 +71,14 @@ void PlaceUnder(QListWidget& list, const QWidget& anchor) {
 
 int ChooseFromList(QWidget* anchor, const QStringList& choices, const QString& objectName,
                    const QString& accessibleName) {
+  // A child of the window rather than a pop-up window of its own: assistive technology lists
+  // pop-up windows nowhere, but reads a window's children.
   QListWidget list(anchor->window());
-  list.setWindowFlags(Qt::Popup);
   list.setObjectName(objectName);
   list.setAccessibleName(accessibleName);
   list.setFont(anchor->font());
-  list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list.setFrameStyle(QFrame::Box | QFrame::Plain);
   list.addItems(choices);
   list.setCurrentRow(0);
   PlaceUnder(list, *anchor);
@@ -72,10 +92,10 @@ int ChooseFromList(QWidget* anchor, const QStringList& choices, const QString& o
   };
   QObject::connect(&list, &QListWidget::itemActivated, &list, choose);
   QObject::connect(&list, &QListWidget::itemClicked, &list, choose);
-  list.show();
-  list.activateWindow();
-  list.setFocus(Qt::PopupFocusReason);
   QPointer<QWidget> alive(anchor);
+  list.show();
+  list.raise();
+  list.setFocus(Qt::PopupFocusReason);
   if (list.isVisible()) loop.exec();
   return alive ? chosen : -1;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -345,7 +346,7 @@ TEST_F(GenericTest, TabFollowsTheRowsOfEachColumnInTurn) {
 void ChooseFromTopicList(QWidget* caption, QKeyCombination key, int index) {
   bool listed = false;
   QTimer::singleShot(0, caption, [&] {
-    auto* list = qobject_cast<QListWidget*>(QApplication::activePopupWidget());
+    auto* list = qobject_cast<QListWidget*>(QApplication::focusWidget());
     ASSERT_NE(list, nullptr);
     // The list opens on its first topic.
     listed = list->objectName() == "TopicList" && list->count() == 18 && list->currentRow() == 0;
@@ -462,8 +463,16 @@ TEST_F(GenericTest, TheTopicListTakesTypeAhead) {
     QLabel* caption = Caption("GivenLbl_4");
     caption->setFocus(Qt::TabFocusReason);
     QTimer::singleShot(0, caption, [&] {
-      QWidget* list = QApplication::activePopupWidget();
+      QWidget* list = QApplication::focusWidget();
       ASSERT_NE(list, nullptr);
+      ASSERT_EQ(list->objectName(), "TopicList");
+      // In the accessibility tree: named, with its topics as children, inside the frame's window.
+      QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
+      EXPECT_EQ(read->text(QAccessible::Name), "Topics of the palette");
+      EXPECT_EQ(read->childCount(), 18);
+      QAccessibleInterface* up = read;
+      while (up != nullptr && up->object() != &frame) up = up->parent();
+      EXPECT_NE(up, nullptr);
       for (const char* key = test.Typed; *key != '\0'; ++key) QTest::keyClick(list, *key);
       QTest::keyClick(list, Qt::Key_Return);
     });
@@ -486,15 +495,16 @@ TEST_F(GenericTest, AQuickEnterAfterSpaceChoosesTheFirstTopic) {
   bool stillOpen = false;
   QTimer::singleShot(0, caption, [&] { QTest::keyClick(frame.windowHandle(), Qt::Key_Return); });
   QTimer::singleShot(200, caption, [&] {
-    if (QWidget* list = QApplication::activePopupWidget()) {
+    auto* list = frame.findChild<QWidget*>("TopicList");
+    if (list != nullptr && list->isVisible()) {
       stillOpen = true;
-      list->close();
+      list->hide();
     }
   });
   QTest::keyClick(frame.windowHandle(), Qt::Key_Space);
   EXPECT_FALSE(stillOpen);
   EXPECT_EQ(caption->text(), "mean");
-  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(frame.findChild<QWidget*>("TopicList"), nullptr);
 }
 
 // Enter on a focused Guide or Done checks the work, as a click does.
