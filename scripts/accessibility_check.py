@@ -16,6 +16,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 KEYS = {"Tab": 0xFF09, "Return": 0xFF0D, "Escape": 0xFF1B, "space": 0x20, "Down": 0xFF54}
 ALT = 1 << 3  # the Mod1 modifier
@@ -23,6 +24,24 @@ ALT = 1 << 3  # the Mod1 modifier
 
 class CheckFailed(Exception):
     pass
+
+
+# The changes the program announced: (kind, name of the control) for each name or text change.
+ANNOUNCED = []
+
+
+def heard(event):
+    try:
+        ANNOUNCED.append((event.type, event.source.name))
+    except Exception:
+        pass
+
+
+def pump():
+    """Lets the bus deliver what the program announced meanwhile."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
 
 
 def say(text):
@@ -38,6 +57,7 @@ def wait_for(what, find, timeout=15.0):
             found = None
         if found:
             return found
+        pump()
         time.sleep(0.1)
     raise CheckFailed("never found: " + what)
 
@@ -226,6 +246,8 @@ def read_feedback():
     verdicts = [a for a in walk(response) if a.getRole() == pyatspi.ROLE_LABEL and a.description == "Verdict"]
     expect(verdicts and verdicts[0].name, "the verdict is read as its text")
     say("Response: " + read(verdicts[0]))
+    wait_for("the verdict announced", lambda: any(name == verdicts[0].name for _, name in ANNOUNCED))
+    say("  announced: the verdict")
     tab_to("Why")
     key("space")
     explanation = wait_for("the explanation", lambda: window("Classified Explanation"))
@@ -264,6 +286,10 @@ def use_calculator(frame):
     display = wait_for("the display", lambda: next((a for a in walk(calculator) if a.description == "Display"), None))
     say("  display: " + read(display))
     expect(display.name == "3", "the square root of 9 is read as 3")
+    wait_for("the display's change announced",
+             lambda: any(kind.startswith("object:property-change:accessible-name") and name == "3"
+                         for kind, name in ANNOUNCED))
+    say("  announced: the display's new name, 3")
     type_text("c12x3=")  # C, then 12 times 3 from the keyboard
     say("  display: " + read(display))
     expect(display.name == "36", "12 times 3 is read as 36")
@@ -284,6 +310,7 @@ def dump(accessible, depth=0):
 
 def main():
     program_path, work = sys.argv[1], sys.argv[2]
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
     run = subprocess.Popen([program_path, "--records", work + "/s_rec1.dat"], cwd=work)
     try:
         sign_in()
