@@ -82,10 +82,9 @@ void CP_Compare::DrawBetween(double first, double second) {
   TutorState& state = windows_.State();
   InitNormalTable(state);
   const double between = ZToArea(state, high, windows_.Dialogs()) - ZToArea(state, low, windows_.Dialogs());
-  LabelTutorCurve(*ExplainPic, QString("green: the area between z = %1 and z = %2, %3; red: outside it")
-                                   .arg(low)
-                                   .arg(high)
-                                   .arg(QString::fromStdString(Format(between, ".0000"))));
+  const QString area = QString::fromStdString(Format(between, ".0000"));
+  LabelTutorCurve(*ExplainPic, QString("z from %1 to %2").arg(low).arg(high), area,
+                  QString("green: the area between z = %1 and z = %2, %3; red: outside it").arg(low).arg(high).arg(area));
 }
 
 // Only the beginnings of the texts are compared, so -1.5 passes as -1.

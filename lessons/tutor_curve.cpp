@@ -18,10 +18,12 @@ void TutorCurve(DrawingSurface& picture, double from, double to, const QColor& c
   DrawNormalStrips(picture, Units(picture), from, to, colour);
 }
 
-void LabelTutorCurve(DrawingSurface& picture, const QString& words) {
+void LabelTutorCurve(DrawingSurface& picture, const QString& region, const QString& area,
+                     const QString& description) {
   picture.SetForeColor(Qt::black);
-  PrintAt(picture, 60, 40, words);
-  DescribePicture(&picture, words);
+  PrintAt(picture, 60, 40, "green: " + region + ",");
+  PrintAt(picture, 60, picture.CurrentY(), "area " + area);
+  DescribePicture(&picture, description);
 }
 
 void TutorCurveOrdinate(DrawingSurface& picture, double z) {

@@ -22,9 +22,10 @@ inline const QColor CurveRed = LessonRed;
 void TutorCurve(DrawingSurface& picture, double from, double to, const QColor& colour);
 // A black line at z from the curve down to the axis.
 void TutorCurveOrdinate(DrawingSurface& picture, double z);
-// Colour is not the only thing that tells the regions apart: the words that say what the green
-// region is ("green: the area below z = 2, .9772") stand in the picture's top left corner and are
-// its description for assistive technology.
-void LabelTutorCurve(DrawingSurface& picture, const QString& words);
+// Colour is not the only thing that tells the regions apart: the green region is named in the
+// picture's top left corner (the region, then its area, on two short lines, which fit the narrow
+// picture), and the description for assistive technology says the same.
+void LabelTutorCurve(DrawingSurface& picture, const QString& region, const QString& area,
+                     const QString& description);
 
 }  // namespace lumetra
