@@ -23,8 +23,8 @@ const TutorWords kWords{
      "number found into the text box.",
      "Another way is to type the number into the z-score box and use the z-table.",
      "The z-table is available in the program from the Tools menu.",
-     "The question asks for the share above 130, the red portion: the area above z = 2 is 1 minus "
-     "the area below it, 1 - .9772 = .0228. So about 2.28% of people have IQs above 130."},
+     "The question asks for the share above 130, the red portion. The area above z = 2 is 1 "
+     "minus the area below it:\n1 - .9772 = .0228\nSo about 2.28% of people have IQs above 130."},
     {"Click the Next button to see the red portion.", "Click the Next button.", "Click the Next button.", {},
      "Click the Next button.", "Click any button to go on."},
 };

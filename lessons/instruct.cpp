@@ -25,6 +25,9 @@ const QColor& kGreen = LessonGreen;
 const QColor& kWhite = LessonWhite;
 // The outline that keeps each square of the standard deviation lesson apart from the others.
 const QColor kSquareOutline(0, 128, 0);
+// A deviation over its score's bar: an open box in dark red from the score to the mean, so the
+// bar is seen whole, ending at its score.
+const QColor kDarkRed(128, 0, 0);
 
 constexpr const char* kNext = "Click the Next button.";
 constexpr const char* kAnimation = "Click the Animation button.";
@@ -396,7 +399,7 @@ void Instruct::AnimateMean() {
 
 void Instruct::ShowSDLesson() { DrawSDStep(); }
 
-// Step 0 the scores as bars with their deviations in red; step 1 the deviations alone beside
+// Step 0 the scores as bars with their deviations outlined over them; step 1 the deviations alone beside
 // the mean line, in green; step 2 each deviation grown into its square, every square outlined
 // and the mean line over them, so the five can be told apart and counted.
 void Instruct::DrawSDStep() {
@@ -424,6 +427,9 @@ void Instruct::DrawSDStep() {
   for (int i = 1; i <= 5; ++i) {
     const Stretch s = kSDStretches[i - 1];
     ShowBlock(i, QRectF(s.Left * u.X, s.Row * u.Y, s.Width * u.X, 250.0), step == 0 ? kRed : kGreen);
+    Dot[i]->setAutoFillBackground(step != 0);
+    Dot[i]->setFrameStyle(step == 0 ? QFrame::Box : QFrame::NoFrame);
+    SetTextColour(Dot[i], kDarkRed);
   }
   ShowFormula("SD = sqr(Sum-of-Square/Number)");
   if (step != 0) SetGuide(kNext);

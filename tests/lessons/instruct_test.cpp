@@ -144,8 +144,8 @@ TEST_F(InstructTest, StandardDeviationBarsShowTheScoresOfTheText) {
   const int scores[] = {30, 70, 90, 40, 70};
   for (int k = 1; k <= 5; ++k) {
     const double end = (2 + scores[k - 1] / 10.0) * unitX;
-    EXPECT_EQ(Drawn(end - 20, k * unitY + 100), kRed) << "score " << k;
-    EXPECT_EQ(Drawn(end + 20, k * unitY + 100), kWhite) << "score " << k;
+    EXPECT_EQ(Seen(end - 20, k * unitY + 100), kRed) << "score " << k;
+    EXPECT_EQ(Seen(end + 20, k * unitY + 100), kWhite) << "score " << k;
     const QRectF block = lesson->DotPlace(k);
     EXPECT_NEAR(std::min(block.left(), block.right()), std::min(end, 8 * unitX), 1e-9) << k;
     EXPECT_NEAR(std::max(block.left(), block.right()), std::max(end, 8 * unitX), 1e-9) << k;
@@ -178,7 +178,8 @@ TEST_F(InstructTest, StandardDeviationStepsRunOneTwoNought) {
     for (int i = 1; i <= 5; ++i) {
       EXPECT_EQ(lesson->Dot[i]->isHidden(), !step.Blocks) << state.AnimStep;
       if (!step.Blocks) continue;
-      EXPECT_EQ(lesson->Dot[i]->palette().color(QPalette::Window), state.AnimStep == 0 ? kRed : kGreen);
+      EXPECT_EQ(lesson->Dot[i]->autoFillBackground(), state.AnimStep != 0);  // an open box at 0
+      if (state.AnimStep != 0) EXPECT_EQ(lesson->Dot[i]->palette().color(QPalette::Window), kGreen);
       EXPECT_DOUBLE_EQ(lesson->DotPlace(i).height(), 250.0) << i;
     }
   }

@@ -157,34 +157,33 @@ TEST_F(T_ND1Test, ThePileNumbersAreSeenMoving) {
 
 // Exit in the middle of a stage closes the window at once, and nothing of the stage runs on.
 TEST_F(T_ND1Test, ExitDuringAStageClosesAtOnce) {
-  testing::RealPace pace;
   frame.show();
   struct Case {
-    int Presses;  // the stage running when Exit is pressed
-    const char* Button;
+    int Presses;  // the stage running when the window is closed
+    bool CloseBox;
   };
-  for (const Case& c : {Case{2, "ExitCmd"}, Case{3, "ExitCmd"}, Case{4, "ExitCmd"}, Case{2, "close box"}}) {
-    qint64 returned = -1;
+  for (const Case& c : {Case{2, false}, Case{3, false}, Case{4, false}, Case{2, true}}) {
     QElapsedTimer clock;
     QTimer::singleShot(0, [&] {
       auto* window = qobject_cast<T_ND1*>(QApplication::activeModalWidget());
       ASSERT_NE(window, nullptr);
-      for (int i = 0; i < c.Presses; ++i) {
-        if (i > 0) ASSERT_TRUE(testing::FinishAnimations(*window));
+      for (int i = 1; i < c.Presses; ++i) {  // the stages before, at once
         window->PileCmd->click();
+        ASSERT_TRUE(testing::FinishAnimations(*window));
       }
+      testing::RealPace pace;
+      window->PileCmd->click();
       testing::RunFor(100);
       ASSERT_TRUE(window->Motion().Running()) << c.Presses;
       clock.start();
-      if (std::string(c.Button) == "ExitCmd") {
-        window->ExitCmd->click();
-      } else {
+      if (c.CloseBox) {
         window->close();
+      } else {
+        window->ExitCmd->click();
       }
     });
     windows.RunTutorAction(3);
-    returned = clock.elapsed();
-    EXPECT_LT(returned, 50) << c.Presses << " " << c.Button;
+    EXPECT_LT(clock.elapsed(), 50) << c.Presses << (c.CloseBox ? " close box" : " Exit");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
 }
