@@ -399,9 +399,9 @@ void Instruct::AnimateMean() {
 
 void Instruct::ShowSDLesson() { DrawSDStep(); }
 
-// Step 0 the scores as bars with their deviations outlined over them; step 1 the deviations alone beside
-// the mean line, in green; step 2 each deviation grown into its square, every square outlined
-// and the mean line over them, so the five can be told apart and counted.
+// Step 0 the scores as bars with their deviations outlined over them; step 1 the deviations
+// alone beside the mean line, in green; step 2 each deviation grown into its square, every
+// square outlined and the mean line over them, so the five can be told apart and counted.
 void Instruct::DrawSDStep() {
   units_ = UnitsOf(*ExplainPic, 13, 9);
   const LessonUnits u = units_;

@@ -282,6 +282,9 @@ TEST_F(InstructTest, AnimationsRunBehindTheClickAndEndWithTheWindow) {
     window.AnimateCmd->click();  // not counted: the caption does not start again
     EXPECT_EQ(window.DotPlace(moving), midway) << topic;
     EXPECT_EQ(state.AnimStep, 0);
+    window.NextCmd->click();  // the pages turn meanwhile
+    EXPECT_EQ(state.PageNo, 1);
+    EXPECT_TRUE(window.Motion().Running());
 
     clock.restart();
     window.ExerciseCmd->click();
