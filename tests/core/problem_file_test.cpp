@@ -78,7 +78,7 @@ TEST_F(ProblemFileTest, TextsWithBreaksBackslashesAndAccentsComeBackAsWritten) {
 }
 
 TEST_F(ProblemFileTest, ASecondSaveReplacesTheFileWithTheOldPermissions) {
-  WriteText("bank.dat", "old contents");
+  WriteText("bank.dat", std::string(ProblemFileHeader) + "\nold contents");
   std::filesystem::permissions("bank.dat", std::filesystem::perms(0640));
   ASSERT_TRUE(WriteProblemFile(state, "bank.dat").Ok());
   EXPECT_TRUE(ReadProblemFile("bank.dat").Ok());
