@@ -34,8 +34,8 @@ struct ProblemFileResult {
 
 // The problem file text of the bank's problems in use (1 to ProblemCount).
 std::string ProblemFileText(const TutorState& state);
-// Reads problem file text: every problem checked as the editor checks it, so that the tutor can
-// solve each one. Any fault refuses the whole text.
+// Reads problem file text: the form of every problem checked as the editor checks it (the
+// tutor's solving check is tutor/solvable_problem.h). Any fault refuses the whole text.
 ProblemFileResult ParseProblemFile(std::string_view text);
 
 // Reads the file at path whole; nothing of a file that fails is kept. Only a regular file is

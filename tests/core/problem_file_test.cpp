@@ -208,8 +208,11 @@ TEST_F(ProblemFileTest, NeverWritesOverTheRecordFileOrAFileOfOtherContents) {
     const std::string before = FileText(c.path);
     const ProblemFileResult written = WriteProblemFile(state, c.path);
     EXPECT_EQ(written.Error, c.refusal);
-    if (c.refusal.empty()) EXPECT_TRUE(ReadProblemFile(c.path).Ok());
-    else if (c.path != "class") EXPECT_EQ(FileText(c.path), before);
+    if (c.refusal.empty()) {
+      EXPECT_TRUE(ReadProblemFile(c.path).Ok());
+    } else if (c.path != "class") {
+      EXPECT_EQ(FileText(c.path), before);
+    }
   }
   EXPECT_EQ(FileText("s_rec1.dat"), record);
   // Another class's record file, not in use, is no problem file either.
