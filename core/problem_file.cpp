@@ -227,9 +227,40 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
-// Opens a file for reading without ever waiting: a FIFO or a device opens at once and is then
-// refused as not a regular file.
-int OpenWithoutWaiting(const char* path) { return ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY); }
+// A file opened for reading, closed on every path out of the scope that holds it. Opening never
+// waits: a FIFO or a device opens at once and is then refused as not a regular file.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(const char* path) : fd_(::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {}
+  ~ReadOnlyFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+  bool Opened() const { return fd_ >= 0; }
+
+  bool IsRegular() const {
+    struct stat info {};
+    return ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
+  }
+
+  // Reads up to size bytes, fewer only at the end of the file; -1 on an error.
+  ssize_t ReadUpTo(char* data, std::size_t size) {
+    std::size_t got = 0;
+    while (got < size) {
+      const ssize_t done = ::read(fd_, data + got, size - got);
+      if (done < 0 && errno == EINTR) continue;
+      if (done < 0) return -1;
+      if (done == 0) break;
+      got += static_cast<std::size_t>(done);
+    }
+    return static_cast<ssize_t>(got);
+  }
+
+ private:
+  int fd_;
+};
 
 // The file a path names once every symbolic link on the way is followed, so that a save through
 // a link replaces the file it points to. A link that leads nowhere names the file it would make.
@@ -253,18 +284,10 @@ bool SameFile(const struct stat& a, const std::string& path) {
 
 // Whether a file begins with the first line of a problem file of any version.
 bool StartsAsProblemFile(const std::string& path) {
-  const int fd = OpenWithoutWaiting(path.c_str());
-  if (fd < 0) return false;
+  ReadOnlyFile file(path.c_str());
   std::array<char, kVersionAt.size()> start{};
-  std::size_t got = 0;
-  while (got < start.size()) {
-    const ssize_t done = ::read(fd, start.data() + got, start.size() - got);
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) break;
-    got += static_cast<std::size_t>(done);
-  }
-  ::close(fd);
-  return std::string_view(start.data(), got) == kVersionAt;
+  const ssize_t got = file.Opened() ? file.ReadUpTo(start.data(), start.size()) : -1;
+  return got >= 0 && std::string_view(start.data(), static_cast<std::size_t>(got)) == kVersionAt;
 }
 
 // The temporary file a new problem file is written into, beside the file it is to replace. It
@@ -356,28 +379,18 @@ ProblemFileResult ParseProblemFile(std::string_view text) {
 }
 
 ProblemFileResult ReadProblemFile(const std::string& path) {
-  const int fd = OpenWithoutWaiting(path.c_str());
-  if (fd < 0) return Failure(0, SystemError("The file cannot be opened"));
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return Failure(0, "This is not a file that can be read.");
-  }
+  ReadOnlyFile file(path.c_str());
+  if (!file.Opened()) return Failure(0, SystemError("The file cannot be opened"));
+  if (!file.IsRegular()) return Failure(0, "This is not a file that can be read.");
   std::string text;
   std::array<char, 65536> chunk{};
   for (;;) {
-    const ssize_t done = ::read(fd, chunk.data(), chunk.size());
-    if (done < 0 && errno == EINTR) continue;
-    if (done < 0) {
-      const ProblemFileResult failure = Failure(0, SystemError("The file cannot be read"));
-      ::close(fd);
-      return failure;
-    }
-    if (done == 0) break;
+    const ssize_t done = file.ReadUpTo(chunk.data(), chunk.size());
+    if (done < 0) return Failure(0, SystemError("The file cannot be read"));
     text.append(chunk.data(), static_cast<std::size_t>(done));
+    if (done < static_cast<ssize_t>(chunk.size())) break;
     if (text.size() > ProblemFileLimit) break;  // the parse refuses it
   }
-  ::close(fd);
   return ParseProblemFile(text);
 }
 
