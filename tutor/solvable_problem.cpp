@@ -164,9 +164,10 @@ class SolutionWalk {
     return {false, {}, "The step \"" + std::string(step.Text) + "\" is not defined: " + why + "."};
   }
 
-  // Checks the step that produced entry c, then its inputs. A step's inputs come before it in the
-  // table (the tutor appends innermost first); the goal, whose entry stands before the steps it
-  // needs, reads every entry.
+  // Checks the inputs of the step that produced entry c, each with the steps behind it, then the
+  // step's own arithmetic. A step's inputs come before it in the table (the tutor appends
+  // innermost first), so an input recorded after it was read as 0; the goal, whose entry stands
+  // before the steps it needs, reads every entry.
   std::optional<Fault> CheckEntry(int c, std::vector<std::string_view> underWay) {
     const TopicEntry& entry = state_.Solution[c];
     if (entry.Formula == 0) return std::nullopt;  // a given or a total of the data
