@@ -281,11 +281,8 @@ int main(int argc, char** argv) {
     // Named by its menu and caption ("Instruction: Mean" and "Probing Exercises: Mean" differ),
     // blanks as underscores: one word for the table.
     const auto* menu = qobject_cast<QMenu*>(item->parent());
-    QString caption = ((menu != nullptr ? menu->title() + ": " : QString()) + item->text())
-                          .remove('&')
-                          .remove('\'')
-                          .remove(',')
-                          .simplified();
+    QString caption = (menu != nullptr ? menu->title() + ": " : QString()) + item->text();
+    caption = caption.remove('&').remove('\'').remove(',').simplified();
     benchmark::RegisterBenchmark(("MenuToFirstPaint/" + caption.replace(' ', '_')).toStdString().c_str(),
                                  MenuToFirstPaint, item)
         ->Unit(benchmark::kMillisecond)
