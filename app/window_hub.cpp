@@ -310,12 +310,9 @@ UserDialogs& WindowHub::Dialogs() { return impl_->ports.Dialogs; }
 QWidget* WindowHub::FrameWidget() { return &Frame(); }
 TutorPorts& WindowHub::Ports() { return impl_->ports; }
 
-// The frame comes forward with them, so the keyboard is in the template at once (a window that
-// had it, such as a closed question box, hands it to no one without a window manager's help).
 void WindowHub::OpenProblemWindows() {
   ShowSituate();
   ShowGeneric();
-  if (!Frame().isActiveWindow()) Frame().activateWindow();
 }
 
 void WindowHub::ShowGeneric() { Frame().ShowChild(&impl_->GenericWindow()); }
