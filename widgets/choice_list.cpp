@@ -17,7 +17,7 @@ namespace {
 // focus moved on, or the mouse pressed anywhere else).
 class ListWatch : public QObject {
  public:
-  ListWatch(QListWidget& list, QEventLoop& loop) : list_(list), loop_(loop) {
+  ListWatch(QListWidget& list, QEventLoop& loop) : list_(&list), loop_(loop) {
     list.installEventFilter(this);
     qApp->installEventFilter(this);
   }
@@ -25,22 +25,23 @@ class ListWatch : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (list_ == nullptr) return false;
     switch (event->type()) {
       case QEvent::Hide:
-        if (watched == &list_) loop_.quit();
+        if (watched == list_) loop_.quit();
         return false;
       case QEvent::FocusOut:
-        if (watched == &list_) list_.hide();
+        if (watched == list_) list_->hide();
         return false;
       case QEvent::KeyPress:
-        if (watched == &list_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-          list_.hide();
+        if (watched == list_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+          list_->hide();
           return true;
         }
         return false;
       case QEvent::MouseButtonPress: {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget != nullptr && widget != &list_ && !list_.isAncestorOf(widget)) list_.hide();
+        if (widget != nullptr && widget != list_ && !list_->isAncestorOf(widget)) list_->hide();
         return false;
       }
       default:
@@ -49,7 +50,7 @@ class ListWatch : public QObject {
   }
 
  private:
-  QListWidget& list_;
+  QPointer<QListWidget> list_;
   QEventLoop& loop_;
 };
 
@@ -72,32 +73,38 @@ void PlaceUnder(QListWidget& list, const QWidget& anchor) {
 int ChooseFromList(QWidget* anchor, const QStringList& choices, const QString& objectName,
                    const QString& accessibleName) {
   // A child of the window rather than a pop-up window of its own: assistive technology lists
-  // pop-up windows nowhere, but reads a window's children.
-  QListWidget list(anchor->window());
-  list.setObjectName(objectName);
-  list.setAccessibleName(accessibleName);
-  list.setFont(anchor->font());
-  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list.setFrameStyle(QFrame::Box | QFrame::Plain);
-  list.addItems(choices);
-  list.setCurrentRow(0);
-  PlaceUnder(list, *anchor);
+  // pop-up windows nowhere, but reads a window's children. Made on the heap and watched, since the
+  // window may go while the list waits (the run ended meanwhile).
+  QPointer<QListWidget> list = new QListWidget(anchor->window());
+  list->setObjectName(objectName);
+  list->setAccessibleName(accessibleName);
+  list->setFont(anchor->font());
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setFrameStyle(QFrame::Box | QFrame::Plain);
+  list->addItems(choices);
+  list->setCurrentRow(0);
+  PlaceUnder(*list, *anchor);
 
   int chosen = -1;
   QEventLoop loop;
-  ListWatch watch(list, loop);
-  const auto choose = [&list, &chosen](QListWidgetItem* item) {
-    chosen = list.row(item);
-    list.hide();
-  };
-  QObject::connect(&list, &QListWidget::itemActivated, &list, choose);
-  QObject::connect(&list, &QListWidget::itemClicked, &list, choose);
-  QPointer<QWidget> alive(anchor);
-  list.show();
-  list.raise();
-  list.setFocus(Qt::PopupFocusReason);
-  if (list.isVisible()) loop.exec();
-  return alive ? chosen : -1;
+  {
+    ListWatch watch(*list, loop);
+    QObject::connect(list, &QObject::destroyed, &loop, &QEventLoop::quit);
+    const auto choose = [&list, &chosen](QListWidgetItem* item) {
+      chosen = list->row(item);
+      list->hide();
+    };
+    QObject::connect(list, &QListWidget::itemActivated, list, choose);
+    QObject::connect(list, &QListWidget::itemClicked, list, choose);
+    QPointer<QWidget> alive(anchor);
+    list->show();
+    list->raise();
+    list->setFocus(Qt::PopupFocusReason);
+    if (list->isVisible()) loop.exec();
+    if (list == nullptr || alive == nullptr) return -1;
+  }
+  delete list;
+  return chosen;
 }
 
 }  // namespace lumetra
