@@ -101,9 +101,9 @@ int ChooseFromList(QWidget* anchor, const QStringList& choices, const QString& o
     list->raise();
     list->setFocus(Qt::PopupFocusReason);
     if (list->isVisible()) loop.exec();
-    if (list == nullptr || alive == nullptr) return -1;
+    if (list == nullptr || alive == nullptr) chosen = -1;
   }
-  delete list;
+  delete list;  // null when the window took it along
   return chosen;
 }
 
