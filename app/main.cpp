@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <iostream>
+#include <random>
 
 #include "app/command_line.h"
 #include "app/measuring.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
 
   lumetra::TutorState state;
   state.RecordPath = line.RecordPath;
+  state.VariantRandom.seed(line.Seed ? *line.Seed : std::random_device{}());
   // A run ended by the system (log-out, shut-down, a signal) keeps the student's progress.
   lumetra::SessionEnd sessionEnd(state);
   lumetra::MDIForm1 frame;

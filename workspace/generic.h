@@ -53,6 +53,7 @@ class Generic : public QWidget, public ChildMenus {
   void BuildPalette();
   void BuildMenus();
   void BuildProgramAndProblemMenus();
+  void UpdateVariantItem();
   void BuildEditMenu();
   void BuildTutorMenu();
   void BuildToolsSystemAndHelpMenus();
@@ -135,6 +136,7 @@ class Generic : public QWidget, public ChildMenus {
   QMenu* MenuSystem;
   QMenu* HelpMenu;
   QAction* ItemSolution;
+  QAction* ItemVariant;
   QAction* ItemPractice;
   QAction* ItemBank;
   QAction* ItemClass;
