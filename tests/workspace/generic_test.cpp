@@ -239,6 +239,7 @@ TEST_F(GenericTest, PractisingAVariantOfTheCurrentProblem) {
   auto* question = frame.findChild<QLabel*>("QuestionLbl");
   ASSERT_NE(question, nullptr);
   EXPECT_FALSE(question->text().contains('{')) << question->text().toStdString();
+  EXPECT_GE(itemNo->width(), itemNo->fontMetrics().horizontalAdvance(itemNo->text()));
 
   state.ProblemBank[18].Situation = "The scores have a mean of 50 and a standard deviation of 10.";
   state.ProblemBank[18].Query = "What share scored above 60?";
