@@ -233,6 +233,13 @@ bool ExitWithoutSaving(const FileOutcome& saved, UserDialogs& dialogs) {
          DialogAnswer::Yes;
 }
 
+// The kind of problem a pattern of FindProblem asks for, as the status bar names it.
+std::string KindName(const std::string& pattern) {
+  if (pattern.back() == 'W') return std::string("type ") + pattern.front();
+  if (pattern.front() == 'W') return std::string("data form ") + pattern.back();
+  return "type " + pattern;
+}
+
 }  // namespace
 
 void RunTutorAction(TutorState& state, int code, TutorWindows& windows) {
@@ -302,13 +309,20 @@ std::string NextProblemType(const TutorState& state) {
 void SmartNext(TutorState& state, TutorPorts& ports) {
   const int current = state.CurProblem;
   const std::string wanted = NextProblemType(state);
-  const int n = FindProblem(state, wanted, ports.Dialogs);
-  if (n > 0) {
-    ShowProblem(state, n, ports.Situation);
-    PrepareProblem(state, n, ports);
+  int n = FindProblem(state, wanted, ports.Dialogs);
+  if (n <= 0 && wanted == "WW") {
+    OfferVariant(state, current, ports);
     return;
   }
-  if (wanted == "WW") OfferVariant(state, current, ports);
+  // A bank without the kind wanted (a teacher's own) still gives the student a problem.
+  if (n <= 0 && state.ProblemCount >= 1) {
+    n = 1;
+    ports.Windows.ShowStatusMessage("The bank has no problem of " + KindName(wanted) +
+                                    ", the kind wanted next; problem 1 is shown instead.");
+  }
+  if (n <= 0) return;
+  ShowProblem(state, n, ports.Situation);
+  PrepareProblem(state, n, ports);
 }
 
 // Stepping from a variant steps from the problem it varies.

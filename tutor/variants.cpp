@@ -13,6 +13,7 @@
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
 #include "tutor/calculation.h"
+#include "tutor/solvable_problem.h"
 
 namespace lumetra {
 
@@ -268,6 +269,7 @@ bool Positive(const TopicEntry& entry) {
 }  // namespace
 
 bool AcceptableVariant(const ProblemRec& problem) {
+  if (UnsolvableReason(problem)) return false;
   auto scratch = std::make_unique<TutorState>();
   InitNormalTable(*scratch);
   scratch->ProblemBank[1] = problem;
