@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "core/normal_table.h"
-<<<<<<< HEAD
-#include "core/problem_markers.h"
-=======
 #include "core/problem_file.h"
->>>>>>> main
+#include "core/problem_markers.h"
 #include "core/problem_bank.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
