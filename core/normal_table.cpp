@@ -66,4 +66,19 @@ double ZToArea(const TutorState& state, double z, UserDialogs& dialogs) {
   return 0;
 }
 
+double ExactArea(double z) { return Phi(z); }
+
+// Halving the interval until it holds one double: the curve rises strictly, so the z is the
+// exact one to the last bit that matters.
+double ExactZ(double area) {
+  if (!(area > 0 && area < 1)) return 0;
+  double low = -40;
+  double high = 40;
+  for (int step = 0; step < 200 && high - low > 1e-15; ++step) {
+    const double middle = (low + high) / 2;
+    (Phi(middle) < area ? low : high) = middle;
+  }
+  return (low + high) / 2;
+}
+
 }  // namespace lumetra

@@ -42,7 +42,7 @@ constexpr const char* kAdmissionGrades =
     "A college proposes cut-off scores for admission. The table gives the frequencies of the "
     "predicted first-year average grades of its applicants.";
 constexpr const char* kMenHeights =
-    "The heights in inches of 8585 adult men born in one country in the nineteenth century are "
+    "The heights in inches of 8069 adult men born in one country in the nineteenth century are "
     "shown in the table beside this text.";
 
 constexpr const char* kScoresB = "217 216 215 214 219 210 227 259 263 200";
@@ -89,25 +89,29 @@ const std::array<BuiltInProblem, BuiltInProblemCount> kBank = {{
      "A student scored 176. What is the t-score (mean 50, standard deviation 10) of this exam "
      "score?",
      "", "mean 163 sd 26 score 176 mean2 50 sd2 10", "t-score"},
-    {"S2", "Ten third graders took a 100-item spelling test. These are their numbers of correct answers.",
+    {"S2", "10 third graders took a 100-item spelling test. These are their numbers of correct answers.",
      "What is the score on a scale with mean 100 and standard deviation 20 for the raw score 30?",
      "20 20 22 25 30 30 31 37 38 53", "number 10 score 30 mean2 100 sd2 20", "t-score"},
-    {"S3", "The table is the frequency distribution of the results of an introductory psychology test.",
-     "What is the t-score (mean 50, standard deviation 15) of the score 80?",
+    {"S4", "The table is the frequency distribution of the results of an introductory psychology test.",
+     "What is the t-score (mean 50, standard deviation 10) of the score 80?",
      "0-9 0 10-19 1 20-29 5 30-39 3 40-49 9 50-59 12 60-69 20 70-79 16 80-89 3 90-100 1",
      "score 80 mean2 50 sd2 10", "t-score"},
     {"S4", kGuessWho,
      "What is the score on a scale with mean 100 and standard deviation 20 for the score 70?",
-     kRangeC, "score 70", "t-score"},
+     kRangeC, "score 70 mean2 100 sd2 20", "t-score"},
     {"P1", kEntranceExam, "What percentage of the seniors scored above 60?", "",
      "mean 50 sd 10 score 60", "percent-above"},
-    {"P2", "Ten hospital patients were tested for blood sugar. These are their results.",
-     "What is the percentile of the patient who scored 80?", "87 67 78 68 84 68 80 74 85 73",
+    {"P2", "10 hospital patients were tested for blood sugar. These are their results.",
+     "What is the percentile of the patient who scored 80? Take the results as normally "
+     "distributed.", "87 67 78 68 84 68 80 74 85 73",
      "number 10 score 80", "percent-below"},
     {"P3", "A 10-question attitude inventory was given to 100 science majors.",
-     "What is the percentile rank of the attitude score 7?",
+     "What is the percentile rank of the attitude score 7? Take the scores as normally "
+     "distributed.",
      "1 0 2 0 3 2 4 3 5 5 6 9 7 16 8 30 9 23 10 12", "number 100 score 7", "percent-below"},
-    {"P4", kEnglishTest, "What percentage of the students scored above 70?", kRangeD,
+    {"P4", kEnglishTest,
+     "What percentage of the students scored above 70? Take the scores as normally distributed.",
+     kRangeD,
      "number 28 score 70", "percent-above"},
     {"C1",
      "28 students of a middle school took an English achievement test at the end of the "
@@ -116,29 +120,43 @@ const std::array<BuiltInProblem, BuiltInProblemCount> kBank = {{
      "standard deviation 10. What share of students lies between the two ranks of this student?",
      "", "mean 72.18 sd 11.84 score 67 score2 67 mean2 60 sd2 10", "percent-between"},
     {"C2", "These are the mid-term test scores of a class of 10 students.",
-     "What is the percentile equivalent of the score 85?", "76 85 82 82 92 75 60 78 72 90",
+     "What is the percentile equivalent of the score 85? Take the scores as normally "
+     "distributed.",
+     "76 85 82 82 92 75 60 78 72 90",
      "number 10 score 85", "percent-below"},
-    {"C3", kAdmissionGrades, "What proportion of the applicants is predicted to get above 2.0?",
+    {"C3", kAdmissionGrades, "What proportion of the applicants is predicted to get above 2.0? Take the grades as "
+     "normally distributed.",
      kFreqQ, "score 2.0", "percent-above"},
-    {"C4", kEnglishTest, "What is the percentile equivalent of the score 67?", kRangeC, "score 67",
+    {"C4",
+     "75 students of a middle school took an English achievement test at the end of the "
+     "semester. Their scores are grouped in intervals.",
+     "What is the percentile equivalent of the score 67? Take the scores as normally distributed.",
+     kRangeC, "score 67",
      "percent-below"},
     {"T1", kEntranceExam, "What score does a senior need to be in the top 10 %?", "",
      "mean 50 sd 10 percent-above .10", "score"},
-    {"T2", kQualificationTest, "What is the standard score of the score 80?",
+    {"T2", "10 soldiers took an office qualification test. These are their scores.",
+     "What is the standard score of the score 80?",
      "87 71 77 69 76 68 79 66 85 73", "score 80", "z-score"},
-    {"T3", kAdmissionGrades, "Which predicted grade has 50 % of the grades below it?", kFreqQ,
+    {"T3", kAdmissionGrades, "Which predicted grade has 50 % of the grades below it? Take the grades as normally "
+     "distributed.",
+     kFreqQ,
      "percent-below .5", "score"},
-    {"T4", kMenHeights, "How tall must a man be to be among the tallest 10 %?", kRangeR,
-     "number 8585 percent-above .10", "score"},
-    {"T1", kEntranceExam, "What score is needed if 95 % of the group can be admitted?", "",
+    {"T4", kMenHeights, "How tall must a man be to be among the tallest 10 %? Take the heights as normally "
+     "distributed.",
+     kRangeR,
+     "number 8069 percent-above .10", "score"},
+    {"T1", kEntranceExam, "Which score has 95 % of the seniors below it?", "",
      "mean 50 sd 10 percent-below .95", "score"},
     {"P1", kEntranceExam, "What is the probability that a senior scored 67 or above?", "",
      "mean 50 sd 10 score 67", "percent-above"},
-    {"P1", kEntranceExam, "What are the odds of scoring 67 or above?", "", "mean 50 sd 10 score 67",
+    {"P1", kEntranceExam, "What proportion of the seniors scored 67 or above?", "", "mean 50 sd 10 score 67",
      "percent-above"},
-    {"M4", kMenHeights, "What is the average height of these men?", kRangeR, "number 8585", "mean"},
-    {"P4", kMenHeights, "What percentage of the men are taller than 66 inches?", kRangeR,
-     "number 8585 score 66", "percent-above"},
+    {"M4", kMenHeights, "What is the average height of these men?", kRangeR, "number 8069", "mean"},
+    {"P4", kMenHeights, "What percentage of the men are taller than 66 inches? Take the heights as normally "
+     "distributed.",
+     kRangeR,
+     "number 8069 score 66", "percent-above"},
     {"M2", kGuessWho, "These are the scores of ten students. What is the mean of the test?",
      kScoresC, "", "mean"},
     {"M4", kGuessWho, "What is the mean of the raw scores given as intervals with frequencies?",

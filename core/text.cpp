@@ -83,6 +83,26 @@ std::string NumberText(double value, int digits) {
   return WithSign(std::string(buffer, result.ptr), value < 0);
 }
 
+// The decimals a typed number carries: the digits after its point less its exponent ("2.50" 2,
+// "1.5e-1" 2, "80" 0, "abc" 0). The count saturates far beyond any decimals that matter.
+int TypedDecimals(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return 0;
+  text.remove_prefix(start);
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+  const std::string_view number = text.substr(0, NumberLength(text));
+  const std::size_t e = std::min(number.find_first_of("eE"), number.size());
+  const std::size_t point = number.find('.');
+  const long long fraction = point < e ? static_cast<long long>(e - point - 1) : 0;
+  long long exponent = 0;
+  std::size_t j = e + 1;
+  const bool negative = j < number.size() && number[j] == '-';
+  if (j < number.size() && (number[j] == '+' || number[j] == '-')) ++j;
+  for (; j < number.size(); ++j) exponent = std::min(exponent * 10 + (number[j] - '0'), 100000LL);
+  const long long decimals = fraction + (negative ? exponent : -exponent);
+  return static_cast<int>(std::clamp(decimals, -100000LL, 100000LL));
+}
+
 }  // namespace
 
 double Val(std::string_view text) {
@@ -115,6 +135,34 @@ std::string Str(float value) { return NumberText(value, 7); }
 std::string Str(double value) { return NumberText(value, 15); }
 
 std::string Str(int value) { return (value < 0 ? "" : " ") + std::to_string(value); }
+
+std::string ShownValue(double value) {
+  value = Finite(value);
+  if (value == 0) return " 0";
+  const int whole = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+  const int decimals = std::clamp(7 - whole, 2, 20);
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::fixed, decimals);
+  std::string digits(buffer, result.ptr);
+  digits.erase(digits.find_last_not_of('0') + 1);
+  if (digits.back() == '.') digits.pop_back();
+  if (digits == "0") return " 0";
+  return WithSign(digits, value < 0);
+}
+
+bool IsAcceptedValue(std::string_view typed, std::initializer_list<double> answers) {
+  const double value = Val(typed);
+  const int decimals = std::clamp(TypedDecimals(typed), 2, 15);
+  const double half = 0.5 * std::pow(10.0, -decimals);
+  for (const double answer : answers) {
+    if (!std::isfinite(answer)) continue;
+    // The last bits of two doubles never decide: a half unit read back from text stays a half.
+    const double slack = 1e-12 * std::max({1.0, std::fabs(value), std::fabs(answer)});
+    if (std::fabs(value - answer) <= half + slack) return true;
+  }
+  return false;
+}
 
 std::string Format(double value, std::string_view pattern) {
   const auto point = pattern.find('.');

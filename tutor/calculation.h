@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/shared_state.h"
+
 namespace lumetra {
 
 struct TutorState;
@@ -17,7 +19,11 @@ void LoadGivens(TutorState& state, int n);
 // The value of a topic, computed and recorded when the table does not hold it; 0 for a topic
 // that has neither an entry nor a formula. Arithmetic without a result (division by zero, the
 // root of a negative number) gives 0, so no value is ever NaN or infinite.
+// Every value is worked out from the unrounded values of its inputs; this is the one through the
+// program's z-table, as the solution table shows it.
 double TopicValue(TutorState& state, std::string_view topic, UserDialogs& dialogs);
+// The same by both routes a careful student may take: the z-table and the exact normal curve.
+ValueRoutes TopicRoutes(TutorState& state, std::string_view topic, UserDialogs& dialogs);
 // Computes the goal entry's value.
 void SolveGoal(TutorState& state, UserDialogs& dialogs);
 

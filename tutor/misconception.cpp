@@ -18,10 +18,10 @@ namespace lumetra {
 
 namespace {
 
-// A value a slip puts in place of the tutor's.
+// A value a slip puts in place of the tutor's, by both routes.
 struct Override {
   std::string Topic;
-  double Value;
+  ValueRoutes Value;
 };
 using Overrides = std::vector<Override>;
 
@@ -37,25 +37,38 @@ const TopicEntry* Entry(const TutorState& state, std::string_view topic) {
   return nullptr;
 }
 
-std::optional<double> TutorValue(const TutorState& state, std::string_view topic) {
+std::optional<ValueRoutes> TutorValue(const TutorState& state, std::string_view topic) {
   const TopicEntry* entry = Entry(state, topic);
   if (entry == nullptr) return std::nullopt;
-  return entry->Value;
+  return entry->Routes;
 }
+
+// The same working on both routes.
+template <typename Step>
+ValueRoutes Each(const ValueRoutes& a, Step step) {
+  return {step(a.Table), step(a.Exact)};
+}
+template <typename Step>
+ValueRoutes Each(const ValueRoutes& a, const ValueRoutes& b, Step step) {
+  return {step(a.Table, b.Table), step(a.Exact, b.Exact)};
+}
+
+double OneLess(double p) { return 1 - p; }
+double Negated(double x) { return -x; }
 
 // ---- The slips: what each puts in place of the tutor's values (nothing when it cannot have
 // happened in this problem) ----
 
 // 1 - p: the area on the wrong side of the score.
 Overrides OtherTail(const TutorState& state, const std::string& topic) {
-  if (const auto p = TutorValue(state, topic)) return {{topic, 1 - *p}};
+  if (const auto p = TutorValue(state, topic)) return {{topic, Each(*p, OneLess)}};
   return {};
 }
 
 Overrides FlippedSign(const TutorState& state, const std::string&) {
   Overrides slip;
   for (const char* z : {"z-score", "z-score2"}) {
-    if (const auto value = TutorValue(state, z)) slip.push_back({z, -*value});
+    if (const auto value = TutorValue(state, z)) slip.push_back({z, Each(*value, Negated)});
   }
   return slip;
 }
@@ -68,26 +81,30 @@ Overrides SwappedMeanAndSd(const TutorState& state, const std::string&) {
 }
 
 Overrides VarianceForSd(const TutorState& state, const std::string&) {
-  if (const auto sd = TutorValue(state, "sd")) return {{"sd", *sd * *sd}};
+  if (const auto sd = TutorValue(state, "sd")) {
+    return {{"sd", Each(*sd, [](double x) { return x * x; })}};
+  }
   return {};
 }
 
 Overrides SdForVariance(const TutorState& state, const std::string&) {
   const auto variance = TutorValue(state, "variance");
-  if (!variance || *variance < 0) return {};
-  return {{"variance", std::sqrt(*variance)}};
+  if (!variance || variance->Table < 0 || variance->Exact < 0) return {};
+  return {{"variance", Each(*variance, [](double x) { return std::sqrt(x); })}};
 }
 
 // The sample variance: sum-squares / (number - 1).
 Overrides SampleVariance(const TutorState& state, const std::string&) {
   const auto sumSquares = TutorValue(state, "sum-squares");
   const auto number = TutorValue(state, "number");
-  if (!sumSquares || !number || *number <= 1) return {};
-  return {{"variance", *sumSquares / (*number - 1)}};
+  if (!sumSquares || !number || number->Table <= 1 || number->Exact <= 1) return {};
+  return {{"variance", Each(*sumSquares, *number, [](double s, double n) { return s / (n - 1); })}};
 }
 
 Overrides WholePercentage(const TutorState& state, const std::string& topic) {
-  if (const auto p = TutorValue(state, topic)) return {{topic, *p * 100}};
+  if (const auto p = TutorValue(state, topic)) {
+    return {{topic, Each(*p, [](double x) { return x * 100; })}};
+  }
   return {};
 }
 
@@ -108,7 +125,7 @@ Overrides UndividedDeviation(const TutorState& state, const std::string&) {
     const auto x = TutorValue(state, score);
     const auto m = TutorValue(state, mean);
     if (entry != nullptr && entry->Formula == kDeviationFormula && x && m) {
-      slip.push_back({z, *x - *m});
+      slip.push_back({z, Each(*x, *m, [](double a, double b) { return a - b; })});
     }
   }
   return slip;
@@ -177,10 +194,10 @@ class Rework {
   Rework(const Rework&) = delete;
   Rework& operator=(const Rework&) = delete;
 
-  double Value(const std::string& topic, const Overrides& slip) {
+  ValueRoutes Value(const std::string& topic, const Overrides& slip) {
     StartFromTheProblem();
     for (const Override& o : slip) Put(o);
-    const double value = TopicValue(state_, topic, dialogs_);
+    const ValueRoutes value = TopicRoutes(state_, topic, dialogs_);
     PutTheSolutionBack();
     return value;
   }
@@ -208,7 +225,8 @@ class Rework {
     TutorState& s = state_;
     for (int c = 1; c <= s.SolutionCount; ++c) {
       if (s.Solution[c].Topic.TrimmedView() != o.Topic) continue;
-      s.Solution[c].Value = ToSingle(Finite(o.Value));
+      s.Solution[c].Routes = {Finite(o.Value.Table), Finite(o.Value.Exact)};
+      s.Solution[c].Value = ToSingle(s.Solution[c].Routes.Table);
       return;
     }
     AddCalc(s, o.Topic, o.Value);
@@ -236,17 +254,17 @@ std::string HintLine(std::string_view hint, const std::string& topic, double val
 
 }  // namespace
 
-std::string MisconceptionHint(TutorState& state, std::string_view topic, double value) {
+std::string MisconceptionHint(TutorState& state, std::string_view topic, std::string_view typed) {
   const std::string name = Trim(topic);
   const auto right = TutorValue(state, name);
-  if (!right || SameValue(*right, value) == ValueRight) return {};
+  if (!right || SameValue(*right, typed) == ValueRight) return {};
   Rework rework(state);
   for (const SlipRow& row : kSlips) {
     if (!ListsTopic(row.Topics, name)) continue;
     const Overrides slip = row.Slip(state, name);
     if (slip.empty()) continue;
-    if (SameValue(rework.Value(name, slip), value) == ValueRight) {
-      return HintLine(row.Hint, name, value);
+    if (SameValue(rework.Value(name, slip), typed) == ValueRight) {
+      return HintLine(row.Hint, name, Val(typed));
     }
   }
   return {};

@@ -53,22 +53,18 @@ struct Solved {
   testing::RecordingDialogs dialogs;
 };
 
-TEST(SameValue, ComparesToTheHundredthWithHalvesToEven) {
+// Either route of the tutor's value, rounded to the decimals typed: problem 18's area below 80 is
+// .6950 through the z-table and .693533 on the exact curve.
+TEST(SameValue, EitherRouteRoundedToTheDecimalsTyped) {
+  const ValueRoutes below80{.6950, .693533};
   const struct {
-    float tutor, student;
+    const char* typed;
     int result;
   } cases[] = {
-      {.6915, .69, ValueRight},  {.6915, .6915, ValueRight}, {.6915, .7, ValueWrong},
-      {.6915, 69.15, ValueWrong}, {.125, .12, ValueRight},   {.125, .13, ValueWrong},
-      {.135, .14, ValueRight},   {.135, .13, ValueWrong},    {80, 80.004, ValueRight},
-      {80, 79.99, ValueWrong},   {-1.28, -1.284, ValueRight}, {0, -.004, ValueRight},
-      // Scaled in single precision, .165 is exactly 16.5 hundredths and .155 15.5: both go to .16.
-      {.1587f, .165f, ValueRight}, {.1587f, .155f, ValueRight}, {.1587f, .175f, ValueWrong},
-      {.165f, .16f, ValueRight}, {.165f, .17f, ValueWrong},
+      {".6935", ValueRight}, {".695", ValueRight}, {".69", ValueRight},  {".70", ValueRight},
+      {".692", ValueWrong},  {".6940", ValueWrong}, {"69.5", ValueWrong}, {"", ValueWrong},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(SameValue(c.tutor, c.student), c.result) << c.tutor << " " << c.student;
-  }
+  for (const auto& c : cases) EXPECT_EQ(SameValue(below80, c.typed), c.result) << c.typed;
 }
 
 TEST(ReadWorkspace, CopiesTheBoxesAndReadsNonNumbersAsZero) {
@@ -104,8 +100,9 @@ TEST(EvaluateWorkspace, GoalAndGivenStatesOfAMeanProblem) {
     std::vector<int> givens;  // boxes 1 to 3
     int tutorNumber, tutorTotal;
   } cases[] = {
-      {"right, with the givens in swapped boxes", Boxes("mean", "80.004", swapped), 6, {16, 16, 0},
+      {"right, with the givens in swapped boxes", Boxes("mean", "80.00", swapped), 6, {16, 16, 0},
        16, 16},
+      {"off in the decimals typed", Boxes("mean", "80.004", swapped), 5, {16, 16, 0}, 16, 16},
       {"goal value blank", Boxes("mean", "  ", swapped), 4, {16, 16, 0}, 16, 16},
       {"goal value wrong", Boxes("mean", "79.99", swapped), 5, {16, 16, 0}, 16, 16},
       {"goal value 0 is not blank", Boxes("mean", "0", swapped), 5, {16, 16, 0}, 16, 16},

@@ -286,7 +286,7 @@ TEST_F(GenericTest, FilledBoxesShowTheStartOfTheirValue) {
     EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
   }
   EXPECT_TRUE(values.contains(" 77.06667")) << values.join("|").toStdString();
-  EXPECT_TRUE(values.contains("-.9028163")) << values.join("|").toStdString();
+  EXPECT_TRUE(values.contains("-.9028169")) << values.join("|").toStdString();
 
   QGuiApplication::clipboard()->setText("-123456789.123456789");
   Click("AnswerText");
