@@ -18,10 +18,10 @@ namespace lumetra {
 
 namespace {
 
-// A value a slip puts in place of the tutor's, by both routes.
+// A value a slip puts in place of the tutor's.
 struct Override {
   std::string Topic;
-  ValueRoutes Value;
+  double Value;
 };
 using Overrides = std::vector<Override>;
 
@@ -37,38 +37,33 @@ const TopicEntry* Entry(const TutorState& state, std::string_view topic) {
   return nullptr;
 }
 
-std::optional<ValueRoutes> TutorValue(const TutorState& state, std::string_view topic) {
+// The tutor's unrounded value through the z-table. Slips are worked through the table only, as
+// the tutor always has: on the exact curve a slip that leaves z far off the table would trace
+// every 0 or 1 to itself.
+std::optional<double> TutorValue(const TutorState& state, std::string_view topic) {
   const TopicEntry* entry = Entry(state, topic);
   if (entry == nullptr) return std::nullopt;
-  return entry->Routes;
+  return entry->Routes.Table;
 }
 
-// The same working on both routes.
-template <typename Step>
-ValueRoutes Each(const ValueRoutes& a, Step step) {
-  return {step(a.Table), step(a.Exact)};
+// Whether the student's text matches a value reached through the table.
+bool Matches(double tableValue, std::string_view typed) {
+  return SameValue(ValueRoutes{tableValue, tableValue}, typed) == ValueRight;
 }
-template <typename Step>
-ValueRoutes Each(const ValueRoutes& a, const ValueRoutes& b, Step step) {
-  return {step(a.Table, b.Table), step(a.Exact, b.Exact)};
-}
-
-double OneLess(double p) { return 1 - p; }
-double Negated(double x) { return -x; }
 
 // ---- The slips: what each puts in place of the tutor's values (nothing when it cannot have
 // happened in this problem) ----
 
 // 1 - p: the area on the wrong side of the score.
 Overrides OtherTail(const TutorState& state, const std::string& topic) {
-  if (const auto p = TutorValue(state, topic)) return {{topic, Each(*p, OneLess)}};
+  if (const auto p = TutorValue(state, topic)) return {{topic, 1 - *p}};
   return {};
 }
 
 Overrides FlippedSign(const TutorState& state, const std::string&) {
   Overrides slip;
   for (const char* z : {"z-score", "z-score2"}) {
-    if (const auto value = TutorValue(state, z)) slip.push_back({z, Each(*value, Negated)});
+    if (const auto value = TutorValue(state, z)) slip.push_back({z, -*value});
   }
   return slip;
 }
@@ -81,30 +76,26 @@ Overrides SwappedMeanAndSd(const TutorState& state, const std::string&) {
 }
 
 Overrides VarianceForSd(const TutorState& state, const std::string&) {
-  if (const auto sd = TutorValue(state, "sd")) {
-    return {{"sd", Each(*sd, [](double x) { return x * x; })}};
-  }
+  if (const auto sd = TutorValue(state, "sd")) return {{"sd", *sd * *sd}};
   return {};
 }
 
 Overrides SdForVariance(const TutorState& state, const std::string&) {
   const auto variance = TutorValue(state, "variance");
-  if (!variance || variance->Table < 0 || variance->Exact < 0) return {};
-  return {{"variance", Each(*variance, [](double x) { return std::sqrt(x); })}};
+  if (!variance || *variance < 0) return {};
+  return {{"variance", std::sqrt(*variance)}};
 }
 
 // The sample variance: sum-squares / (number - 1).
 Overrides SampleVariance(const TutorState& state, const std::string&) {
   const auto sumSquares = TutorValue(state, "sum-squares");
   const auto number = TutorValue(state, "number");
-  if (!sumSquares || !number || number->Table <= 1 || number->Exact <= 1) return {};
-  return {{"variance", Each(*sumSquares, *number, [](double s, double n) { return s / (n - 1); })}};
+  if (!sumSquares || !number || *number <= 1) return {};
+  return {{"variance", *sumSquares / (*number - 1)}};
 }
 
 Overrides WholePercentage(const TutorState& state, const std::string& topic) {
-  if (const auto p = TutorValue(state, topic)) {
-    return {{topic, Each(*p, [](double x) { return x * 100; })}};
-  }
+  if (const auto p = TutorValue(state, topic)) return {{topic, *p * 100}};
   return {};
 }
 
@@ -125,7 +116,7 @@ Overrides UndividedDeviation(const TutorState& state, const std::string&) {
     const auto x = TutorValue(state, score);
     const auto m = TutorValue(state, mean);
     if (entry != nullptr && entry->Formula == kDeviationFormula && x && m) {
-      slip.push_back({z, Each(*x, *m, [](double a, double b) { return a - b; })});
+      slip.push_back({z, *x - *m});
     }
   }
   return slip;
@@ -194,10 +185,10 @@ class Rework {
   Rework(const Rework&) = delete;
   Rework& operator=(const Rework&) = delete;
 
-  ValueRoutes Value(const std::string& topic, const Overrides& slip) {
+  double Value(const std::string& topic, const Overrides& slip) {
     StartFromTheProblem();
     for (const Override& o : slip) Put(o);
-    const ValueRoutes value = TopicRoutes(state_, topic, dialogs_);
+    const double value = TopicValue(state_, topic, dialogs_);
     PutTheSolutionBack();
     return value;
   }
@@ -225,7 +216,7 @@ class Rework {
     TutorState& s = state_;
     for (int c = 1; c <= s.SolutionCount; ++c) {
       if (s.Solution[c].Topic.TrimmedView() != o.Topic) continue;
-      s.Solution[c].Routes = {Finite(o.Value.Table), Finite(o.Value.Exact)};
+      s.Solution[c].Routes = {Finite(o.Value), Finite(o.Value)};
       s.Solution[c].Value = ToSingle(s.Solution[c].Routes.Table);
       return;
     }
@@ -256,14 +247,14 @@ std::string HintLine(std::string_view hint, const std::string& topic, double val
 
 std::string MisconceptionHint(TutorState& state, std::string_view topic, std::string_view typed) {
   const std::string name = Trim(topic);
-  const auto right = TutorValue(state, name);
-  if (!right || SameValue(*right, typed) == ValueRight) return {};
+  const TopicEntry* right = Entry(state, name);
+  if (right == nullptr || SameValue(right->Routes, typed) == ValueRight) return {};
   Rework rework(state);
   for (const SlipRow& row : kSlips) {
     if (!ListsTopic(row.Topics, name)) continue;
     const Overrides slip = row.Slip(state, name);
     if (slip.empty()) continue;
-    if (SameValue(rework.Value(name, slip), typed) == ValueRight) {
+    if (Matches(rework.Value(name, slip), typed)) {
       return HintLine(row.Hint, name, Val(typed));
     }
   }
