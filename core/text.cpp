@@ -186,13 +186,6 @@ double RoundToHundredth(double value) {
   return std::nearbyint(value * 100) / 100;
 }
 
-float RoundToHundredth(float value) {
-  constexpr float kLargest = std::numeric_limits<float>::max() / 100;
-  if (!std::isfinite(value) || std::fabs(value) > kLargest) return value;
-  const float scaled = value * 100.0f;
-  return std::nearbyint(scaled) / 100.0f;
-}
-
 int RoundToInt(double value) {
   if (std::isnan(value)) return 0;
   const double rounded = std::nearbyint(value);

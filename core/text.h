@@ -46,9 +46,6 @@ bool IsAcceptedValue(std::string_view typed, std::initializer_list<double> answe
 double RoundHalfEven(double value);
 // Rounding to a hundredth, halves to the even neighbour; values too large to scale stay as they are.
 double RoundToHundredth(double value);
-// The same for a single-precision value, scaled and rounded in single precision as it is stored
-// (.165f is 16.5 hundredths there, and rounds to .16).
-float RoundToHundredth(float value);
 // Rounds (halves to even) and clamps into the int range; not-a-number reads as 0.
 int RoundToInt(double value);
 

@@ -62,7 +62,8 @@ std::vector<double> NumbersIn(const std::string& text) {
                          std::isdigit(static_cast<unsigned char>(text[at + 1])));
     if (!starts) continue;
     std::size_t end = at;
-    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.')) {
+    while (end < text.size() &&
+           (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.')) {
       ++end;
     }
     numbers.push_back(std::stod("0" + text.substr(at, end - at)));
@@ -101,14 +102,16 @@ TEST_F(ProblemBankTest, GivensAndCountsAgreeWithTheTextsAndTheData) {
     for (std::string topic, value; given >> topic >> value;) {
       const double v = std::stod(value);
       const bool percentage = topic.starts_with("percent");
-      EXPECT_TRUE(States(stated, v) || (percentage && States(stated, 100 * v))) << topic << " " << value;
+      EXPECT_TRUE(States(stated, v) || (percentage && States(stated, 100 * v)))
+          << topic << " " << value;
       if (topic == "number" && !p.Data.empty()) EXPECT_EQ(v, DataTotal(p));
     }
     if (p.Data.empty()) continue;
     std::istringstream words(texts);
     std::string previous;
     for (std::string word; words >> word; previous = word) {
-      if (std::ranges::find(counted, word) == counted.end() || NumbersIn(previous).size() != 1) continue;
+      if (std::ranges::find(counted, word) == counted.end()) continue;
+      if (NumbersIn(previous).size() != 1) continue;
       EXPECT_EQ(NumbersIn(previous)[0], DataTotal(p)) << previous << " " << word;
     }
   }

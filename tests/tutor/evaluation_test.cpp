@@ -225,7 +225,10 @@ double AreaBelow(double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); }
 double ZBelow(double area) {
   double low = -10;
   double high = 10;
-  for (int i = 0; i < 200; ++i) ((AreaBelow((low + high) / 2) < area) ? low : high) = (low + high) / 2;
+  for (int i = 0; i < 200; ++i) {
+    const double middle = (low + high) / 2;
+    (AreaBelow(middle) < area ? low : high) = middle;
+  }
   return (low + high) / 2;
 }
 
@@ -242,9 +245,10 @@ class CarefulStudent {
       double frequency = 1;
       if (form != '2') data >> frequency;
       const auto hyphen = score.find('-', 1);  // an interval, whatever the type code says
-      const double x = hyphen != std::string::npos
-                           ? (std::stod(score.substr(0, hyphen)) + std::stod(score.substr(hyphen + 1))) / 2
-                           : std::stod(score);
+      const double x =
+          hyphen == std::string::npos
+              ? std::stod(score)
+              : (std::stod(score.substr(0, hyphen)) + std::stod(score.substr(hyphen + 1))) / 2;
       scores_.emplace_back(x, frequency);
     }
   }
@@ -364,7 +368,8 @@ TEST(EvaluateWorkspace, RightAndWrongValuesOfTheMendedProblems) {
     Solved s(c.problem);
     const std::string goal = s.state.ProblemBank[c.problem].Goal.Trimmed();
     const bool isGoal = goal == c.topic;
-    s.Evaluate(isGoal ? Boxes(c.topic, c.typed, {}) : Boxes(goal.c_str(), "", {}, {{c.topic, c.typed}}));
+    s.Evaluate(isGoal ? Boxes(c.topic, c.typed, {})
+                      : Boxes(goal.c_str(), "", {}, {{c.topic, c.typed}}));
     const int state = isGoal ? s.state.Workspace[0].State : s.state.Workspace[10].State;
     EXPECT_EQ(state, isGoal ? (c.right ? Goal_Value_Right : Goal_Value_Wrong)
                             : (c.right ? Subgoal_Value_Right : Subgoal_Value_Wrong));
