@@ -93,7 +93,7 @@ struct Curve {
 
 // The inputs of a formula, in the order its row names them.
 using Inputs = std::array<double, 3>;
-using Compute = double (*)(const Inputs& in, const Curve& curve);
+using Result = double (*)(const Inputs& in, const Curve& curve);
 
 double Ratio(const Inputs& in, const Curve&) { return Quotient(in[0], in[1]); }
 double SquareRoot(const Inputs& in, const Curve&) { return Root(in[0]); }
@@ -113,9 +113,9 @@ double Difference(const Inputs& in, const Curve&) { return std::fabs(in[0] - in[
 struct FormulaRow {
   std::string_view Topic;
   std::array<std::string_view, 2> WhenGiven;  // none: always
-  int Formula;                 // 0: the value of another topic, recorded under neither
-  std::array<std::string_view, 3> Inputs;  // asked for in this order
-  Compute Result;
+  int Formula;                                // 0: another topic's value, not recorded
+  std::array<std::string_view, 3> Inputs;     // asked for in this order
+  Result Of;
 };
 
 constexpr std::array<FormulaRow, 21> kFormulas = {{
@@ -212,8 +212,8 @@ ValueRoutes Solver::Compute(std::string_view topic) {
     table[i] = input.Table;
     exact[i] = input.Exact;
   }
-  const ValueRoutes result{row->Result(table, Curve{state, dialogs, false}),
-                           row->Result(exact, Curve{state, dialogs, true})};
+  const ValueRoutes result{row->Of(table, Curve{state, dialogs, false}),
+                           row->Of(exact, Curve{state, dialogs, true})};
   if (row->Formula == 0) return result;
   AddCalc(state, topic, result);
   SetFormula(state, topic, row->Formula);
