@@ -89,10 +89,12 @@ const std::array<BuiltInProblem, BuiltInProblemCount> kBank = {{
      "A student scored 176. What is the t-score (mean 50, standard deviation 10) of this exam "
      "score?",
      "", "mean 163 sd 26 score 176 mean2 50 sd2 10", "t-score"},
-    {"S2", "10 third graders took a 100-item spelling test. These are their numbers of correct answers.",
+    {"S2",
+     "10 third graders took a 100-item spelling test. These are their numbers of correct answers.",
      "What is the score on a scale with mean 100 and standard deviation 20 for the raw score 30?",
      "20 20 22 25 30 30 31 37 38 53", "number 10 score 30 mean2 100 sd2 20", "t-score"},
-    {"S4", "The table is the frequency distribution of the results of an introductory psychology test.",
+    {"S4",
+     "The table is the frequency distribution of the results of an introductory psychology test.",
      "What is the t-score (mean 50, standard deviation 10) of the score 80?",
      "0-9 0 10-19 1 20-29 5 30-39 3 40-49 9 50-59 12 60-69 20 70-79 16 80-89 3 90-100 1",
      "score 80 mean2 50 sd2 10", "t-score"},
@@ -124,7 +126,8 @@ const std::array<BuiltInProblem, BuiltInProblemCount> kBank = {{
      "distributed.",
      "76 85 82 82 92 75 60 78 72 90",
      "number 10 score 85", "percent-below"},
-    {"C3", kAdmissionGrades, "What proportion of the applicants is predicted to get above 2.0? Take the grades as "
+    {"C3", kAdmissionGrades,
+     "What proportion of the applicants is predicted to get above 2.0? Take the grades as "
      "normally distributed.",
      kFreqQ, "score 2.0", "percent-above"},
     {"C4",
@@ -138,11 +141,13 @@ const std::array<BuiltInProblem, BuiltInProblemCount> kBank = {{
     {"T2", "10 soldiers took an office qualification test. These are their scores.",
      "What is the standard score of the score 80?",
      "87 71 77 69 76 68 79 66 85 73", "score 80", "z-score"},
-    {"T3", kAdmissionGrades, "Which predicted grade has 50 % of the grades below it? Take the grades as normally "
+    {"T3", kAdmissionGrades,
+     "Which predicted grade has 50 % of the grades below it? Take the grades as normally "
      "distributed.",
      kFreqQ,
      "percent-below .5", "score"},
-    {"T4", kMenHeights, "How tall must a man be to be among the tallest 10 %? Take the heights as normally "
+    {"T4", kMenHeights,
+     "How tall must a man be to be among the tallest 10 %? Take the heights as normally "
      "distributed.",
      kRangeR,
      "number 8069 percent-above .10", "score"},
@@ -150,10 +155,11 @@ const std::array<BuiltInProblem, BuiltInProblemCount> kBank = {{
      "mean 50 sd 10 percent-below .95", "score"},
     {"P1", kEntranceExam, "What is the probability that a senior scored 67 or above?", "",
      "mean 50 sd 10 score 67", "percent-above"},
-    {"P1", kEntranceExam, "What proportion of the seniors scored 67 or above?", "", "mean 50 sd 10 score 67",
-     "percent-above"},
+    {"P1", kEntranceExam, "What proportion of the seniors scored 67 or above?", "",
+     "mean 50 sd 10 score 67", "percent-above"},
     {"M4", kMenHeights, "What is the average height of these men?", kRangeR, "number 8069", "mean"},
-    {"P4", kMenHeights, "What percentage of the men are taller than 66 inches? Take the heights as normally "
+    {"P4", kMenHeights,
+     "What percentage of the men are taller than 66 inches? Take the heights as normally "
      "distributed.",
      kRangeR,
      "number 8069 score 66", "percent-above"},
