@@ -153,8 +153,10 @@ std::string ShownValue(double value) {
 
 bool IsAcceptedValue(std::string_view typed, std::initializer_list<double> answers) {
   const double value = Val(typed);
-  const int decimals = std::clamp(TypedDecimals(typed), 2, 15);
-  const double half = 0.5 * std::pow(10.0, -decimals);
+  // Half a unit of the last decimal, for 0 to 15 decimals.
+  static constexpr double kHalfUnits[] = {.5,   .05,  .005, 5e-4,  5e-5,  5e-6,  5e-7,  5e-8,
+                                          5e-9, 5e-10, 5e-11, 5e-12, 5e-13, 5e-14, 5e-15, 5e-16};
+  const double half = kHalfUnits[std::clamp(TypedDecimals(typed), 2, 15)];
   for (const double answer : answers) {
     if (!std::isfinite(answer)) continue;
     // The last bits of two doubles never decide: a half unit read back from text stays a half.
