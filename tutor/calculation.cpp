@@ -108,39 +108,62 @@ double AreaBelow(const Inputs& in, const Curve& curve) { return curve.Area(in[0]
 double FromZ(const Inputs& in, const Curve&) { return in[2] * in[1] + in[0]; }
 double Difference(const Inputs& in, const Curve&) { return std::fabs(in[0] - in[1]); }
 
-// How the tutor works a topic out: from which inputs, by which formula number. Of a topic's rows
-// the first whose condition holds is used: every topic it names must be a given of the problem.
+// How the tutor works a topic out: by which formula number (as a teacher reads it), from which
+// inputs. Of a topic's rows the first whose condition holds is used: every topic it names must
+// be a given of the problem.
 struct FormulaRow {
   std::string_view Topic;
   std::array<std::string_view, 2> WhenGiven;  // none: always
   int Formula;                                // 0: another topic's value, not recorded
-  std::array<std::string_view, 3> Inputs;     // asked for in this order
+  std::string_view Text;
+  std::array<std::string_view, 3> Inputs;  // asked for in this order
   Result Of;
 };
 
 constexpr std::array<FormulaRow, 21> kFormulas = {{
-    {"mean", {}, 1, {"total-scores", "number"}, Ratio},
-    {"sd", {}, 2, {"variance"}, SquareRoot},
-    {"variance", {}, 3, {"sum-squares", "number"}, Ratio},
-    {"sum-squares", {}, 4, {"total-squares", "number", "mean"}, SumOfSquares},
-    {"z-score", {"percent-below"}, 5, {"percent-below"}, ZOfArea},
-    {"z-score", {"percent-above"}, 5, {"percent-below"}, ZOfArea},
-    {"z-score", {}, 6, {"mean", "sd", "score"}, Standardised},
-    {"z-score2", {"percent-below2"}, 5, {"percent-below2"}, ZOfArea},
-    {"z-score2", {"percent-above2"}, 5, {"percent-below2"}, ZOfArea},
-    {"z-score2", {"mean2"}, 6, {"mean2", "sd2", "score2"}, Standardised},
-    {"z-score2", {}, 0, {"z-score"}, Same},  // one distribution for both scores
+    {"mean", {}, 1, "mean = total-scores / number",
+     {"total-scores", "number"}, Ratio},
+    {"sd", {}, 2, "sd = square root of variance",
+     {"variance"}, SquareRoot},
+    {"variance", {}, 3, "variance = sum-squares / number",
+     {"sum-squares", "number"}, Ratio},
+    {"sum-squares", {}, 4, "sum-squares = total-squares - mean * mean * number",
+     {"total-squares", "number", "mean"}, SumOfSquares},
+    {"z-score", {"percent-below"}, 5, "z-score from the table, for percent-below",
+     {"percent-below"}, ZOfArea},
+    {"z-score", {"percent-above"}, 5, "z-score from the table, for percent-below",
+     {"percent-below"}, ZOfArea},
+    {"z-score", {}, 6, "z-score = (score - mean) / sd",
+     {"mean", "sd", "score"}, Standardised},
+    {"z-score2", {"percent-below2"}, 5, "z-score2 from the table, for percent-below2",
+     {"percent-below2"}, ZOfArea},
+    {"z-score2", {"percent-above2"}, 5, "z-score2 from the table, for percent-below2",
+     {"percent-below2"}, ZOfArea},
+    {"z-score2", {"mean2"}, 6, "z-score2 = (score2 - mean2) / sd2",
+     {"mean2", "sd2", "score2"}, Standardised},
+    {"z-score2", {}, 0, "z-score2 = z-score",  // one distribution for both scores
+     {"z-score"}, Same},
     // A scale score: on the scale the problem names, else the t-score's 50 and 10.
-    {"t-score", {"mean2", "sd2"}, 7, {"z-score", "mean2", "sd2"}, OnTheScale},
-    {"t-score", {}, 7, {"z-score"}, TScore},
-    {"percent-below", {"percent-above"}, 8, {"percent-above"}, Complement},
-    {"percent-below", {}, 9, {"z-score"}, AreaBelow},
-    {"percent-below2", {"percent-above2"}, 8, {"percent-above2"}, Complement},
-    {"percent-below2", {}, 9, {"z-score2"}, AreaBelow},
-    {"percent-above", {}, 10, {"percent-below"}, Complement},
-    {"percent-above2", {}, 10, {"percent-below2"}, Complement},
-    {"score", {}, 11, {"mean", "sd", "z-score"}, FromZ},
-    {"percent-between", {}, 12, {"percent-below", "percent-below2"}, Difference},
+    {"t-score", {"mean2", "sd2"}, 7, "t-score = mean2 + sd2 * z-score",
+     {"z-score", "mean2", "sd2"}, OnTheScale},
+    {"t-score", {}, 7, "t-score = 50 + 10 * z-score",
+     {"z-score"}, TScore},
+    {"percent-below", {"percent-above"}, 8, "percent-below = 1 - percent-above",
+     {"percent-above"}, Complement},
+    {"percent-below", {}, 9, "percent-below from the table, for z-score",
+     {"z-score"}, AreaBelow},
+    {"percent-below2", {"percent-above2"}, 8, "percent-below2 = 1 - percent-above2",
+     {"percent-above2"}, Complement},
+    {"percent-below2", {}, 9, "percent-below2 from the table, for z-score2",
+     {"z-score2"}, AreaBelow},
+    {"percent-above", {}, 10, "percent-above = 1 - percent-below",
+     {"percent-below"}, Complement},
+    {"percent-above2", {}, 10, "percent-above2 = 1 - percent-below2",
+     {"percent-below2"}, Complement},
+    {"score", {}, 11, "score = z-score * sd + mean",
+     {"mean", "sd", "z-score"}, FromZ},
+    {"percent-between", {}, 12, "percent-between = difference of percent-below and percent-below2",
+     {"percent-below", "percent-below2"}, Difference},
 }};
 
 bool AllGiven(const TutorState& state, const std::array<std::string_view, 2>& topics) {
@@ -151,7 +174,7 @@ bool AllGiven(const TutorState& state, const std::array<std::string_view, 2>& to
 
 // The row that works a topic out in this problem, or none (number, the totals, the second
 // distribution's givens, which-larger).
-const FormulaRow* FormulaFor(const TutorState& state, std::string_view topic) {
+const FormulaRow* RowFor(const TutorState& state, std::string_view topic) {
   for (const FormulaRow& row : kFormulas) {
     if (row.Topic == topic && AllGiven(state, row.WhenGiven)) return &row;
   }
@@ -203,7 +226,7 @@ ValueRoutes Solver::Value(std::string_view topic) {
 }
 
 ValueRoutes Solver::Compute(std::string_view topic) {
-  const FormulaRow* row = FormulaFor(state, topic);
+  const FormulaRow* row = RowFor(state, topic);
   if (row == nullptr) return {};
   Inputs table{};
   Inputs exact{};
@@ -273,6 +296,12 @@ void LoadGivens(TutorState& state, int n) {
   goal.Role = "goal";
   goal.State = 0;
   state.SolutionCount = k;
+}
+
+std::optional<FormulaStep> FormulaFor(const TutorState& state, std::string_view topic) {
+  const FormulaRow* row = RowFor(state, TrimView(topic));
+  if (row == nullptr) return std::nullopt;
+  return FormulaStep{row->Topic, row->Formula, row->Text, row->Inputs};
 }
 
 ValueRoutes TopicRoutes(TutorState& state, std::string_view topic, UserDialogs& dialogs) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 #include "core/shared_state.h"
@@ -24,6 +26,19 @@ void LoadGivens(TutorState& state, int n);
 double TopicValue(TutorState& state, std::string_view topic, UserDialogs& dialogs);
 // The same by both routes a careful student may take: the z-table and the exact normal curve.
 ValueRoutes TopicRoutes(TutorState& state, std::string_view topic, UserDialogs& dialogs);
+// One formula of the tutor: the topic it works out, its number (0 for another topic's value,
+// which is not recorded), how a teacher reads it, and the topics it reads, in the order the tutor
+// asks for them.
+struct FormulaStep {
+  std::string_view Topic;
+  int Formula = 0;
+  std::string_view Text;
+  std::array<std::string_view, 3> Inputs;
+};
+// The formula the tutor works a topic out by in the problem whose givens the solution table
+// holds; none for a topic it only reads (number, the totals, the second distribution's givens,
+// which-larger).
+std::optional<FormulaStep> FormulaFor(const TutorState& state, std::string_view topic);
 // Computes the goal entry's value.
 void SolveGoal(TutorState& state, UserDialogs& dialogs);
 
