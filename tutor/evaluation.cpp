@@ -119,8 +119,9 @@ int SameValue(const ValueRoutes& tutorValue, std::string_view studentText) {
 }
 
 const std::string& ValueText(const WorkspaceBoxes& boxes, int w) {
-  if (w >= kFirstSubgoal && w < kFirstSubgoal + kRows) return boxes.SubgoalText[w - kFirstSubgoal];
-  if (w >= kFirstGiven && w < kFirstGiven + kRows) return boxes.GivenText[w - kFirstGiven];
+  const auto in = [w](int first) { return w >= first && w < first + kRows; };
+  if (in(kFirstSubgoal)) return boxes.SubgoalText[w - kFirstSubgoal];
+  if (in(kFirstGiven)) return boxes.GivenText[w - kFirstGiven];
   return boxes.AnswerText;
 }
 
