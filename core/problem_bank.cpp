@@ -34,8 +34,8 @@ constexpr const char* kEnglishTest =
     "{count} students of a middle school took an English achievement test at the end of the "
     "semester. Their scores are grouped in intervals.";
 constexpr const char* kEntranceExam =
-    "Thousands of seniors took a college entrance examination. The scores have a mean of {mean} and "
-    "a standard deviation of {sd}, and they are assumed to be normally distributed.";
+    "Thousands of seniors took a college entrance examination. The scores have a mean of {mean} "
+    "and a standard deviation of {sd}, and they are assumed to be normally distributed.";
 constexpr const char* kQualificationTest =
     "The table is the frequency distribution of the scores of soldiers on an office qualification "
     "test.";
@@ -90,63 +90,92 @@ const std::array<BuiltInProblem, BuiltInProblemCount> kBank = {{
      "A student scored {score}. What is the t-score (mean 50, standard deviation 10) of this exam "
      "score?",
      "", "mean 163 sd 26 score 176 mean2 50 sd2 10", "t-score"},
-    {"S2", "{count} third graders took a 100-item spelling test. These are their numbers of correct answers.",
-     "What is the score on a scale with mean 100 and standard deviation 20 for the raw score {score}?",
+    {"S2",
+     "{count} third graders took a 100-item spelling test. These are their numbers of correct "
+     "answers.",
+     "What is the score on a scale with mean 100 and standard deviation 20 for the raw score "
+     "{score}?",
      "20 20 22 25 30 30 31 37 38 53", "number 10 score 30 mean2 100 sd2 20", "t-score"},
-    {"S3", "The table is the frequency distribution of the results of an introductory psychology test.",
-     "What is the t-score (mean 50, standard deviation 15) of the score {score}?",
+    {"S4",
+     "The table is the frequency distribution of the results of an introductory psychology test.",
+     "What is the t-score (mean 50, standard deviation 10) of the score {score}?",
      "0-9 0 10-19 1 20-29 5 30-39 3 40-49 9 50-59 12 60-69 20 70-79 16 80-89 3 90-100 1",
      "score 80 mean2 50 sd2 10", "t-score"},
     {"S4", kGuessWho,
      "What is the score on a scale with mean 100 and standard deviation 20 for the score {score}?",
-     kRangeC, "score 70", "t-score"},
+     kRangeC, "score 70 mean2 100 sd2 20", "t-score"},
     {"P1", kEntranceExam, "What percentage of the seniors scored above {score}?", "",
      "mean 50 sd 10 score 60", "percent-above"},
     {"P2", "{count} hospital patients were tested for blood sugar. These are their results.",
-     "What is the percentile of the patient who scored {score}?", "87 67 78 68 84 68 80 74 85 73",
+     "What is the percentile of the patient who scored {score}? Take the results as normally "
+     "distributed.", "87 67 78 68 84 68 80 74 85 73",
      "number 10 score 80", "percent-below"},
     {"P3", "A 10-question attitude inventory was given to {number} science majors.",
-     "What is the percentile rank of the attitude score {score}?",
+     "What is the percentile rank of the attitude score {score}? Take the scores as normally "
+     "distributed.",
      "1 0 2 0 3 2 4 3 5 5 6 9 7 16 8 30 9 23 10 12", "number 100 score 7", "percent-below"},
-    {"P4", kEnglishTest, "What percentage of the students scored above {score}?", kRangeD,
+    {"P4", kEnglishTest,
+     "What percentage of the students scored above {score}? Take the scores as normally distributed.",
+     kRangeD,
      "number 28 score 70", "percent-above"},
     {"C1",
      "28 students of a middle school took an English achievement test at the end of the "
      "semester, with mean = {mean} and sd = {sd}.",
      "A student who scored {score} in this test also scored {score2} in a math exam with mean "
-     "{mean2} and standard deviation {sd2}. What share of students lies between the two ranks of this student?",
+     "{mean2} and standard deviation {sd2}. What share of students lies between the two ranks of "
+     "this student?",
      "", "mean 72.18 sd 11.84 score 67 score2 67 mean2 60 sd2 10", "percent-between"},
     {"C2", "These are the mid-term test scores of a class of {count} students.",
-     "What is the percentile equivalent of the score {score}?", "76 85 82 82 92 75 60 78 72 90",
+     "What is the percentile equivalent of the score {score}? Take the scores as normally "
+     "distributed.",
+     "76 85 82 82 92 75 60 78 72 90",
      "number 10 score 85", "percent-below"},
-    {"C3", kAdmissionGrades, "What proportion of the applicants is predicted to get above {score}?",
+    {"C3", kAdmissionGrades,
+     "What proportion of the applicants is predicted to get above {score}? Take the grades as "
+     "normally distributed.",
      kFreqQ, "score 2.0", "percent-above"},
-    {"C4", kEnglishTest, "What is the percentile equivalent of the score {score}?", kRangeC, "score 67",
+    {"C4",
+     "{count} students of a middle school took an English achievement test at the end of the "
+     "semester. Their scores are grouped in intervals.",
+     "What is the percentile equivalent of the score {score}? Take the scores as normally distributed.",
+     kRangeC, "score 67",
      "percent-below"},
     {"T1", kEntranceExam, "What score does a senior need to be in the top {percent-above%} %?", "",
      "mean 50 sd 10 percent-above .10", "score"},
-    {"T2", kQualificationTest, "What is the standard score of the score {score}?",
+    {"T2", "{count} soldiers took an office qualification test. These are their scores.",
+     "What is the standard score of the score {score}?",
      "87 71 77 69 76 68 79 66 85 73", "score 80", "z-score"},
-    {"T3", kAdmissionGrades, "Which predicted grade has {percent-below%} % of the grades below it?", kFreqQ,
+    {"T3", kAdmissionGrades,
+     "Which predicted grade has {percent-below%} % of the grades below it? Take the grades as normally "
+     "distributed.",
+     kFreqQ,
      "percent-below .5", "score"},
-    {"T4", kMenHeights, "How tall must a man be to be among the tallest {percent-above%} %?", kRangeR,
-     "number 8585 percent-above .10", "score"},
-    {"T1", kEntranceExam, "What score is needed if {percent-below%} % of the group can be admitted?", "",
+    {"T4", kMenHeights,
+     "How tall must a man be to be among the tallest {percent-above%} %? Take the heights as normally "
+     "distributed.",
+     kRangeR,
+     "number 8069 percent-above .10", "score"},
+    {"T1", kEntranceExam, "Which score has {percent-below%} % of the seniors below it?", "",
      "mean 50 sd 10 percent-below .95", "score"},
     {"P1", kEntranceExam, "What is the probability that a senior scored {score} or above?", "",
      "mean 50 sd 10 score 67", "percent-above"},
-    {"P1", kEntranceExam, "What are the odds of scoring {score} or above?", "", "mean 50 sd 10 score 67",
-     "percent-above"},
-    {"M4", kMenHeights, "What is the average height of these men?", kRangeR, "number 8585", "mean"},
-    {"P4", kMenHeights, "What percentage of the men are taller than {score} inches?", kRangeR,
-     "number 8585 score 66", "percent-above"},
+    {"P1", kEntranceExam, "What proportion of the seniors scored {score} or above?", "",
+     "mean 50 sd 10 score 67", "percent-above"},
+    {"M4", kMenHeights, "What is the average height of these men?", kRangeR, "number 8069", "mean"},
+    {"P4", kMenHeights,
+     "What percentage of the men are taller than {score} inches? Take the heights as normally "
+     "distributed.",
+     kRangeR,
+     "number 8069 score 66", "percent-above"},
     {"M2", kGuessWho, "These are the scores of {count} students. What is the mean of the test?",
      kScoresC, "", "mean"},
     {"M4", kGuessWho, "What is the mean of the raw scores given as intervals with frequencies?",
      kRangeC, "", "mean"},
-    {"D2", "", "What is the standard deviation of these {count} grade-placement scores of a reading test?",
+    {"D2", "",
+     "What is the standard deviation of these {count} grade-placement scores of a reading test?",
      kScoresC, "", "sd"},
-    {"D4", "", "What is the standard deviation of these {count} grade-placement scores of a reading test?",
+    {"D4", "",
+     "What is the standard deviation of these {count} grade-placement scores of a reading test?",
      kRangeC, "", "sd"},
     {"P1", "", "What is the percentile equivalent of {score} when mean = {mean} and sd = {sd}?", "",
      "mean 163 sd 26 score 176", "percent-below"},
@@ -197,11 +226,6 @@ int FindProblem(TutorState& state, std::string_view pattern, UserDialogs& dialog
   }
   state.CurProblem = result;
   return result;
-}
-
-std::string ProblemNumberText(const TutorState& state, int n) {
-  if (n == VariantSlot) return "Variant of problem " + std::to_string(state.VariantOf);
-  return std::to_string(n);
 }
 
 namespace {
