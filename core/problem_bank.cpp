@@ -228,6 +228,11 @@ int FindProblem(TutorState& state, std::string_view pattern, UserDialogs& dialog
   return result;
 }
 
+std::string ProblemNumberText(const TutorState& state, int n) {
+  if (n == VariantSlot) return "Variant of problem " + std::to_string(state.VariantOf);
+  return std::to_string(n);
+}
+
 namespace {
 
 bool InBank(const TutorState& state, int n) { return n >= 1 && n <= state.ProblemCount; }
