@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <iostream>
+#include <random>
 
 #include "app/command_line.h"
 #include "app/file_size_signal.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
 
   lumetra::TutorState state;
   state.RecordPath = line.RecordPath;
+  state.VariantRandom.seed(line.Seed ? *line.Seed : std::random_device{}());
   // A run ended by the system (log-out, shut-down, a signal) keeps the student's progress.
   lumetra::SessionEnd sessionEnd(state);
   // The title and the greeting come first; the frame and the windows in it are made once the

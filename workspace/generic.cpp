@@ -25,6 +25,7 @@
 #include "tutor/diagnosis.h"
 #include "tutor/evaluation.h"
 #include "tutor/guidance.h"
+#include "tutor/variants.h"
 #include "widgets/accessible_text.h"
 #include "widgets/box_text.h"
 #include "widgets/choice_list.h"
@@ -291,6 +292,19 @@ void Generic::BuildProgramAndProblemMenus() {
           [this] { NextProblem(State(), Ports()); });
   connect(Item(ProblemMenu, "PreviousProbItem", "Previous Problem"), &QAction::triggered, this,
           [this] { PreviousProblem(State(), Ports()); });
+  Dash(ProblemMenu, "VariantDash");
+  ItemVariant = Item(ProblemMenu, "ItemVariant", "Practice a Variant");
+  connect(ItemVariant, &QAction::triggered, this, [this] { PracticeVariant(State(), Ports()); });
+  ProblemMenu->setToolTipsVisible(true);
+  connect(ProblemMenu, &QMenu::aboutToShow, this, &Generic::UpdateVariantItem);
+}
+
+// The item is greyed, with a tip saying why, for a problem whose texts name no numbers.
+void Generic::UpdateVariantItem() {
+  const QString why = QString::fromStdString(NoVariantReason(State()));
+  ItemVariant->setEnabled(why.isEmpty());
+  ItemVariant->setToolTip(why.isEmpty() ? "The current problem with new numbers" : why);
+  ItemVariant->setStatusTip(ItemVariant->toolTip());
 }
 
 void Generic::BuildEditMenu() {

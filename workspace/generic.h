@@ -53,6 +53,7 @@ class Generic : public QWidget, public ChildMenus {
   void BuildPalette();
   void BuildMenus();
   void BuildProgramAndProblemMenus();
+  void UpdateVariantItem();
   void BuildEditMenu();
   void BuildTutorMenu();
   void BuildToolsSystemAndHelpMenus();
@@ -137,6 +138,7 @@ class Generic : public QWidget, public ChildMenus {
   QMenu* MenuSystem;
   QMenu* HelpMenu;
   QAction* ItemSolution;
+  QAction* ItemVariant;
   QAction* ItemPractice;
   QAction* ItemBank;
   QAction* ItemClass;

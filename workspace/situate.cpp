@@ -1,5 +1,7 @@
 #include "workspace/situate.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -164,6 +166,10 @@ void Situate::SetProblemTexts(const std::string& situation, const std::string& q
   QuestionLbl->setText(Text(query));
   ProbTypeLbl->setText(Text(probType));
   ItemNoLbl->setText(Text(itemNo));
+  // "Variant of problem 17" takes the frame's edge up to the type label.
+  const int room = ProbTypeLbl->x() - ItemNoLbl->x() - TwipsSize(120, 0).width();
+  const int needed = ItemNoLbl->fontMetrics().horizontalAdvance(ItemNoLbl->text()) + 4;
+  ItemNoLbl->resize(std::clamp(needed, TwipsSize(255, 0).width(), room), ItemNoLbl->height());
   for (int i = 1; i <= PairRows; ++i) {
     ScoreLbl[i]->clear();
     FreqLbl[i]->clear();

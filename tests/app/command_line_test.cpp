@@ -56,6 +56,17 @@ TEST(CommandLineTest, TheSwitchesGivenAreKnownByName) {
   EXPECT_TRUE(ReadCommandLine({"lumetra", "--set-teacher-password", "--system"}).Has("system"));
 }
 
+TEST(CommandLineTest, TheSeedOfTheVariantsIsAWholeNumber) {
+  EXPECT_FALSE(ReadCommandLine({"lumetra"}).Seed.has_value());
+  EXPECT_EQ(ReadCommandLine({"lumetra", "--seed", "42"}).Seed, 42u);
+  EXPECT_EQ(ReadCommandLine({"lumetra", "--seed=4294967295"}).Seed, 4294967295u);
+  for (const char* bad : {"-1", "x", "4294967296", "1.5", ""}) {
+    const CommandLine line = ReadCommandLine({"lumetra", "--seed", bad});
+    EXPECT_EQ(line.request, CommandLine::Request::Error) << bad;
+    EXPECT_TRUE(line.Error.contains("--seed")) << bad;
+  }
+}
+
 // The applications menu starts the program with its records in the user's data folder, which is
 // made when it is missing.
 TEST(CommandLineTest, TheDataFolderHoldsTheRecordsAndIsMadeWhenMissing) {

@@ -99,7 +99,7 @@ TEST_F(GenericTest, MenusHoldEveryItemAndSeparatorInOrder) {
        {"ItemSituation Situation", "ItemProgress My Progress", "SituationDash -", "ExitItem Exit"}},
       {"ProblemMenu",
        {"MenSmartNext Smart Next", "SmartNextDash -", "NextProbItem Next Problem",
-        "PreviousProbItem Previous Problem"}},
+        "PreviousProbItem Previous Problem", "VariantDash -", "ItemVariant Practice a Variant"}},
       {"EditMenu",
        {"ItemCopy Copy", "ItemPaste Paste", "PasteDash -", "ItemSolution Solution",
         "SolutionDash -", "CleanWorkItem Clean All Cells"}},
@@ -225,6 +225,35 @@ TEST_F(GenericTest, SolvingProblemSeventeenOffersTheNextProblem) {
   EXPECT_TRUE(Box("GivenText_0")->text().isEmpty());
 }
 
+// A variant reads as one in the situation window and is graded like any problem; a problem whose
+// texts name no numbers has the item greyed, with a tip saying why.
+TEST_F(GenericTest, PractisingAVariantOfTheCurrentProblem) {
+  state.VariantRandom.seed(5);
+  Open();
+  GoToProblem(17);
+  auto* problemMenu = Control<QMenu>("ProblemMenu");
+  QAction* variant = Control<QAction>("ItemVariant");
+  emit problemMenu->aboutToShow();
+  EXPECT_TRUE(variant->isEnabled());
+  variant->trigger();
+  ASSERT_EQ(state.CurProblem, VariantSlot);
+  auto* itemNo = frame.findChild<QLabel*>("ItemNoLbl");
+  ASSERT_NE(itemNo, nullptr);
+  EXPECT_EQ(itemNo->text(), "Variant of problem 17");
+  auto* question = frame.findChild<QLabel*>("QuestionLbl");
+  ASSERT_NE(question, nullptr);
+  EXPECT_FALSE(question->text().contains('{')) << question->text().toStdString();
+  EXPECT_GE(itemNo->width(), itemNo->fontMetrics().horizontalAdvance(itemNo->text()));
+
+  state.ProblemBank[18].Situation = "The scores have a mean of 50 and a standard deviation of 10.";
+  state.ProblemBank[18].Query = "What share scored above 60?";
+  Trigger("NextProbItem");
+  ASSERT_EQ(state.CurProblem, 18);
+  emit problemMenu->aboutToShow();
+  EXPECT_FALSE(variant->isEnabled());
+  EXPECT_TRUE(variant->toolTip().contains("markers")) << variant->toolTip().toStdString();
+}
+
 TEST_F(GenericTest, TeacherItemsFollowTheMode) {
   for (int mode : {StudentMode, TeacherMode}) {
     TutorState fresh;
@@ -276,6 +305,23 @@ TEST_F(GenericTest, SolutionThenDoubleClickEmptiesTheGoal) {
   EXPECT_EQ(generic->Boxes().GivenText, ClearWorkspace().GivenText);
 }
 
+// Every problem in use: the teacher's Solution, then Done, is all right, whatever its values.
+TEST_F(GenericTest, EveryProblemsOwnSolutionIsRightOnDone) {
+  Open(TeacherMode);
+  for (int n = 1; n <= state.ProblemCount; ++n) {
+    SCOPED_TRACE("problem " + std::to_string(n));
+    GoToProblem(n);
+    Trigger("ItemSolution");
+    response.shown.clear();
+    dialogs.shown.clear();
+    dialogs.answers = {DialogAnswer::Cancel};
+    Click("DoneCmd");
+    EXPECT_TRUE(response.shown.empty()) << (response.shown.empty() ? "" : response.Last().Headline);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown.front().Text, "Congratulation! Do you want to try another problem?");
+  }
+}
+
 // Problem 24's solution holds values longer than their boxes: each box shows the start of its
 // value (a negative z-score shows its minus sign), written with seven digits at most.
 TEST_F(GenericTest, FilledBoxesShowTheStartOfTheirValue) {
@@ -290,7 +336,7 @@ TEST_F(GenericTest, FilledBoxesShowTheStartOfTheirValue) {
     EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
   }
   EXPECT_TRUE(values.contains(" 77.06667")) << values.join("|").toStdString();
-  EXPECT_TRUE(values.contains("-.9028163")) << values.join("|").toStdString();
+  EXPECT_TRUE(values.contains("-.9028169")) << values.join("|").toStdString();
 
   QGuiApplication::clipboard()->setText("-123456789.123456789");
   Click("AnswerText");

@@ -62,7 +62,7 @@ TEST_F(SituateTest, LoadingBuildsTheBankAndShowsTheProblemSmartNextChose) {
   EXPECT_GT(state.SolutionCount, 0);
   EXPECT_EQ(situate->ProbTypeLbl->text(), "P1");
   EXPECT_EQ(situate->ItemNoLbl->text(), " 17");
-  EXPECT_EQ(situate->QuestionLbl->text().toStdString(), state.ProblemBank[17].Query);
+  EXPECT_EQ(situate->QuestionLbl->text(), "What percentage of the seniors scored above 60?");
   EXPECT_TRUE(situate->DataFrm->isHidden());
   EXPECT_TRUE(situate->ScoresFrm->isHidden());
   auto* window = qobject_cast<QMdiSubWindow*>(situate->parentWidget());
@@ -89,7 +89,9 @@ TEST_F(SituateTest, ShowsEachDataFormatInItsOwnColumn) {
   ShowProblem(state, 1, *situate);
   EXPECT_TRUE(situate->ScoresFrm->isHidden());
   EXPECT_TRUE(situate->DataFrm->isHidden());
-  EXPECT_EQ(situate->SituationLbl->text().toStdString(), state.ProblemBank[1].Situation);
+  EXPECT_EQ(situate->SituationLbl->text(),
+            "There are 12 students in a mathematics class. The total of their mid-term exam scores "
+            "is 960.");
   EXPECT_EQ(situate->QuestionLbl->text(), "What is the mean of the exam?");
 
   ShowProblem(state, 2, *situate);
