@@ -224,6 +224,7 @@ bool InsertProblem(TutorState& state, int n, ProblemRec problem) {
                      state.ProblemBank.begin() + state.ProblemCount + 2);
   *at = std::move(problem);
   ++state.ProblemCount;
+  if (state.CurProblem >= n) ++state.CurProblem;
   return true;
 }
 
@@ -233,6 +234,7 @@ bool DeleteProblem(TutorState& state, int n) {
   std::move(state.ProblemBank.begin() + n + 1, end, state.ProblemBank.begin() + n);
   *(end - 1) = ProblemRec{};
   --state.ProblemCount;
+  if (state.CurProblem > n) --state.CurProblem;
   if (state.CurProblem > state.ProblemCount) state.CurProblem = state.ProblemCount;
   return true;
 }

@@ -138,22 +138,16 @@ constexpr std::size_t kNameAt = 0;
 constexpr std::size_t kDateAt = kNameAt + decltype(UserRecord::UserName)::Width();
 constexpr std::size_t kStatusesAt = kDateAt + decltype(UserRecord::StartDate)::Width();
 
-// The eleven statuses in file order, each a 16-bit little-endian integer.
-constexpr std::array<std::int16_t UserRecord::*, 11> kStatuses = {
-    &UserRecord::MeanSkill,      &UserRecord::SDSkill,      &UserRecord::ZScoreSkill,
-    &UserRecord::SScoreSkill,    &UserRecord::PercentSkill, &UserRecord::CompareSkill,
-    &UserRecord::TransformSkill, &UserRecord::ValueForm,    &UserRecord::ScoreForm,
-    &UserRecord::FreqForm,       &UserRecord::RangeForm};
-
-static_assert(kStatusesAt + 2 * kStatuses.size() == UserRecordSize);
+// Each status a 16-bit little-endian integer, in the order of StatusFields.
+static_assert(kStatusesAt + 2 * StatusFields.size() == UserRecordSize);
 
 RecordBytes Encode(const UserRecord& record) {
   RecordBytes bytes{};
   std::copy_n(record.UserName.Padded().begin(), record.UserName.Width(), bytes.begin() + kNameAt);
   std::copy_n(record.StartDate.Padded().begin(), record.StartDate.Width(), bytes.begin() + kDateAt);
   std::size_t at = kStatusesAt;
-  for (const auto field : kStatuses) {
-    const auto value = static_cast<std::uint16_t>(record.*field);
+  for (const StatusField& status : StatusFields) {
+    const auto value = static_cast<std::uint16_t>(record.*status.Field);
     bytes[at++] = static_cast<unsigned char>(value & 0xFF);
     bytes[at++] = static_cast<unsigned char>(value >> 8);
   }
@@ -168,10 +162,10 @@ UserRecord Decode(const RecordBytes& bytes) {
   record.UserName = text(kNameAt, record.UserName.Width());
   record.StartDate = text(kDateAt, record.StartDate.Width());
   std::size_t at = kStatusesAt;
-  for (const auto field : kStatuses) {
+  for (const StatusField& status : StatusFields) {
     // Any 16-bit value is kept as read, statuses outside 0 to 4 included.
     const auto value = static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
-    record.*field = static_cast<std::int16_t>(value);
+    record.*status.Field = static_cast<std::int16_t>(value);
     at += 2;
   }
   return record;

@@ -195,6 +195,12 @@ void ShowProblemData(const ProblemRec& problem, SituationView& situation) {
   }
 }
 
+// Problem n's texts, type, number and data in the situation window.
+void PresentProblem(const ProblemRec& problem, int n, SituationView& situation) {
+  situation.SetProblemTexts(problem.Situation, problem.Query, problem.ProbType.Trimmed(), Str(n));
+  ShowProblemData(problem, situation);
+}
+
 // Solves problem n afresh and empties the workspace window.
 void PrepareProblem(TutorState& state, int n, TutorPorts& ports) {
   ResetSolution(state);
@@ -310,9 +316,16 @@ void ShowProblem(TutorState& state, int n, SituationView& situation) {
   if (n < 1 || n > ProblemBankSize) return;
   state.CurProblem = n;
   const ProblemRec& problem = state.ProblemBank[n];
-  situation.SetProblemTexts(problem.Situation, problem.Query, problem.ProbType.Trimmed(), Str(n));
-  ShowProblemData(problem, situation);
+  PresentProblem(problem, n, situation);
   LogActivity(state, "Problem", problem.ProbType.Trimmed(), Str(n));
+}
+
+void RefreshProblem(TutorState& state, TutorPorts& ports) {
+  const int n = state.CurProblem;
+  if (n < 1 || n > state.ProblemCount || n > ProblemBankSize) return;
+  PresentProblem(state.ProblemBank[n], n, ports.Situation);
+  ResetSolution(state);
+  SolveProblem(state, n, ports.Dialogs);
 }
 
 void RecordSolvedProblem(TutorState& state, std::string_view typeCode, UserDialogs& dialogs) {

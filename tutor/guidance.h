@@ -27,6 +27,10 @@ void SmartNext(TutorState& state, TutorPorts& ports);
 void NextProblem(TutorState& state, TutorPorts& ports);
 void PreviousProblem(TutorState& state, TutorPorts& ports);
 void ShowProblem(TutorState& state, int n, SituationView& situation);
+// The problem the student is on (CurProblem), as the bank holds it now that a teacher changed
+// it: shown again in the situation window and solved afresh by the tutor. The workspace and the
+// activity log stay as they are; nothing happens before a problem is shown.
+void RefreshProblem(TutorState& state, TutorPorts& ports);
 // A solved problem: its skill and data form become Applied, it joins the problems solved this run
 // (once), and the record is saved at once, so that nothing of it is lost when the run ends
 // without an Exit.
