@@ -65,7 +65,7 @@ ProblemGrid* Grid(QWidget* parent, const char* name, const QString& accessible, 
   grid->setObjectName(name);
   grid->setAccessibleName(accessible);
   grid->setGeometry(place);
-  grid->ShareColumns();
+  grid->FitColumns();
   return grid;
 }
 
