@@ -473,6 +473,33 @@ void SaveUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& 
   if (!WriteUserRecord(state, path).Ok) ShowFileError(dialogs);
 }
 
+namespace {
+
+// Where a path leads: its symbolic links followed (as a write would follow them, to a file that
+// may not exist yet), its folders and ".." resolved.
+std::filesystem::path Destination(const std::string& path) {
+  constexpr int kMostLinks = 40;  // as the system gives up on a loop
+  std::error_code error;
+  std::filesystem::path target = std::filesystem::absolute(path, error);
+  for (int hop = 0; hop < kMostLinks && std::filesystem::is_symlink(std::filesystem::symlink_status(target, error)); ++hop) {
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
+  return error ? target.lexically_normal() : resolved;
+}
+
+}  // namespace
+
+bool IsRecordFile(const TutorState& state, const std::string& path) {
+  if (path.empty()) return false;
+  if (Destination(path) == Destination(state.RecordPath)) return true;
+  struct stat a {}, b {};
+  return ::stat(path.c_str(), &a) == 0 && ::stat(state.RecordPath.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
 std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string& path) {
   std::vector<UserRecord> records;
   int count = 0;

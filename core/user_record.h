@@ -105,6 +105,10 @@ FileOutcome WriteUserRecord(TutorState& state);
 // The same, showing "File Error" when it failed.
 void SaveUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path);
 void SaveUserRecord(TutorState& state, UserDialogs& dialogs);
+// Whether path names the user record file in use (the state's RecordPath), so that nothing else
+// is ever written over it: the same place once symbolic links are followed, also while neither
+// file exists yet, or the same file on the disk under another name (a hard link).
+bool IsRecordFile(const TutorState& state, const std::string& path);
 // All records of the file in file order, for the users' report.
 std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs,
                                         const std::string& path = UserRecordFile);

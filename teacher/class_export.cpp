@@ -1,7 +1,5 @@
 #include "teacher/class_export.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include <QDir>
@@ -49,24 +47,6 @@ QStringList RecordFields(const UserRecord& record) {
   return fields;
 }
 
-// Where a path leads once its symbolic links are followed, as the export's write would follow
-// them, even to a file that does not exist yet.
-QString Destination(const QString& path) {
-  QFileInfo file(path);
-  for (int links = 0; file.isSymLink() && links < 40; ++links) file.setFile(file.symLinkTarget());
-  const QString folder = file.absoluteDir().canonicalPath();
-  return folder.isEmpty() ? file.absoluteFilePath() : QDir(folder).filePath(file.fileName());
-}
-
-// Two names of one file: the same place once links are followed, or the same file on the disk
-// (a second hard link).
-bool SameFile(const QString& first, const QString& second) {
-  if (Destination(first) == Destination(second)) return true;
-  struct stat a {}, b {};
-  return stat(QFile::encodeName(first).constData(), &a) == 0 &&
-         stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 QString StudentCount(std::size_t count) {
   return QString("%1 %2").arg(count).arg(count == 1 ? "student" : "students");
 }
@@ -82,8 +62,7 @@ QByteArray ClassCsv(const std::vector<UserRecord>& records) {
 }
 
 ExportOutcome ExportClass(ProgramWindows& windows, const QString& path) {
-  const QString records = QString::fromStdString(windows.State().RecordPath);
-  if (SameFile(path, records)) {
+  if (IsRecordFile(windows.State(), QFile::encodeName(path).toStdString())) {
     return {false, QString("\"%1\" is the user record file, which keeps every student's progress: "
                            "the class is not exported over it. Choose another file.")
                        .arg(path)};
