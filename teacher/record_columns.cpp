@@ -21,7 +21,7 @@ int Sum(const std::vector<int>& widths) { return std::accumulate(widths.begin(),
 
 }  // namespace
 
-RecordColumns::RecordColumns(QWidget* parent, const QString& name, const std::vector<Column>& columns,
+RecordColumns::RecordColumns(QWidget* parent, const QString& name, std::span<const Column> columns,
                              const QRect& place)
     : QScrollArea(parent) {
   setObjectName(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <QScrollArea>
@@ -20,12 +21,12 @@ class RecordColumns : public QScrollArea {
  public:
   // A column: its list's object name, its name for screen readers and its designed width.
   struct Column {
-    QString Name;
-    QString Holds;
+    const char* Name;
+    const char* Holds;
     int Width;  // twips
   };
 
-  RecordColumns(QWidget* parent, const QString& name, const std::vector<Column>& columns, const QRect& place);
+  RecordColumns(QWidget* parent, const QString& name, std::span<const Column> columns, const QRect& place);
 
   QListWidget* List(int column) const { return lists_[column]; }
   void AddRow(const QStringList& texts);

@@ -34,18 +34,18 @@ constexpr int kStatusColumn = 13;
 constexpr int kPictureMargin = 60;
 
 // The columns of each record: a list's name, what it holds and its designed width in twips.
-const std::vector<RecordColumns::Column> kSolutionColumns = {
+constexpr RecordColumns::Column kSolutionColumns[] = {
     {"SoluList_0", "Solution topics", 1140}, {"SoluList_1", "Solution values", 840},
     {"SoluList_2", "Solution roles", 480},   {"SoluList_3", "Solution formulas", 240},
     {"SoluList_4", "Solution states", 1485}};
-const std::vector<RecordColumns::Column> kPerformanceColumns = {
+constexpr RecordColumns::Column kPerformanceColumns[] = {
     {"PerfList_0", "Workspace topics", 1380}, {"PerfList_1", "Workspace values", 840},
     {"PerfList_2", "Workspace roles", 600},   {"PerfList_3", "Workspace states", 1680}};
 
 // The record's lists across its frame, under the frame's caption, as wide as the designed lists.
 template <std::size_t N>
-RecordColumns* MakeRecord(QGroupBox* frame, const char* name, const std::vector<RecordColumns::Column>& columns,
-                          int height, std::array<QListWidget*, N>& lists) {
+RecordColumns* MakeRecord(QGroupBox* frame, const char* name, const RecordColumns::Column (&columns)[N], int height,
+                          std::array<QListWidget*, N>& lists) {
   int width = 0;
   for (const RecordColumns::Column& column : columns) width += column.Width;
   auto* record = new RecordColumns(frame, name, columns, TwipsRect(120, kListTop, width, height));
