@@ -9,9 +9,6 @@
 #include "app/start_up.h"
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
-#include "widgets/program_art.h"
-#include "workspace/mdiform1.h"
-#include "workspace/title.h"
 
 namespace {
 
@@ -45,16 +42,15 @@ int main(int argc, char** argv) {
     if (line.ShowInWindow) QMessageBox::critical(nullptr, "Lumetra", line.Error);
     return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
   }
-  QApplication::setWindowIcon(lumetra::ProgramIcon());
   QGuiApplication::setDesktopFileName("org.lumetra.Lumetra");
 
   lumetra::TutorState state;
   state.RecordPath = line.RecordPath;
   // A run ended by the system (log-out, shut-down, a signal) keeps the student's progress.
   lumetra::SessionEnd sessionEnd(state);
-  lumetra::MDIForm1 frame;
-  lumetra::WindowHub windows(state, frame);
-  // The title and the greeting come first; the frame opens once the user has signed in.
+  // The title and the greeting come first; the frame and the windows in it are made once the
+  // user has signed in.
+  lumetra::WindowHub windows(state);
   lumetra::StartUp start(windows, [] { QApplication::quit(); });
   lumetra::MeasureIfAsked(line, start);
   start.Begin();
