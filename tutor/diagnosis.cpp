@@ -203,12 +203,12 @@ CaseFeedback FeedbackFor(std::string_view code, const std::string& w, const std:
 
 // The likely slip behind the wrong value the case is about: the student's wrong subgoal value,
 // else a wrong goal value. Other cases get no hint.
-std::string SlipHint(TutorState& state, const DiagnosisCase& chosen) {
+std::string SlipHint(TutorState& state, const WorkspaceBoxes& boxes,
+                     const DiagnosisCase& chosen) {
   const std::string_view code = chosen.Code;
   const int w = code.ends_with("S_V_W") ? chosen.F : code.starts_with("G_V_W") ? 0 : -1;
   if (w < 0) return {};
-  const TopicEntry& entry = state.Workspace[w];
-  return MisconceptionHint(state, entry.Topic.Trimmed(), entry.Value);
+  return MisconceptionHint(state, state.Workspace[w].Topic.Trimmed(), ValueText(boxes, w));
 }
 
 std::string CurrentProblemType(const TutorState& state) {
@@ -317,7 +317,7 @@ void DiagnoseSolution(TutorState& state, const WorkspaceBoxes& boxes, TutorPorts
   const std::string w = state.Workspace[chosen.F].Topic.Trimmed();
   CaseFeedback words = FeedbackFor(chosen.Code, w, state.Solution[chosen.F].Topic.Trimmed(),
                                    state.Workspace[0].Topic.Trimmed());
-  if (std::string hint = SlipHint(state, chosen); !hint.empty()) {
+  if (std::string hint = SlipHint(state, boxes, chosen); !hint.empty()) {
     words.Words.Lines.push_back(std::move(hint));
   }
   StoreLines(state, words.Words.Lines);
