@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace lumetra {
@@ -14,6 +15,8 @@ struct CommandLine {
   Request request = Request::Run;
   // The user record file of the run.
   std::string RecordPath;
+  // The text size of this run (--scale), when given.
+  std::optional<double> Scale;
   // The names of the switches given, without their dashes.
   QStringList Switches;
   // Why the command line was refused (Request::Error).

@@ -71,7 +71,7 @@ T_ND1::T_ND1(ProgramWindows& windows)
               TwipsSize(8445, 5640));
   SetBackground(this, LessonTeal);
   BuildControls();
-  PlaceInFrame(*this, TwipsPoint(500, 675));
+  CentreOverFrame(*this);
   Load();
 }
 
@@ -216,7 +216,7 @@ void T_ND1::CoinTick() {
 // ---- Stage 2: the pile ----
 
 void T_ND1::PlaceHeadLabel(int index, double x, double y) {
-  HeadNumLbl[index]->move(static_cast<int>(x / TwipsPerPixel), static_cast<int>(y / TwipsPerPixel));
+  HeadNumLbl[index]->move(static_cast<int>(PixelsOfTwips(x)), static_cast<int>(PixelsOfTwips(y)));
 }
 
 void T_ND1::SlideHeadLabel(int index, double& x, double& y, double dx, double dy, int moves) {

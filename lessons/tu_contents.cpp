@@ -108,7 +108,7 @@ Tu_Contents::Tu_Contents(ProgramWindows& windows) : QWidget(windows.FrameWidget(
   Label1 = ExplainText(this, "Label1", "Welcome to the system tutorial.", 360, 2700, 4400, 285);
   Label2 = ExplainText(this, "Label2", "Click on any picture to select a topic.", 360, 3000, 4400, 285);
   QFont bold = Label1->font();
-  bold.setPointSizeF(9.75);
+  bold.setPointSizeF(ScaledPoints(9.75));
   bold.setBold(true);
   Label1->setFont(bold);
   CancelCmd = TutorialButton(this, "CancelCmd", "Cancel", 5835, 2760);

@@ -6,6 +6,7 @@
 
 #include "widgets/drawing_surface.h"
 #include "widgets/program_art.h"
+#include "widgets/twips.h"
 
 namespace lumetra {
 
@@ -81,7 +82,7 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 
 void SetFontSize(QWidget* widget, qreal points, bool bold) {
   QFont font = widget->font();
-  font.setPointSizeF(points);
+  font.setPointSizeF(ScaledPoints(points));
   font.setBold(bold);
   widget->setFont(font);
 }

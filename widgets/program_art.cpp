@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include "widgets/twips.h"
 
 namespace lumetra {
 
@@ -63,7 +64,7 @@ QFont HeadingFont() {
   QFont font;
   font.setFamilies({"Times New Roman", "Liberation Serif", "DejaVu Serif"});
   font.setStyleHint(QFont::Serif);
-  font.setPointSize(24);
+  font.setPointSizeF(ScaledPoints(24));
   font.setBold(true);
   return font;
 }

@@ -31,6 +31,7 @@
 #include "widgets/tips.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
+#include "widgets/text_size.h"
 
 namespace lumetra {
 
@@ -128,7 +129,7 @@ QMenu* SubMenu(QMenu* menu, const char* name, const QString& caption) {
 }  // namespace
 
 Generic::Generic(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
-  SetUpWindow(*this, "Generic", "Generic Template for Problem Solving", TwipsSize(7995, 2925));
+  SetUpWindow(*this, "Generic", "Generic Template for Problem Solving", TwipsSize(PlaceTwips.width(), PlaceTwips.height()));
   // The topic names are long for their boxes: captions use the narrow face where there is one.
   captionFont_ = font();
   captionFont_.setStretch(QFont::SemiCondensed);
@@ -246,6 +247,7 @@ void Generic::BuildProgramAndProblemMenus() {
           [this] { windows_.ShowSituate(); });
   connect(Item(ProgramMenu, "ItemProgress", "My Progress"), &QAction::triggered, this,
           [this] { windows_.ShowProgress(); });
+  AddTextSizeMenu(ProgramMenu, windows_.Dialogs());
   Dash(ProgramMenu, "SituationDash");
   connect(Item(ProgramMenu, "ExitItem", "Exit"), &QAction::triggered, this,
           [this] { windows_.ExitProgram(); });
@@ -365,7 +367,7 @@ void Generic::BuildToolsSystemAndHelpMenus() {
 
 // Placing the window; the teacher items are greyed for a student.
 void Generic::Load() {
-  move(TwipsPoint(1415, 3115));
+  move(TwipsPoint(PlaceTwips.left(), PlaceTwips.top()));
   const bool teacherItems = State().UserMode != StudentMode;
   ItemSolution->setEnabled(teacherItems);
   ItemPractice->setEnabled(teacherItems);

@@ -99,7 +99,7 @@ void Greeting::BuildControls() {
   UserNameText->setAccessibleName("UserNameText");
   UserNameText->setGeometry(TwipsRect(BoxLeft, 1680, BoxWidth, 405));
   QFont bold = UserNameText->font();
-  bold.setPointSizeF(9.75);
+  bold.setPointSizeF(ScaledPoints(9.75));
   bold.setBold(true);
   UserNameText->setFont(bold);
   Label1->setBuddy(UserNameText);

@@ -12,13 +12,10 @@ namespace lumetra {
 
 namespace {
 
-const QRect& VerdictPlace() {
-  static const QRect place = TwipsRect(960, 240, 2775, 1020);
-  return place;
-}
+QRect VerdictPlace() { return TwipsRect(960, 240, 2775, 1020); }
 
 QFont VerdictFont(QFont font) {
-  font.setPointSizeF(12);
+  font.setPointSizeF(ScaledPoints(12));
   font.setBold(true);
   return font;
 }
@@ -54,7 +51,7 @@ Response::Response(QWidget* parent) : QDialog(parent) {
   connect(OkCmd, &QPushButton::clicked, this, &QDialog::accept);
   connect(WhyCmd, &QPushButton::clicked, this, [this] { done(Why); });
 
-  move(TwipsPoint(2750, 2000));
+  CentreOverFrame(*this);
 }
 
 void Response::showEvent(QShowEvent* event) {

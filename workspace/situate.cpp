@@ -13,6 +13,7 @@
 #include "widgets/problem_bank_setting.h"
 #include "widgets/program_windows.h"
 #include "widgets/twips.h"
+#include "widgets/text_size.h"
 
 namespace lumetra {
 
@@ -42,7 +43,7 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, 
 
 QFont Points(const QFont& base, qreal points, bool bold = false) {
   QFont font(base);
-  font.setPointSizeF(points);
+  font.setPointSizeF(ScaledPoints(points));
   font.setBold(bold);
   return font;
 }
@@ -59,7 +60,7 @@ Situate::Situate(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wi
   setObjectName("Situate");
   setWindowTitle("Situation");
   setWindowFlags(Qt::FramelessWindowHint);
-  setFixedSize(TwipsSize(6615, 2775));
+  setFixedSize(TwipsSize(PlaceTwips.width(), PlaceTwips.height()));
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
   white.setColor(QPalette::Base, Qt::white);
@@ -119,6 +120,7 @@ void Situate::BuildMenus() {
   MenuProgram = new QMenu("Program", this);
   MenuProgram->setObjectName("MenuProgram");
   ItemTemplate = Item(MenuProgram, "ItemTemplate", "Template");
+  AddTextSizeMenu(MenuProgram, windows_.Dialogs());
   MenuProgram->addSeparator()->setObjectName("TemplateDash");
   ItemExit = Item(MenuProgram, "ItemExit", "Exit");
   connect(ItemTemplate, &QAction::triggered, this, [this] { windows_.ShowGeneric(); });
@@ -139,7 +141,7 @@ void Situate::BuildMenus() {
   connect(AboutItem, &QAction::triggered, this, [this] { windows_.ShowInfo(); });
 }
 
-void Situate::Place() { move(TwipsPoint(50, 50)); }
+void Situate::Place() { move(TwipsPoint(PlaceTwips.left(), PlaceTwips.top())); }
 
 QList<QMenu*> Situate::Menus() const { return {MenuProgram, HelpMenu}; }
 

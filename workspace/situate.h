@@ -23,6 +23,8 @@ class Situate : public QWidget, public ChildMenus, public SituationView {
   Q_OBJECT
 
  public:
+  // The window's documented place in the frame and size, in twips.
+  static constexpr QRect PlaceTwips{50, 50, 6615, 2775};
   static constexpr int PairRows = 10;
 
   explicit Situate(ProgramWindows& windows, QWidget* parent = nullptr);

@@ -148,7 +148,7 @@ TEST_F(SituateTest, MenusOpenTheProgramsWindows) {
     for (QAction* action : menu->actions()) items << (action->isSeparator() ? "-" : action->text());
     menus << menu->title() + ": " + items.join(" | ");
   }
-  EXPECT_EQ(menus, (QStringList{"Program: Template | - | Exit",
+  EXPECT_EQ(menus, (QStringList{"Program: Template | Text Size | - | Exit",
                                 "Help: How to Use Generic Template | How to Use Working Spreadsheet | "
                                 "How to Use On-line Z-Table | On-line Label Library | - | About"}));
 
