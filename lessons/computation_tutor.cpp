@@ -70,7 +70,8 @@ FormulaPicture* Picture(const char* name, FormulaPicture* picture, const char* w
   picture->setObjectName(name);
   picture->setAccessibleName(words);
   picture->setGeometry(place);
-  QFont font("Serif", 13);
+  QFont font("Serif");
+  font.setPointSizeF(ScaledPoints(13));
   font.setStyleHint(QFont::Serif);
   picture->setFont(font);
   SetColours(picture, Qt::white, colour);

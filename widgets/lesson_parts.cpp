@@ -15,7 +15,7 @@ QLabel* MakeProgramIcon(QWidget* parent, QRect place) {
   icon->setObjectName("Image1");
   icon->setAccessibleName("Program icon");
   icon->setGeometry(place);
-  icon->setPixmap(ProgramIcon().pixmap(32, 32));
+  icon->setPixmap(ProgramIcon().pixmap(place.size(), icon->devicePixelRatioF()));
   return icon;
 }
 

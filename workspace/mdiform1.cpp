@@ -69,11 +69,13 @@ QSize MDIForm1::WantedSize(const QRect& available) const {
   const QRect windows = TwipsBox(ProblemWindowsTwips()).united(workspace);
   const QSize twoWindows = QSize(windows.right() + 1, windows.bottom() + 1) + margin;
   const QSize tool = TwipsSize(SheetPanelWidth, SheetPanelHeight) + decoration + margin;
-  const QSize withTool(twoWindows.width() + tool.width(),
-                       std::max(twoWindows.height(), tool.height() + TwipsBox(Generic::PlaceTwips).top()));
-  const QSize room = available.size() - bars;
-  return (withTool.width() <= room.width() && withTool.height() <= room.height() ? withTool : twoWindows) +
-         bars;
+  const QSize toolBeside(twoWindows.width() + tool.width(),
+                         std::max(twoWindows.height(), tool.height() + workspace.top()));
+  // Too narrow for the widest tool beside: as wide as the screen allows, and tall enough for a
+  // tool below the workspace.
+  const bool besideFits = toolBeside.width() <= available.width();
+  const QSize roomy(toolBeside.width(), twoWindows.height() + tool.height());
+  return (besideFits ? toolBeside : roomy) + bars;
 }
 
 // The place and size of the last run, on a screen that is still there; else centred on the main

@@ -48,8 +48,9 @@ class MDIForm1 : public QMainWindow {
   void PlaceNewTool(QMdiSubWindow* window);
   void NoteWhereToolWasLeft(const QMdiSubWindow* window);
   WorkInView WorkShown(const QMdiSubWindow* tool) const;
-  // The size that holds the situation and the workspace (and a tool beside them when the screen
-  // has room), and the place and size the frame opens with.
+  // The size that holds the situation and the workspace with the widest tool beside them, or
+  // also below them where the screen is too narrow (the screen may allow less); and the place
+  // and size the frame opens with.
   QSize WantedSize(const QRect& available) const;
   void OpenWhereLastLeft();
   QMdiSubWindow* HomeWindow() const;

@@ -31,7 +31,7 @@ Response::Response(QWidget* parent) : QDialog(parent) {
   LogoPic->setObjectName("LogoPic");
   LogoPic->setAccessibleName("Program icon");
   LogoPic->setGeometry(TwipsRect(240, 240, 480, 480));
-  LogoPic->setPixmap(ProgramIcon().pixmap(32, 32));
+  LogoPic->setPixmap(ProgramIcon().pixmap(LogoPic->size(), LogoPic->devicePixelRatioF()));
 
   MsgLbl = new QLabel(this);
   MsgLbl->setObjectName("MsgLbl");
