@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -21,6 +22,49 @@
 
 namespace lumetra {
 
+namespace {
+
+// The frame's status bar: a tip too long for one line wraps onto more, and the bar grows to show
+// it whole while it is shown.
+class TipBar final : public QStatusBar {
+ public:
+  explicit TipBar(QWidget* parent) : QStatusBar(parent) {
+    connect(this, &QStatusBar::messageChanged, this, [this] { FitMessage(); });
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (currentMessage().isEmpty()) {
+      QStatusBar::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(TextRoom(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, currentMessage());
+  }
+
+  void resizeEvent(QResizeEvent* event) override {
+    QStatusBar::resizeEvent(event);
+    FitMessage();
+  }
+
+ private:
+  QRect TextRoom() const { return rect().adjusted(6, 0, -6, 0); }
+
+  void FitMessage() {
+    const QRect room = TextRoom();
+    const int lines = fontMetrics()
+                          .boundingRect(QRect(0, 0, std::max(1, room.width()), 100000), Qt::TextWordWrap,
+                                        currentMessage())
+                          .height();
+    const int height = currentMessage().isEmpty() ? 0 : lines + 6;
+    if (minimumHeight() != height) setMinimumHeight(height);
+    update();
+  }
+};
+
+}  // namespace
+
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
   setObjectName("MDIForm1");
   setWindowTitle("Generic Template-based Design for Problem Solving");
@@ -28,6 +72,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(th
   area_->setBackground(QColor(128, 128, 128));
   setCentralWidget(area_);
   // Shows the status tips of the controls under the mouse.
+  setStatusBar(new TipBar(this));
   statusBar()->setObjectName("StatusBar");
   connect(area_, &QMdiArea::subWindowActivated, this, &MDIForm1::ShowMenusOf);
   OpenWhereLastLeft();

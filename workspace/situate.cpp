@@ -153,12 +153,22 @@ void Situate::Load() {
   SmartNext(windows_.State(), windows_.Ports());
 }
 
+// The blank before the question's last word does not break, so that word ("%?") never stands
+// alone on the last line. Blanks after the last word are not counted.
+QString WithLastWordKept(QString text) {
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1] == ' ') --end;
+  const qsizetype blank = end > 0 ? text.lastIndexOf(' ', end - 1) : -1;
+  if (blank > 0) text[blank] = QChar::Nbsp;
+  return text;
+}
+
 // A new problem starts with empty pair rows, so rows beyond its data never show an earlier
 // problem's pairs.
 void Situate::SetProblemTexts(const std::string& situation, const std::string& query,
                               const std::string& probType, const std::string& itemNo) {
   SetSituationText(Text(situation));
-  QuestionLbl->setText(Text(query));
+  QuestionLbl->setText(WithLastWordKept(Text(query)));
   ProbTypeLbl->setText(Text(probType));
   ItemNoLbl->setText(Text(itemNo));
   for (int i = 1; i <= PairRows; ++i) {

@@ -19,6 +19,9 @@ class ProgramWindows;
 // "Situation": the word problem the student works on, its number and type code, the question,
 // and its data: raw scores in a text box, or score (interval) and frequency pairs whose labels can
 // be dragged onto the spreadsheet. Loading it builds the bank and the table and picks a problem.
+// The question as the window shows it: its last word bound to the word before.
+QString WithLastWordKept(QString text);
+
 class Situate : public QWidget, public ChildMenus, public SituationView {
   Q_OBJECT
 

@@ -59,7 +59,7 @@ TEST_F(SituateTest, LoadingBuildsTheBankAndShowsTheProblemSmartNextChose) {
   EXPECT_GT(state.SolutionCount, 0);
   EXPECT_EQ(situate->ProbTypeLbl->text(), "P1");
   EXPECT_EQ(situate->ItemNoLbl->text(), " 17");
-  EXPECT_EQ(situate->QuestionLbl->text().toStdString(), state.ProblemBank[17].Query);
+  EXPECT_EQ(situate->QuestionLbl->text(), WithLastWordKept(QString::fromStdString(state.ProblemBank[17].Query)));
   EXPECT_TRUE(situate->DataFrm->isHidden());
   EXPECT_TRUE(situate->ScoresFrm->isHidden());
   auto* window = qobject_cast<QMdiSubWindow*>(situate->parentWidget());
@@ -87,7 +87,7 @@ TEST_F(SituateTest, ShowsEachDataFormatInItsOwnColumn) {
   EXPECT_TRUE(situate->ScoresFrm->isHidden());
   EXPECT_TRUE(situate->DataFrm->isHidden());
   EXPECT_EQ(situate->SituationLbl->text().toStdString(), state.ProblemBank[1].Situation);
-  EXPECT_EQ(situate->QuestionLbl->text(), "What is the mean of the exam?");
+  EXPECT_EQ(situate->QuestionLbl->text(), WithLastWordKept("What is the mean of the exam?"));
 
   ShowProblem(state, 2, *situate);
   EXPECT_TRUE(situate->ScoresFrm->isHidden());
