@@ -27,11 +27,12 @@
 #include "tutor/guidance.h"
 #include "widgets/box_text.h"
 #include "widgets/drag_label.h"
+#include "widgets/fit_label.h"
 #include "widgets/program_windows.h"
+#include "widgets/text_size.h"
 #include "widgets/tips.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
-#include "widgets/text_size.h"
 
 namespace lumetra {
 
@@ -205,11 +206,14 @@ void Generic::BuildPalette() {
   // Three columns of six names, from the top down.
   static constexpr std::array<int, 3> Left{120, 780, 1890};
   static constexpr std::array<int, 3> Width{600, 1050, 1290};
+  // A name wider than its place at this text size may take the room up to the next column.
+  static constexpr std::array<int, 3> Room{660, 1110, 1320};
   auto label = [this](const QString& name, const char* caption, int column, int row) {
     auto* topic = new DragLabel(caption, Frame4);
     topic->setObjectName(name);
     topic->setFont(captionFont_);
     topic->setGeometry(TwipsRect(Left[column], 150 + RowStep * row, Width[column], 225));
+    FitLabel(topic, TwipsSize(Room[column], 225));
     palette_.push_back(topic);
     return topic;
   };

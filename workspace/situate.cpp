@@ -48,6 +48,11 @@ QFont Points(const QFont& base, qreal points, bool bold = false) {
   return font;
 }
 
+// A one-line label on the frame's top edge is at least as tall as its type at this text size.
+void HoldOneLine(QLabel* label) {
+  label->resize(label->width(), std::max(label->height(), label->sizeHint().height()));
+}
+
 QAction* Item(QMenu* menu, const char* name, const QString& caption) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(name);
@@ -171,6 +176,9 @@ void Situate::SetProblemTexts(const std::string& situation, const std::string& q
   QuestionLbl->setText(WithLastWordKept(Text(query)));
   ProbTypeLbl->setText(Text(probType));
   ItemNoLbl->setText(Text(itemNo));
+  for (QLabel* label : {ItemNoLbl, ProbTypeLbl}) HoldOneLine(label);
+  FitLabel(ItemNoLbl, {ProbTypeLbl->x() - ItemNoLbl->x(), ItemNoLbl->height()});
+  FitLabel(ProbTypeLbl, {Frame1->width() - ProbTypeLbl->x(), ProbTypeLbl->height()});
   for (int i = 1; i <= PairRows; ++i) {
     ScoreLbl[i]->clear();
     FreqLbl[i]->clear();
