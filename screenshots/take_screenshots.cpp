@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "app/window_hub.h"
@@ -128,11 +129,20 @@ void TakeScreens(Camera& camera, MDIForm1& frame, WindowHub& windows) {
   TakeScreen(camera, frame, "screen-spreadsheet");
   windows.ShowCalculator();
   TakeScreen(camera, frame, "screen-calculator");
-  QTimer::singleShot(0, &frame, [&] {
-    TakeScreen(camera, frame, "screen-lesson");
-    if (QWidget* lesson = QApplication::activeModalWidget()) lesson->close();
-  });
-  windows.RunTutorAction(4);  // the z-score lesson
+  const std::pair<const char*, std::function<void()>> modals[] = {
+      {"screen-lesson", [&] { windows.RunTutorAction(4); }},    // the z-score lesson
+      {"screen-tutor", [&] { windows.RunTutorAction(17); }},    // z-score from a value
+      {"screen-progress", [&] { windows.ShowProgress(); }},
+  };
+  for (const auto& [name, open] : modals) {
+    QTimer::singleShot(0, &frame, [&camera, &frame, name = name] {
+      TakeScreen(camera, frame, name);
+      if (QWidget* window = QApplication::activeModalWidget()) window->close();
+    });
+    open();
+  }
+  windows.ShowTutorialContents();
+  TakeScreen(camera, frame, "screen-tutorials");
 }
 
 }  // namespace
