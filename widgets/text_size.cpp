@@ -43,7 +43,7 @@ double DefaultTextScale(QSize available, QSize windowsAt100) {
   double chosen = SmallestTextScale;
   for (double step : TextSizeSteps) {
     const bool fits = windowsAt100.width() * step <= available.width() * 2.0 / 3.0 &&
-                      windowsAt100.height() * step <= available.height() * 2.0 / 3.0;
+                      windowsAt100.height() * step <= available.height() * 3.0 / 4.0;
     if (fits) chosen = step;
   }
   return chosen;

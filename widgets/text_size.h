@@ -17,8 +17,8 @@ inline constexpr double SmallestTextScale = 1.0;
 inline constexpr double LargestTextScale = 2.0;
 
 // The text size that suits a screen: the largest step at which the problem windows, laid out at
-// that size (`windowsAt100` is their room at 100 %), take no more than about two thirds of the
-// available area in each direction; never below 100 %.
+// that size (`windowsAt100` is their room at 100 %), take no more than two thirds of the available
+// width and three quarters of its height; never below 100 %.
 double DefaultTextScale(QSize available, QSize windowsAt100);
 
 // The text size of a run: the command line's for this run, else the one the student chose,

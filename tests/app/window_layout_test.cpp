@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
+#include <map>
 
 #include "app/feedback_windows.h"
 #include "app/window_hub.h"
@@ -62,6 +63,14 @@ TEST(FrameOnScreen, HoldsTheSituationAndTheWorkspaceWithoutOverlapWithinTheScree
     EXPECT_TRUE(area.contains(workspace)) << "workspace inside the frame";
   }
   EXPECT_FALSE(situation.intersects(workspace));
+}
+
+// Until the student chooses, the text size follows the screen.
+TEST(FrameOnScreen, TheTextSizeSuitsTheScreen) {
+  const std::map<int, double> bySize{{800, 1.0}, {1024, 1.0}, {1600, 1.5}, {2560, 2.0}};
+  const auto expected = bySize.find(QGuiApplication::primaryScreen()->geometry().width());
+  ASSERT_NE(expected, bySize.end()) << "a screen of a size this test knows";
+  EXPECT_EQ(MDIForm1::ScreenTextScale(), expected->second);
 }
 
 TEST(FrameOnScreen, EachToolOpensBesideTheTemplateOrClearOfGuideDoneAndTheAnswer) {

@@ -95,7 +95,7 @@ TEST(WindowPlacesTest, TheTextSizeFollowsTheScreenAndTheStudentsChoice) {
     double Expected;
   };
   const Case cases[] = {{{800, 570}, 1.0}, {{1024, 740}, 1.0}, {{1280, 990}, 1.25},
-                        {{1600, 1170}, 1.5}, {{1920, 1050}, 1.25}, {{2560, 1410}, 2.0}};
+                        {{1600, 1170}, 1.5}, {{1920, 1050}, 1.5}, {{2560, 1410}, 2.0}};
   for (const Case& test : cases) {
     EXPECT_EQ(DefaultTextScale(test.Available, windows), test.Expected)
         << test.Available.width() << "x" << test.Available.height();
