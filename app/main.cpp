@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QMessageBox>
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/file_size_signal.h"
 #include "app/measuring.h"
 #include "app/session_end.h"
 #include "app/start_up.h"
@@ -25,6 +27,7 @@ QStringList Arguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lumetra::IgnoreFileSizeSignal();
   QCoreApplication::setOrganizationName("Lumetra");
   QCoreApplication::setApplicationName("Lumetra");
   QCoreApplication::setApplicationVersion(LUMETRA_VERSION);
@@ -32,7 +35,7 @@ int main(int argc, char** argv) {
   // Help, the version and the teacher password need no window, nor a display.
   lumetra::CommandLine line = lumetra::ReadCommandLine(Arguments(argc, argv));
   using Request = lumetra::CommandLine::Request;
-  if (line.request != Request::Run && !line.UnknownOption) {
+  if (line.request != Request::Run && !line.UnknownOption && !line.ShowInWindow) {
     QCoreApplication terminal(argc, argv);
     return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
   }
@@ -41,7 +44,10 @@ int main(int argc, char** argv) {
   // application takes those away before the command line is read again.
   QApplication app(argc, argv);
   line = lumetra::ReadCommandLine(QApplication::arguments());
-  if (line.request != Request::Run) return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
+  if (line.request != Request::Run) {
+    if (line.ShowInWindow) QMessageBox::critical(nullptr, "Lumetra", line.Error);
+    return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
+  }
   QApplication::setWindowIcon(lumetra::ProgramIcon());
   QGuiApplication::setDesktopFileName("org.lumetra.Lumetra");
 

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStatusBar>
 
 #include "app/feedback_windows.h"
 #include "core/tutor_state.h"
@@ -178,6 +179,9 @@ struct WindowHub::Impl {
     void CloseFrame() override {
       impl_.exiting = true;  // the record has been saved on the way here
       impl_.hub.Frame().close();
+    }
+    void ShowStatusMessage(const std::string& text) override {
+      impl_.hub.Frame().statusBar()->showMessage(QString::fromStdString(text));
     }
 
    private:
