@@ -73,12 +73,11 @@ QMenu* AddTextSizeMenu(QMenu* program, UserDialogs& dialogs) {
   menu->setObjectName("TextSizeMenu");
   menu->menuAction()->setObjectName("ItemTextSize");
   auto* group = new QActionGroup(menu);
-  const double current = RememberedTextScale().value_or(TextScale());
   for (double step : TextSizeSteps) {
     QAction* item = menu->addAction(Percent(step));
     item->setObjectName(QString("TextSize%1").arg(std::lround(step * 100)));
     item->setCheckable(true);
-    item->setChecked(std::abs(step - current) < 0.001);
+    item->setData(step);
     group->addAction(item);
     QObject::connect(item, &QAction::triggered, menu, [step, &dialogs] {
       RememberTextScale(step);
@@ -89,6 +88,15 @@ QMenu* AddTextSizeMenu(QMenu* program, UserDialogs& dialogs) {
       dialogs.Inform(DialogIcon::Information, "Text Size", text.toStdString());
     });
   }
+  // The check marks the size chosen last, in whichever window's menu it was chosen.
+  const auto markChosen = [group] {
+    const double chosen = RememberedTextScale().value_or(TextScale());
+    for (QAction* item : group->actions()) {
+      item->setChecked(std::abs(item->data().toDouble() - chosen) < 0.001);
+    }
+  };
+  markChosen();
+  QObject::connect(menu, &QMenu::aboutToShow, group, markChosen);
   return menu;
 }
 

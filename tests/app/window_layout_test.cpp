@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -21,6 +22,7 @@
 #include "tests/support/window_places.h"
 #include "widgets/message_boxes.h"
 #include "widgets/text_size.h"
+#include "widgets/window_settings.h"
 #include "widgets/twips.h"
 #include "workspace/generic.h"
 #include "workspace/mdiform1.h"
@@ -166,6 +168,24 @@ TEST(FrameTest, TheStatusBarShowsALongTipWhole) {
   EXPECT_EQ(bar->currentMessage(), caption->statusTip());
   EXPECT_GT(needed.height(), bar->fontMetrics().height()) << "the tip needs two lines here";
   EXPECT_GE(bar->height(), needed.height());
+}
+
+// A size chosen in one window's menu is remembered for the next start, and both menus mark it.
+TEST(TextSizeTest, TheSizeChosenFromTheMenuIsRememberedForTheNextStart) {
+  Program program;
+  auto* generic = program.frame.findChild<Generic*>();
+  auto* situate = program.frame.findChild<Situate*>();
+  EXPECT_TRUE(generic->findChild<QAction*>("TextSize100")->isChecked());
+  generic->findChild<QAction*>("TextSize150")->trigger();
+  EXPECT_EQ(RememberedTextScale(), 1.5);
+  EXPECT_EQ(TextScale(), 1.0) << "the open windows keep this run's size";
+  ASSERT_EQ(program.dialogs.shown.size(), 1u);
+  EXPECT_EQ(program.dialogs.shown[0].Title, "Text Size");
+  EXPECT_EQ(program.dialogs.shown[0].Text, "Lumetra shows its windows at 150 % from its next start.");
+  auto* situationSizes = situate->findChild<QMenu*>("TextSizeMenu");
+  emit situationSizes->aboutToShow();
+  EXPECT_TRUE(situate->findChild<QAction*>("TextSize150")->isChecked());
+  EXPECT_FALSE(situate->findChild<QAction*>("TextSize100")->isChecked());
 }
 
 // Sets the text size for one test.
