@@ -27,8 +27,13 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
   return {TwipsPoint(left, top), TwipsSize(width, height)};
 }
 
-// A font's documented size at the text size.
-inline double ScaledPoints(double points) { return points * TextScale(); }
+// A font's documented size at the text size; above 100 % rounded down to whole pixels at 96 dpi,
+// since type that grew a fraction of a pixel more than the places around it would be cut.
+inline double ScaledPoints(double points) {
+  constexpr double PixelsPerPoint = 96.0 / 72.0;
+  if (TextScale() == 1.0) return points;
+  return std::floor(points * TextScale() * PixelsPerPoint + 1e-6) / PixelsPerPoint;
+}
 inline int ScaledPixels(int pixels) { return static_cast<int>(std::lround(pixels * TextScale())); }
 
 }  // namespace lumetra

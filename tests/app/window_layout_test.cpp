@@ -203,18 +203,19 @@ bool ShowsAll(const QLabel& label) {
   return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
-// The labels of the workspace and the situation that do not show their whole text.
-QStringList CutLabels(Program& program) {
+// The labels of a window that do not show their whole text.
+QStringList CutLabels(const QWidget& window) {
   QStringList cut;
-  const QWidget* windows[] = {program.frame.findChild<Generic*>(), program.frame.findChild<Situate*>()};
-  for (const QWidget* window : windows) {
-    for (const QLabel* label : window->findChildren<QLabel*>()) {
-      if (label->isVisible() && !label->text().isEmpty() && !ShowsAll(*label)) {
-        cut << label->objectName() + ": " + label->text();
-      }
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->isVisible() && !label->text().isEmpty() && !ShowsAll(*label)) {
+      cut << window.objectName() + "/" + label->objectName() + ": " + label->text();
     }
   }
   return cut;
+}
+
+QStringList CutLabels(Program& program) {
+  return CutLabels(*program.frame.findChild<Generic*>()) + CutLabels(*program.frame.findChild<Situate*>());
 }
 
 TEST(TextSizeTest, At150PercentPlacesSizesAndTypeGrowTogetherAndNothingIsCut) {
@@ -239,6 +240,48 @@ TEST(TextSizeTest, NoLabelOfTheWorkspaceOrTheSituationIsCutAtAnySize) {
     TextSizeForTheTest size(step);
     Program program;
     EXPECT_EQ(CutLabels(program), QStringList()) << step;
+  }
+}
+
+// Every window the program opens, at every size: the frame's children, each tutor action's
+// window, the teacher's and the help windows, the tutorials.
+TEST(TextSizeTest, EveryWindowShowsItsLabelsWholeAtEverySize) {
+  for (double step : TextSizeSteps) {
+    SCOPED_TRACE(step);
+    TextSizeForTheTest size(step);
+    Program program;
+    program.state.UserMode = TeacherMode;
+    WindowHub& windows = program.windows;
+    windows.ShowSpread();
+    windows.ShowZTable();
+    windows.ShowCalculator();
+    QStringList cut = CutLabels(program.frame);
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&cut] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible()) return;
+      cut << CutLabels(*modal);
+      modal->close();
+    });
+    closer.start();
+    for (int code : TutorWindowCodes()) windows.RunTutorAction(code);
+    windows.ShowReport();
+    windows.ShowSystemInfo();
+    windows.ShowModify();
+    windows.ShowProgress();
+    windows.ShowClassView();
+    windows.ShowHelpTerm();
+    windows.ShowInfo();
+    closer.stop();
+    for (int tutorial = 0; tutorial <= 3; ++tutorial) {
+      if (tutorial < 3) windows.ShowTutorial(tutorial);
+      else windows.ShowTutorialContents();
+      for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window != &program.frame) cut << CutLabels(*window);
+      }
+    }
+    EXPECT_EQ(cut, QStringList());
   }
 }
 
