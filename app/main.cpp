@@ -12,9 +12,7 @@
 #include "widgets/text_size.h"
 #include "widgets/twips.h"
 #include "widgets/window_settings.h"
-#include "widgets/program_art.h"
 #include "workspace/mdiform1.h"
-#include "workspace/title.h"
 
 namespace {
 
@@ -48,7 +46,6 @@ int main(int argc, char** argv) {
     if (line.ShowInWindow) QMessageBox::critical(nullptr, "Lumetra", line.Error);
     return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
   }
-  QApplication::setWindowIcon(lumetra::ProgramIcon());
   QGuiApplication::setDesktopFileName("org.lumetra.Lumetra");
 
   // Every window is laid out at the run's text size, so it is settled before the first one.
@@ -59,9 +56,9 @@ int main(int argc, char** argv) {
   state.RecordPath = line.RecordPath;
   // A run ended by the system (log-out, shut-down, a signal) keeps the student's progress.
   lumetra::SessionEnd sessionEnd(state);
-  lumetra::MDIForm1 frame;
-  lumetra::WindowHub windows(state, frame);
-  // The title and the greeting come first; the frame opens once the user has signed in.
+  // The title and the greeting come first; the frame and the windows in it are made once the
+  // user has signed in.
+  lumetra::WindowHub windows(state);
   lumetra::StartUp start(windows, [] { QApplication::quit(); });
   lumetra::MeasureIfAsked(line, start);
   start.Begin();
