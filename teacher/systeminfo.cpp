@@ -154,7 +154,7 @@ void SystemInfo::PrintKnowledge() {
   const QFont type = FittedFont(font(), widest, Picture1->width() - Twips(kPictureMargin));
   Picture1->SetTextFont(type);
   const double tab = kPictureMargin +
-                     (kStatusColumn - 1) * QFontMetrics(type).averageCharWidth() * TwipsPerPixel;
+                     TwipsOfPixels((kStatusColumn - 1) * QFontMetrics(type).averageCharWidth());
   double y = kPictureMargin;
   for (const StatusLine& line : lines) {
     Picture1->SetCurrentPosition(kPictureMargin, y);
