@@ -31,6 +31,10 @@ void ShowProblem(TutorState& state, int n, SituationView& situation);
 // it: shown again in the situation window and solved afresh by the tutor. The workspace and the
 // activity log stay as they are; nothing happens before a problem is shown.
 void RefreshProblem(TutorState& state, TutorPorts& ports);
+// Problem > "Practice a Variant": a variant of the current problem (of the one it varies, when the
+// current problem is a variant itself) becomes the current problem, solved by the tutor and shown
+// with an empty workspace. A problem without variants changes nothing.
+void PracticeVariant(TutorState& state, TutorPorts& ports);
 // A solved problem: its skill and data form become Applied, it joins the problems solved this run
 // (once), and the record is saved at once, so that nothing of it is lost when the run ends
 // without an Exit.

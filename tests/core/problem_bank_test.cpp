@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/problem_markers.h"
 #include "core/tutor_state.h"
 #include "tests/support/recording_dialogs.h"
 
@@ -96,7 +97,8 @@ TEST_F(ProblemBankTest, GivensAndCountsAgreeWithTheTextsAndTheData) {
   for (int n = 1; n <= BuiltInProblemCount; ++n) {
     SCOPED_TRACE("problem " + std::to_string(n));
     const ProblemRec& p = state.ProblemBank[n];
-    const std::string texts = p.Situation + " " + p.Query;
+    // The texts as the student reads them, their markers filled.
+    const std::string texts = FillMarkers(p.Situation, p) + " " + FillMarkers(p.Query, p);
     const std::vector<double> stated = NumbersIn(texts + " " + p.Data);
     std::istringstream given(p.Given.Trimmed());
     for (std::string topic, value; given >> topic >> value;) {
@@ -187,6 +189,7 @@ TEST_F(ProblemBankTest, TheCurrentProblemFollowsInsertionsAndDeletions) {
       {"insert", 2, 17, 18}, {"insert", 17, 17, 18}, {"insert", 18, 17, 17},
       {"delete", 2, 17, 16}, {"delete", 17, 17, 17}, {"delete", 18, 17, 17},
       {"delete", 38, 38, 37}, {"delete", 1, 0, 0},
+      {"insert", 2, VariantSlot, VariantSlot}, {"delete", 2, VariantSlot, VariantSlot},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.change) + " " + std::to_string(c.at));
