@@ -18,6 +18,8 @@ struct CommandLine {
   std::string RecordPath;
   // The seed of the practice variants (--seed); drawn afresh each run when absent.
   std::optional<std::uint32_t> Seed;
+  // The text size of this run (--scale), when given.
+  std::optional<double> Scale;
   // The names of the switches given, without their dashes.
   QStringList Switches;
   // Why the command line was refused (Request::Error).

@@ -11,6 +11,10 @@
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
 #include "widgets/focus_ring_style.h"
+#include "widgets/text_size.h"
+#include "widgets/twips.h"
+#include "widgets/window_settings.h"
+#include "workspace/mdiform1.h"
 
 namespace {
 
@@ -47,6 +51,10 @@ int main(int argc, char** argv) {
     return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
   }
   QGuiApplication::setDesktopFileName("org.lumetra.Lumetra");
+
+  // Every window is laid out at the run's text size, so it is settled before the first one.
+  lumetra::SetTextScale(lumetra::StartTextScale(line.Scale, lumetra::RememberedTextScale(),
+                                                lumetra::MDIForm1::ScreenTextScale()));
 
   lumetra::TutorState state;
   state.RecordPath = line.RecordPath;

@@ -30,8 +30,10 @@
 #include "widgets/box_text.h"
 #include "widgets/choice_list.h"
 #include "widgets/drag_label.h"
+#include "widgets/fit_label.h"
 #include "widgets/focus_mark.h"
 #include "widgets/program_windows.h"
+#include "widgets/text_size.h"
 #include "widgets/tips.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
@@ -127,7 +129,7 @@ QMenu* SubMenu(QMenu* menu, const char* name, const QString& caption) {
 }  // namespace
 
 Generic::Generic(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
-  SetUpWindow(*this, "Generic", "Generic Template for Problem Solving", TwipsSize(7995, 2925));
+  SetUpWindow(*this, "Generic", "Generic Template for Problem Solving", TwipsSize(PlaceTwips.width(), PlaceTwips.height()));
   // The topic names are long for their boxes: captions use the narrow face where there is one.
   captionFont_ = font();
   captionFont_.setStretch(QFont::SemiCondensed);
@@ -237,11 +239,14 @@ void Generic::BuildPalette() {
   // Three columns of six names, from the top down.
   static constexpr std::array<int, 3> Left{120, 780, 1890};
   static constexpr std::array<int, 3> Width{600, 1050, 1290};
+  // A name wider than its place at this text size may take the room up to the next column.
+  static constexpr std::array<int, 3> Room{660, 1110, 1320};
   auto label = [this](const QString& name, const char* caption, int column, int row) {
     auto* topic = new DragLabel(caption, Frame4);
     topic->setObjectName(name);
     topic->setFont(captionFont_);
     topic->setGeometry(TwipsRect(Left[column], 150 + RowStep * row, Width[column], 225));
+    FitLabel(topic, TwipsSize(Room[column], 225));
     palette_.push_back(topic);
     return topic;
   };
@@ -279,6 +284,7 @@ void Generic::BuildProgramAndProblemMenus() {
           [this] { windows_.ShowSituate(); });
   connect(Item(ProgramMenu, "ItemProgress", "My Progress"), &QAction::triggered, this,
           [this] { windows_.ShowProgress(); });
+  AddTextSizeMenu(ProgramMenu, windows_.Dialogs());
   Dash(ProgramMenu, "SituationDash");
   connect(Item(ProgramMenu, "ExitItem", "Exit"), &QAction::triggered, this,
           [this] { windows_.ExitProgram(); });
@@ -411,7 +417,7 @@ void Generic::BuildToolsSystemAndHelpMenus() {
 
 // Placing the window; the teacher items are greyed for a student.
 void Generic::Load() {
-  move(TwipsPoint(1415, 3115));
+  move(TwipsPoint(PlaceTwips.left(), PlaceTwips.top()));
   const bool teacherItems = State().UserMode != StudentMode;
   ItemSolution->setEnabled(teacherItems);
   ItemPractice->setEnabled(teacherItems);

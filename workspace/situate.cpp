@@ -16,6 +16,7 @@
 #include "widgets/problem_bank_setting.h"
 #include "widgets/program_windows.h"
 #include "widgets/twips.h"
+#include "widgets/text_size.h"
 
 namespace lumetra {
 
@@ -45,9 +46,14 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, 
 
 QFont Points(const QFont& base, qreal points, bool bold = false) {
   QFont font(base);
-  font.setPointSizeF(points);
+  font.setPointSizeF(ScaledPoints(points));
   font.setBold(bold);
   return font;
+}
+
+// A one-line label on the frame's top edge is at least as tall as its type at this text size.
+void HoldOneLine(QLabel* label) {
+  label->resize(label->width(), std::max(label->height(), label->sizeHint().height()));
 }
 
 QAction* Item(QMenu* menu, const char* name, const QString& caption) {
@@ -62,7 +68,7 @@ Situate::Situate(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wi
   setObjectName("Situate");
   setWindowTitle("Situation");
   setWindowFlags(Qt::FramelessWindowHint);
-  setFixedSize(TwipsSize(6615, 2775));
+  setFixedSize(TwipsSize(PlaceTwips.width(), PlaceTwips.height()));
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
   white.setColor(QPalette::Base, Qt::white);
@@ -126,6 +132,7 @@ void Situate::BuildMenus() {
   MenuProgram = new QMenu("Program", this);
   MenuProgram->setObjectName("MenuProgram");
   ItemTemplate = Item(MenuProgram, "ItemTemplate", "Template");
+  AddTextSizeMenu(MenuProgram, windows_.Dialogs());
   MenuProgram->addSeparator()->setObjectName("TemplateDash");
   ItemExit = Item(MenuProgram, "ItemExit", "Exit");
   connect(ItemTemplate, &QAction::triggered, this, [this] { windows_.ShowGeneric(); });
@@ -146,7 +153,7 @@ void Situate::BuildMenus() {
   connect(AboutItem, &QAction::triggered, this, [this] { windows_.ShowInfo(); });
 }
 
-void Situate::Place() { move(TwipsPoint(50, 50)); }
+void Situate::Place() { move(TwipsPoint(PlaceTwips.left(), PlaceTwips.top())); }
 
 QList<QMenu*> Situate::Menus() const { return {MenuProgram, HelpMenu}; }
 
@@ -158,18 +165,27 @@ void Situate::Load() {
   SmartNext(windows_.State(), windows_.Ports());
 }
 
+// The blank before the question's last word does not break, so that word ("%?") never stands
+// alone on the last line. Blanks after the last word are not counted.
+QString WithLastWordKept(QString text) {
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1] == ' ') --end;
+  const qsizetype blank = end > 0 ? text.lastIndexOf(' ', end - 1) : -1;
+  if (blank > 0) text[blank] = QChar::Nbsp;
+  return text;
+}
+
 // A new problem starts with empty pair rows, so rows beyond its data never show an earlier
 // problem's pairs.
 void Situate::SetProblemTexts(const std::string& situation, const std::string& query,
                               const std::string& probType, const std::string& itemNo) {
   SetSituationText(Text(situation));
-  QuestionLbl->setText(Text(query));
+  QuestionLbl->setText(WithLastWordKept(Text(query)));
   ProbTypeLbl->setText(Text(probType));
   ItemNoLbl->setText(Text(itemNo));
-  // "Variant of problem 17" takes the frame's edge up to the type label.
-  const int room = ProbTypeLbl->x() - ItemNoLbl->x() - TwipsSize(120, 0).width();
-  const int needed = ItemNoLbl->fontMetrics().horizontalAdvance(ItemNoLbl->text()) + 4;
-  ItemNoLbl->resize(std::clamp(needed, TwipsSize(255, 0).width(), room), ItemNoLbl->height());
+  for (QLabel* label : {ItemNoLbl, ProbTypeLbl}) HoldOneLine(label);
+  FitLabel(ItemNoLbl, {ProbTypeLbl->x() - ItemNoLbl->x(), ItemNoLbl->height()});
+  FitLabel(ProbTypeLbl, {Frame1->width() - ProbTypeLbl->x(), ProbTypeLbl->height()});
   for (int i = 1; i <= PairRows; ++i) {
     ScoreLbl[i]->clear();
     FreqLbl[i]->clear();

@@ -32,6 +32,7 @@
 #include "widgets/twips.h"
 #include "workspace/mdiform1.h"
 #include "widgets/mnemonics.h"
+#include "workspace/situate.h"
 
 namespace lumetra {
 namespace {
@@ -297,7 +298,7 @@ TEST_F(WindowHubTest, ABankATeacherSavedIsTheNextRunsBank) {
   EXPECT_EQ(student.ProblemBank[17].Query, "Edited: who scored above 60?");
   auto* question = own.findChild<QLabel*>("QuestionLbl");
   ASSERT_NE(question, nullptr);
-  EXPECT_EQ(question->text(), "Edited: who scored above 60?");
+  EXPECT_EQ(question->text(), WithLastWordKept("Edited: who scored above 60?"));
   EXPECT_TRUE(dialogs.shown.empty());
   RememberProblemFile({});
 }

@@ -96,7 +96,8 @@ TEST_F(GenericTest, MenusHoldEveryItemAndSeparatorInOrder) {
   // Name and caption of each entry; "-" is a separator.
   const std::vector<std::pair<QString, QStringList>> expected = {
       {"ProgramMenu",
-       {"ItemSituation Situation", "ItemProgress My Progress", "SituationDash -", "ExitItem Exit"}},
+       {"ItemSituation Situation", "ItemProgress My Progress", "ItemTextSize Text Size",
+        "SituationDash -", "ExitItem Exit"}},
       {"ProblemMenu",
        {"MenSmartNext Smart Next", "SmartNextDash -", "NextProbItem Next Problem",
         "PreviousProbItem Previous Problem", "VariantDash -", "ItemVariant Practice a Variant"}},
