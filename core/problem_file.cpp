@@ -430,7 +430,7 @@ void ReplaceProblemBank(TutorState& state, const std::vector<ProblemRec>& proble
     state.ProblemBank[n] = n <= count ? problems[n - 1] : ProblemRec{};
   }
   state.ProblemCount = count;
-  if (state.CurProblem > count) state.CurProblem = count;
+  if (state.CurProblem > count && state.CurProblem != VariantSlot) state.CurProblem = count;
 }
 
 }  // namespace lumetra

@@ -53,7 +53,8 @@ std::optional<std::string> RefusedTarget(const TutorState& state, const std::str
 ProblemFileResult WriteProblemFile(const TutorState& state, const std::string& path);
 
 // Makes these problems the whole bank: entries 1 to their number, the rest emptied, ProblemCount
-// their number. A current problem beyond the new bank moves to its last problem.
+// their number. A current problem beyond the new bank moves to its last problem; a student on a
+// variant stays on it, since the variant is a copy kept apart from the bank.
 void ReplaceProblemBank(TutorState& state, const std::vector<ProblemRec>& problems);
 
 }  // namespace lumetra

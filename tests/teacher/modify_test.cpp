@@ -397,6 +397,37 @@ TEST_F(ModifyTest, AChangeToTheCurrentProblemReachesTheTutorAtOnce) {
   EXPECT_EQ(situation->text(), "From the file.");
 }
 
+// The variant is a copy kept apart from the bank: a file loaded, or a Cancel, leaves the student on
+// it, whatever number the new bank ends at.
+TEST_F(ModifyTest, AStudentOnAVariantStaysOnItWhenABankIsLoaded) {
+  windows.OpenProblemWindows();
+  state.CurProblem = 16;
+  NextProblem(state, windows.Ports());
+  PracticeVariant(state, windows.Ports());
+  ASSERT_EQ(state.CurProblem, VariantSlot);
+  auto* itemNo = frame.findChild<QLabel*>("ItemNoLbl");
+  auto* question = frame.findChild<QLabel*>("QuestionLbl");
+  ASSERT_NE(itemNo, nullptr);
+  ASSERT_NE(question, nullptr);
+  const QString asked = question->text();
+
+  TutorState other;
+  InitProblemBank(other);
+  ReplaceProblemBank(other, {other.ProblemBank[1], other.ProblemBank[9]});
+  const std::string path = (folder.Folder() / "short.dat").string();
+  ASSERT_TRUE(WriteProblemFile(other, path).Ok());
+  Modify editor(windows);
+  ASSERT_TRUE(editor.LoadBankFrom(QString::fromStdString(path)));
+  EXPECT_EQ(state.CurProblem, VariantSlot);
+  EXPECT_EQ(itemNo->text(), "Variant of problem 17");
+  EXPECT_EQ(question->text(), asked);
+
+  editor.CancelChanges();
+  EXPECT_EQ(state.CurProblem, VariantSlot);
+  EXPECT_EQ(itemNo->text(), "Variant of problem 17");
+  EXPECT_EQ(question->text(), asked);
+}
+
 TEST_F(ModifyTest, TheBankKeepsBetweenOneAndFiftyProblems) {
   ReplaceProblemBank(state, {state.ProblemBank[17]});
   modify.ShowProblem(1);
