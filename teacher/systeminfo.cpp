@@ -106,8 +106,11 @@ void SystemInfo::BuildRecords() {
   performance_ = MakeRecord(Frame7, "PerformanceRecord", kPerformanceColumns, 1800, PerfList);
   Frame4 = TeacherFrame(this, "Frame4", "Performance History", TwipsRect(120, 3000, 3600, 3000));
   ExList = TeacherList(Frame4, "ExList", "Performance History", TwipsRect(120, kListTop, 3360, 2640));
-  // The fields of an activity stand in columns at their full widths.
-  ExList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  // The fields of an activity stand in columns at their full widths, in type of the text size.
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  if (fixed.pointSizeF() > 0) fixed.setPointSizeF(ScaledPoints(fixed.pointSizeF()));
+  else fixed.setPixelSize(ScaledPixels(fixed.pixelSize()));
+  ExList->setFont(fixed);
   CloseCmd = TeacherButton(this, "CloseCmd", "Close", TwipsRect(8040, 5580, 1305, 420));
   CloseCmd->setDefault(true);
   connect(CloseCmd, &QPushButton::clicked, this, &QDialog::accept);

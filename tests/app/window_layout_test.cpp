@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
+#include <functional>
 #include <map>
 
 #include "app/feedback_windows.h"
@@ -243,46 +244,79 @@ TEST(TextSizeTest, NoLabelOfTheWorkspaceOrTheSituationIsCutAtAnySize) {
   }
 }
 
-// Every window the program opens, at every size: the frame's children, each tutor action's
-// window, the teacher's and the help windows, the tutorials.
+// Opens every window the program opens and hands each to `look` while it is shown: the frame with
+// its children, each tutor action's window, the teacher's and the help windows, the tutorials.
+void VisitEveryWindow(const std::function<void(const QWidget&)>& look) {
+  Program program;
+  program.state.UserMode = TeacherMode;
+  WindowHub& windows = program.windows;
+  windows.ShowSpread();
+  windows.ShowZTable();
+  windows.ShowCalculator();
+  look(program.frame);
+  QTimer closer;
+  closer.setInterval(0);
+  QObject::connect(&closer, &QTimer::timeout, [&look] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    look(*modal);
+    modal->close();
+  });
+  closer.start();
+  for (int code : TutorWindowCodes()) windows.RunTutorAction(code);
+  windows.ShowReport();
+  windows.ShowSystemInfo();
+  windows.ShowModify();
+  windows.ShowProgress();
+  windows.ShowClassView();
+  windows.ShowHelpTerm();
+  windows.ShowInfo();
+  closer.stop();
+  for (int tutorial = 0; tutorial <= 3; ++tutorial) {
+    if (tutorial < 3) windows.ShowTutorial(tutorial);
+    else windows.ShowTutorialContents();
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible() && window != &program.frame) look(*window);
+    }
+  }
+}
+
 TEST(TextSizeTest, EveryWindowShowsItsLabelsWholeAtEverySize) {
   for (double step : TextSizeSteps) {
     SCOPED_TRACE(step);
     TextSizeForTheTest size(step);
-    Program program;
-    program.state.UserMode = TeacherMode;
-    WindowHub& windows = program.windows;
-    windows.ShowSpread();
-    windows.ShowZTable();
-    windows.ShowCalculator();
-    QStringList cut = CutLabels(program.frame);
-    QTimer closer;
-    closer.setInterval(0);
-    QObject::connect(&closer, &QTimer::timeout, [&cut] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr || !modal->isVisible()) return;
-      cut << CutLabels(*modal);
-      modal->close();
-    });
-    closer.start();
-    for (int code : TutorWindowCodes()) windows.RunTutorAction(code);
-    windows.ShowReport();
-    windows.ShowSystemInfo();
-    windows.ShowModify();
-    windows.ShowProgress();
-    windows.ShowClassView();
-    windows.ShowHelpTerm();
-    windows.ShowInfo();
-    closer.stop();
-    for (int tutorial = 0; tutorial <= 3; ++tutorial) {
-      if (tutorial < 3) windows.ShowTutorial(tutorial);
-      else windows.ShowTutorialContents();
-      for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window != &program.frame) cut << CutLabels(*window);
-      }
-    }
+    QStringList cut;
+    VisitEveryWindow([&cut](const QWidget& window) { cut << CutLabels(window); });
     EXPECT_EQ(cut, QStringList());
   }
+}
+
+// The type of each named control of the windows, in pixels, by window and control.
+std::map<QString, int> TypeSizes() {
+  std::map<QString, int> sizes;
+  VisitEveryWindow([&sizes](const QWidget& window) {
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+      const QString name = control->objectName();
+      if (control->isVisible() && !name.isEmpty() && !name.startsWith("qt_")) {
+        sizes[window.objectName() + "/" + name] = QFontInfo(control->font()).pixelSize();
+      }
+    }
+  });
+  return sizes;
+}
+
+// A control whose type keeps the platform's size while the rest doubles is unreadable beside it.
+TEST(TextSizeTest, TheTypeOfEveryControlGrowsWithTheTextSize) {
+  const std::map<QString, int> at100 = TypeSizes();
+  TextSizeForTheTest size(2.0);
+  QStringList small;
+  for (const auto& [control, pixels] : TypeSizes()) {
+    const auto before = at100.find(control);
+    if (before != at100.end() && pixels < before->second * 1.75) {
+      small << control + QString(": %1 px, %2 px at 100 %").arg(pixels).arg(before->second);
+    }
+  }
+  EXPECT_TRUE(small.isEmpty()) << small.join("\n").toStdString();
 }
 
 }  // namespace
