@@ -54,6 +54,24 @@ class ListWatch : public QObject {
   QEventLoop& loop_;
 };
 
+// A list whose type-ahead starts at the top: the first choice is highlighted when it opens, and a
+// list box's search would skip the highlighted row, so "m" went past "mean" to "mean2".
+class ChoiceList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+  void keyboardSearch(const QString& search) override {
+    const int before = currentRow();
+    if (!typed_) setCurrentIndex(QModelIndex());
+    typed_ = true;
+    QListWidget::keyboardSearch(search);
+    if (currentRow() < 0) setCurrentRow(before);  // nothing starts so: the highlight stays
+  }
+
+ private:
+  bool typed_ = false;
+};
+
 // Under the anchor, as tall as its choices and as wide as the widest, inside the window that holds
 // it (moved up above the anchor, or given a scroll bar, where the window is short).
 void PlaceUnder(QListWidget& list, const QWidget& anchor) {
@@ -75,7 +93,7 @@ int ChooseFromList(QWidget* anchor, const QStringList& choices, const QString& o
   // A child of the window rather than a pop-up window of its own: assistive technology lists
   // pop-up windows nowhere, but reads a window's children. Made on the heap and watched, since the
   // window may go while the list waits (the run ended meanwhile).
-  QPointer<QListWidget> list = new QListWidget(anchor->window());
+  QPointer<QListWidget> list = new ChoiceList(anchor->window());
   list->setObjectName(objectName);
   list->setAccessibleName(accessibleName);
   list->setFont(anchor->font());

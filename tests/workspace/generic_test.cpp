@@ -494,8 +494,8 @@ TEST_F(GenericTest, RowsAreReadByTheirPlaceAndTopic) {
   }
 }
 
-// Type-ahead in the topic list: a letter goes to the next topic that starts with it, as in a list
-// box, and Enter takes the highlighted one.
+// Type-ahead in the topic list: a letter goes to the first topic that starts with it, the first
+// topic highlighted at the opening included ("m" is mean, not mean2), and Enter takes it.
 TEST_F(GenericTest, TheTopicListTakesTypeAhead) {
   Open();
   frame.show();
@@ -505,7 +505,8 @@ TEST_F(GenericTest, TheTopicListTakesTypeAhead) {
     const char* Typed;
     const char* Expected;
   };
-  for (const Case& test : {Case{"s", "sd"}, Case{"sc", "score"}, Case{"p", "percent-below"}, Case{"t", "t-score"}}) {
+  for (const Case& test : {Case{"s", "sd"}, Case{"sc", "score"}, Case{"p", "percent-below"}, Case{"t", "t-score"},
+                          Case{"m", "mean"}, Case{"mean", "mean"}, Case{"mean2", "mean2"}, Case{"x", "mean"}}) {
     SCOPED_TRACE(test.Typed);
     QLabel* caption = Caption("GivenLbl_4");
     caption->setFocus(Qt::TabFocusReason);
