@@ -205,19 +205,21 @@ bool WriteAt(int fd, const unsigned char* data, std::size_t size, off_t offset) 
 
 std::string SystemReason() { return std::error_code(errno, std::generic_category()).message(); }
 
-// One open-to-close of the record file, created empty when missing, under an advisory lock
-// (shared for reading, exclusive for writing) so that two running copies never interleave. It
+// One open-to-close of the record file under an advisory lock (shared for reading, exclusive for
+// writing) so that two running copies never interleave. A missing file is created empty, except
+// by a read that only lists the records (the teacher's windows), for which it holds none. It
 // remembers the first step that failed and why, so that the caller reports the failure once.
 class RecordFile {
  public:
-  enum class Access { Read, Write };
+  enum class Access { List, Read, Write };
 
   RecordFile(const std::string& path, Access access) : path_(path) {
     const int mode = access == Access::Write ? O_RDWR : O_RDONLY;
+    const int create = access == Access::List ? 0 : O_CREAT;
     // Opening never waits: a FIFO or a device of that name is refused below instead.
-    fd_ = ::open(path.c_str(), mode | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    fd_ = ::open(path.c_str(), mode | create | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     if (fd_ < 0) {
-      Fail();
+      if (!(access == Access::List && errno == ENOENT)) Fail();
       return;
     }
     if (!Size()) {
@@ -351,9 +353,9 @@ void ShowFileError(UserDialogs& dialogs) {
 
 // Counts the whole records of the file and reads them in order, handing each with its number to
 // visit until visit returns false. False when a step failed.
-bool ScanRecords(const std::string& path, int& count,
+bool ScanRecords(const std::string& path, RecordFile::Access access, int& count,
                  const std::function<bool(int, const UserRecord&)>& visit) {
-  RecordFile file(path, RecordFile::Access::Read);
+  RecordFile file(path, access);
   count = file.CountRecords().value_or(0);
   file.ReadEach(1, count, visit);
   file.Close();
@@ -439,7 +441,7 @@ bool HoldsName(const UserRecord& record, std::string_view name) {
 bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path) {
   bool found = false;
   const StoredName name(state.UserName);
-  const bool ok = ScanRecords(path, state.RecordCount, [&](int n, const UserRecord& record) {
+  const bool ok = ScanRecords(path, RecordFile::Access::Read, state.RecordCount, [&](int n, const UserRecord& record) {
     // When no record matches, the user's record is left holding the last one read.
     if (!name.HeldBy(record)) {
       if (n == state.RecordCount) state.UserRec = record;
@@ -482,7 +484,7 @@ void SaveUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& 
 std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string& path) {
   std::vector<UserRecord> records;
   int count = 0;
-  const bool ok = ScanRecords(path, count, [&](int, const UserRecord& record) {
+  const bool ok = ScanRecords(path, RecordFile::Access::List, count, [&](int, const UserRecord& record) {
     records.push_back(record);
     return true;
   });

@@ -9,8 +9,9 @@ namespace lumetra {
 struct TutorState;
 class UserDialogs;
 
-// The problem file the program remembers: the one last saved or loaded in the problem editor.
-// Empty when there is none.
+// The problem file the program remembers: the one last saved or loaded in the problem editor,
+// kept in the user's settings; one that a school sets in the system file wins. Empty when there
+// is none.
 QString RememberedProblemFile();
 void RememberProblemFile(const QString& path);
 

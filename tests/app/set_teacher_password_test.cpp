@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QSettings>
 #include <sstream>
 
 #include "workspace/teacher_password.h"
@@ -22,14 +21,7 @@ Outcome Set(const std::string& typed, SettingsScope scope = SettingsScope::User)
   return {status, out.str()};
 }
 
-void Remove(SettingsScope scope) {
-  QSettings settings(scope == SettingsScope::System ? QSettings::IniFormat
-                                                    : QSettings::defaultFormat(),
-                     scope == SettingsScope::System ? QSettings::SystemScope
-                                                    : QSettings::UserScope,
-                     "Lumetra", "Lumetra");
-  settings.remove("TeacherPassword");
-}
+void Remove(SettingsScope scope) { ProgramSettings::Remove("TeacherPassword", scope); }
 
 constexpr const char* kAskedForCurrent = "Current teacher password: ";
 
