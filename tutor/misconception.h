@@ -11,9 +11,11 @@ struct TutorState;
 // again from the problem's givens under each slip it knows (the other tail, the sign of z, mean
 // and sd swapped, the variance for the sd, n - 1, a whole-number percentage, the z-score as the
 // answer, an undivided deviation) and returns the hint line of the first slip whose value agrees
-// with the student's to the hundredth. Empty when the value is right, when the solution has no
+// with the student's to the hundredth. A decimal comma in the text typed into the box ("1,64",
+// read as 1) is named before any of them. Empty when the value is right, when the solution has no
 // entry for the topic, or when no slip gives the value. The reworking happens in the state's own
 // solution table, which is as it was when the hint is returned.
-std::string MisconceptionHint(TutorState& state, std::string_view topic, double value);
+std::string MisconceptionHint(TutorState& state, std::string_view topic, double value,
+                              std::string_view typed = {});
 
 }  // namespace lumetra
