@@ -28,6 +28,7 @@
 #include "widgets/box_text.h"
 #include "widgets/drag_label.h"
 #include "widgets/program_windows.h"
+#include "widgets/qt_text.h"
 #include "widgets/tips.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
@@ -41,7 +42,6 @@ constexpr int FirstRowTop = 360;
 constexpr int RowStep = 240;
 constexpr int RowHeight = 240;
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 std::string Text(const QString& text) { return text.toStdString(); }
 
 QGroupBox* ColouredFrame(QWidget* parent, const char* name, const QString& caption,
