@@ -40,10 +40,14 @@ std::string Hash(const char* password) {
   return HashTeacherPassword(password, HashCost::Smallest);
 }
 
-// The tests of one process share the settings: each leaves both scopes without a password.
+// The tests of one process share the settings: each starts and leaves both scopes without a
+// password, whatever the window tests before it stored.
 class TeacherPassword : public ::testing::Test {
  protected:
-  void TearDown() override {
+  void SetUp() override { ForgetPasswords(); }
+  void TearDown() override { ForgetPasswords(); }
+
+  static void ForgetPasswords() {
     for (const SettingsScope scope : {SettingsScope::User, SettingsScope::System}) {
       QDir(SettingsFile(scope)).removeRecursively();
       SetSetting(nullptr, scope);
