@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QFileInfo>
 #include <array>
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
 #include "app/set_teacher_password.h"
 #include "core/user_record.h"
@@ -68,8 +71,14 @@ CommandLine ChooseRecords(const QCommandLineParser& parser, CommandLine line) {
     if (file.trimmed().isEmpty()) return Refused("--records needs the name of a file.");
     line.RecordPath = LocalPath(file);
   } else if (parser.isSet("data-folder")) {
-    const QString folder = UserDataFolder();
-    if (folder.isEmpty()) return Refused("The system names no data folder for this user.");
+    QString why;
+    const QString folder = UserDataFolder(why);
+    if (folder.isEmpty()) {
+      // The applications menu starts the program so, with no terminal to print to.
+      CommandLine refused = Refused(why);
+      refused.ShowInWindow = true;
+      return refused;
+    }
     line.RecordPath = LocalPath(QDir(folder).filePath(UserRecordFile));
   }
   return line;
@@ -135,11 +144,20 @@ int AnswerWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream
   return 1;
 }
 
-QString UserDataFolder() {
+QString UserDataFolder(QString& why) {
   const QString shared = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (shared.isEmpty()) return {};
+  if (shared.isEmpty()) {
+    why = "The system names no data folder for this user.";
+    return {};
+  }
   const QString folder = QDir(shared).filePath("Lumetra");
-  QDir().mkpath(folder);  // a folder that cannot be made shows as "File Error" at the sign-in
+  std::error_code error;
+  std::filesystem::create_directories(LocalPath(folder), error);
+  if (error || !QFileInfo(folder).isDir()) {
+    why = QString("The data folder %1 could not be made: %2.")
+              .arg(folder, QString::fromStdString(error ? error.message() : "a file of that name is in the way"));
+    return {};
+  }
   return folder;
 }
 

@@ -20,6 +20,8 @@ struct CommandLine {
   QString Error;
   // Refused for an option the program does not know, which may be one of Qt's own.
   bool UnknownOption = false;
+  // A refusal that a run from the applications menu must see in a window: it has no terminal.
+  bool ShowInWindow = false;
 
   bool Has(const QString& name) const { return Switches.contains(name); }
 };
@@ -39,7 +41,8 @@ QString VersionText();
 int AnswerWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 // The folder of the user's own program data, where the installed program keeps its records;
-// created when missing. Empty when the system names none.
-QString UserDataFolder();
+// created when missing. Empty, with why saying so and for what reason, when the system names
+// none or it cannot be made.
+QString UserDataFolder(QString& why);
 
 }  // namespace lumetra

@@ -13,7 +13,6 @@ FeedbackWindows::FeedbackWindows(QWidget* parent) : parent_(parent) {}
 
 FeedbackWindows::~FeedbackWindows() {
   // The windows may already have gone with their parent; QPointer then holds null.
-  delete illustrate_.data();
   delete explain_.data();
   delete response_.data();
 }
@@ -24,18 +23,16 @@ void FeedbackWindows::Prepare(const Feedback& feedback) {
   response_->MsgLbl->setText(QString::fromStdString(feedback.Headline));
   explain_->SetLines(feedback.ExplainList);
   explain_->MoreCmd->setVisible(feedback.MoreVisible);
-  if (feedback.MoreVisible) {
-    if (illustrate_ == nullptr) illustrate_ = new Illustrate(parent_);
-    illustrate_->Prepare(feedback.Picture);
-  }
+  picture_ = feedback.Picture;
 }
 
 void FeedbackWindows::ShowResponse(const Feedback& feedback) {
   Prepare(feedback);
   if (response_->exec() != Response::Why) return;
-  if (explain_->exec() != Explain2::More || illustrate_ == nullptr) return;
-  illustrate_->exec();
-  delete illustrate_.data();
+  if (explain_->exec() != Explain2::More) return;
+  Illustrate illustrate(parent_);
+  illustrate.Prepare(picture_);
+  illustrate.exec();
 }
 
 }  // namespace lumetra

@@ -9,13 +9,13 @@ class QWidget;
 namespace lumetra {
 
 class Explain2;
-class Illustrate;
 class Response;
 
 // The tutor's feedback on the screen: the verdict in Response, its explanation in Explain2 and
 // the illustration behind "More". Response is made on first use and afterwards only hidden;
-// Explain2 is refilled for each verdict; Illustrate is made when an illustration is prepared and
-// unloaded when closed, so each illustration starts from the designed state.
+// Explain2 is refilled for each verdict; Illustrate is made from the prepared illustration when
+// More is chosen and unloaded when closed, so each illustration starts from the designed state
+// and none shows what an earlier verdict left in it.
 class FeedbackWindows : public FeedbackView {
  public:
   explicit FeedbackWindows(QWidget* parent);
@@ -33,7 +33,7 @@ class FeedbackWindows : public FeedbackView {
   QWidget* parent_;
   QPointer<Response> response_;
   QPointer<Explain2> explain_;
-  QPointer<Illustrate> illustrate_;
+  Illustration picture_;
 };
 
 }  // namespace lumetra

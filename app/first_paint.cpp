@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
+#include <utility>
 
 namespace lumetra {
 
@@ -31,6 +33,30 @@ class FirstPaintWatcher : public QObject {
   }
 };
 
+// Waits for the window's own first paint event, then runs the work after it.
+class PaintedOnce : public QObject {
+ public:
+  PaintedOnce(QWidget& window, std::function<void()> then)
+      : QObject(&window), then_(std::move(then)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        then_();
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
+};
+
 }  // namespace
 
 std::int64_t MonotonicNanoseconds() {
@@ -42,6 +68,10 @@ std::int64_t MonotonicNanoseconds() {
 void ExitAfterFirstPaint() {
   QCoreApplication::instance()->installEventFilter(
       new FirstPaintWatcher(QCoreApplication::instance()));
+}
+
+void AfterFirstPaint(QWidget& window, std::function<void()> then) {
+  new PaintedOnce(window, std::move(then));
 }
 
 }  // namespace lumetra

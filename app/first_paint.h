@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+class QWidget;
 
 namespace lumetra {
 
@@ -12,5 +15,10 @@ std::int64_t MonotonicNanoseconds();
 // "first-paint <MonotonicNanoseconds()>" on standard output. For measuring start-up from outside;
 // the bare Qt program of the benchmarks does the same, so both are timed alike.
 void ExitAfterFirstPaint();
+
+// Runs then once the window has been painted for the first time, on the next turn of the event
+// loop: for start-up work that the first picture need not wait for. Nothing runs when the window
+// goes before it is painted.
+void AfterFirstPaint(QWidget& window, std::function<void()> then);
 
 }  // namespace lumetra

@@ -1,15 +1,14 @@
 #include <QApplication>
+#include <QMessageBox>
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/file_size_signal.h"
 #include "app/measuring.h"
 #include "app/session_end.h"
 #include "app/start_up.h"
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
-#include "widgets/program_art.h"
-#include "workspace/mdiform1.h"
-#include "workspace/title.h"
 
 namespace {
 
@@ -22,6 +21,7 @@ QStringList Arguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lumetra::IgnoreFileSizeSignal();
   QCoreApplication::setOrganizationName("Lumetra");
   QCoreApplication::setApplicationName("Lumetra");
   QCoreApplication::setApplicationVersion(LUMETRA_VERSION);
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   // Help, the version and the teacher password need no window, nor a display.
   lumetra::CommandLine line = lumetra::ReadCommandLine(Arguments(argc, argv));
   using Request = lumetra::CommandLine::Request;
-  if (line.request != Request::Run && !line.UnknownOption) {
+  if (line.request != Request::Run && !line.UnknownOption && !line.ShowInWindow) {
     QCoreApplication terminal(argc, argv);
     return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
   }
@@ -38,17 +38,19 @@ int main(int argc, char** argv) {
   // application takes those away before the command line is read again.
   QApplication app(argc, argv);
   line = lumetra::ReadCommandLine(QApplication::arguments());
-  if (line.request != Request::Run) return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
-  QApplication::setWindowIcon(lumetra::ProgramIcon());
+  if (line.request != Request::Run) {
+    if (line.ShowInWindow) QMessageBox::critical(nullptr, "Lumetra", line.Error);
+    return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
+  }
   QGuiApplication::setDesktopFileName("org.lumetra.Lumetra");
 
   lumetra::TutorState state;
   state.RecordPath = line.RecordPath;
   // A run ended by the system (log-out, shut-down, a signal) keeps the student's progress.
   lumetra::SessionEnd sessionEnd(state);
-  lumetra::MDIForm1 frame;
-  lumetra::WindowHub windows(state, frame);
-  // The title and the greeting come first; the frame opens once the user has signed in.
+  // The title and the greeting come first; the frame and the windows in it are made once the
+  // user has signed in.
+  lumetra::WindowHub windows(state);
   lumetra::StartUp start(windows, [] { QApplication::quit(); });
   lumetra::MeasureIfAsked(line, start);
   start.Begin();

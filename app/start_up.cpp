@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <utility>
 
+#include "app/first_paint.h"
 #include "app/window_hub.h"
 #include "core/user_dialogs.h"
+#include "widgets/program_art.h"
 #include "workspace/greeting.h"
 #include "workspace/mdiform1.h"
 #include "workspace/title.h"
@@ -17,12 +19,14 @@ StartUp::StartUp(WindowHub& windows, std::function<void()> endProgram)
 StartUp::~StartUp() = default;
 
 // Between the title and the frame a message box may be the only window: the run goes on until
-// the frame is up.
+// the frame is up. The program's icon, painted at every size a window manager may ask for, comes
+// right after the title's first picture.
 void StartUp::Begin() {
   QApplication::setQuitOnLastWindowClosed(false);
   title_ = std::make_unique<Title>();
   connect(title_.get(), &Title::clicked, this, &StartUp::ShowGreeting);
   connect(title_.get(), &Title::closedWithoutClick, this, &StartUp::Cancel);
+  AfterFirstPaint(*title_, [] { QApplication::setWindowIcon(ProgramIcon()); });
   title_->show();
 }
 

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStatusBar>
 
 #include "app/feedback_windows.h"
 #include "core/tutor_state.h"
@@ -179,19 +180,51 @@ struct WindowHub::Impl {
       impl_.exiting = true;  // the record has been saved on the way here
       impl_.hub.Frame().close();
     }
+    void ShowStatusMessage(const std::string& text) override {
+      impl_.hub.Frame().statusBar()->showMessage(QString::fromStdString(text));
+    }
 
    private:
     Impl& impl_;
   };
 
+  // The program's message boxes: over the frame once there is one, on their own before (the
+  // greeting's checks and the "Coach" question come before the frame is made).
+  class BoxesOverFrame final : public UserDialogs {
+   public:
+    explicit BoxesOverFrame(WindowHub& hub) : hub_(hub) {}
+    void Inform(DialogIcon icon, std::string_view title, std::string_view text) override {
+      MessageBoxes(hub_.frame_).Inform(icon, title, text);
+    }
+    DialogAnswer Ask(DialogIcon icon, std::string_view title, std::string_view text,
+                     DialogButtons buttons) override {
+      return MessageBoxes(hub_.frame_).Ask(icon, title, text, buttons);
+    }
+
+   private:
+    WindowHub& hub_;
+  };
+
+  // The response, explanation and illustration windows, over the frame, made with the first
+  // verdict.
+  class FeedbackOverFrame final : public FeedbackView {
+   public:
+    explicit FeedbackOverFrame(WindowHub& hub) : hub_(hub) {}
+    void ShowResponse(const Feedback& feedback) override {
+      if (windows_ == nullptr) windows_ = std::make_unique<FeedbackWindows>(&hub_.Frame());
+      windows_->ShowResponse(feedback);
+    }
+
+   private:
+    WindowHub& hub_;
+    std::unique_ptr<FeedbackWindows> windows_;
+  };
+
   Impl(WindowHub& hub, UserDialogs* dialogs, FeedbackView* response)
       : hub(hub),
-        messageBoxes(&hub.Frame()),
-        feedbackWindows(response == nullptr ? std::make_unique<FeedbackWindows>(&hub.Frame())
-                                            : nullptr),
         ports{dialogs != nullptr ? *dialogs : messageBoxes,
               situation,
-              response != nullptr ? *response : *feedbackWindows,
+              response != nullptr ? *response : feedbackWindows,
               windows} {}
 
   ~Impl() {
@@ -222,8 +255,8 @@ struct WindowHub::Impl {
   }
 
   WindowHub& hub;
-  MessageBoxes messageBoxes;
-  std::unique_ptr<FeedbackWindows> feedbackWindows;
+  BoxesOverFrame messageBoxes{hub};
+  FeedbackOverFrame feedbackWindows{hub};
   SituationRelay situation{*this};
   Windows windows{*this};
   TutorPorts ports;
@@ -236,23 +269,37 @@ struct WindowHub::Impl {
   QMetaObject::Connection frameClosing;
 };
 
-WindowHub::WindowHub(TutorState& state, MDIForm1& frame)
-    : state_(state), frame_(frame), impl_(std::make_unique<Impl>(*this, nullptr, nullptr)) {
-  WatchFrame();
-}
+WindowHub::WindowHub(TutorState& state) : WindowHub(state, nullptr, nullptr, nullptr) {}
+
+WindowHub::WindowHub(TutorState& state, UserDialogs& dialogs, FeedbackView& response)
+    : WindowHub(state, nullptr, &dialogs, &response) {}
 
 WindowHub::WindowHub(TutorState& state, MDIForm1& frame, UserDialogs& dialogs,
-                               FeedbackView& response)
-    : state_(state), frame_(frame), impl_(std::make_unique<Impl>(*this, &dialogs, &response)) {
-  WatchFrame();
+                     FeedbackView& response)
+    : WindowHub(state, &frame, &dialogs, &response) {}
+
+WindowHub::WindowHub(TutorState& state, MDIForm1* frame, UserDialogs* dialogs,
+                     FeedbackView* response)
+    : state_(state), frame_(frame), impl_(std::make_unique<Impl>(*this, dialogs, response)) {
+  if (frame_ != nullptr) WatchFrame();
 }
 
 WindowHub::~WindowHub() = default;
 
+// Nobody sees the frame before the user has signed in, so it is made then, on first use.
+MDIForm1& WindowHub::Frame() {
+  if (frame_ == nullptr) {
+    ownFrame_ = std::make_unique<MDIForm1>();
+    frame_ = ownFrame_.get();
+    WatchFrame();
+  }
+  return *frame_;
+}
+
 // Closing the frame by its close box keeps the student's progress as Exit does. A user kept in
 // memory only (no record found or prepared) leaves the file alone.
 void WindowHub::WatchFrame() {
-  impl_->frameClosing = QObject::connect(&frame_, &MDIForm1::closing, [this] {
+  impl_->frameClosing = QObject::connect(frame_, &MDIForm1::closing, [this] {
     if (!impl_->exiting && state_.RecordStatus != 0) SaveUserRecord(state_, Dialogs());
     if (impl_->tutorial != nullptr) impl_->tutorial->close();
     impl_->exiting = true;
@@ -260,7 +307,7 @@ void WindowHub::WatchFrame() {
 }
 
 UserDialogs& WindowHub::Dialogs() { return impl_->ports.Dialogs; }
-QWidget* WindowHub::FrameWidget() { return &frame_; }
+QWidget* WindowHub::FrameWidget() { return &Frame(); }
 TutorPorts& WindowHub::Ports() { return impl_->ports; }
 
 void WindowHub::OpenProblemWindows() {
@@ -268,25 +315,25 @@ void WindowHub::OpenProblemWindows() {
   ShowGeneric();
 }
 
-void WindowHub::ShowGeneric() { frame_.ShowChild(&impl_->GenericWindow()); }
+void WindowHub::ShowGeneric() { Frame().ShowChild(&impl_->GenericWindow()); }
 
 // The first showing loads the window, which builds the bank and the table and picks a problem.
 void WindowHub::ShowSituate() {
   if (impl_->situate != nullptr) {
-    frame_.ShowChild(impl_->situate);
+    Frame().ShowChild(impl_->situate);
     return;
   }
   auto* situate = new Situate(*this);
   impl_->situate = situate;
   situate->Load();
-  frame_.ShowChild(situate);
+  Frame().ShowChild(situate);
 }
 
-void WindowHub::ShowSpread() { ShowTool<Spread>(frame_, *this); }
-void WindowHub::ShowZTable() { ShowTool<ZTable>(frame_, *this); }
-void WindowHub::ShowCalculator() { ShowTool<Calculator>(frame_, *this); }
+void WindowHub::ShowSpread() { ShowTool<Spread>(Frame(), *this); }
+void WindowHub::ShowZTable() { ShowTool<ZTable>(Frame(), *this); }
+void WindowHub::ShowCalculator() { ShowTool<Calculator>(Frame(), *this); }
 void WindowHub::ShowInfo() {
-  Info dialog(&frame_);
+  Info dialog(&Frame());
   dialog.exec();
 }
 void WindowHub::ShowTutorial(int which) {
@@ -305,8 +352,8 @@ void WindowHub::OpenTutorial(QWidget* tutorial) {
   impl_->tutorial = tutorial;
   QObject::connect(tutorial, &QObject::destroyed, impl_->tutorialWatch.get(), [this, tutorial] {
     const bool replaced = impl_->tutorial != nullptr && impl_->tutorial.data() != tutorial;
-    if (impl_->exiting || replaced || !frame_.isVisible()) return;
-    if (frame_.Area()->subWindowList().isEmpty()) OpenProblemWindows();
+    if (impl_->exiting || replaced || frame_ == nullptr || !frame_->isVisible()) return;
+    if (frame_->Area()->subWindowList().isEmpty()) OpenProblemWindows();
   });
   tutorial->show();
   tutorial->raise();
@@ -314,13 +361,14 @@ void WindowHub::OpenTutorial(QWidget* tutorial) {
 }
 
 void WindowHub::CloseZTable() {
-  for (QMdiSubWindow* window : frame_.Area()->subWindowList()) {
+  if (frame_ == nullptr) return;
+  for (QMdiSubWindow* window : frame_->Area()->subWindowList()) {
     if (auto* table = qobject_cast<ZTable*>(window->widget())) table->Unload();
   }
 }
 
 void WindowHub::ShowHelpTerm() {
-  HelpTerm dialog(&frame_);
+  HelpTerm dialog(&Frame());
   dialog.exec();
 }
 

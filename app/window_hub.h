@@ -16,12 +16,16 @@ class MDIForm1;
 std::vector<int> TutorWindowCodes();
 
 // The hub of the running program's windows: the one place that knows every window folder. It
-// creates each window when it is first shown, owns the Qt implementations of the tutor's ports,
-// and maps each tutor action code to its window.
+// creates each window when it is first shown, the frame included, owns the Qt implementations of
+// the tutor's ports, and maps each tutor action code to its window. Until the frame is made the
+// message boxes stand alone.
 class WindowHub : public ProgramWindows {
  public:
-  WindowHub(TutorState& state, MDIForm1& frame);
-  // With other message boxes and another response window in place of the real ones (tests).
+  // The running program's hub, with a frame of its own made when it is first asked for.
+  explicit WindowHub(TutorState& state);
+  // The same with other message boxes and another response window in place of the real ones.
+  WindowHub(TutorState& state, UserDialogs& dialogs, FeedbackView& response);
+  // Around a frame that the caller made and keeps (tests).
   WindowHub(TutorState& state, MDIForm1& frame, UserDialogs& dialogs, FeedbackView& response);
   ~WindowHub() override;
   WindowHub(const WindowHub&) = delete;
@@ -31,7 +35,9 @@ class WindowHub : public ProgramWindows {
   UserDialogs& Dialogs() override;
   TutorPorts& Ports() override;
   QWidget* FrameWidget() override;
-  MDIForm1& Frame() { return frame_; }
+  // The frame, made (hidden) on the first call.
+  MDIForm1& Frame();
+  bool HasFrame() const { return frame_ != nullptr; }
 
   void OpenProblemWindows() override;
   void ShowGeneric() override;
@@ -58,11 +64,14 @@ class WindowHub : public ProgramWindows {
 
  private:
   struct Impl;
+  WindowHub(TutorState& state, MDIForm1* frame, UserDialogs* dialogs, FeedbackView* response);
   void WatchFrame();
   void OpenTutorial(QWidget* tutorial);
 
   TutorState& state_;
-  MDIForm1& frame_;
+  MDIForm1* frame_;
+  // The frame the hub made itself; it goes after the windows in it (impl_).
+  std::unique_ptr<MDIForm1> ownFrame_;
   std::unique_ptr<Impl> impl_;
 };
 

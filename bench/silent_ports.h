@@ -37,6 +37,7 @@ class SilentWindows : public TutorWindows {
   void ApplyWorkspace(const WorkspaceBoxes&) override {}
   void ShowMainWindow() override {}
   void CloseFrame() override {}
+  void ShowStatusMessage(const std::string&) override {}
 };
 
 struct SilentPorts {

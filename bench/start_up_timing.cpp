@@ -3,9 +3,13 @@
 // print the moment on the shared monotonic clock and end). Also the peak memory of each, and the
 // program's time from the greeting's last "Next" to the painted workspace.
 //
-//   start_up_timing <bare Qt program> <lumetra> [runs]
+// The starts come in batches; batches go on until the ratio of two batches in a row agrees
+// within 0.03 (at most twelve batches), and the figures are taken over every batch.
 //
-// Prints one row per figure, tab-separated: key, median, unit, spread (lower..upper quartile).
+//   start_up_timing <bare Qt program> <lumetra> <platform> [starts per batch]
+//
+// Prints one row per figure, tab-separated: key@platform, median, unit, spread, note.
+#include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -14,11 +18,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/temporary_folder.h"
@@ -49,6 +55,8 @@ Run Start(const std::string& program, const char* option) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  // Qt's warnings about the platform would bury the table; a failed run is counted instead.
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::string path = program;
   std::string switchText = option;
   char* argv[] = {path.data(), switchText.data(), nullptr};
@@ -89,14 +97,28 @@ double Quantile(std::vector<double> values, double q) {
   return values[low] + (at - static_cast<double>(low)) * (values[high] - values[low]);
 }
 
-void PrintRow(const char* key, const std::vector<double>& values, const char* unit) {
-  std::printf("%s\t%.3f\t%s\tquartiles %.1f..%.1f\n", key, Quantile(values, 0.5), unit,
-              Quantile(values, 0.25), Quantile(values, 0.75));
-}
+// The figures of one platform: each row's key carries the platform's name.
+class Table {
+ public:
+  explicit Table(std::string platform) : platform_(std::move(platform)) {}
 
-void PrintRatio(const char* key, const std::vector<double>& of, const std::vector<double>& to) {
+  void Row(const char* key, const std::vector<double>& values, const char* unit) const {
+    std::printf("%s@%s\t%.3f\t%s\tquartiles %.1f..%.1f\n", key, platform_.c_str(),
+                Quantile(values, 0.5), unit, Quantile(values, 0.25), Quantile(values, 0.75));
+  }
+
+  // A ratio has no unit nor spread; the note (the batches) goes last.
+  void Ratio(const char* key, double ratio, const std::string& note) const {
+    std::printf("%s@%s\t%.3f\t\t\t%s\n", key, platform_.c_str(), ratio, note.c_str());
+  }
+
+ private:
+  std::string platform_;
+};
+
+double RatioOfMedians(const std::vector<double>& of, const std::vector<double>& to) {
   const double base = Quantile(to, 0.5);
-  std::printf("%s\t%.3f\t\t\n", key, base > 0 ? Quantile(of, 0.5) / base : 0.0);
+  return base > 0 ? Quantile(of, 0.5) / base : 0.0;
 }
 
 // Milliseconds from the start to the first paint and megabytes of peak memory, per run.
@@ -114,18 +136,52 @@ struct Series {
     Milliseconds.push_back(static_cast<double>(painted - run.Started) / 1e6);
     Megabytes.push_back(static_cast<double>(run.PeakKilobytes) / 1024.0);
   }
+
+  void Append(const Series& more) {
+    Milliseconds.insert(Milliseconds.end(), more.Milliseconds.begin(), more.Milliseconds.end());
+    Megabytes.insert(Megabytes.end(), more.Megabytes.begin(), more.Megabytes.end());
+    Failed += more.Failed;
+  }
 };
+
+// One batch: the bare program and the program alternating, each pair in the other order so
+// neither always follows the other, and a scripted sign-in after each pair.
+struct Batch {
+  Series Bare;
+  Series Program;
+  std::vector<double> SignIn;
+  int SignInFailed = 0;
+
+  Batch(const std::string& bare, const std::string& program, int starts) {
+    for (int i = 0; i < starts; ++i) {
+      if (i % 2 == 0) Bare.Add(Start(bare, "--exit-after-first-paint"));
+      Program.Add(Start(program, "--exit-after-first-paint"));
+      if (i % 2 == 1) Bare.Add(Start(bare, "--exit-after-first-paint"));
+      const Run scripted = Start(program, "--time-sign-in");
+      const std::int64_t took = Reading(scripted.Output, "sign-in");
+      if (scripted.Ok && took > 0) SignIn.push_back(static_cast<double>(took) / 1e6);
+      else ++SignInFailed;
+    }
+  }
+
+  double Ratio() const { return RatioOfMedians(Program.Milliseconds, Bare.Milliseconds); }
+};
+
+constexpr double Agreement = 0.03;
+constexpr int MaxBatches = 12;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s <bare Qt program> <lumetra> [runs]\n", argv[0]);
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s <bare Qt program> <lumetra> <platform> [starts per batch]\n",
+                 argv[0]);
     return 2;
   }
   const std::string bare = std::filesystem::absolute(argv[1]).string();
   const std::string program = std::filesystem::absolute(argv[2]).string();
-  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
+  const Table table(argv[3]);
+  const int starts = argc > 4 ? std::max(2, std::atoi(argv[4])) : 21;
   // The scripted sign-in writes a record file in the working directory: give it one of its own.
   lumetra::testing::InTemporaryFolder scratch;
 
@@ -135,26 +191,35 @@ int main(int argc, char** argv) {
   Series programSeries;
   std::vector<double> signIn;
   int signInFailed = 0;
-  for (int i = 0; i < runs; ++i) {
-    // Alternating, and each pair in the other order, so neither always follows the other.
-    if (i % 2 == 0) bareSeries.Add(Start(bare, "--exit-after-first-paint"));
-    programSeries.Add(Start(program, "--exit-after-first-paint"));
-    if (i % 2 == 1) bareSeries.Add(Start(bare, "--exit-after-first-paint"));
-    const Run scripted = Start(program, "--time-sign-in");
-    const std::int64_t took = Reading(scripted.Output, "sign-in");
-    if (scripted.Ok && took > 0) signIn.push_back(static_cast<double>(took) / 1e6);
-    else ++signInFailed;
+  std::string ratios;
+  bool settled = false;
+  double last = 0;
+  for (int n = 1; n <= MaxBatches && !settled; ++n) {
+    const Batch batch(bare, program, starts);
+    bareSeries.Append(batch.Bare);
+    programSeries.Append(batch.Program);
+    signIn.insert(signIn.end(), batch.SignIn.begin(), batch.SignIn.end());
+    signInFailed += batch.SignInFailed;
+    const double ratio = batch.Ratio();
+    std::fprintf(stderr, "  %s batch %d: start-up ratio %.3f\n", argv[3], n, ratio);
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%s%.2f", ratios.empty() ? "batches " : " ", ratio);
+    ratios += figure;
+    settled = n > 1 && std::fabs(ratio - last) <= Agreement;
+    last = ratio;
   }
+  ratios += settled ? " (settled)" : " (not settled)";
   if (bareSeries.Failed + programSeries.Failed + signInFailed > 0) {
     std::fprintf(stderr, "runs without a first paint: bare %d, program %d, sign-in %d\n",
                  bareSeries.Failed, programSeries.Failed, signInFailed);
   }
-  PrintRow("StartUpBare", bareSeries.Milliseconds, "ms");
-  PrintRow("StartUpProgram", programSeries.Milliseconds, "ms");
-  PrintRatio("StartUpRatio", programSeries.Milliseconds, bareSeries.Milliseconds);
-  PrintRow("PeakMemoryBare", bareSeries.Megabytes, "MB");
-  PrintRow("PeakMemoryProgram", programSeries.Megabytes, "MB");
-  PrintRatio("PeakMemoryRatio", programSeries.Megabytes, bareSeries.Megabytes);
-  PrintRow("SignInToWorkspace", signIn, "ms");
+  table.Row("StartUpBare", bareSeries.Milliseconds, "ms");
+  table.Row("StartUpProgram", programSeries.Milliseconds, "ms");
+  table.Ratio("StartUpRatio", RatioOfMedians(programSeries.Milliseconds, bareSeries.Milliseconds),
+              ratios);
+  table.Row("PeakMemoryBare", bareSeries.Megabytes, "MB");
+  table.Row("PeakMemoryProgram", programSeries.Megabytes, "MB");
+  table.Ratio("PeakMemoryRatio", RatioOfMedians(programSeries.Megabytes, bareSeries.Megabytes), "");
+  table.Row("SignInToWorkspace", signIn, "ms");
   return bareSeries.Milliseconds.empty() || programSeries.Milliseconds.empty() ? 1 : 0;
 }

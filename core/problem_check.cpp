@@ -80,6 +80,12 @@ bool IsInterval(std::string_view token) {
   return IsNumber(token.substr(0, hyphen), false) && IsNumber(token.substr(hyphen + 1));
 }
 
+// An interval whose high bound is below its low bound ("49-45").
+bool IsReversed(std::string_view interval) {
+  const std::size_t hyphen = interval.find('-', 1);
+  return Val(interval.substr(hyphen + 1)) < Val(interval.substr(0, hyphen));
+}
+
 // The nineteen topics of the tutor's vocabulary.
 bool IsTopic(std::string_view name) { return TopicIndex(name) > 0 || name == "sum-squares"; }
 
@@ -154,9 +160,14 @@ Fault CheckData(std::string_view data, char digit) {
       if (!IsInterval(tokens[i])) {
         return At(ProblemField::Data, Quoted(tokens[i]) + " is not an interval such as \"45-49\".");
       }
+      if (IsReversed(tokens[i])) {
+        return At(ProblemField::Data, "The interval " + Quoted(tokens[i]) + " ends below its start.");
+      }
     } else if (!StartsWithNumber(tokens[i])) {
       return At(ProblemField::Data, "The " + std::string(frequency ? "frequency " : "score ") +
                                         Quoted(tokens[i]) + " is not a number.");
+    } else if (frequency && Val(tokens[i]) < 0) {
+      return At(ProblemField::Data, "The frequency " + Quoted(tokens[i]) + " is below 0.");
     }
   }
   return std::nullopt;

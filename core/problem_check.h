@@ -28,10 +28,11 @@ struct ProblemFault {
 // The longest situation, question or data text a problem may have, in characters.
 constexpr int ProblemTextLimit = 4000;
 
-// Whether the tutor can solve the problem as the built-in ones: a type letter and a data-form
-// digit, a goal the tutor knows, topic/value pairs of known topics with numbers, score data of
-// the form the digit names, and every field within its width. The data and the given pairs are
-// read as the bank stores them (see ToProblemRec). The first fault found, or none.
+// Whether the problem has the form of the built-in ones: a type letter and a data-form digit, a
+// goal the tutor knows, topic/value pairs of known topics with numbers, score data of the form
+// the digit names (intervals low to high, frequencies not below 0), and every field within its
+// width. The data and the given pairs are read as the bank stores them (see ToProblemRec). The
+// first fault found, or none. Whether the tutor then solves it is tutor/solvable_problem.h.
 std::optional<ProblemFault> CheckProblem(const ProblemTexts& texts);
 
 // The problem as the bank holds it: the type, the given pairs and the goal trimmed, runs of blanks

@@ -38,6 +38,8 @@ constexpr std::array<FieldLine, 6> kFieldLines = {{
     {"goal", &ProblemTexts::Goal, ProblemField::Goal},
 }};
 constexpr std::string_view kEnd = "end";
+// The first line of a problem file of any version starts so.
+constexpr std::string_view kVersionAt = "Lumetra problems, version ";
 
 std::string Escaped(std::string_view text) {
   std::string line;
@@ -148,7 +150,6 @@ class LineReader {
 };
 
 std::optional<ProblemFileResult> CheckHeader(LineReader& reader) {
-  constexpr std::string_view kVersionAt = "Lumetra problems, version ";
   const std::string_view header = reader.AtEnd() ? std::string_view() : reader.Take();
   if (header == ProblemFileHeader) return std::nullopt;
   if (header.substr(0, kVersionAt.size()) == kVersionAt && IsTextLine(header)) {
@@ -212,6 +213,109 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// A file opened for reading, closed on every path out of the scope that holds it. Opening never
+// waits: a FIFO or a device opens at once and is then refused as not a regular file.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(const char* path) : fd_(::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {}
+  ~ReadOnlyFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+  bool Opened() const { return fd_ >= 0; }
+
+  bool IsRegular() const {
+    struct stat info {};
+    return ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
+  }
+
+  // Reads up to size bytes, fewer only at the end of the file; -1 on an error.
+  ssize_t ReadUpTo(char* data, std::size_t size) {
+    std::size_t got = 0;
+    while (got < size) {
+      const ssize_t done = ::read(fd_, data + got, size - got);
+      if (done < 0 && errno == EINTR) continue;
+      if (done < 0) return -1;
+      if (done == 0) break;
+      got += static_cast<std::size_t>(done);
+    }
+    return static_cast<ssize_t>(got);
+  }
+
+ private:
+  int fd_;
+};
+
+// The file a path names once every symbolic link on the way is followed, so that a save through
+// a link replaces the file it points to. A link that leads nowhere names the file it would make.
+std::filesystem::path FollowedLinks(const std::filesystem::path& path) {
+  constexpr int kMostLinks = 40;  // as the system gives up on a loop
+  std::filesystem::path target = path;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) break;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target;
+}
+
+bool SameFile(const struct stat& a, const std::string& path) {
+  struct stat b {};
+  return ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether a file begins with the first line of a problem file of any version.
+bool StartsAsProblemFile(const std::string& path) {
+  ReadOnlyFile file(path.c_str());
+  std::array<char, kVersionAt.size()> start{};
+  const ssize_t got = file.Opened() ? file.ReadUpTo(start.data(), start.size()) : -1;
+  return got >= 0 && std::string_view(start.data(), static_cast<std::size_t>(got)) == kVersionAt;
+}
+
+// The temporary file a new problem file is written into, beside the file it is to replace. It
+// closes its descriptor and removes itself on every path but the one that renames it into place.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::filesystem::path& target)
+      : path_((target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string()) {
+    fd_ = ::mkstemp(path_.data());
+  }
+  ~TemporaryFile() {
+    Close();
+    if (fd_ != kRenamed) ::unlink(path_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  bool Opened() const { return fd_ >= 0; }
+  int Descriptor() const { return fd_; }
+
+  // Closes the file; false, with errno set, when the close reports an error.
+  bool Close() {
+    if (fd_ < 0) return true;
+    const int fd = fd_;
+    fd_ = kClosed;
+    return ::close(fd) == 0;
+  }
+
+  // Closes the file and renames it over target; false, with errno set, when either fails.
+  bool RenameOver(const std::filesystem::path& target) {
+    if (!Close() || ::rename(path_.c_str(), target.c_str()) != 0) return false;
+    fd_ = kRenamed;
+    return true;
+  }
+
+ private:
+  static constexpr int kClosed = -1;
+  static constexpr int kRenamed = -2;
+  std::string path_;
+  int fd_ = kClosed;
+};
+
 }  // namespace
 
 std::string ProblemFileText(const TutorState& state) {
@@ -248,6 +352,7 @@ ProblemFileResult ParseProblemFile(std::string_view text) {
     if (auto failure = ReadProblem(reader, texts, lineOf)) return *failure;
     if (const auto fault = CheckProblem(texts)) return Failure(LineOfField(lineOf, fault->Field), fault->Reason);
     result.Problems.push_back(ToProblemRec(texts));
+    result.ProblemLines.push_back(lineOf[0]);
   }
   if (reader.AtEnd()) {
     return Failure(reader.NextLineNo(), "The file has no last line \"end\"; it may have been cut short.");
@@ -260,47 +365,49 @@ ProblemFileResult ParseProblemFile(std::string_view text) {
 }
 
 ProblemFileResult ReadProblemFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Failure(0, SystemError("The file cannot be opened"));
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return Failure(0, "This is not a file that can be read.");
-  }
+  ReadOnlyFile file(path.c_str());
+  if (!file.Opened()) return Failure(0, SystemError("The file cannot be opened"));
+  if (!file.IsRegular()) return Failure(0, "This is not a file that can be read.");
   std::string text;
   std::array<char, 65536> chunk{};
   for (;;) {
-    const ssize_t done = ::read(fd, chunk.data(), chunk.size());
-    if (done < 0 && errno == EINTR) continue;
-    if (done < 0) {
-      const ProblemFileResult failure = Failure(0, SystemError("The file cannot be read"));
-      ::close(fd);
-      return failure;
-    }
-    if (done == 0) break;
+    const ssize_t done = file.ReadUpTo(chunk.data(), chunk.size());
+    if (done < 0) return Failure(0, SystemError("The file cannot be read"));
     text.append(chunk.data(), static_cast<std::size_t>(done));
+    if (done < static_cast<ssize_t>(chunk.size())) break;
     if (text.size() > ProblemFileLimit) break;  // the parse refuses it
   }
-  ::close(fd);
   return ParseProblemFile(text);
 }
 
+std::optional<std::string> RefusedTarget(const TutorState& state, const std::string& path) {
+  const std::string target = FollowedLinks(path).string();
+  struct stat info {};
+  if (::stat(target.c_str(), &info) != 0) return std::nullopt;  // a new file, or the write says why
+  if (SameFile(info, state.RecordPath)) {
+    return "This is the user record file in use: it holds every student's progress, and a "
+           "problem bank is never written over it. Nothing was written.";
+  }
+  if (S_ISDIR(info.st_mode)) return "This is a folder. Nothing was written.";
+  if (!S_ISREG(info.st_mode)) return "This is not a regular file. Nothing was written.";
+  if (info.st_size > 0 && !StartsAsProblemFile(target)) {
+    return "This file is not a problem file of this program (its first line names no version of "
+           "one), so it is not replaced. Nothing was written.";
+  }
+  return std::nullopt;
+}
+
 ProblemFileResult WriteProblemFile(const TutorState& state, const std::string& path) {
-  const std::filesystem::path target(path);
-  std::string temporary =
-      (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return Failure(0, SystemError("The file cannot be written"));
+  if (const std::optional<std::string> refused = RefusedTarget(state, path)) return Failure(0, *refused);
+  const std::filesystem::path target = FollowedLinks(path);
+  TemporaryFile temporary(target);
+  if (!temporary.Opened()) return Failure(0, SystemError("The file cannot be written"));
   // The new file keeps the old one's permissions; a first file gets the usual ones.
   struct stat old {};
-  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  bool ok = WriteAll(fd, ProblemFileText(state)) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-  int error = ok ? 0 : errno;
-  if (::close(fd) != 0 && ok) ok = false, error = errno;
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) ok = false, error = errno;
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    errno = error;
+  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  const int fd = temporary.Descriptor();
+  if (!WriteAll(fd, ProblemFileText(state)) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0 ||
+      !temporary.RenameOver(target)) {
     return Failure(0, SystemError("The file cannot be written"));
   }
   SyncFolder(target.parent_path());

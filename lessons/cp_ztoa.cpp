@@ -22,10 +22,17 @@ const TutorWords kWords{
      "One way is to look the number up in the table directly: scroll with the arrow and put the "
      "number found into the text box.",
      "Another way is to type the number into the z-score box and use the z-table.",
-     "The z-table is available in the program from the Tools menu."},
+     "The z-table is available in the program from the Tools menu.",
+     "The question asks for the share above 130, the red portion. The area above z = 2 is 1 "
+     "minus the area below it:\n1 - .9772 = .0228\nSo about 2.28% of people have IQs above 130."},
     {"Click the Next button to see the red portion.", "Click the Next button.", "Click the Next button.", {},
-     "Click any button to go on."},
+     "Click the Next button.", "Click any button to go on."},
 };
+
+// Area Above = 1 − .9772 = .0228
+FormulaTerm AreaAboveWorked() {
+  return Row({Txt("Area Above"), Op("="), Txt("1"), Op("−"), Txt(".9772"), Op("="), Txt(".0228")});
+}
 
 }  // namespace
 
@@ -51,7 +58,10 @@ CP_ZtoA::CP_ZtoA(ProgramWindows& windows) : ComputationTutor(windows, "CP_ZtoA")
   DataLbl = AddDataLabels(IQ130Data, 3120, 120);
   ZScoreText = AddBox("ZScoreText", "Z-Score:", 3120, 1140, 1095, 1095);
   AreaText = AddBox("AreaText", "Area Below:", 3120, 1500, 1095, 1095);
-  DemoPic = AddWorkedPicture("DemoPic", {IQ130Worked()}, IQ130WorkedWords, {3120, 2040, 2400, 900});
+  AboveText = AddBox("AboveText", "Area Above:", 3120, 1860, 1095, 1095);
+  DemoPic = AddWorkedPicture("DemoPic", {IQ130Worked()}, IQ130WorkedWords, {3120, 2340, 2400, 900});
+  AbovePic = AddWorkedPicture("AbovePic", {AreaAboveWorked()}, "Area Above = 1 - .9772 = .0228",
+                              {3120, 2340, 2400, 900});
 
   Load(kWords, {
       {.Text = 1, .Guide = 1, .Hide = {SituationLbl, ZTLbl1, ZTLbl2, ZTableList, GuidePic1, GuidePic2},
@@ -59,6 +69,7 @@ CP_ZtoA::CP_ZtoA(ProgramWindows& windows) : ComputationTutor(windows, "CP_ZtoA")
       {.Text = 2, .Guide = 2, .Hide = {PicLbl, ExplainPic}, .Show = {ZTLbl1, ZTLbl2, ZTableList, GuidePic1}},
       {.Show = {GuidePic2, DemoPic}, .Writes = {{ZScoreText, " 2"}, {AreaText, ""}}},
       {.Text = 3, .Guide = 4, .Also = [this] { LookUpArea(); }},
+      {.Text = 4, .Guide = 5, .Hide = {DemoPic}, .Show = {AbovePic}, .Writes = {{AboveText, ".0228"}}},
   });
 }
 

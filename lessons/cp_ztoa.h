@@ -12,8 +12,8 @@ namespace lumetra {
 
 class SpeechBubble;
 
-// The share of IQs above 130: the red part of the curve, then the area below z = 2 read from the
-// table or looked up from the z-score typed.
+// The share of IQs above 130: the red part of the curve, the area below z = 2 read from the
+// table or looked up from the z-score typed, and last the share above, 1 minus that area.
 class CP_ZtoA : public ComputationTutor {
   Q_OBJECT
 
@@ -31,7 +31,9 @@ class CP_ZtoA : public ComputationTutor {
   std::array<QLabel*, 3> DataLbl{};
   QLineEdit* ZScoreText;
   QLineEdit* AreaText;
+  QLineEdit* AboveText;
   FormulaPicture* DemoPic;
+  FormulaPicture* AbovePic;
 
  private:
   // The area below the z-score typed, unless its first digit is 4 or more.

@@ -9,6 +9,7 @@
 
 #include "core/lesson_curve.h"
 #include "core/tutor_state.h"
+#include "widgets/animation.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/lesson_parts.h"
 #include "widgets/program_windows.h"
@@ -22,6 +23,11 @@ namespace {
 const QColor& kRed = LessonRed;
 const QColor& kGreen = LessonGreen;
 const QColor& kWhite = LessonWhite;
+// The outline that keeps each square of the standard deviation lesson apart from the others.
+const QColor kSquareOutline(0, 128, 0);
+// A deviation over its score's bar: an open box in dark red from the score to the mean, so the
+// bar is seen whole, ending at its score.
+const QColor kDarkRed(128, 0, 0);
 
 constexpr const char* kNext = "Click the Next button.";
 constexpr const char* kAnimation = "Click the Animation button.";
@@ -128,9 +134,9 @@ struct UnitPlace {
 constexpr UnitPlace kMeanBlocksStart[] = {{7, 4}, {8, 3}, {8, 4}, {9, 2}, {9, 3}, {9, 4}};
 constexpr UnitPlace kMeanBlocksEnd[] = {{4, 6}, {4, 5}, {5, 6}, {5, 5}, {6, 5}, {11, 5}};
 
-// The SD lesson's scores in tens, and the blocks between each score and the mean 60:
-// (left, row, width) in units.
-constexpr int kSDBars[] = {3, 6, 6, 4, 6};
+// The SD lesson's scores 30, 70, 90, 40, 70 in tens, and the blocks between each score and the
+// mean 60: (left, row, width) in units.
+constexpr int kSDBars[] = {3, 7, 9, 4, 7};
 struct Stretch {
   double Left;
   double Row;
@@ -231,6 +237,7 @@ void Instruct::BuildControls() {
   NextCmd->setDefault(true);
   AnimateCmd = MakeLessonButton(this, "AnimateCmd", "Animation", TwipsRect(4080, 4800, 1575, 375));
   connect(AnimateCmd, &QPushButton::clicked, this, &Instruct::AnimateClick);
+  animation_ = new Animation(*this);
 
   ExplainPic = MakeLessonPicture(this, "ExplainPic", "Lesson picture", TwipsPoint(4080, 840),
                                  TwipsSize(4095, 3855), kWhite);
@@ -287,8 +294,10 @@ void Instruct::BackClick() {
   ShowPage();
 }
 
-// The step moves on before anything is drawn, so the first press shows step 1.
+// The step moves on before anything is drawn, so the first press shows step 1. A press while
+// the blocks still move is not counted.
 void Instruct::AnimateClick() {
+  if (animation_->Running()) return;
   state_.AnimStep = state_.AnimStep >= state_.AnimStepMax ? 0 : state_.AnimStep + 1;
   if (const LessonPlan* lesson = FindLesson(state_.LessonTopic)) (this->*lesson->Animate)();
 }
@@ -382,42 +391,71 @@ void Instruct::AnimateMean() {
   for (int i = 0; i < DotCount; ++i) {
     MoveBlock(i, kMeanBlocksEnd[i].Left * u.X - 75, kMeanBlocksEnd[i].Top * u.Y);
   }
-  SetGuide(kAnyButton);
+  animation_->Then([this] { SetGuide(kAnyButton); });
+  animation_->Start();
 }
 
 // ---- Standard deviation ----
 
 void Instruct::ShowSDLesson() { DrawSDStep(); }
 
-// Step 0 the scores as bars with their deviations in red; step 1 the deviations alone beside
-// the mean line, in green; step 2 each deviation grown into its square.
+// Step 0 the scores as bars with their deviations outlined over them; step 1 the deviations
+// alone beside the mean line, in green; step 2 each deviation grown into its square, every
+// square outlined and the mean line over them, so the five can be told apart and counted.
 void Instruct::DrawSDStep() {
   units_ = UnitsOf(*ExplainPic, 13, 9);
   const LessonUnits u = units_;
   Dot[0]->hide();
   const int step = state_.AnimStep;
-  if (step == 0 || step == 1) {
-    ExplainPic->Clear();
-    DrawSDFrame();
+  if (step == 2) {
+    DrawSquares();
+    SetGuide(kNext);
+    return;
   }
+  ExplainPic->Clear();
+  DrawSDFrame();
   if (step == 0) {
     for (int k = 1; k <= 5; ++k) {
       state_.BarHeights[k] = kSDBars[k - 1];
       ExplainPic->FilledBox(2 * u.X + 25, k * u.Y, u.X * (2 + state_.BarHeights[k]), k * u.Y + 240,
                             kRed);
     }
-  } else if (step == 1) {
+  } else {
     ExplainPic->SetForeColor(Qt::black);
     ExplainPic->Line(8 * u.X, u.Y, 8 * u.X, 6 * u.Y);
   }
   for (int i = 1; i <= 5; ++i) {
     const Stretch s = kSDStretches[i - 1];
-    const double width = s.Width * u.X;
-    ShowBlock(i, QRectF(s.Left * u.X, s.Row * u.Y, width, step == 2 ? width : 250.0),
-              step == 0 ? kRed : kGreen);
+    ShowBlock(i, QRectF(s.Left * u.X, s.Row * u.Y, s.Width * u.X, 250.0), step == 0 ? kRed : kGreen);
+    Dot[i]->setAutoFillBackground(step != 0);
+    Dot[i]->setFrameStyle(step == 0 ? QFrame::Box : QFrame::NoFrame);
+    SetTextColour(Dot[i], kDarkRed);
   }
-  if (step == 0 || step == 1) ShowFormula("SD = sqr(Sum-of-Square/Number)");
+  ShowFormula("SD = sqr(Sum-of-Square/Number)");
   if (step != 0) SetGuide(kNext);
+}
+
+// The squares are drawn into the picture in place of the blocks: all filled first, then all
+// outlined, then the mean line, so where two squares meet both edges stay in sight.
+void Instruct::DrawSquares() {
+  const LessonUnits u = units_;
+  for (int i = 1; i <= 5; ++i) Dot[i]->hide();
+  auto square = [&](const Stretch& s) {
+    const double side = s.Width * u.X;
+    return QRectF(s.Left * u.X, s.Row * u.Y, side, side);
+  };
+  for (const Stretch& s : kSDStretches) {
+    const QRectF r = square(s);
+    ExplainPic->FilledBox(r.left(), r.top(), r.right(), r.bottom(), kGreen);
+  }
+  ExplainPic->SetFillStyle(DrawingSurface::FillStyle::Transparent);
+  ExplainPic->SetForeColor(kSquareOutline);
+  for (const Stretch& s : kSDStretches) {
+    const QRectF r = square(s);
+    ExplainPic->Box(r.left(), r.top(), r.right(), r.bottom());
+  }
+  ExplainPic->SetForeColor(Qt::black);
+  ExplainPic->Line(8 * u.X, u.Y, 8 * u.X, 6 * u.Y);
 }
 
 // ---- Z-score ----
@@ -445,12 +483,15 @@ void Instruct::AnimateZScore() {
   const double start = 5 * units_.X - 100;
   const QRectF place(start, 5 * units_.Y + 350, 250, 200);
   ShowCaption(3, place, "40");
+  const double unit = units_.X;
   for (int k = 1; k <= 300; ++k) {
-    PlaceDot(3, place.translated(units_.X * k / 300, 0));
-    PaintStep(0.5);
+    animation_->Then([this, place, unit, k] { PlaceDot(3, place.translated(unit * k / 300, 0)); }, 0.5);
   }
-  Dot[3]->setText("46");
-  SetGuide(kNext);
+  animation_->Then([this] {
+    Dot[3]->setText("46");
+    SetGuide(kNext);
+  });
+  animation_->Start();
 }
 
 // ---- Standard score ----
@@ -525,26 +566,30 @@ void Instruct::ShowCaption(int index, QRectF place, const QString& text) {
 }
 
 // Twenty moves across, then twenty down (or up), the block turning green on the way. A block
-// already at its place does not move, and no time is spent on it.
+// already at its place turns green without moving, and no time is spent on it. The moves are
+// queued on the animation, to be painted one by one.
 void Instruct::MoveBlock(int index, double x, double y) {
   const QRectF start = dotPlace_[index];
   const double dx = (x - start.left()) / 20;
   const double dy = (y - start.top()) / 20;
-  QRectF place = start;
+  auto moveTo = [this, index, start](double left, double top, bool green) {
+    return [this, index, place = QRectF(QPointF(left, top), start.size()), green] {
+      if (green) SetBackground(Dot[index], kGreen);
+      PlaceDot(index, place);
+    };
+  };
+  if (dx == 0.0 && dy == 0.0) {
+    animation_->Then(moveTo(start.left(), start.top(), true), 0);
+    return;
+  }
   for (int k = 1; k <= 20 && dx != 0.0; ++k) {
-    place.moveLeft(k == 20 ? x : start.left() + dx * k);
-    PlaceDot(index, place);
-    PaintStep();
+    animation_->Then(moveTo(k == 20 ? x : start.left() + dx * k, start.top(), false));
   }
-  for (int k = 1; k <= 20; ++k) {
-    SetBackground(Dot[index], kGreen);
-    if (dy == 0.0) continue;
-    place.moveTop(k == 20 ? y : start.top() + dy * k);
-    PlaceDot(index, place);
-    PaintStep();
+  const double left = dx != 0.0 ? x : start.left();
+  for (int k = 1; k <= 20 && dy != 0.0; ++k) {
+    animation_->Then(moveTo(left, k == 20 ? y : start.top() + dy * k, true));
   }
+  if (dy == 0.0) animation_->Then(moveTo(left, start.top(), true), 0);
 }
-
-void Instruct::PaintStep(double paces) { PaintAndPause(*this, paces); }
 
 }  // namespace lumetra

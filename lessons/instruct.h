@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace lumetra {
 
+class Animation;
 class DrawingSurface;
 class ProgramWindows;
 struct TutorState;
@@ -30,6 +31,8 @@ class Instruct : public QDialog {
 
   // Where a Dot block sits and how big it is, in twips of the picture.
   QRectF DotPlace(int index) const { return dotPlace_[index]; }
+  // The Animation button's motion, while it runs.
+  const Animation& Motion() const { return *animation_; }
 
   QLabel* Image1;
   QLabel* Label1;
@@ -74,6 +77,7 @@ class Instruct : public QDialog {
 
   void DrawHistogramFrame();
   void DrawSDFrame();
+  void DrawSquares();
   void DrawNormalFrame(double unitsDown);
   void DrawOrdinates();
   void DrawStandardCurve();
@@ -85,9 +89,9 @@ class Instruct : public QDialog {
   void ShowBlock(int index, QRectF place, const QColor& colour);
   void ShowCaption(int index, QRectF place, const QString& text);
   void MoveBlock(int index, double x, double y);
-  void PaintStep(double paces = 1.0);
 
   TutorState& state_;
+  Animation* animation_ = nullptr;
   LessonUnits units_;
   std::array<QRectF, DotCount> dotPlace_{};
 };

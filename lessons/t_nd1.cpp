@@ -8,6 +8,7 @@
 
 #include "core/text.h"
 #include "core/tutor_state.h"
+#include "widgets/animation.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/lesson_parts.h"
 #include "widgets/program_windows.h"
@@ -117,6 +118,7 @@ void T_ND1::BuildControls() {
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(50);
   connect(Timer1, &QTimer::timeout, this, &T_ND1::CoinTick);
+  animation_ = new Animation(*this);
 }
 
 void T_ND1::Load() {
@@ -130,7 +132,7 @@ void T_ND1::Load() {
   ShowHeadsList(false);
   for (int i = 3; i <= 5; ++i) HeadNumLbl[i]->hide();
   DrawFrame();
-  DrawCurveInTwips(*DisplayPic, units_, 0, 1, 0.05, kFigureColour);
+  DrawDemonstrationCurve(*DisplayPic, units_, 0, 1, 0.05, kFigureColour);
   ShowExplanation(0);
   GuideLbl->setText(kStartGuide);
   state_.AnimStep = 0;
@@ -141,9 +143,10 @@ void T_ND1::done(int result) {
   QDialog::done(result);
 }
 
-// Stages 1 to 4 once each, in order; later presses do nothing.
+// Stages 1 to 4 once each, in order; later presses do nothing, nor does a press while a stage
+// still moves.
 void T_ND1::PileClick() {
-  if (state_.AnimStep >= 5) return;
+  if (state_.AnimStep >= 5 || animation_->Running()) return;
   ++state_.AnimStep;
   switch (state_.AnimStep) {
     case 1: StartCoinToss(); break;
@@ -215,55 +218,50 @@ void T_ND1::CoinTick() {
 
 // ---- Stage 2: the pile ----
 
-void T_ND1::PlaceHeadLabel(int index, double x, double y) {
-  HeadNumLbl[index]->move(static_cast<int>(x / TwipsPerPixel), static_cast<int>(y / TwipsPerPixel));
+void T_ND1::PlaceHeadLabel(int index, QPointF at) {
+  HeadNumLbl[index]->move(static_cast<int>(at.x() / TwipsPerPixel),
+                          static_cast<int>(at.y() / TwipsPerPixel));
 }
 
-void T_ND1::SlideHeadLabel(int index, double& x, double& y, double dx, double dy, int moves) {
-  for (int k = 0; k < moves; ++k) {
-    x += dx;
-    y += dy;
-    PlaceHeadLabel(index, x, y);
-    PaintAndPause(*this, kSlidePaces);
+// Queues the moves of a label by a step each; returns where it ends.
+QPointF T_ND1::SlideHeadLabel(int index, QPointF from, QPointF by, int moves) {
+  for (int k = 1; k <= moves; ++k) {
+    animation_->Then([this, index, at = from + by * k] { PlaceHeadLabel(index, at); }, kSlidePaces);
   }
+  return from + by * moves;
 }
 
 // The first number of the list leaves it.
 void T_ND1::DropHeadNumbers() { HeadNumText->setText(HeadNumText->text().mid(3)); }
 
-// The first three numbers of the list drop onto their places on the scale, 3, 5 and 6 heads.
+// The first three numbers of the list drop onto their places on the scale, 3, 5 and 6 heads:
+// each label appears at the top and is painted at every move on its way.
 void T_ND1::ShowPile() {
   Timer1->stop();
   ShowHeadsList(true);
   DrawFrame();
-  const double down = 0.03 * units_.Y;
-  const double across = units_.X / 20;
+  const QPointF down(0, 0.03 * units_.Y);
+  const QPointF across(units_.X / 20, 0);
   const double y0 = 200 + units_.Y;
+  auto appear = [this](int index, QPointF at) {
+    animation_->Then([this, index, at] {
+      PlaceHeadLabel(index, at);
+      HeadNumLbl[index]->show();
+    }, kSlidePaces);
+    return at;
+  };
+  auto drop = [this] { animation_->Then([this] { DropHeadNumbers(); }, 0); };
 
-  double x = 2.5 * units_.X;
-  double y = y0;
-  PlaceHeadLabel(3, x, y);
-  HeadNumLbl[3]->show();
-  SlideHeadLabel(3, x, y, 0, down, 100);
-  DropHeadNumbers();
-
-  x = 3.5 * units_.X;
-  y = y0;
-  PlaceHeadLabel(4, x, y);
-  HeadNumLbl[4]->show();
-  SlideHeadLabel(4, x, y, 0, down, 100);
-  SlideHeadLabel(4, x, y, across, 0, 20);
-  DropHeadNumbers();
-
-  x = 4.5 * units_.X;
-  y = y0;
-  PlaceHeadLabel(5, x, y);
-  HeadNumLbl[5]->show();
-  SlideHeadLabel(5, x, y, across, 0, 20);
-  SlideHeadLabel(5, x, y, 0, down, 100);
-  DropHeadNumbers();
-
-  ShowExplanation(2);
+  SlideHeadLabel(3, appear(3, {2.5 * units_.X, y0}), down, 100);
+  drop();
+  QPointF at = SlideHeadLabel(4, appear(4, {3.5 * units_.X, y0}), down, 100);
+  SlideHeadLabel(4, at, across, 20);
+  drop();
+  at = SlideHeadLabel(5, appear(5, {4.5 * units_.X, y0}), across, 20);
+  SlideHeadLabel(5, at, down, 100);
+  drop();
+  animation_->Then([this] { ShowExplanation(2); });
+  animation_->Start();
 }
 
 // ---- Stages 3 and 4: the histogram and the curve ----
@@ -278,25 +276,31 @@ void T_ND1::ShowHistogram() {
   const LessonUnits u = units_;
   for (int k = 2; k <= 8; ++k) {
     for (int j = 1; j <= state_.BarHeights[k]; ++j) {
-      DisplayPic->FilledBox((k - 0.5) * u.X + 20, (5 - 0.5 * j) * u.Y + 20, (k + 0.5) * u.X - 20,
-                            (5.5 - 0.5 * j) * u.Y - 20, kFigureColour);
-      PaintAndPause(*this, kHistogramBoxPaces);
+      animation_->Then([this, u, k, j] {
+        DisplayPic->FilledBox((k - 0.5) * u.X + 20, (5 - 0.5 * j) * u.Y + 20, (k + 0.5) * u.X - 20,
+                              (5.5 - 0.5 * j) * u.Y - 20, kFigureColour);
+      }, kHistogramBoxPaces);
     }
   }
-  ShowExplanation(3);
+  animation_->Then([this] { ShowExplanation(3); });
+  animation_->Start();
 }
 
 // The curve in ever narrower strips: 0.8, 0.5, 0.25 and 0.05 wide.
 void T_ND1::ShowConvergence() {
   double width = 0.8;
   for (int pass = 1; pass <= 4; ++pass) {
-    DrawFrame();
-    DrawCurveInTwips(*DisplayPic, units_, 0, 1, width, kFigureColour);
+    animation_->Then([this, width] {
+      DrawFrame();
+      DrawDemonstrationCurve(*DisplayPic, units_, 0, 1, width, kFigureColour);
+    }, kConvergencePassPaces);
     width -= 0.05 * (7 - pass);
-    PaintAndPause(*this, kConvergencePassPaces);
   }
-  ShowExplanation(4);
-  GuideLbl->setText(kExploreGuide);
+  animation_->Then([this] {
+    ShowExplanation(4);
+    GuideLbl->setText(kExploreGuide);
+  });
+  animation_->Start();
 }
 
 }  // namespace lumetra

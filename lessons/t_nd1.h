@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointF>
 #include <array>
 #include <functional>
 
@@ -13,6 +14,7 @@ class QTimer;
 
 namespace lumetra {
 
+class Animation;
 class DrawingSurface;
 class ProgramWindows;
 struct TutorState;
@@ -36,6 +38,8 @@ class T_ND1 : public QDialog {
   // One tick of Timer1: a coin falls one step or lands.
   void CoinTick();
   int TickNo() const { return tickNo_; }
+  // The motion of the pile, histogram and convergence stages, while it runs.
+  const Animation& Motion() const { return *animation_; }
 
   QLabel* Label1;
   QWidget* Shape1;
@@ -65,11 +69,12 @@ class T_ND1 : public QDialog {
   void ShowHistogram();
   void ShowConvergence();
   void ShowHeadsList(bool visible);
-  void PlaceHeadLabel(int index, double x, double y);
-  void SlideHeadLabel(int index, double& x, double& y, double dx, double dy, int moves);
+  void PlaceHeadLabel(int index, QPointF at);
+  QPointF SlideHeadLabel(int index, QPointF from, QPointF by, int moves);
   void DropHeadNumbers();
 
   TutorState& state_;
+  Animation* animation_ = nullptr;
   LessonUnits units_;
   CoinSource coin_;
   int tickNo_ = 0;

@@ -32,6 +32,9 @@ constexpr const char* kGuides[] = {
     "Try each scrollbar, then press Update button.",
 };
 
+// The largest z the picture shows.
+constexpr int kScaleEnd = 4;
+
 QString NumberText(double value) { return QString::fromStdString(Str(value)); }
 QString NumberText(int value) { return QString::fromStdString(Str(value)); }
 
@@ -129,7 +132,7 @@ void T_ND2::DrawCurve(double mean, double sd, double width) {
   units_ = UnitsOf(*CurvePic, 10, 6);
   CurvePic->Clear();
   DrawCurveFrame(*CurvePic, units_, 2, 8, -5);
-  DrawCurveInTwips(*CurvePic, units_, mean, sd, width, LessonRed);
+  DrawDemonstrationCurve(*CurvePic, units_, mean, sd, width, LessonRed);
 }
 
 void T_ND2::ShowTexts(int explanation, int guide) {
@@ -137,9 +140,18 @@ void T_ND2::ShowTexts(int explanation, int guide) {
   GuideLbl->setText(QString::fromStdString(state_.PageGuide[guide]));
 }
 
+// A mean beyond the scale's right end (z = 4) leaves the peak out of the picture, and with a
+// small SD nothing of the curve shows: the guide line says why and what to do.
 void T_ND2::ChangeClick() {
-  DrawCurve(NewMean->value(), NewDeviation->value(), NewStep->value() / 100.0);
-  GuideLbl->setText(QString::fromStdString(state_.PageGuide[3]));
+  const int mean = NewMean->value();
+  DrawCurve(mean, NewDeviation->value(), NewStep->value() / 100.0);
+  if (mean > kScaleEnd) {
+    GuideLbl->setText(QString("The mean %1 is off the scale: set a mean of %2 or less.")
+                          .arg(mean)
+                          .arg(kScaleEnd));
+  } else {
+    GuideLbl->setText(QString::fromStdString(state_.PageGuide[3]));
+  }
 }
 
 // The first press tells the third feature; every later one how to play with the curve.

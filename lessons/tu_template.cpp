@@ -25,17 +25,20 @@ constexpr int RowStep = 270;
 constexpr int WorkshopLeft = 4440;
 constexpr int WorkshopTop = 960;
 
-// The palette of variable names, row by row (one label of the third row is blank).
+// The palette: the eighteen topic names of the problem template itself, with its captions, so
+// what the student practises here is what the template takes (one label of the last row is
+// blank). Row by row: the means, the standard deviations and the z-scores, the areas and the
+// totals.
 constexpr const char* Palette[4][5] = {
-    {"mean", "z-score", "area-below", "area1", "total"},
-    {"mean2", "t-score", "area-above", "area2", "num"},
-    {"sd", "score", "area-between", "gre", ""},
-    {" sd2", "score2", "variance", "act", nullptr},
+    {"mean", "sd", "z-score", "percent-below", "total-scores"},
+    {"mean2", " sd2", "z-score2", "percent-below2", "total-squares"},
+    {"score", "number", "t-score", "percent-above", "sum-squares"},
+    {"score2", "variance", "", "percent-between", nullptr},
 };
 
-// The third column holds the longest names.
-constexpr int PaletteLeft[5] = {120, 1140, 2160, 3600, 4620};
-constexpr int PaletteWidth[5] = {1000, 1000, 1420, 1000, 900};
+// The fourth and fifth columns hold the longest names.
+constexpr int PaletteLeft[5] = {120, 840, 1740, 2640, 4200};
+constexpr int PaletteWidth[5] = {660, 840, 840, 1500, 1380};
 
 QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
   auto* frame = new QGroupBox(caption, parent);
@@ -130,19 +133,19 @@ QLineEdit* Tu_Template::ValueBox(QWidget* frame, const QString& name, int left, 
 
 void Tu_Template::BuildWorkshop() {
   Workshop = Frame(this, "Workshop", "Workshop", TwipsRect(WorkshopLeft, WorkshopTop, 5880, 4200));
-  GivenFrm = Frame(Workshop, "GivenFrm", "Given", TwipsRect(120, 240, 2760, 2280));
+  GivenFrm = Frame(Workshop, "GivenFrm", "Given:", TwipsRect(120, 240, 2760, 2280));
   for (int i = 0; i < GivenRows; ++i) {
     GLbl[i] = Slot(GivenFrm, QString("GLbl_%1").arg(i), 120, 300 + RowStep * i, 1320);
     GText[i] = ValueBox(GivenFrm, QString("GText_%1").arg(i), 1500, 300 + RowStep * i, 1140);
   }
-  QueryFrm = Frame(Workshop, "QueryFrm", "Query", TwipsRect(3000, 240, 2760, 1440));
+  QueryFrm = Frame(Workshop, "QueryFrm", "Subgoals:", TwipsRect(3000, 240, 2760, 1440));
   for (int i = 0; i < QueryRows; ++i) {
     QLbl[i] = Slot(QueryFrm, QString("QLbl_%1").arg(i), 120, 300 + RowStep * i, 1320);
     QText[i] = ValueBox(QueryFrm, QString("QText_%1").arg(i), 1500, 300 + RowStep * i, 1140);
   }
-  FinalFrm = Frame(Workshop, "FinalFrm", "Final Query", TwipsRect(3000, 1680, 2760, 840));
+  FinalFrm = Frame(Workshop, "FinalFrm", "Final Goal:", TwipsRect(3000, 1680, 2760, 840));
   FQLbl = Slot(FinalFrm, "FQLbl", 120, 270, 1320);
-  AnswerLbl = ExplainText(FinalFrm, "AnswerLbl", "Your Answer:", 1500, 270, 1140, 240);
+  AnswerLbl = ExplainText(FinalFrm, "AnswerLbl", "Answer:", 1500, 270, 1140, 240);
   AnswerText = ValueBox(FinalFrm, "AnswerText", 1500, 540, 1140);
 }
 
@@ -183,7 +186,8 @@ void Tu_Template::DropOnSlot(QLabel* slot, const QString& caption) {
   if (slots_.contains(slot)) slot->setText(caption);
 }
 
-// The sample problem and its filled template; the explanation gives way to it.
+// The sample problem and its template filled as the tutor solves it: the share above 115 is
+// 1 minus the area below z = 1, 1 - .8413 = .1587. The explanation gives way to it.
 void Tu_Template::Example() {
   EmptySlots();
   ExplainLbl->hide();
@@ -197,7 +201,8 @@ void Tu_Template::Example() {
   } filled[] = {
       {GLbl[0], GText[0], "mean", "100"},        {GLbl[1], GText[1], "sd", "15"},
       {GLbl[2], GText[2], "score", "115"},       {QLbl[0], QText[0], "z-score", "1"},
-      {FQLbl, AnswerText, "area-below", ".84"},
+      {QLbl[1], QText[1], "percent-below", ".8413"},
+      {FQLbl, AnswerText, "percent-above", ".1587"},
   };
   for (const auto& row : filled) {
     row.Slot->setText(row.Name);

@@ -112,9 +112,9 @@ int main(int argc, char** argv) {
   QTemporaryDir records;  // the pictures leave no user record behind
   TutorState state;
   state.RecordPath = QDir(records.path()).filePath("s_rec1.dat").toStdString();
-  MDIForm1 frame;
-  WindowHub windows(state, frame);
+  WindowHub windows(state);
   TakeStartUp(camera, state, windows.Dialogs());
+  MDIForm1& frame = windows.Frame();
 
   state.UserName = "Ann";
   state.UserMode = StudentMode;

@@ -108,7 +108,8 @@ void ClassView::BuildTable() {
 }
 
 void ClassView::Load() {
-  const std::vector<UserRecord> records = ReadUserRecords(windows_.Dialogs(), windows_.State().RecordPath);
+  const std::vector<UserRecord> records =
+      ReadUserRecords(windows_.Dialogs(), windows_.State().RecordPath);
   ClassTable->setRowCount(static_cast<int>(records.size()));
   for (int row = 0; row < ClassTable->rowCount(); ++row) {
     const UserRecord& record = records[row];

@@ -26,6 +26,7 @@
 #include "teacher/problem_grid.h"
 #include "teacher/savefile.h"
 #include "teacher/teacher_controls.h"
+#include "tutor/solvable_problem.h"
 #include "widgets/problem_bank_setting.h"
 #include "widgets/program_windows.h"
 #include "widgets/twips.h"
@@ -265,6 +266,10 @@ bool Modify::EditedProblem(ProblemRec& problem, const char* refused) {
     return false;
   }
   problem = ToProblemRec(texts);
+  if (const std::optional<std::string> reason = UnsolvableReason(problem)) {
+    Refuse(QString("The problem is not %1: the tutor cannot solve it.\n%2").arg(refused, Text(*reason)));
+    return false;
+  }
   return true;
 }
 
@@ -325,6 +330,10 @@ void Modify::SaveBankFile() {
     Refuse("Choose a file name first.");
     return;
   }
+  if (const std::optional<std::string> why = RefusedTarget(windows_.State(), QFile::encodeName(path).toStdString())) {
+    windows_.Dialogs().Inform(DialogIcon::Exclamation, "Problem File", ProblemFileMessage(path, 0, *why).toStdString());
+    return;
+  }
   if (QFileInfo::exists(path)) {
     const std::string question = QString("Replace the file \"%1\"?").arg(path).toStdString();
     if (windows_.Dialogs().Ask(DialogIcon::Question, "Problem File", question, DialogButtons::YesNo) !=
@@ -347,7 +356,7 @@ void Modify::LoadBankFile() {
 }
 
 bool Modify::SaveBankTo(const QString& path) {
-  const ProblemFileResult written = WriteProblemFile(windows_.State(), QFile::encodeName(path).toStdString());
+  const ProblemFileResult written = WriteSolvableProblemFile(windows_.State(), QFile::encodeName(path).toStdString());
   if (!written.Ok()) {
     windows_.Dialogs().Inform(DialogIcon::Exclamation, "Problem File",
                               ProblemFileMessage(path, 0, written.Error).toStdString());
@@ -358,7 +367,7 @@ bool Modify::SaveBankTo(const QString& path) {
 }
 
 bool Modify::LoadBankFrom(const QString& path) {
-  const ProblemFileResult read = ReadProblemFile(QFile::encodeName(path).toStdString());
+  const ProblemFileResult read = ReadSolvableProblemFile(QFile::encodeName(path).toStdString());
   if (!read.Ok()) {
     windows_.Dialogs().Inform(DialogIcon::Exclamation, "Problem File",
                               ProblemFileMessage(path, read.Line, read.Error).toStdString());

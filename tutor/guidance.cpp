@@ -217,6 +217,13 @@ bool ExitWithoutSaving(const FileOutcome& saved, UserDialogs& dialogs) {
          DialogAnswer::Yes;
 }
 
+// The kind of problem a pattern of FindProblem asks for, as the status bar names it.
+std::string KindName(const std::string& pattern) {
+  if (pattern.back() == 'W') return std::string("type ") + pattern.front();
+  if (pattern.front() == 'W') return std::string("data form ") + pattern.back();
+  return "type " + pattern;
+}
+
 }  // namespace
 
 void RunTutorAction(TutorState& state, int code, TutorWindows& windows) {
@@ -284,7 +291,14 @@ std::string NextProblemType(const TutorState& state) {
 }
 
 void SmartNext(TutorState& state, TutorPorts& ports) {
-  const int n = FindProblem(state, NextProblemType(state), ports.Dialogs);
+  const std::string wanted = NextProblemType(state);
+  int n = FindProblem(state, wanted, ports.Dialogs);
+  // A bank without the kind wanted (a teacher's own) still gives the student a problem.
+  if (n <= 0 && wanted != "WW" && state.ProblemCount >= 1) {
+    n = 1;
+    ports.Windows.ShowStatusMessage("The bank has no problem of " + KindName(wanted) +
+                                    ", the kind wanted next; problem 1 is shown instead.");
+  }
   if (n <= 0) return;
   ShowProblem(state, n, ports.Situation);
   PrepareProblem(state, n, ports);

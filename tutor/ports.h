@@ -74,6 +74,8 @@ class TutorWindows {
   virtual void ShowMainWindow() = 0;
   // Closes the frame window, which ends the run.
   virtual void CloseFrame() = 0;
+  // Shows a short note in the frame's status bar.
+  virtual void ShowStatusMessage(const std::string& text) = 0;
 };
 
 // The ports the tutor's procedures need, handed over together.

@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QThread>
 #include <algorithm>
 #include <cmath>
 
@@ -12,8 +11,6 @@
 namespace lumetra {
 
 namespace {
-
-int pace = 10;
 
 QBrush FillBrush(DrawingSurface::FillStyle style, const QColor& colour) {
   switch (style) {
@@ -232,15 +229,6 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
 
 void DrawingSurface::resizeEvent(QResizeEvent*) {
   if (image_.size() != size() * devicePixelRatioF()) MakeImage();
-}
-
-int AnimationPace() { return pace; }
-void SetAnimationPace(int milliseconds) { pace = std::max(0, milliseconds); }
-
-void PaintAndPause(QWidget& window, double paces) {
-  window.repaint();
-  const double wait = pace * std::max(0.0, paces);
-  if (wait >= 1.0) QThread::msleep(static_cast<unsigned long>(wait));
 }
 
 }  // namespace lumetra

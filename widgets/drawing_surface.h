@@ -107,12 +107,4 @@ class DrawingSurface : public QWidget {
   double currentY_ = 0.0;
 };
 
-// How fast the lessons' animations move: every step is painted, then waits this many
-// milliseconds, so motion looks the same on every machine. Tests set it to 0.
-int AnimationPace();
-void SetAnimationPace(int milliseconds);
-// Paints the window's changes at once, then waits the given number of paces; nothing else of the
-// program runs meanwhile.
-void PaintAndPause(QWidget& window, double paces = 1.0);
-
 }  // namespace lumetra

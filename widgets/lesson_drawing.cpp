@@ -32,7 +32,7 @@ void DrawStrips(DrawingSurface& surface, LessonUnits units, const StripRun& run,
   surface.SetFillColor(colour);
   const double axis = 5.0 * units.Y;
   ForEachStrip(run.From, run.To, run.Step, [&](double z) {
-    const double left = (5.0 + z) * units.X;
+    const double left = (5.0 + z) * units.X - run.Width / 2.0;
     const double height = run.HeightPerDensity * LessonDensity(z, run.Mean, run.Sd);
     surface.FilledBox(left, axis - height, left + run.Width, axis, colour);
   });
@@ -45,10 +45,11 @@ void DrawNormalStrips(DrawingSurface& surface, LessonUnits units, double from, d
              colour);
 }
 
-void DrawCurveInTwips(DrawingSurface& surface, LessonUnits units, double mean, double sd,
-                      double width, const QColor& colour) {
+void DrawDemonstrationCurve(DrawingSurface& surface, LessonUnits units, double mean, double sd,
+                            double width, const QColor& colour) {
   DrawStrips(surface, units,
-             {.Step = width, .Mean = mean, .Sd = sd, .Width = 500.0 * width, .HeightPerDensity = 5000.0},
+             {.Step = width, .Mean = mean, .Sd = sd, .Width = width * units.X,
+              .HeightPerDensity = 10.0 * units.Y},
              colour);
 }
 

@@ -30,8 +30,9 @@ void ForEachStrip(double from, double to, double width, Step step) {
 void PrintAt(DrawingSurface& surface, double x, double y, const QString& text);
 
 // A normal curve drawn as solid strips standing on the axis at y = 5 Y: one strip for each z
-// from From to To in steps of Step, starting at x = (5 + z) X, Width wide (in the surface's
-// scale) and HeightPerDensity times the density at z high.
+// from From to To in steps of Step, centred on x = (5 + z) X, Width wide (in the surface's
+// scale) and HeightPerDensity times the density at z high. Centred, each strip stands for the
+// density around its z, so the curve is symmetric about its mean.
 struct StripRun {
   double From = -4.0;
   double To = 4.0;
@@ -45,16 +46,17 @@ void DrawStrips(DrawingSurface& surface, LessonUnits units, const StripRun& run,
                 const QColor& colour);
 
 // The standard normal curve from z = from to z = to as strips 0.05 wide, each from
-// ((5 + z) X, (5 - 10 d) Y) to ((5 + z + 0.05) X, 5 Y): z maps to x = (5 + z) X and a density
-// of 0.1 to one unit Y.
+// ((5 + z - 0.025) X, (5 - 10 d) Y) to ((5 + z + 0.025) X, 5 Y): z maps to x = (5 + z) X and a
+// density of 0.1 to one unit Y.
 void DrawNormalStrips(DrawingSurface& surface, LessonUnits units, double from, double to,
                       const QColor& colour);
 
 // The curve of the normal-distribution demonstrations: strips for z from -4 to 4 in steps of
-// width, each 500 * width twips wide and 5000 twips per unit of density high. The z range stays
-// -4 to 4 whatever the mean, so a curve with a large mean is cut off at the right.
-void DrawCurveInTwips(DrawingSurface& surface, LessonUnits units, double mean, double sd,
-                      double width, const QColor& colour);
+// width, each width units X wide, a density of 0.1 one unit Y high, so the curve reads true on
+// the density axis of DrawCurveFrame. The z range stays -4 to 4 whatever the mean, so a curve
+// with a large mean is cut off at the right.
+void DrawDemonstrationCurve(DrawingSurface& surface, LessonUnits units, double mean, double sd,
+                            double width, const QColor& colour);
 
 // The axes of a normal curve in black: the density axis at x = X from Y to 5 Y with ticks at
 // k Y labelled (5 - k) / 10 (.4 at the top), and the z axis at y = 5 Y from X to 9 X with ticks

@@ -5,6 +5,7 @@
 #include "core/problem_file.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
+#include "tutor/solvable_problem.h"
 #include "widgets/program_settings.h"
 
 namespace lumetra {
@@ -26,7 +27,7 @@ void BuildProblemBank(TutorState& state, UserDialogs& dialogs) {
   InitProblemBank(state);
   const QString path = RememberedProblemFile();
   if (path.isEmpty()) return;
-  const ProblemFileResult read = ReadProblemFile(QFile::encodeName(path).toStdString());
+  const ProblemFileResult read = ReadSolvableProblemFile(QFile::encodeName(path).toStdString());
   if (read.Ok()) {
     ReplaceProblemBank(state, read.Problems);
     return;

@@ -1,5 +1,6 @@
 #include "widgets/program_art.h"
 
+#include <QFontDatabase>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -44,24 +45,44 @@ QPainterPath Ticks(const QRectF& plot) {
 }
 
 // The icon is painted from its vectors at every size asked for, device pixels included, so it
-// is never a scaled bitmap.
+// is never a scaled bitmap. Each size is painted once: every window the program opens hands the
+// window manager the icon at all its sizes.
 class CurveIconEngine : public QIconEngine {
  public:
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
     painter->fillRect(rect, ArtBackground());
     PaintNormalCurve(*painter, rect);
   }
+  // The picture is the same in every mode and state, so the size alone names it.
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    for (const QPixmap& made : painted_) {
+      if (made.size() == size) return made;
+    }
+    QPixmap made = QIconEngine::pixmap(size, mode, state);
+    if (painted_.size() < KeptSizes) painted_.push_back(made);
+    return made;
+  }
   QIconEngine* clone() const override { return new CurveIconEngine; }
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
     return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
   }
+
+ private:
+  static constexpr qsizetype KeptSizes = 16;
+  QList<QPixmap> painted_;
 };
 
 }  // namespace
 
+// The face is named as installed: a face that is missing sends the font system searching for
+// a substitute, which the title window would wait for.
 QFont HeadingFont() {
+  const QStringList serifs = {"Times New Roman", "Liberation Serif", "DejaVu Serif"};
+  const QStringList installed = QFontDatabase::families();
+  const auto found = std::find_if(serifs.begin(), serifs.end(),
+                                  [&](const QString& face) { return installed.contains(face); });
   QFont font;
-  font.setFamilies({"Times New Roman", "Liberation Serif", "DejaVu Serif"});
+  font.setFamilies(found != serifs.end() ? QStringList{*found} : serifs);
   font.setStyleHint(QFont::Serif);
   font.setPointSize(24);
   font.setBold(true);

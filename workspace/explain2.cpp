@@ -36,9 +36,18 @@ Explain2::Explain2(QWidget* parent) : QDialog(parent) {
   connect(OKCmd, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+// The list lays its wrapped lines out when shown; only then does it know where its top is.
+void Explain2::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  ExplainList->scrollToTop();
+}
+
 void Explain2::SetLines(const std::vector<std::string>& lines) {
   ExplainList->clear();
   for (const std::string& line : lines) ExplainList->addItem(QString::fromStdString(line));
+  // The headline and the hint come first: the list opens at its top, however far the last one
+  // was scrolled.
+  ExplainList->scrollToTop();
   // OK takes the focus, so the list opens without a highlighted line and Enter closes it.
   OKCmd->setFocus();
 }

@@ -27,6 +27,9 @@ class Explain2 : public QDialog {
   QListWidget* ExplainList;
   QPushButton* MoreCmd;
   QPushButton* OKCmd;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace lumetra

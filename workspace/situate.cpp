@@ -96,6 +96,10 @@ void Situate::BuildData() {
   DataText->setGeometry(TwipsRect(0, 105, 1575, 2655));
   DataText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   DataText->setAcceptDrops(false);  // the window takes no drops; its pair labels are sources
+  // The problem's data are the student's to read and copy, never to change: a drag out of a
+  // read-only box copies the selection.
+  DataText->setReadOnly(true);
+  DataText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
   ScoresFrm = MakeFrame(this, "ScoresFrm", QString(), TwipsRect(5040, 0, 1335, 2775));
   ScoresFrm->setAccessibleName("Paired data");

@@ -70,6 +70,23 @@ TEST(CommandLineTest, TheDataFolderHoldsTheRecordsAndIsMadeWhenMissing) {
   EXPECT_TRUE(QFileInfo(shared + "/Lumetra").isDir());
 }
 
+// A data folder that cannot be made is named with the reason, in a window too, as the menu's run
+// has no terminal; the record file is never tried in it.
+TEST(CommandLineTest, ADataFolderThatCannotBeMadeIsNamedWithTheReason) {
+  QTemporaryDir home;
+  const QString shared = QDir(home.path()).filePath("share");
+  QFile blocker(shared);  // a file where the folder should be
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const QByteArray saved = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", shared.toLocal8Bit());
+  const CommandLine line = ReadCommandLine({"lumetra", "--data-folder"});
+  qputenv("XDG_DATA_HOME", saved);
+  EXPECT_EQ(line.request, Request::Error);
+  EXPECT_TRUE(line.ShowInWindow);
+  EXPECT_EQ(line.Error, "The data folder " + shared + "/Lumetra could not be made: Not a directory.");
+}
+
 TEST(CommandLineTest, HelpVersionAndRefusalsArePrinted) {
   QCoreApplication::setApplicationName("Lumetra");
   QCoreApplication::setApplicationVersion("1.0");

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -127,8 +128,7 @@ TEST(FeedbackWindows, MoreClosesTheExplanationAndShowsThePreparedIllustration) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-// The illustration window is unloaded when closed: the next one starts from the designed state,
-// while one that was never shown keeps what it was given.
+// The illustration window is unloaded when closed: the next one starts from the designed state.
 TEST(FeedbackWindows, EachVerdictReplacesTheLastOne) {
   FeedbackWindows windows(nullptr);
   {
@@ -157,6 +157,50 @@ TEST(FeedbackWindows, EachVerdictReplacesTheLastOne) {
   EXPECT_EQ(lines, (QStringList{" ", "All your subgoals are right.", " "}));
   EXPECT_TRUE(pictures.empty());
   EXPECT_EQ(query, "");
+}
+
+// An illustration prepared but never looked at leaves nothing behind: the next one shows its
+// own task, or none.
+TEST(FeedbackWindows, AnIllustrationNotShownLeavesNothingForTheNext) {
+  FeedbackWindows windows(nullptr);
+  Feedback first = SubgoalValueMissing();
+  first.Picture.QueryLbl = "percent-above.";
+  {
+    Student student(std::vector<Student::Step>{{"Response", "OkCmd"}});
+    windows.ShowResponse(first);
+  }
+  Feedback second = SubgoalValueMissing();
+  second.Picture = {1, std::nullopt, "mean, number, ", "sd", "variance,"};
+  QString query = "unset";
+  std::vector<int> pictures;
+  Student student({{"Response", "WhyCmd"}, {"Explain2", "MoreCmd"},
+                   {"Illustrate", "CloseCmd", [&](QWidget& illustrate) {
+                      query = static_cast<Illustrate&>(illustrate).QueryLbl->text();
+                      pictures = VisiblePictures(static_cast<Illustrate&>(illustrate));
+                    }}});
+  windows.ShowResponse(second);
+  EXPECT_EQ(query, "");
+  EXPECT_EQ(pictures, std::vector<int>{1});
+}
+
+// The explanation opens at its top, with the headline and the hint in sight, however far the
+// student scrolled the last one.
+TEST(FeedbackWindows, TheExplanationOpensAtItsTop) {
+  FeedbackWindows windows(nullptr);
+  Feedback longOne = GivenMissing();
+  for (int i = 0; i < 40; ++i) longOne.ExplainList.push_back("A line of the workspace summary, " + std::to_string(i));
+  std::vector<int> opened;
+  for (int time = 0; time < 2; ++time) {
+    Student student({{"Response", "WhyCmd"}, {"Explain2", "OKCmd", [&](QWidget& explain) {
+                       auto* list = explain.findChild<QListWidget*>("ExplainList");
+                       QApplication::processEvents();
+                       opened.push_back(list->verticalScrollBar()->value());
+                       ASSERT_GT(list->verticalScrollBar()->maximum(), 0);
+                       list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+                     }}});
+    windows.ShowResponse(longOne);
+  }
+  EXPECT_EQ(opened, (std::vector<int>{0, 0}));
 }
 
 TEST(FeedbackWindows, ClosingTheResponseWithEscapeEndsTheFeedback) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QIcon>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -115,6 +117,48 @@ TEST_F(StartUpTest, TitleComesFirstAndTheFrameOnlyAfterTheGreeting) {
   EXPECT_FALSE(run.start.GreetingWindow()->isVisible());
   EXPECT_TRUE(run.frame.isVisible());
   EXPECT_EQ(run.ended, 0);
+}
+
+// The program's own hub: only the title is made before the user signs in; the frame and the
+// problem windows come after the last "Next", and the program's icon after the title's first
+// picture.
+TEST_F(StartUpTest, OnlyTheTitleIsMadeBeforeSigningIn) {
+  const auto made = [](const char* name) {
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets()) count += widget->objectName() == name;
+    return count;
+  };
+  QApplication::setWindowIcon(QIcon());
+  TutorState state;
+  RecordingDialogs dialogs;
+  FakeFeedbackView response;
+  WindowHub windows(state, dialogs, response);
+  StartUp start(windows, [] {});
+  start.Begin();
+  EXPECT_TRUE(QApplication::windowIcon().isNull());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(start.TitleWindow()));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }));
+  EXPECT_FALSE(windows.HasFrame());
+  for (const char* name : {"MDIForm1", "Generic", "Situate", "Greeting"}) {
+    EXPECT_EQ(made(name), 0) << name;
+  }
+
+  QTest::mouseClick(start.TitleWindow(), Qt::LeftButton);
+  Greeting& greeting = *start.GreetingWindow();
+  QTest::mouseClick(greeting.NextCmd, Qt::LeftButton);  // refused: no name yet
+  ASSERT_EQ(dialogs.shown.size(), 1U);
+  EXPECT_FALSE(windows.HasFrame());
+
+  QTest::keyClicks(greeting.UserNameText, "Ann");
+  greeting.StudentRad->click();
+  greeting.NotInClassRad->click();
+  dialogs.answers.push_back(DialogAnswer::No);
+  greeting.NextCmd->click();
+  EXPECT_FALSE(windows.HasFrame());
+  greeting.NextCmd->click();
+  ASSERT_TRUE(windows.HasFrame());
+  EXPECT_TRUE(windows.Frame().isVisible());
+  for (const char* name : {"MDIForm1", "Generic", "Situate"}) EXPECT_EQ(made(name), 1) << name;
 }
 
 // No and Cancel open the problem windows; Yes opens the tutorials' contents, whose Cancel opens them.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -244,6 +246,33 @@ TEST_F(WindowHubTest, TheSystemMenuOpensTheTeachersWindowsModally) {
   }
   EXPECT_TRUE(dialogs.shown.empty());
   QDir::setCurrent(home);
+}
+
+// The program's own hub makes its frame when first asked for it, once; its message boxes stand
+// alone before that and open over the frame afterwards.
+TEST(ProgramHub, MakesTheFrameWhenFirstAskedAndPutsTheBoxesOverIt) {
+  // The parent of the box the hub shows, once it is open; nothing when none opened.
+  const auto parentOfBox = [](UserDialogs& boxes) {
+    std::optional<QWidget*> parent;
+    QTimer::singleShot(0, [&parent] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      parent = box->parentWidget();
+      box->button(QMessageBox::Ok)->click();
+    });
+    boxes.Inform(DialogIcon::Information, "Message", "Enter your name first.");
+    return parent;
+  };
+  TutorState state;
+  WindowHub hub(state);
+  EXPECT_FALSE(hub.HasFrame());
+  EXPECT_EQ(parentOfBox(hub.Dialogs()), std::optional<QWidget*>(nullptr));
+  EXPECT_FALSE(hub.HasFrame());
+  MDIForm1& frame = hub.Frame();
+  EXPECT_EQ(&hub.Frame(), &frame);
+  EXPECT_EQ(hub.FrameWidget(), &frame);
+  EXPECT_FALSE(frame.isVisible());
+  EXPECT_EQ(parentOfBox(hub.Dialogs()), std::optional<QWidget*>(&frame));
 }
 
 // A teacher edits a problem and saves the bank; the next run gives it to a student.

@@ -1,5 +1,7 @@
 #include "core/problem_file.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -78,7 +80,7 @@ TEST_F(ProblemFileTest, TextsWithBreaksBackslashesAndAccentsComeBackAsWritten) {
 }
 
 TEST_F(ProblemFileTest, ASecondSaveReplacesTheFileWithTheOldPermissions) {
-  WriteText("bank.dat", "old contents");
+  WriteText("bank.dat", std::string(ProblemFileHeader) + "\nold contents");
   std::filesystem::permissions("bank.dat", std::filesystem::perms(0640));
   ASSERT_TRUE(WriteProblemFile(state, "bank.dat").Ok());
   EXPECT_TRUE(ReadProblemFile("bank.dat").Ok());
@@ -160,6 +162,82 @@ TEST_F(ProblemFileTest, MissingFilesAndFoldersAreNotRead) {
   EXPECT_EQ(ReadProblemFile("folder.dat").Error, "This is not a file that can be read.");
   WriteText("huge.dat", std::string(ProblemFileLimit + 1, 'x'));
   EXPECT_EQ(ReadProblemFile("huge.dat").Error, "The file is too large to be a problem file.");
+}
+
+// A FIFO, remembered or chosen, is refused at once instead of waiting for a writer for ever.
+TEST_F(ProblemFileTest, AFifoIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo("bank.dat", 0600), 0);
+  EXPECT_EQ(ReadProblemFile("bank.dat").Error, "This is not a file that can be read.");
+  const ProblemFileResult written = WriteProblemFile(state, "bank.dat");
+  EXPECT_EQ(written.Error, "This is not a regular file. Nothing was written.");
+  EXPECT_TRUE(std::filesystem::is_fifo("bank.dat"));
+}
+
+// A bank is written only over a problem file, an empty file or none: never over the record file
+// in use (whatever path names it) or a file of other contents, which stay as they were.
+TEST_F(ProblemFileTest, NeverWritesOverTheRecordFileOrAFileOfOtherContents) {
+  const std::string record(52, 'r');
+  WriteText("s_rec1.dat", record);
+  std::filesystem::create_directory("class");
+  std::filesystem::create_symlink("../s_rec1.dat", "class/records.dat");
+  WriteText("notes.dat", "Lunch at noon.\n");
+  WriteText("empty.dat", "");
+  WriteText("older.dat", "Lumetra problems, version 0\n");
+  const std::string recordInUse =
+      "This is the user record file in use: it holds every student's progress, and a problem bank "
+      "is never written over it. Nothing was written.";
+  const std::string otherFile =
+      "This file is not a problem file of this program (its first line names no version of one), "
+      "so it is not replaced. Nothing was written.";
+  struct Case {
+    std::string path;
+    std::string refusal;  // empty: written
+  };
+  const Case cases[] = {
+      {"s_rec1.dat", recordInUse},
+      {"./class/../s_rec1.dat", recordInUse},
+      {"class/records.dat", recordInUse},
+      {"notes.dat", otherFile},
+      {"class", "This is a folder. Nothing was written."},
+      {"empty.dat", ""},
+      {"older.dat", ""},
+      {"new.dat", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::string before = FileText(c.path);
+    const ProblemFileResult written = WriteProblemFile(state, c.path);
+    EXPECT_EQ(written.Error, c.refusal);
+    if (c.refusal.empty()) {
+      EXPECT_TRUE(ReadProblemFile(c.path).Ok());
+    } else if (c.path != "class") {
+      EXPECT_EQ(FileText(c.path), before);
+    }
+  }
+  EXPECT_EQ(FileText("s_rec1.dat"), record);
+  // Another class's record file, not in use, is no problem file either.
+  state.RecordPath = "other.dat";
+  EXPECT_EQ(WriteProblemFile(state, "s_rec1.dat").Error, otherFile);
+}
+
+// Saving through a symbolic link replaces the file it points to, beside that file, and keeps the
+// link; a link that leads nowhere yet makes the file it names.
+TEST_F(ProblemFileTest, SavingThroughALinkWritesTheFileItPointsTo) {
+  std::filesystem::create_directory("school");
+  WriteText("school/bank.dat", std::string(ProblemFileHeader) + "\nold\n");
+  std::filesystem::create_symlink("school/bank.dat", "bank.dat");
+  std::filesystem::create_symlink("bank.dat", "chain.dat");
+  std::filesystem::create_symlink("school/later.dat", "later.dat");
+  for (const char* link : {"bank.dat", "chain.dat", "later.dat"}) {
+    SCOPED_TRACE(link);
+    ASSERT_TRUE(WriteProblemFile(state, link).Ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(ReadProblemFile(link).Ok());
+  }
+  EXPECT_EQ(ReadProblemFile("school/bank.dat").Problems.size(), 38u);
+  EXPECT_EQ(ReadProblemFile("school/later.dat").Problems.size(), 38u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("school"), {}), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 4);
 }
 
 TEST_F(ProblemFileTest, ANewBankReplacesTheWholeOldOne) {

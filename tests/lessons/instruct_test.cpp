@@ -8,14 +8,18 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <memory>
 
 #include "app/window_hub.h"
 #include "core/lesson_curve.h"
 #include "core/tutor_state.h"
+#include "tests/support/animations.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/named_controls.h"
+#include "widgets/animation.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/twips.h"
 #include "workspace/mdiform1.h"
@@ -35,7 +39,10 @@ class InstructTest : public ::testing::Test {
     lesson = std::make_unique<Instruct>(windows);
     return *lesson;
   }
-  void Animate() { lesson->AnimateCmd->click(); }
+  void Animate() {
+    lesson->AnimateCmd->click();
+    ASSERT_TRUE(testing::FinishAnimations(*lesson));
+  }
   // The picture as the student sees it, blocks and captions included, read at a point in twips.
   QColor Seen(double x, double y) {
     const QImage image = lesson->ExplainPic->grab().toImage();
@@ -128,6 +135,24 @@ TEST_F(InstructTest, MeanAnimationLevelsEveryBarAtSixty) {
   EXPECT_EQ(Guide(), "Click any button to go on.");
 }
 
+// The five scores as bars ending at 30, 70, 90, 40 and 70 on the score axis (a score s at
+// x = (2 + s / 10) X), each with its deviation from the mean 60 as a block beside the bar's end.
+TEST_F(InstructTest, StandardDeviationBarsShowTheScoresOfTheText) {
+  Open(2);
+  const double unitX = 4095.0 / 13;
+  const double unitY = 3855.0 / 9;
+  const int scores[] = {30, 70, 90, 40, 70};
+  for (int k = 1; k <= 5; ++k) {
+    const double end = (2 + scores[k - 1] / 10.0) * unitX;
+    EXPECT_EQ(Seen(end - 20, k * unitY + 100), kRed) << "score " << k;
+    EXPECT_EQ(Seen(end + 20, k * unitY + 100), kWhite) << "score " << k;
+    const QRectF block = lesson->DotPlace(k);
+    EXPECT_NEAR(std::min(block.left(), block.right()), std::min(end, 8 * unitX), 1e-9) << k;
+    EXPECT_NEAR(std::max(block.left(), block.right()), std::max(end, 8 * unitX), 1e-9) << k;
+  }
+  EXPECT_NE(state.PageText[0].find("the first is 30, the second is 70"), std::string::npos);
+}
+
 // Presses draw steps 1, 2, 0: the deviations beside the mean line, their squares over it, the
 // scores again.
 TEST_F(InstructTest, StandardDeviationStepsRunOneTwoNought) {
@@ -136,32 +161,58 @@ TEST_F(InstructTest, StandardDeviationStepsRunOneTwoNought) {
   const double unitY = 3855.0 / 9;
   const double betweenRows = 1.5 * unitY + 120;
   auto redBar = [&] { return Drawn(2 * unitX + 100, unitY + 100) == kRed; };
-  auto meanLine = [&] { return Drawn(8 * unitX, betweenRows) == kBlack; };
+  auto meanLine = [&] { return Seen(8 * unitX, betweenRows) == kBlack; };
   EXPECT_TRUE(redBar());
   EXPECT_FALSE(meanLine());
   EXPECT_TRUE(lesson->Dot[0]->isHidden());
 
   struct Step {
     bool Bars, Line;
-    QColor Blocks;
-    bool Squares;
+    bool Blocks;  // the deviations as blocks (red at step 0, green at 1); else squares
   };
-  const Step steps[] = {{false, true, kGreen, false}, {false, true, kGreen, true},
-                        {true, false, kRed, false}};
+  const Step steps[] = {{false, true, true}, {false, true, false}, {true, false, true}};
   for (const Step& step : steps) {
     Animate();
     EXPECT_EQ(redBar(), step.Bars) << state.AnimStep;
     EXPECT_EQ(meanLine(), step.Line) << state.AnimStep;
     for (int i = 1; i <= 5; ++i) {
-      const QRectF block = lesson->DotPlace(i);
-      EXPECT_EQ(lesson->Dot[i]->palette().color(QPalette::Window), step.Blocks);
-      EXPECT_DOUBLE_EQ(block.height(), step.Squares ? block.width() : 250.0) << i;
-      EXPECT_FALSE(lesson->Dot[i]->isHidden());
+      EXPECT_EQ(lesson->Dot[i]->isHidden(), !step.Blocks) << state.AnimStep;
+      if (!step.Blocks) continue;
+      EXPECT_EQ(lesson->Dot[i]->autoFillBackground(), state.AnimStep != 0);  // an open box at 0
+      if (state.AnimStep != 0) EXPECT_EQ(lesson->Dot[i]->palette().color(QPalette::Window), kGreen);
+      EXPECT_DOUBLE_EQ(lesson->DotPlace(i).height(), 250.0) << i;
     }
   }
   // The third score's block runs from the mean 60 to 90.
   EXPECT_DOUBLE_EQ(lesson->DotPlace(3).left(), 8 * unitX);
   EXPECT_DOUBLE_EQ(lesson->DotPlace(3).width(), 3 * unitX);
+}
+
+// Step 2: five green squares, each with its own outline, side = deviation, and the mean line
+// drawn over them wherever they meet it.
+TEST_F(InstructTest, TheSquaresOfTheDeviationsCanBeToldApart) {
+  Open(2);
+  Animate();
+  Animate();
+  ASSERT_EQ(state.AnimStep, 2);
+  const double unitX = 4095.0 / 13;
+  const double unitY = 3855.0 / 9;
+  const QColor outline(0, 128, 0);
+  struct Square {
+    double Left, Row, Side;  // in units; the side is the deviation in tens
+  };
+  const Square squares[] = {{5, 1, 3}, {8, 2, 1}, {8, 3, 3}, {6, 4, 2}, {8, 5, 1}};
+  for (const Square& q : squares) {
+    const double left = q.Left * unitX;
+    const double top = q.Row * unitY;
+    const double side = q.Side * unitX;
+    const double middle = left + side / 2;
+    EXPECT_EQ(Drawn(middle, top), outline) << q.Row;             // the top edge
+    EXPECT_EQ(Drawn(middle, top + side), outline) << q.Row;      // the bottom edge
+    EXPECT_EQ(Drawn(middle, top + side / 2), kGreen) << q.Row;   // inside
+    EXPECT_EQ(Drawn(8 * unitX, top + std::min(side, unitY) / 2), kBlack) << "the mean line at row " << q.Row;
+  }
+  EXPECT_EQ(Guide(), "Click the Next button.");
 }
 
 TEST_F(InstructTest, PercentileStepsColourTheAreaBelowAboveAndBetween) {
@@ -200,6 +251,63 @@ TEST_F(InstructTest, ZScoreCaptionSlidesOneUnitToTheScore) {
   EXPECT_NEAR(lesson->DotPlace(3).left(), 6 * unitX - 100, 1e-9);
   EXPECT_EQ(lesson->Dot[3]->geometry(), lesson->Dot[1]->geometry());
   EXPECT_EQ(Guide(), "Click the Next button.");
+}
+
+// A click on Animation returns at once while the motion goes on, painted step by step; a second
+// press meanwhile changes nothing; Exit ends the window and its motion at once.
+TEST_F(InstructTest, AnimationsRunBehindTheClickAndEndWithTheWindow) {
+  testing::RealPace pace;
+  for (int topic : {1, 4}) {
+    Instruct& window = Open(topic);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int moving = topic == 1 ? 0 : 3;
+    const std::array<QRectF, Instruct::DotCount> before = {window.DotPlace(0), window.DotPlace(1),
+                                                           window.DotPlace(2), window.DotPlace(3),
+                                                           window.DotPlace(4), window.DotPlace(5)};
+    QElapsedTimer clock;
+    clock.start();
+    window.AnimateCmd->click();
+    EXPECT_LT(clock.elapsed(), 16) << "lesson " << topic;
+    EXPECT_TRUE(window.Motion().Running()) << topic;
+    testing::RunFor(150);
+    ASSERT_TRUE(window.Motion().Running()) << topic;
+    const QRectF midway = window.DotPlace(moving);
+    EXPECT_NE(midway, before[moving]) << "nothing moved in lesson " << topic;
+    // The screen shows the block (or the caption) where it is now.
+    auto itsColour = [topic](QColor c) { return topic == 1 ? c == kRed : c.lightness() < 128; };
+    EXPECT_GT(testing::PixelsSeen(testing::OnScreen(window), window, *window.Dot[moving], itsColour), 10)
+        << "lesson " << topic << ": the moving block is not seen";
+
+    window.AnimateCmd->click();  // not counted: the caption does not start again
+    EXPECT_EQ(window.DotPlace(moving), midway) << topic;
+    EXPECT_EQ(state.AnimStep, 0);
+    window.NextCmd->click();  // the pages turn meanwhile
+    EXPECT_EQ(state.PageNo, 1);
+    EXPECT_TRUE(window.Motion().Running());
+
+    clock.restart();
+    window.ExerciseCmd->click();
+    EXPECT_LT(clock.elapsed(), 16) << topic;
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.Motion().Running());
+    const QRectF left = window.DotPlace(moving);
+    testing::RunFor(50);
+    EXPECT_EQ(window.DotPlace(moving), left) << "lesson " << topic << " moved on after Exit";
+  }
+}
+
+// Escape closes a lesson in the middle of its animation as Exit does.
+TEST_F(InstructTest, EscapeEndsALessonWhileItMoves) {
+  testing::RealPace pace;
+  Instruct& window = Open(4);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.AnimateCmd->click();
+  testing::RunFor(30);
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(window.Motion().Running());
 }
 
 TEST_F(InstructTest, ScaleCaptionsTurnFromTScoreToIQToGREAndBack) {

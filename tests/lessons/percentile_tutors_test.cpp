@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -95,6 +97,18 @@ TEST_F(CP_ZtoATest, TheCurveThenTheTableThenTheLookUp) {
   StepTo(4);
   EXPECT_EQ(tutor.AreaText->text(), ".9772");
   EXPECT_EQ(Explanation(), state.PageText[3]);
+  EXPECT_EQ(Guide(), "Click the Next button.");
+  EXPECT_TRUE(dialogs.shown.empty());
+
+  // The question asks for the share above 130: the last step takes the area below from 1.
+  const double above = 0.5 * std::erfc(2 / std::sqrt(2.0));
+  EXPECT_EQ(QString::number(1 - above, 'f', 4), "0.9772");
+  EXPECT_EQ(QString::number(above, 'f', 4), "0.0228");
+  StepTo(5);
+  EXPECT_EQ(tutor.AboveText->text(), ".0228");
+  EXPECT_FALSE(tutor.AbovePic->isHidden());
+  EXPECT_TRUE(tutor.DemoPic->isHidden());
+  EXPECT_NE(Explanation().find("1 - .9772 = .0228"), std::string::npos);
   EXPECT_EQ(Guide(), "Click any button to go on.");
   EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -122,7 +136,7 @@ TEST_F(CP_ZtoATest, StepFourLooksAtTheFirstDigitOnly) {
     QTest::mouseClick(tutor.NextCmd, Qt::LeftButton);
     EXPECT_EQ(tutor.AreaText->text(), c.area) << c.z;
     EXPECT_EQ(state.AnimStep, 4);
-    EXPECT_EQ(Guide(), "Click any button to go on.");
+    EXPECT_EQ(Guide(), "Click the Next button.");
     if (c.message == nullptr) {
       EXPECT_TRUE(dialogs.shown.empty()) << c.z;
     } else {

@@ -6,14 +6,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
 #include "lessons/t_nd2.h"
+#include "tests/support/animations.h"
+#include "tests/support/curve_tops.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/named_controls.h"
+#include "widgets/animation.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/twips.h"
 #include "workspace/mdiform1.h"
@@ -27,7 +32,10 @@ const QColor kWhite(255, 255, 255);
 class T_ND1Test : public ::testing::Test {
  protected:
   void Press(int times = 1) {
-    for (int i = 0; i < times; ++i) coins.PileCmd->click();
+    for (int i = 0; i < times; ++i) {
+      coins.PileCmd->click();
+      ASSERT_TRUE(testing::FinishAnimations(coins));
+    }
   }
   void Ticks(int count) {
     for (int i = 0; i < count; ++i) coins.CoinTick();
@@ -100,6 +108,84 @@ TEST_F(T_ND1Test, SixPressesRunTheFourStagesOnce) {
   EXPECT_EQ(state.AnimStep, 5);
   EXPECT_EQ(coins.DisplayPic->Image(), curve);
   EXPECT_FALSE(coins.Timer1->isActive());
+}
+
+// The final curve is the standard normal density on the picture's own axis: its top at the .4
+// tick, symmetric about 5 heads.
+TEST_F(T_ND1Test, TheFinalCurvePeaksAtPointFourOverFiveHeads) {
+  Press(4);
+  const double axis = 5 * unitY;
+  const int peak = testing::CurveTop(*coins.DisplayPic, 5 * unitX, kWhite, axis - 30);
+  const int tickOfPointFour = static_cast<int>(unitY / TwipsPerPixel);
+  EXPECT_NEAR(peak, tickOfPointFour, 1);
+  for (double offset : {0.2, 0.5, 1.0, 1.5, 2.0, 2.5}) {
+    EXPECT_EQ(testing::CurveTop(*coins.DisplayPic, (5 - offset) * unitX, kWhite, axis - 30),
+              testing::CurveTop(*coins.DisplayPic, (5 + offset) * unitX, kWhite, axis - 30))
+        << offset;
+  }
+}
+
+// The pile stage, watched: the screen shows each number wherever it is on its way, and a press
+// while the numbers move is not counted.
+TEST_F(T_ND1Test, ThePileNumbersAreSeenMoving) {
+  testing::RealPace pace;
+  coins.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&coins));
+  Press();
+  coins.PileCmd->click();
+  ASSERT_TRUE(coins.Motion().Running());
+  coins.PileCmd->click();
+  EXPECT_EQ(state.AnimStep, 2);
+  auto cyan = [](QColor c) { return c.red() > 64 && c.green() > 200 && c.blue() > 200; };
+  std::array<int, 6> seenMoving{};
+  std::array<QPoint, 6> last{};
+  while (coins.Motion().Running()) {
+    testing::RunFor(40);
+    const QImage screen = testing::OnScreen(coins);
+    for (int i = 3; i <= 5; ++i) {
+      QLabel* number = coins.HeadNumLbl[i];
+      if (!number->isVisible() || number->pos() == last[i]) continue;
+      last[i] = number->pos();
+      ++seenMoving[i];
+      EXPECT_GT(testing::PixelsSeen(screen, coins, *number, cyan), 10)
+          << "number " << i << " not seen at " << number->x() << ", " << number->y();
+    }
+  }
+  for (int i = 3; i <= 5; ++i) EXPECT_GE(seenMoving[i], 5) << i;
+  EXPECT_EQ(state.AnimStep, 2);
+}
+
+// Exit in the middle of a stage closes the window at once, and nothing of the stage runs on.
+TEST_F(T_ND1Test, ExitDuringAStageClosesAtOnce) {
+  frame.show();
+  struct Case {
+    int Presses;  // the stage running when the window is closed
+    bool CloseBox;
+  };
+  for (const Case& c : {Case{2, false}, Case{3, false}, Case{4, false}, Case{2, true}}) {
+    QElapsedTimer clock;
+    QTimer::singleShot(0, [&] {
+      auto* window = qobject_cast<T_ND1*>(QApplication::activeModalWidget());
+      ASSERT_NE(window, nullptr);
+      for (int i = 1; i < c.Presses; ++i) {  // the stages before, at once
+        window->PileCmd->click();
+        ASSERT_TRUE(testing::FinishAnimations(*window));
+      }
+      testing::RealPace pace;
+      window->PileCmd->click();
+      testing::RunFor(100);
+      ASSERT_TRUE(window->Motion().Running()) << c.Presses;
+      clock.start();
+      if (c.CloseBox) {
+        window->close();
+      } else {
+        window->ExitCmd->click();
+      }
+    });
+    windows.RunTutorAction(3);
+    EXPECT_LT(clock.elapsed(), 50) << c.Presses << (c.CloseBox ? " close box" : " Exit");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
 }
 
 // A set takes 100 ticks: every falling coin is erased again, the landed ones stay, and the

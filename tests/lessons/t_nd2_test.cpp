@@ -10,6 +10,7 @@
 #include "app/window_hub.h"
 #include "core/lesson_curve.h"
 #include "core/tutor_state.h"
+#include "tests/support/curve_tops.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/named_controls.h"
 #include "widgets/drawing_surface.h"
@@ -71,7 +72,8 @@ TEST_F(T_ND2Test, OpensWithTheStandardCurveAndItsFeatures) {
   EXPECT_TRUE(testing::UnnamedControls(curve).isEmpty());
 }
 
-// A strip a whole unit wide for each z from -4 to 4, side by side from x = 500 to the right end.
+// A strip a whole unit wide for each z from -4 to 4, side by side, centred on z: from half a unit
+// left of z = -4 to half a unit right of z = 4.
 TEST_F(T_ND2Test, AStepOfOneDrawsNineStrips) {
   Update(0, 1, 100);
   EXPECT_EQ(curve.StepLable->text(), " 1");
@@ -79,7 +81,7 @@ TEST_F(T_ND2Test, AStepOfOneDrawsNineStrips) {
   int strips = tops.empty() ? 0 : 1;
   for (std::size_t i = 1; i < tops.size(); ++i) strips += tops[i] != tops[i - 1] ? 1 : 0;
   EXPECT_EQ(strips, 9);
-  EXPECT_EQ(tops.size(), static_cast<std::size_t>((5000 - 500) / TwipsPerPixel));
+  EXPECT_EQ(tops.size(), static_cast<std::size_t>((4750 - 250) / TwipsPerPixel) + 1);
   EXPECT_EQ(curve.GuideLbl->text(), "Try each scrollbar, then press Update button.");
 }
 
@@ -94,6 +96,36 @@ TEST_F(T_ND2Test, AMeanOfTenIsCutOffAtTheRightEnd) {
   const std::vector<int> tops = StripTops();
   ASSERT_FALSE(tops.empty());
   EXPECT_EQ(*std::min_element(tops.begin(), tops.end()), tops.back());
+}
+
+// Strips centred on their z: at a step of 1.00 the picture mirrors about the mean, column for
+// column, as the text says a normal curve does.
+TEST_F(T_ND2Test, AtAStepOfOneTheCurveMirrorsAboutTheMean) {
+  for (int mean : {0, 1}) {
+    Update(mean, 1, 100);
+    const double centre = 500.0 * (5 + mean);
+    const double reach = 500.0 * (4 - mean);  // the strips end at z = 4
+    for (double offset = 0; offset <= reach; offset += 100) {
+      EXPECT_EQ(testing::CurveTop(*curve.CurvePic, centre - offset, kRed, 2480),
+                testing::CurveTop(*curve.CurvePic, centre + offset, kRed, 2480))
+          << "mean " << mean << ", " << offset << " twips from it";
+    }
+    EXPECT_NE(testing::CurveTop(*curve.CurvePic, centre, kRed, 2480), -1);
+  }
+}
+
+// A mean beyond the scale's end leaves the peak out of the picture: the guide line says so.
+TEST_F(T_ND2Test, AMeanOffTheScaleIsNamedInTheGuideLine) {
+  struct Case {
+    int Mean;
+    const char* Guide;
+  };
+  for (const Case& c : {Case{10, "The mean 10 is off the scale: set a mean of 4 or less."},
+                        Case{5, "The mean 5 is off the scale: set a mean of 4 or less."},
+                        Case{4, "Try each scrollbar, then press Update button."}}) {
+    Update(c.Mean, 1, 5);
+    EXPECT_EQ(curve.GuideLbl->text(), c.Guide);
+  }
 }
 
 TEST_F(T_ND2Test, ScrollBarsShowTheirValuesAndNextTellsTheFeaturesInTurn) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +18,8 @@
 #include "lessons/tu_contents.h"
 #include "lessons/tu_spread.h"
 #include "lessons/tu_template.h"
+#include "widgets/drag_label.h"
+#include "workspace/generic.h"
 #include "lessons/tu_ztable.h"
 #include "tests/support/drop_events.h"
 #include "tests/support/fake_ports.h"
@@ -128,9 +133,14 @@ TEST_F(TutorialsTest, TemplateExampleHidesTheExplanationUntilTheNextLoad) {
   EXPECT_EQ(tutorial->GLbl[5]->text(), "");
   const QStringList filled = {tutorial->GLbl[0]->text(), tutorial->GText[0]->text(), tutorial->GLbl[1]->text(),
                               tutorial->GText[1]->text(), tutorial->GLbl[2]->text(), tutorial->GText[2]->text(),
-                              tutorial->QLbl[0]->text(), tutorial->QText[0]->text(), tutorial->FQLbl->text(),
-                              tutorial->AnswerText->text()};
-  EXPECT_EQ(filled, QStringList({"mean", "100", "sd", "15", "score", "115", "z-score", "1", "area-below", ".84"}));
+                              tutorial->QLbl[0]->text(), tutorial->QText[0]->text(), tutorial->QLbl[1]->text(),
+                              tutorial->QText[1]->text(), tutorial->FQLbl->text(), tutorial->AnswerText->text()};
+  EXPECT_EQ(filled, QStringList({"mean", "100", "sd", "15", "score", "115", "z-score", "1", "percent-below",
+                                 ".8413", "percent-above", ".1587"}));
+  // An IQ above 115 is the right tail beyond z = (115 - 100) / 15 = 1: 1 - .8413 = .1587.
+  const double above = 0.5 * std::erfc((115.0 - 100.0) / 15.0 / std::sqrt(2.0));
+  EXPECT_EQ(QString::number(above, 'f', 4), "0.1587");
+  EXPECT_EQ(QString::number(1 - above, 'f', 4), "0.8413");
 
   windows.ShowTutorial(0);
   tutorial = Open<Tu_Template>("Tu_Template");
@@ -138,6 +148,32 @@ TEST_F(TutorialsTest, TemplateExampleHidesTheExplanationUntilTheNextLoad) {
   ASSERT_EQ(frame.findChildren<Tu_Template*>().size(), 1);
   EXPECT_TRUE(frame.findChild<Tu_Template*>()->ExplainLbl->isVisible());
   EXPECT_EQ(frame.findChild<Tu_Template*>()->GLbl[0]->text(), "");
+}
+
+// The mock template teaches the template's own words: the topic names of its palette and the
+// captions of its frames.
+TEST_F(TutorialsTest, TemplateTutorialUsesTheTemplatesOwnNames) {
+  windows.ShowTutorial(0);
+  auto* tutorial = Open<Tu_Template>("Tu_Template");
+  Generic generic(windows);
+  auto captions = [](const QWidget& frame) {
+    QStringList names;
+    for (const DragLabel* label : frame.findChildren<DragLabel*>()) {
+      if (!label->text().trimmed().isEmpty()) names << label->text();
+    }
+    names.sort();
+    return names;
+  };
+  auto frameOf = [&](const char* name) { return generic.findChild<QGroupBox*>(name); };
+  EXPECT_EQ(captions(*tutorial->PaletteFrm), captions(*frameOf("Frame4")));
+  EXPECT_EQ(captions(*tutorial->PaletteFrm).size(), 18);
+  EXPECT_EQ(tutorial->GivenFrm->title(), frameOf("GivenFrm")->title());
+  EXPECT_EQ(tutorial->QueryFrm->title(), frameOf("Frame3")->title());
+  EXPECT_EQ(tutorial->FinalFrm->title(), frameOf("Frame5")->title());
+  EXPECT_EQ(tutorial->AnswerLbl->text(), generic.findChild<QLabel*>("Label2")->text());
+  for (const DragLabel* label : tutorial->PaletteFrm->findChildren<DragLabel*>()) {
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+  }
 }
 
 class SpreadTutorialTest : public TutorialsTest {

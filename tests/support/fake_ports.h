@@ -64,11 +64,13 @@ class FakeTutorWindows : public TutorWindows {
   void ApplyWorkspace(const WorkspaceBoxes& boxes) override { applied.push_back(boxes); }
   void ShowMainWindow() override { ++mainWindowShown; }
   void CloseFrame() override { ++frameClosed; }
+  void ShowStatusMessage(const std::string& text) override { statusMessages.push_back(text); }
 
   std::vector<int> opened;
   std::vector<WorkspaceBoxes> applied;
   int mainWindowShown = 0;
   int frameClosed = 0;
+  std::vector<std::string> statusMessages;
   std::function<void(int)> onOpen;
 };
 

@@ -4,7 +4,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "widgets/drawing_surface.h"
+#include "widgets/animation.h"
 #include "widgets/program_settings.h"
 
 // Window tests run offscreen, with the settings, the user's and the system-wide ones, in folders

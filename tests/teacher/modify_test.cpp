@@ -18,6 +18,7 @@
 #include "core/tutor_state.h"
 #include "teacher/problem_grid.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/modal_student.h"
 #include "tests/support/named_controls.h"
 #include "tests/support/temporary_folder.h"
 #include "widgets/problem_bank_setting.h"
@@ -155,11 +156,13 @@ TEST_F(ModifyTest, SaveStoresTheEditedProblemAndRefusesOneTheTutorCannotSolve) {
     const char* value;
     const char* reason;
   } cases[] = {
-      {"", 3, "70", "The problem has no goal."},
-      {"median", 3, "70", "The goal \"median\" is not a topic the tutor knows."},
-      {"percent-above", 3, "", "Row 3 of the given information needs both a topic and its value."},
-      {"percent-above", 2, "", "Row 2 of the given information needs both a topic and its value."},
-      {"percent-above", 3, "seventy", "The value \"seventy\" of \"score\" is not a number."},
+      {"", 3, "70", "\nThe problem has no goal."},
+      {"median", 3, "70", "\nThe goal \"median\" is not a topic the tutor knows."},
+      {"percent-above", 3, "", "\nRow 3 of the given information needs both a topic and its value."},
+      {"percent-above", 2, "", "\nRow 2 of the given information needs both a topic and its value."},
+      {"percent-above", 3, "seventy", "\nThe value \"seventy\" of \"score\" is not a number."},
+      // The form is right, but the tutor would divide by an sd of 0.
+      {"percent-above", 2, "0", " the tutor cannot solve it.\nThe given sd is 0; it must be above 0."},
   };
   for (const auto& c : cases) {
     modify.ShowProblem(17);
@@ -168,7 +171,7 @@ TEST_F(ModifyTest, SaveStoresTheEditedProblemAndRefusesOneTheTutorCannotSolve) {
     modify.ItemSaveP->trigger();
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(dialogs.shown.back().Title, "Problem Bank");
-    EXPECT_EQ(dialogs.shown.back().Text, std::string("The problem is not saved:\n") + c.reason);
+    EXPECT_EQ(dialogs.shown.back().Text, std::string("The problem is not saved:") + c.reason);
     EXPECT_EQ(state.ProblemBank[17].Given.Trimmed(), "mean 50 sd 10 score 70");
     EXPECT_EQ(state.ProblemBank[17].Goal.Trimmed(), "percent-above");
   }
@@ -241,6 +244,28 @@ TEST_F(ModifyTest, ABrokenFileIsReportedWithItsLineAndChangesNothing) {
   EXPECT_EQ(RememberedProblemFile(), "");
   EXPECT_FALSE(modify.SaveBankTo(path + "/inside.dat"));
   EXPECT_EQ(dialogs.shown.back().Text.substr(0, 18), "The problem file \"");
+}
+
+// File > Save offers the record file in the "*.dat" list: choosing it is refused before any
+// question, saying what the file is, and the records stay as they were.
+TEST_F(ModifyTest, SaveRefusesTheRecordFileInUse) {
+  const std::string records(2 * UserRecordSize, 'r');
+  QFile file(UserRecordFile);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(records.data(), static_cast<qint64>(records.size()));
+  file.close();
+  modify.show();
+  testing::Student teacher({{"SaveFile", "OKCmd", [](QWidget& dialog) {
+                               dialog.findChild<QLineEdit*>("FileNametext")->setText(UserRecordFile);
+                             }}});
+  modify.ItemSave->trigger();
+  EXPECT_EQ(teacher.Seen(), QStringList{"SaveFile"});
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_FALSE(dialogs.shown[0].Question);
+  EXPECT_NE(dialogs.shown[0].Text.find("This is the user record file in use"), std::string::npos);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(), records);
+  EXPECT_EQ(RememberedProblemFile(), "");
 }
 
 }  // namespace

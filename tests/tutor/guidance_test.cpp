@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/normal_table.h"
+#include "core/problem_file.h"
 #include "core/problem_bank.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
@@ -290,6 +291,30 @@ TEST_F(ProblemNavigation, SmartNextWithEveryKindAppliedOnlySaysSo) {
   EXPECT_EQ(fake.situation.problemsShown, 0);
   EXPECT_TRUE(fake.windows.applied.empty());
   EXPECT_EQ(state.ActivityCount, 0);
+}
+
+// A teacher's bank without the kind a student needs next: the first problem, solved by the tutor
+// as any other, and a word in the status bar; a bank with that kind says nothing.
+TEST_F(ProblemNavigation, SmartNextWithoutTheKindWantedShowsTheFirstProblem) {
+  ReplaceProblemBank(state, {state.ProblemBank[1]});  // one M1 problem; a new student wants P1
+  SmartNext(state, fake.ports);
+  EXPECT_EQ(state.CurProblem, 1);
+  EXPECT_EQ(fake.situation.ProbTypeLbl, "M1");
+  EXPECT_EQ(fake.situation.QuestionLbl, state.ProblemBank[1].Query);
+  const TopicEntry* goal = SolutionEntry("mean");
+  ASSERT_NE(goal, nullptr);
+  EXPECT_FLOAT_EQ(goal->Value, 80);
+  EXPECT_EQ(fake.windows.statusMessages,
+            std::vector<std::string>{"The bank has no problem of type P1, the kind wanted next; problem 1 is shown instead."});
+  EXPECT_TRUE(fake.dialogs.shown.empty());
+
+  UpdateStudentModel(state, "P1", Applied);  // now a mean problem of scores: type M, any data form
+  state.UserRec.ScoreForm = Applied;
+  state.UserRec.FreqForm = Applied;
+  state.UserRec.RangeForm = Applied;
+  SmartNext(state, fake.ports);
+  EXPECT_EQ(state.CurProblem, 1);
+  EXPECT_EQ(fake.windows.statusMessages.size(), 1u);
 }
 
 TEST_F(ProblemNavigation, NextAndPreviousWrapWithinTheProblemsInUse) {

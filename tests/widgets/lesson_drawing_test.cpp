@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/lesson_curve.h"
+#include "tests/support/curve_tops.h"
 #include "widgets/drawing_surface.h"
 
 namespace lumetra {
@@ -44,15 +45,31 @@ TEST(LessonDrawingTest, NormalStripsStandOnTheAxisAtTheDensitysHeight) {
   const LessonUnits units = UnitsOf(surface, 10, 8);
   EXPECT_DOUBLE_EQ(units.X, 409.5);
   DrawNormalStrips(surface, units, -4, 4, Qt::red);
+  // A strip is less than two pixels wide, so a pixel column may also show its neighbours' tops, a
+  // strip's fall (at most 60 twips) away.
   for (double z : {-2.0, 0.0, 1.0}) {
-    const double x = (5 + z + 0.02) * units.X;
+    const double x = (5 + z) * units.X;
     const double top = (5 - 10 * LessonDensity(z)) * units.Y;
-    EXPECT_EQ(surface.ColourAt(x, top + 20), QColor(Qt::red)) << z;
-    EXPECT_EQ(surface.ColourAt(x, top - 20), QColor(Qt::white)) << z;
+    EXPECT_EQ(surface.ColourAt(x, top + 70), QColor(Qt::red)) << z;
+    EXPECT_EQ(surface.ColourAt(x, top - 130), QColor(Qt::white)) << z;
     EXPECT_EQ(surface.ColourAt(x, 5 * units.Y - 5), QColor(Qt::red)) << z;
     EXPECT_EQ(surface.ColourAt(x, 5 * units.Y + 20), QColor(Qt::white)) << z;
   }
   EXPECT_EQ(surface.ColourAt(0.5 * units.X, 5 * units.Y - 5), QColor(Qt::white));
+}
+
+// Each strip is centred on its z, so the curve mirrors about its mean: read at the strips' middles
+// (on a picture where a strip is three pixels wide), both sides stand equally high.
+TEST(LessonDrawingTest, NormalStripsMirrorAboutTheMean) {
+  DrawingSurface surface;
+  surface.ResizeArea(QSize(600, 240));
+  const LessonUnits units = UnitsOf(surface, 10, 8);
+  DrawNormalStrips(surface, units, -4, 4, Qt::red);
+  for (double z = 0.1; z < 3.9; z += 0.1) {
+    EXPECT_EQ(testing::CurveTop(surface, (5 - z) * units.X, Qt::red, 5 * units.Y),
+              testing::CurveTop(surface, (5 + z) * units.X, Qt::red, 5 * units.Y))
+        << z;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "widgets/problem_bank_setting.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -46,12 +48,17 @@ TEST_F(ProblemBankSettingTest, TheRememberedFileReplacesTheBuiltInBank) {
 // built-in bank; the setting is forgotten, so the next start says nothing.
 TEST_F(ProblemBankSettingTest, AFileThatCannotBeReadIsReportedOnceAndForgotten) {
   std::ofstream(PathOf("cut.dat").toStdString()) << ProblemFileHeader << "\ntype M1\nsituation A class\n";
+  std::ofstream(PathOf("unsolvable.dat").toStdString())
+      << ProblemFileHeader << "\ntype P1\nsituation\nquery Q\ndata\ngiven mean 50\ngoal percent-above\nend\n";
+  ASSERT_EQ(::mkfifo(PathOf("fifo.dat").toLocal8Bit().constData(), 0600), 0);
   const struct {
     const char* name;
     const char* says;
   } cases[] = {
       {"gone.dat", "\":\nThe file cannot be opened: No such file or directory."},
       {"cut.dat", "\", line 4:\nThe file ends in the middle of a problem"},
+      {"unsolvable.dat", "\", line 2:\nThe tutor cannot solve problem 1: The step"},
+      {"fifo.dat", "\":\nThis is not a file that can be read."},  // at once, not waiting for a writer
   };
   for (const auto& c : cases) {
     dialogs.shown.clear();

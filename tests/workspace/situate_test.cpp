@@ -4,11 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 
 #include "app/window_hub.h"
@@ -96,6 +98,17 @@ TEST_F(SituateTest, ShowsEachDataFormatInItsOwnColumn) {
   frame.show();
   testing::DropThroughWindow(situate->DataText, "mean");  // a topic dragged here does nothing
   EXPECT_EQ(situate->DataText->toPlainText(), "217 216 215 214 219 210 227 259 263 200 ");
+  // The student may select and copy the scores, but typing, cutting and deleting change nothing.
+  QApplication::clipboard()->clear();
+  situate->DataText->setFocus();
+  situate->DataText->selectAll();
+  QTest::keyClick(situate->DataText, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "217 216 215 214 219 210 227 259 263 200 ");
+  QTest::keyClick(situate->DataText, Qt::Key_X, Qt::ControlModifier);
+  QTest::keyClick(situate->DataText, Qt::Key_Delete);
+  QTest::keyClicks(situate->DataText, "99");
+  EXPECT_EQ(situate->DataText->toPlainText(), "217 216 215 214 219 210 227 259 263 200 ");
+  EXPECT_TRUE(situate->DataText->isReadOnly());
 
   ShowProblem(state, 3, *situate);
   EXPECT_FALSE(situate->ScoresFrm->isHidden());
