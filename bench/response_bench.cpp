@@ -62,8 +62,8 @@ struct Program {
 
   QTemporaryDir folder;
   TutorState state;
-  MDIForm1 frame;
-  WindowHub hub{state, frame};
+  WindowHub hub{state};
+  MDIForm1& frame = hub.Frame();
   Generic* generic = nullptr;
 };
 
