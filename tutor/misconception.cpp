@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/shared_state.h"
@@ -235,12 +236,6 @@ class Rework {
   SilentDialogs dialogs_;
 };
 
-void ReplaceAll(std::string& text, std::string_view key, const std::string& by) {
-  for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + by.size())) {
-    text.replace(at, key.size(), by);
-  }
-}
-
 // The text with each comma between digits written as a point.
 std::string WithPoints(std::string text) {
   for (std::size_t i = 1; i + 1 < text.size(); ++i) {
@@ -249,14 +244,29 @@ std::string WithPoints(std::string text) {
   return text;
 }
 
+// The hint with each placeholder filled in, in one pass, so that nothing filled in (the student's
+// own text among it) is read as a placeholder again.
 std::string HintLine(std::string_view hint, const std::string& topic, double value,
                      std::string_view typed) {
-  std::string line(hint);
-  ReplaceAll(line, "{typed}", Trim(typed));
-  ReplaceAll(line, "{point}", WithPoints(Trim(typed)));
-  ReplaceAll(line, "{topic}", topic);
-  ReplaceAll(line, "{value}", Trim(Str(ToSingle(value))));
-  ReplaceAll(line, "{proportion}", Trim(Str(ToSingle(value / 100))));
+  const std::array<std::pair<std::string_view, std::string>, 5> fills = {{
+      {"{topic}", topic},
+      {"{value}", Trim(Str(ToSingle(value)))},
+      {"{proportion}", Trim(Str(ToSingle(value / 100)))},
+      {"{point}", WithPoints(Trim(typed))},
+      {"{typed}", Trim(typed)},
+  }};
+  std::string line;
+  while (!hint.empty()) {
+    const auto fill = std::find_if(fills.begin(), fills.end(),
+                                   [&](const auto& each) { return hint.starts_with(each.first); });
+    if (fill == fills.end()) {
+      line += hint.front();
+      hint.remove_prefix(1);
+    } else {
+      line += fill->second;
+      hint.remove_prefix(fill->first.size());
+    }
+  }
   return line;
 }
 
