@@ -1,5 +1,6 @@
 #include "core/normal_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/text.h"
@@ -64,6 +65,25 @@ double ZToArea(const TutorState& state, double z, UserDialogs& dialogs) {
   if (z > 0 && z <= 4) return Entry(state, IndexFor(z));
   dialogs.Inform(DialogIcon::Exclamation, "Error", "The Z-score is Out of Range.");
   return 0;
+}
+
+double ExactArea(double z) { return Phi(z); }
+
+// A rational first guess in the lower tail, good to about 4.5e-4, then Newton's steps on the
+// curve itself, each about squaring the error: three leave none a double can show.
+double ExactZ(double area) {
+  if (!(area > 0 && area < 1)) return 0;
+  const double tail = std::min(area, 1 - area);
+  const double t = std::sqrt(-2 * std::log(tail));
+  double z = (2.515517 + t * (0.802853 + t * 0.010328)) /
+                 (1 + t * (1.432788 + t * (0.189269 + t * 0.001308))) - t;
+  const double root2Pi = std::sqrt(2 * 3.141592653589793);
+  for (int step = 0; step < 4; ++step) {
+    const double density = std::exp(-z * z / 2) / root2Pi;
+    if (!(density > 0)) break;
+    z -= (Phi(z) - tail) / density;
+  }
+  return area < 0.5 ? z : -z;
 }
 
 }  // namespace lumetra

@@ -18,4 +18,10 @@ double AreaToZ(const TutorState& state, double area, UserDialogs& dialogs);
 // gives 0.
 double ZToArea(const TutorState& state, double z, UserDialogs& dialogs);
 
+// The exact normal curve, the other route a careful student may take (a calculator instead of
+// the table): the area below z, and the z below which an area lies (0 for an area outside (0, 1),
+// as the table gives). Nothing is said; the table's own messages are enough.
+double ExactArea(double z);
+double ExactZ(double area);
+
 }  // namespace lumetra

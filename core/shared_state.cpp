@@ -62,6 +62,7 @@ void ResetSolution(TutorState& state) {
     TopicEntry& entry = state.Solution[i + 1];
     entry.Topic = kStandardOrder[i];
     entry.Value = 0;
+    entry.Routes = {};
     entry.Role = "nil";
     entry.Formula = 0;
     entry.State = 0;
@@ -75,12 +76,17 @@ int IsGiven(const TutorState& state, std::string_view topic) {
 }
 
 void AddCalc(TutorState& state, std::string_view topic, double value) {
+  AddCalc(state, topic, ValueRoutes{value, value});
+}
+
+void AddCalc(TutorState& state, std::string_view topic, const ValueRoutes& value) {
   const std::string_view name = TrimView(topic);
   if (FindEntry(state, name) != nullptr) return;
   if (state.SolutionCount + 1 >= static_cast<int>(state.Solution.size())) return;
   TopicEntry& entry = state.Solution[++state.SolutionCount];
   entry.Topic = name;
-  entry.Value = ToSingle(Finite(value));
+  entry.Routes = {Finite(value.Table), Finite(value.Exact)};
+  entry.Value = ToSingle(entry.Routes.Table);
   entry.Role = "calc";
 }
 

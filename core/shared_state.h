@@ -10,13 +10,24 @@ namespace lumetra {
 
 struct TutorState;
 
+// A value of the tutor's, unrounded, by the two routes a careful student may take: through the
+// program's z-table (z to two decimals, areas to four) and on the exact normal curve. They differ
+// only past a conversion between a z-score and an area.
+struct ValueRoutes {
+  double Table = 0;
+  double Exact = 0;
+};
+
 // One topic with its value: a row of the student's workspace or of the tutor's solution table.
+// Value is single precision, as it is shown and stored; the tutor computes and judges with the
+// unrounded Routes of its solution entries (the workspace's hold nothing there).
 struct TopicEntry {
   FixedText<18> Topic;
   float Value = 0;
   FixedText<5> Role;  // "nil", "given", "calc" or "goal"
   std::int16_t Formula = 0;
   std::int16_t State = 0;
+  ValueRoutes Routes;
 };
 
 // Evaluation state codes; 0 means not evaluated.
@@ -73,6 +84,8 @@ int IsGiven(const TutorState& state, std::string_view topic);
 // Appends a "calc" entry unless an entry already has the topic. An append beyond the table's
 // 20 entries is ignored.
 void AddCalc(TutorState& state, std::string_view topic, double value);
+// The same with a value by each route; Value holds the table's.
+void AddCalc(TutorState& state, std::string_view topic, const ValueRoutes& value);
 // Sets the formula of the first solution entry with the topic.
 void SetFormula(TutorState& state, std::string_view topic, int formula);
 // Appends one entry to the activity log; each text is cut to its field's width.

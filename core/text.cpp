@@ -83,6 +83,26 @@ std::string NumberText(double value, int digits) {
   return WithSign(std::string(buffer, result.ptr), value < 0);
 }
 
+// The decimals a typed number carries: the digits after its point less its exponent ("2.50" 2,
+// "1.5e-1" 2, "80" 0, "abc" 0). The count saturates far beyond any decimals that matter.
+int TypedDecimals(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return 0;
+  text.remove_prefix(start);
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+  const std::string_view number = text.substr(0, NumberLength(text));
+  const std::size_t e = std::min(number.find_first_of("eE"), number.size());
+  const std::size_t point = number.find('.');
+  const long long fraction = point < e ? static_cast<long long>(e - point - 1) : 0;
+  long long exponent = 0;
+  std::size_t j = e + 1;
+  const bool negative = j < number.size() && number[j] == '-';
+  if (j < number.size() && (number[j] == '+' || number[j] == '-')) ++j;
+  for (; j < number.size(); ++j) exponent = std::min(exponent * 10 + (number[j] - '0'), 100000LL);
+  const long long decimals = fraction + (negative ? exponent : -exponent);
+  return static_cast<int>(std::clamp(decimals, -100000LL, 100000LL));
+}
+
 }  // namespace
 
 double Val(std::string_view text) {
@@ -116,6 +136,36 @@ std::string Str(double value) { return NumberText(value, 15); }
 
 std::string Str(int value) { return (value < 0 ? "" : " ") + std::to_string(value); }
 
+std::string ShownValue(double value) {
+  value = Finite(value);
+  if (value == 0) return " 0";
+  const int whole = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+  const int decimals = std::clamp(7 - whole, 2, 20);
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::fixed, decimals);
+  std::string digits(buffer, result.ptr);
+  digits.erase(digits.find_last_not_of('0') + 1);
+  if (digits.back() == '.') digits.pop_back();
+  if (digits == "0") return " 0";
+  return WithSign(digits, value < 0);
+}
+
+bool IsAcceptedValue(std::string_view typed, std::initializer_list<double> answers) {
+  const double value = Val(typed);
+  // Half a unit of the last decimal, for 0 to 15 decimals.
+  static constexpr double kHalfUnits[] = {.5,   .05,  .005, 5e-4,  5e-5,  5e-6,  5e-7,  5e-8,
+                                          5e-9, 5e-10, 5e-11, 5e-12, 5e-13, 5e-14, 5e-15, 5e-16};
+  const double half = kHalfUnits[std::clamp(TypedDecimals(typed), 2, 15)];
+  for (const double answer : answers) {
+    if (!std::isfinite(answer)) continue;
+    // The last bits of two doubles never decide: a half unit read back from text stays a half.
+    const double slack = 1e-12 * std::max({1.0, std::fabs(value), std::fabs(answer)});
+    if (std::fabs(value - answer) <= half + slack) return true;
+  }
+  return false;
+}
+
 std::string Format(double value, std::string_view pattern) {
   const auto point = pattern.find('.');
   const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
@@ -136,13 +186,6 @@ double RoundHalfEven(double value) { return std::nearbyint(value); }
 double RoundToHundredth(double value) {
   if (!std::isfinite(value) || std::fabs(value) > 1e300) return value;
   return std::nearbyint(value * 100) / 100;
-}
-
-float RoundToHundredth(float value) {
-  constexpr float kLargest = std::numeric_limits<float>::max() / 100;
-  if (!std::isfinite(value) || std::fabs(value) > kLargest) return value;
-  const float scaled = value * 100.0f;
-  return std::nearbyint(scaled) / 100.0f;
 }
 
 int RoundToInt(double value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,18 +24,28 @@ std::string Str(float value);
 std::string Str(double value);
 std::string Str(int value);
 
+// The number text of a tutor's value as a student is shown it: seven significant digits, but never
+// fewer decimals than two and never an exponent, each rounded to nearest from the unrounded value,
+// trailing zeros dropped (" 224", " 77.06667", "-.01508371", " 35613847.25"). Typed back, it is
+// accepted as that value.
+std::string ShownValue(double value);
+
 // Formatted numbers: "0.00" (z-scores: "1.64", "-1.96", "0.00") and ".0000" (areas: ".8413",
 // "1.0000"). Any pattern of that shape works: a leading "0" keeps the zero before the point, and
 // the count of digits after the point sets the decimals.
 std::string Format(double value, std::string_view pattern);
 
+// Whether a value the student typed is right: it is one of the values a careful student may reach
+// (the exact result, or the one through the program's z-table), rounded to the decimals typed, at
+// least two. So it lies within half a unit of its last decimal of one of them; at an exact half
+// either neighbour is right. The text is read as Val reads it, the decimals counted from its point
+// and exponent; percentages are proportions, so 69.15 is wrong for .6915.
+bool IsAcceptedValue(std::string_view typed, std::initializer_list<double> answers);
+
 // Rounding to the nearest integer with halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double RoundHalfEven(double value);
 // Rounding to a hundredth, halves to the even neighbour; values too large to scale stay as they are.
 double RoundToHundredth(double value);
-// The same for a single-precision value, scaled and rounded in single precision as it is stored
-// (.165f is 16.5 hundredths there, and rounds to .16).
-float RoundToHundredth(float value);
 // Rounds (halves to even) and clamps into the int range; not-a-number reads as 0.
 int RoundToInt(double value);
 

@@ -76,36 +76,134 @@ double Quotient(double a, double b) { return b == 0 ? 0 : Finite(a / b); }
 
 double Root(double a) { return a < 0 ? 0 : Finite(std::sqrt(a)); }
 
+// ---- The two routes through the normal curve ----
+
+// Conversions between z-scores and areas by one route: the program's table, whose range
+// messages go to the student, or the exact curve.
+struct Curve {
+  const TutorState& state;
+  UserDialogs& dialogs;
+  bool exact;
+
+  double Area(double z) const { return exact ? ExactArea(z) : ZToArea(state, z, dialogs); }
+  double Z(double area) const { return exact ? ExactZ(area) : AreaToZ(state, area, dialogs); }
+};
+
+// ---- The formulas ----
+
+// The inputs of a formula, in the order its row names them.
+using Inputs = std::array<double, 3>;
+using Result = double (*)(const Inputs& in, const Curve& curve);
+
+double Ratio(const Inputs& in, const Curve&) { return Quotient(in[0], in[1]); }
+double SquareRoot(const Inputs& in, const Curve&) { return Root(in[0]); }
+double SumOfSquares(const Inputs& in, const Curve&) { return in[0] - in[2] * in[2] * in[1]; }
+double ZOfArea(const Inputs& in, const Curve& curve) { return curve.Z(in[0]); }
+double Standardised(const Inputs& in, const Curve&) { return Quotient(in[2] - in[0], in[1]); }
+double Same(const Inputs& in, const Curve&) { return in[0]; }
+double TScore(const Inputs& in, const Curve&) { return 50 + 10 * in[0]; }
+double OnTheScale(const Inputs& in, const Curve&) { return in[1] + in[2] * in[0]; }
+double Complement(const Inputs& in, const Curve&) { return 1 - in[0]; }
+double AreaBelow(const Inputs& in, const Curve& curve) { return curve.Area(in[0]); }
+double FromZ(const Inputs& in, const Curve&) { return in[2] * in[1] + in[0]; }
+double Difference(const Inputs& in, const Curve&) { return std::fabs(in[0] - in[1]); }
+
+// How the tutor works a topic out: by which formula number (as a teacher reads it), from which
+// inputs. Of a topic's rows the first whose condition holds is used: every topic it names must
+// be a given of the problem.
+struct FormulaRow {
+  std::string_view Topic;
+  std::array<std::string_view, 2> WhenGiven;  // none: always
+  int Formula;                                // 0: another topic's value, not recorded
+  std::string_view Text;
+  std::array<std::string_view, 3> Inputs;  // asked for in this order
+  Result Of;
+};
+
+constexpr std::array<FormulaRow, 21> kFormulas = {{
+    {"mean", {}, 1, "mean = total-scores / number",
+     {"total-scores", "number"}, Ratio},
+    {"sd", {}, 2, "sd = square root of variance",
+     {"variance"}, SquareRoot},
+    {"variance", {}, 3, "variance = sum-squares / number",
+     {"sum-squares", "number"}, Ratio},
+    {"sum-squares", {}, 4, "sum-squares = total-squares - mean * mean * number",
+     {"total-squares", "number", "mean"}, SumOfSquares},
+    {"z-score", {"percent-below"}, 5, "z-score from the table, for percent-below",
+     {"percent-below"}, ZOfArea},
+    {"z-score", {"percent-above"}, 5, "z-score from the table, for percent-below",
+     {"percent-below"}, ZOfArea},
+    {"z-score", {}, 6, "z-score = (score - mean) / sd",
+     {"mean", "sd", "score"}, Standardised},
+    {"z-score2", {"percent-below2"}, 5, "z-score2 from the table, for percent-below2",
+     {"percent-below2"}, ZOfArea},
+    {"z-score2", {"percent-above2"}, 5, "z-score2 from the table, for percent-below2",
+     {"percent-below2"}, ZOfArea},
+    {"z-score2", {"mean2"}, 6, "z-score2 = (score2 - mean2) / sd2",
+     {"mean2", "sd2", "score2"}, Standardised},
+    {"z-score2", {}, 0, "z-score2 = z-score",  // one distribution for both scores
+     {"z-score"}, Same},
+    // A scale score: on the scale the problem names, else the t-score's 50 and 10.
+    {"t-score", {"mean2", "sd2"}, 7, "t-score = mean2 + sd2 * z-score",
+     {"z-score", "mean2", "sd2"}, OnTheScale},
+    {"t-score", {}, 7, "t-score = 50 + 10 * z-score",
+     {"z-score"}, TScore},
+    {"percent-below", {"percent-above"}, 8, "percent-below = 1 - percent-above",
+     {"percent-above"}, Complement},
+    {"percent-below", {}, 9, "percent-below from the table, for z-score",
+     {"z-score"}, AreaBelow},
+    {"percent-below2", {"percent-above2"}, 8, "percent-below2 = 1 - percent-above2",
+     {"percent-above2"}, Complement},
+    {"percent-below2", {}, 9, "percent-below2 from the table, for z-score2",
+     {"z-score2"}, AreaBelow},
+    {"percent-above", {}, 10, "percent-above = 1 - percent-below",
+     {"percent-below"}, Complement},
+    {"percent-above2", {}, 10, "percent-above2 = 1 - percent-below2",
+     {"percent-below2"}, Complement},
+    {"score", {}, 11, "score = z-score * sd + mean",
+     {"mean", "sd", "z-score"}, FromZ},
+    {"percent-between", {}, 12, "percent-between = difference of percent-below and percent-below2",
+     {"percent-below", "percent-below2"}, Difference},
+}};
+
+bool AllGiven(const TutorState& state, const std::array<std::string_view, 2>& topics) {
+  return std::ranges::all_of(topics, [&state](std::string_view topic) {
+    return topic.empty() || IsGiven(state, topic) == 1;
+  });
+}
+
+// The row that works a topic out in this problem, or none (number, the totals, the second
+// distribution's givens, which-larger).
+const FormulaRow* RowFor(const TutorState& state, std::string_view topic) {
+  for (const FormulaRow& row : kFormulas) {
+    if (row.Topic == topic && AllGiven(state, row.WhenGiven)) return &row;
+  }
+  return nullptr;
+}
+
 // ---- Backward chaining ----
 
 // One solving run: the table, the dialogs for range messages of the normal table, and the topics
-// whose computation is under way. A score and a z-score need each other when the problem gives
-// neither and no percentage either; the inner request then reads 0 instead of recursing for ever.
+// whose computation is under way. Every value is worked out by both routes at once, from the
+// unrounded values of its inputs.
 struct Solver {
   TutorState& state;
   UserDialogs& dialogs;
-  // The topics whose computation is under way, innermost last: a topic that needs itself
-  // reads 0 instead of recursing for ever. The chain of topics is never longer than the topic
+  // The topics whose computation is under way, innermost last: a topic that needs itself (a
+  // score and a z-score, when the problem gives neither and no percentage either) reads 0
+  // instead of recursing for ever. The chain of topics is never longer than the topic
   // vocabulary, so a fixed list does.
   std::array<std::string_view, 32> underWay{};
   std::size_t underWayCount = 0;
 
-  double Value(const std::string& topic);
+  ValueRoutes Value(std::string_view topic);
 
  private:
-  double Compute(const std::string& topic);
-  double Record(const std::string& topic, double result, int formula) {
-    AddCalc(state, topic, result);
-    SetFormula(state, topic, formula);
-    return result;
-  }
-  double ZFromArea(const std::string& areaTopic) {
-    return AreaToZ(state, Value(areaTopic), dialogs);
-  }
+  ValueRoutes Compute(std::string_view topic);
 };
 
-// The known value of a topic: its first given or calc entry, read back as stored.
-const TopicEntry* KnownEntry(const TutorState& state, const std::string& topic) {
+// The known value of a topic: its first given or calc entry.
+const TopicEntry* KnownEntry(const TutorState& state, std::string_view topic) {
   for (int c = 1; c <= state.SolutionCount; ++c) {
     const TopicEntry& entry = state.Solution[c];
     if (entry.Topic.TrimmedView() != topic) continue;
@@ -115,76 +213,34 @@ const TopicEntry* KnownEntry(const TutorState& state, const std::string& topic) 
   return nullptr;
 }
 
-double Solver::Value(const std::string& topic) {
-  if (const TopicEntry* known = KnownEntry(state, topic)) return known->Value;
+ValueRoutes Solver::Value(std::string_view topic) {
+  if (const TopicEntry* known = KnownEntry(state, topic)) return known->Routes;
   const auto begun = underWay.begin() + static_cast<std::ptrdiff_t>(underWayCount);
   if (std::find(underWay.begin(), begun, topic) != begun || underWayCount == underWay.size()) {
-    return 0;
+    return {};
   }
   underWay[underWayCount++] = topic;
-  const double result = Finite(Compute(topic));
+  const ValueRoutes result = Compute(topic);
   --underWayCount;
-  return result;
+  return {Finite(result.Table), Finite(result.Exact)};
 }
 
-double Solver::Compute(const std::string& topic) {
-  if (topic == "mean") {
-    const double total = Value("total-scores");
-    return Record(topic, Quotient(total, Value("number")), 1);
+ValueRoutes Solver::Compute(std::string_view topic) {
+  const FormulaRow* row = RowFor(state, topic);
+  if (row == nullptr) return {};
+  Inputs table{};
+  Inputs exact{};
+  for (std::size_t i = 0; i < row->Inputs.size() && !row->Inputs[i].empty(); ++i) {
+    const ValueRoutes input = Value(row->Inputs[i]);
+    table[i] = input.Table;
+    exact[i] = input.Exact;
   }
-  if (topic == "sd") return Record(topic, Root(Value("variance")), 2);
-  if (topic == "variance") {
-    const double sumSquares = Value("sum-squares");
-    return Record(topic, Quotient(sumSquares, Value("number")), 3);
-  }
-  if (topic == "sum-squares") {
-    const double squares = Value("total-squares");
-    const double number = Value("number");
-    const double mean = Value("mean");
-    return Record(topic, squares - mean * mean * number, 4);
-  }
-  if (topic == "z-score") {
-    if (IsGiven(state, "percent-below") == 1 || IsGiven(state, "percent-above") == 1) {
-      return Record(topic, ZFromArea("percent-below"), 5);
-    }
-    const double mean = Value("mean");
-    const double sd = Value("sd");
-    return Record(topic, Quotient(Value("score") - mean, sd), 6);
-  }
-  if (topic == "z-score2") {
-    if (IsGiven(state, "percent-below2") == 1 || IsGiven(state, "percent-above2") == 1) {
-      return Record(topic, ZFromArea("percent-below2"), 5);
-    }
-    if (IsGiven(state, "mean2") == 1) {
-      const double mean2 = Value("mean2");
-      const double sd2 = Value("sd2");
-      return Record(topic, Quotient(Value("score2") - mean2, sd2), 6);
-    }
-    return Value("z-score");  // one distribution for both scores: nothing recorded
-  }
-  if (topic == "t-score") return Record(topic, 50 + 10 * Value("z-score"), 7);
-  if (topic == "percent-below") {
-    if (IsGiven(state, "percent-above") == 1) return Record(topic, 1 - Value("percent-above"), 8);
-    return Record(topic, ZToArea(state, Value("z-score"), dialogs), 9);
-  }
-  if (topic == "percent-below2") {
-    if (IsGiven(state, "percent-above2") == 1) {
-      return Record(topic, 1 - Value("percent-above2"), 8);
-    }
-    return Record(topic, ZToArea(state, Value("z-score2"), dialogs), 9);
-  }
-  if (topic == "percent-above") return Record(topic, 1 - Value("percent-below"), 10);
-  if (topic == "percent-above2") return Record(topic, 1 - Value("percent-below2"), 10);
-  if (topic == "score") {
-    const double mean = Value("mean");
-    const double sd = Value("sd");
-    return Record(topic, Value("z-score") * sd + mean, 11);
-  }
-  if (topic == "percent-between") {
-    const double below = Value("percent-below");
-    return Record(topic, std::fabs(below - Value("percent-below2")), 12);
-  }
-  return 0;  // no formula: number, totals, the second distribution's givens, which-larger
+  const ValueRoutes result{row->Of(table, Curve{state, dialogs, false}),
+                           row->Of(exact, Curve{state, dialogs, true})};
+  if (row->Formula == 0) return result;
+  AddCalc(state, topic, result);
+  SetFormula(state, topic, row->Formula);
+  return result;
 }
 
 }  // namespace
@@ -229,6 +285,7 @@ void LoadGivens(TutorState& state, int n) {
       TopicEntry& entry = state.Solution[++k];
       entry.Topic = topic;
       entry.Value = ToSingle(value);
+      entry.Routes = {value, value};
       entry.Role = "given";
       entry.Formula = 0;
       entry.State = 0;
@@ -241,16 +298,27 @@ void LoadGivens(TutorState& state, int n) {
   state.SolutionCount = k;
 }
 
-double TopicValue(TutorState& state, std::string_view topic, UserDialogs& dialogs) {
+std::optional<FormulaStep> FormulaFor(const TutorState& state, std::string_view topic) {
+  const FormulaRow* row = RowFor(state, TrimView(topic));
+  if (row == nullptr) return std::nullopt;
+  return FormulaStep{row->Topic, row->Formula, row->Text, row->Inputs};
+}
+
+ValueRoutes TopicRoutes(TutorState& state, std::string_view topic, UserDialogs& dialogs) {
   Solver solver{state, dialogs};
-  return solver.Value(Trim(topic));
+  return solver.Value(TrimView(topic));
+}
+
+double TopicValue(TutorState& state, std::string_view topic, UserDialogs& dialogs) {
+  return TopicRoutes(state, topic, dialogs).Table;
 }
 
 void SolveGoal(TutorState& state, UserDialogs& dialogs) {
   for (int c = 1; c <= state.SolutionCount; ++c) {
-    if (state.Solution[c].Role.TrimmedView() != "goal") continue;
-    const double value = TopicValue(state, state.Solution[c].Topic.Trimmed(), dialogs);
-    state.Solution[c].Value = ToSingle(Finite(value));
+    TopicEntry& goal = state.Solution[c];
+    if (goal.Role.TrimmedView() != "goal") continue;
+    goal.Routes = TopicRoutes(state, goal.Topic.Trimmed(), dialogs);
+    goal.Value = ToSingle(goal.Routes.Table);
     return;
   }
 }

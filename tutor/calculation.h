@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string_view>
+
+#include "core/shared_state.h"
 
 namespace lumetra {
 
@@ -17,7 +21,24 @@ void LoadGivens(TutorState& state, int n);
 // The value of a topic, computed and recorded when the table does not hold it; 0 for a topic
 // that has neither an entry nor a formula. Arithmetic without a result (division by zero, the
 // root of a negative number) gives 0, so no value is ever NaN or infinite.
+// Every value is worked out from the unrounded values of its inputs; this is the one through the
+// program's z-table, as the solution table shows it.
 double TopicValue(TutorState& state, std::string_view topic, UserDialogs& dialogs);
+// The same by both routes a careful student may take: the z-table and the exact normal curve.
+ValueRoutes TopicRoutes(TutorState& state, std::string_view topic, UserDialogs& dialogs);
+// One formula of the tutor: the topic it works out, its number (0 for another topic's value,
+// which is not recorded), how a teacher reads it, and the topics it reads, in the order the tutor
+// asks for them.
+struct FormulaStep {
+  std::string_view Topic;
+  int Formula = 0;
+  std::string_view Text;
+  std::array<std::string_view, 3> Inputs;
+};
+// The formula the tutor works a topic out by in the problem whose givens the solution table
+// holds; none for a topic it only reads (number, the totals, the second distribution's givens,
+// which-larger).
+std::optional<FormulaStep> FormulaFor(const TutorState& state, std::string_view topic);
 // Computes the goal entry's value.
 void SolveGoal(TutorState& state, UserDialogs& dialogs);
 

@@ -203,18 +203,12 @@ CaseFeedback FeedbackFor(std::string_view code, const std::string& w, const std:
 
 // The likely slip behind the wrong value the case is about: the student's wrong subgoal value,
 // else a wrong goal value. Other cases get no hint.
-std::string SlipHint(TutorState& state, const DiagnosisCase& chosen,
-                     const WorkspaceBoxes& boxes) {
+std::string SlipHint(TutorState& state, const WorkspaceBoxes& boxes,
+                     const DiagnosisCase& chosen) {
   const std::string_view code = chosen.Code;
   const int w = code.ends_with("S_V_W") ? chosen.F : code.starts_with("G_V_W") ? 0 : -1;
   if (w < 0) return {};
-  const TopicEntry& entry = state.Workspace[w];
-  // The goal's box, or a subgoal's (entries 10 to 18): the cases are about no other.
-  const bool subgoal = w >= 10 && w < 10 + static_cast<int>(boxes.SubgoalText.size());
-  const std::string_view typed = w == 0 ? boxes.AnswerText
-                                 : subgoal ? std::string_view(boxes.SubgoalText[w - 10])
-                                           : std::string_view();
-  return MisconceptionHint(state, entry.Topic.Trimmed(), entry.Value, typed);
+  return MisconceptionHint(state, state.Workspace[w].Topic.Trimmed(), ValueText(boxes, w));
 }
 
 std::string CurrentProblemType(const TutorState& state) {
@@ -323,7 +317,7 @@ void DiagnoseSolution(TutorState& state, const WorkspaceBoxes& boxes, TutorPorts
   const std::string w = state.Workspace[chosen.F].Topic.Trimmed();
   CaseFeedback words = FeedbackFor(chosen.Code, w, state.Solution[chosen.F].Topic.Trimmed(),
                                    state.Workspace[0].Topic.Trimmed());
-  if (std::string hint = SlipHint(state, chosen, boxes); !hint.empty()) {
+  if (std::string hint = SlipHint(state, boxes, chosen); !hint.empty()) {
     words.Words.Lines.push_back(std::move(hint));
   }
   StoreLines(state, words.Words.Lines);

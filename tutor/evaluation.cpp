@@ -48,7 +48,7 @@ void EvaluateGroup(TutorState& state, const Group& group) {
         continue;
       }
       std::int16_t code = Code(group.Base, 5);  // Value_Wrong
-      if (SameValue(tutor.Value, student.Value) == ValueRight) {
+      if (SameValue(tutor.Routes, group.Texts[w - group.First]) == ValueRight) {
         code = Code(group.Base, 6);
       } else if (student.Value == 0 && IsBlank(group.Texts[w - group.First])) {
         code = Code(group.Base, 4);
@@ -76,7 +76,7 @@ void EvaluateGoal(TutorState& state, const WorkspaceBoxes& boxes) {
     code = Goal_Topic_Missing;
   } else if (tutor != nullptr && goalTopic == student.Topic.Trimmed()) {
     if (IsBlank(boxes.AnswerText)) code = Goal_Value_Missing;
-    else if (SameValue(tutor->Value, student.Value) == ValueRight) code = Goal_Value_Right;
+    else if (SameValue(tutor->Routes, boxes.AnswerText) == ValueRight) code = Goal_Value_Right;
     else code = Goal_Value_Wrong;
   }
   student.State = code;
@@ -91,7 +91,7 @@ void ShowRole(const TutorState& state, std::string_view role,
     const TopicEntry& entry = state.Solution[c];
     if (entry.Role.TrimmedView() != role) continue;
     captions[k] = entry.Topic.Trimmed();
-    texts[k] = Str(entry.Value);
+    texts[k] = ShownValue(entry.Routes.Table);
     ++k;
   }
 }
@@ -113,10 +113,16 @@ void EvaluateWorkspace(TutorState& state, const WorkspaceBoxes& boxes) {
   EvaluateGroup(state, {"calc", kFirstSubgoal, boxes.SubgoalText, 20});
 }
 
-int SameValue(double tutorValue, double studentValue) {
-  const float tutor = RoundToHundredth(ToSingle(tutorValue));
-  const float student = RoundToHundredth(ToSingle(studentValue));
-  return tutor == student ? ValueRight : ValueWrong;
+int SameValue(const ValueRoutes& tutorValue, std::string_view studentText) {
+  return IsAcceptedValue(studentText, {tutorValue.Table, tutorValue.Exact}) ? ValueRight
+                                                                             : ValueWrong;
+}
+
+const std::string& ValueText(const WorkspaceBoxes& boxes, int w) {
+  const auto in = [w](int first) { return w >= first && w < first + kRows; };
+  if (in(kFirstSubgoal)) return boxes.SubgoalText[w - kFirstSubgoal];
+  if (in(kFirstGiven)) return boxes.GivenText[w - kFirstGiven];
+  return boxes.AnswerText;
 }
 
 WorkspaceBoxes ClearWorkspace() { return WorkspaceBoxes{}; }
@@ -129,7 +135,7 @@ WorkspaceBoxes ShowSolution(const TutorState& state) {
     const TopicEntry& entry = state.Solution[c];
     if (entry.Role.TrimmedView() != "goal") continue;
     boxes.FQLbl = entry.Topic.Trimmed();
-    boxes.AnswerText = Str(entry.Value);
+    boxes.AnswerText = ShownValue(entry.Routes.Table);
   }
   return boxes;
 }

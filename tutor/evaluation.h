@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "core/shared_state.h"
 #include "tutor/ports.h"
 
 namespace lumetra {
@@ -10,10 +14,11 @@ struct TutorState;
 void ReadWorkspace(TutorState& state, const WorkspaceBoxes& boxes);
 // Sets the state codes of the workspace and the solution; the blank tests read the box texts.
 void EvaluateWorkspace(TutorState& state, const WorkspaceBoxes& boxes);
-// ValueRight when both values round to the same hundredth (halves to even), else ValueWrong. The
-// values are taken in single precision, as the workspace and the solution hold them, and scaled
-// and rounded so.
-int SameValue(double tutorValue, double studentValue);
+// ValueRight when the value the student typed is what a careful student gets from the tutor's
+// value by either route, rounded to the decimals typed (at least two); else ValueWrong.
+int SameValue(const ValueRoutes& tutorValue, std::string_view studentText);
+// The text of a value box for workspace entry w (0 goal, 1 to 9 given, 10 to 18 subgoal).
+const std::string& ValueText(const WorkspaceBoxes& boxes, int w);
 // Empty boxes.
 WorkspaceBoxes ClearWorkspace();
 // The tutor's solution written into boxes.

@@ -293,11 +293,15 @@ std::string NextProblemType(const TutorState& state) {
 void SmartNext(TutorState& state, TutorPorts& ports) {
   const std::string wanted = NextProblemType(state);
   int n = FindProblem(state, wanted, ports.Dialogs);
-  // A bank without the kind wanted (a teacher's own) still gives the student a problem.
+  // A bank without the kind wanted (a teacher's own, or the built-in one, which has no S3) still
+  // gives the student a problem: the first of the same type if there is one, else problem 1.
   if (n <= 0 && wanted != "WW" && state.ProblemCount >= 1) {
-    n = 1;
+    const std::string sameType{wanted.front(), 'W'};
+    if (wanted.front() != 'W') n = FindProblem(state, sameType, ports.Dialogs);
+    if (n <= 0) n = 1;
     ports.Windows.ShowStatusMessage("The bank has no problem of " + KindName(wanted) +
-                                    ", the kind wanted next; problem 1 is shown instead.");
+                                    ", the kind wanted next; problem " + std::to_string(n) +
+                                    " is shown instead.");
   }
   if (n <= 0) return;
   ShowProblem(state, n, ports.Situation);

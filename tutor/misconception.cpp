@@ -38,10 +38,18 @@ const TopicEntry* Entry(const TutorState& state, std::string_view topic) {
   return nullptr;
 }
 
+// The tutor's unrounded value through the z-table. Slips are worked through the table only, as
+// the tutor always has: on the exact curve a slip that leaves z far off the table would trace
+// every 0 or 1 to itself.
 std::optional<double> TutorValue(const TutorState& state, std::string_view topic) {
   const TopicEntry* entry = Entry(state, topic);
   if (entry == nullptr) return std::nullopt;
-  return entry->Value;
+  return entry->Routes.Table;
+}
+
+// Whether the student's text matches a value reached through the table.
+bool Matches(double tableValue, std::string_view typed) {
+  return SameValue(ValueRoutes{tableValue, tableValue}, typed) == ValueRight;
 }
 
 // ---- The slips: what each puts in place of the tutor's values (nothing when it cannot have
@@ -224,7 +232,8 @@ class Rework {
     TutorState& s = state_;
     for (int c = 1; c <= s.SolutionCount; ++c) {
       if (s.Solution[c].Topic.TrimmedView() != o.Topic) continue;
-      s.Solution[c].Value = ToSingle(Finite(o.Value));
+      s.Solution[c].Routes = {Finite(o.Value), Finite(o.Value)};
+      s.Solution[c].Value = ToSingle(s.Solution[c].Routes.Table);
       return;
     }
     AddCalc(s, o.Topic, o.Value);
@@ -246,8 +255,8 @@ std::string WithPoints(std::string text) {
 
 // The hint with each placeholder filled in, in one pass, so that nothing filled in (the student's
 // own text among it) is read as a placeholder again.
-std::string HintLine(std::string_view hint, const std::string& topic, double value,
-                     std::string_view typed) {
+std::string HintLine(std::string_view hint, const std::string& topic, std::string_view typed) {
+  const double value = Val(typed);
   const std::array<std::pair<std::string_view, std::string>, 5> fills = {{
       {"{topic}", topic},
       {"{value}", Trim(Str(ToSingle(value)))},
@@ -272,23 +281,20 @@ std::string HintLine(std::string_view hint, const std::string& topic, double val
 
 }  // namespace
 
-std::string MisconceptionHint(TutorState& state, std::string_view topic, double value,
-                              std::string_view typed) {
+std::string MisconceptionHint(TutorState& state, std::string_view topic, std::string_view typed) {
   const std::string name = Trim(topic);
-  const auto right = TutorValue(state, name);
-  if (!right || SameValue(*right, value) == ValueRight) return {};
+  const TopicEntry* right = Entry(state, name);
+  if (right == nullptr || SameValue(right->Routes, typed) == ValueRight) return {};
   Rework rework(state);
   for (const SlipRow& row : kSlips) {
     if (!ListsTopic(row.Topics, name)) continue;
     if (row.Typed != nullptr) {
-      if (row.Typed(typed)) return HintLine(row.Hint, name, value, typed);
+      if (row.Typed(typed)) return HintLine(row.Hint, name, typed);
       continue;
     }
     const Overrides slip = row.Slip(state, name);
     if (slip.empty()) continue;
-    if (SameValue(rework.Value(name, slip), value) == ValueRight) {
-      return HintLine(row.Hint, name, value, typed);
-    }
+    if (Matches(rework.Value(name, slip), typed)) return HintLine(row.Hint, name, typed);
   }
   return {};
 }

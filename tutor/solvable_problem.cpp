@@ -20,44 +20,9 @@ namespace lumetra {
 
 namespace {
 
-// ---- What each step of the tutor's solution reads ---------------------------------------------
+// ---- What each step of the tutor's solution reads (the engine's own formulas) ----------------
 
-// One step: the topic it computes by a formula, the formula as the teacher reads it, and the
-// topics it reads, in the order the tutor asks for them.
-struct Step {
-  std::string_view Topic;
-  int Formula;
-  std::string_view Text;
-  std::array<std::string_view, 3> Inputs;
-};
-
-constexpr Step kSteps[] = {
-    {"mean", 1, "mean = total-scores / number", {"total-scores", "number"}},
-    {"sd", 2, "sd = square root of variance", {"variance"}},
-    {"variance", 3, "variance = sum-squares / number", {"sum-squares", "number"}},
-    {"sum-squares", 4, "sum-squares = total-squares - mean * mean * number", {"total-squares", "number", "mean"}},
-    {"z-score", 5, "z-score from the table, for percent-below", {"percent-below"}},
-    {"z-score", 6, "z-score = (score - mean) / sd", {"mean", "sd", "score"}},
-    {"z-score2", 5, "z-score2 from the table, for percent-below2", {"percent-below2"}},
-    {"z-score2", 6, "z-score2 = (score2 - mean2) / sd2", {"mean2", "sd2", "score2"}},
-    {"t-score", 7, "t-score from z-score", {"z-score"}},
-    {"percent-below", 8, "percent-below = 1 - percent-above", {"percent-above"}},
-    {"percent-below", 9, "percent-below from the table, for z-score", {"z-score"}},
-    {"percent-below2", 8, "percent-below2 = 1 - percent-above2", {"percent-above2"}},
-    {"percent-below2", 9, "percent-below2 from the table, for z-score2", {"z-score2"}},
-    {"percent-above", 10, "percent-above = 1 - percent-below", {"percent-below"}},
-    {"percent-above2", 10, "percent-above2 = 1 - percent-below2", {"percent-below2"}},
-    {"score", 11, "score = z-score * sd + mean", {"mean", "sd", "z-score"}},
-    {"percent-between", 12, "percent-between = difference of percent-below and percent-below2",
-     {"percent-below", "percent-below2"}},
-};
-
-const Step* StepFor(std::string_view topic, int formula) {
-  for (const Step& step : kSteps) {
-    if (step.Topic == topic && step.Formula == formula) return &step;
-  }
-  return nullptr;
-}
+using Step = FormulaStep;
 
 // Formulas 1 to 4 work a statistic out of the score data.
 bool FromData(int formula) { return formula >= 1 && formula <= 4; }
@@ -152,7 +117,7 @@ class SolutionWalk {
     return 0;
   }
 
-  double ValueAt(int c) const { return state_.Solution[c].Value; }
+  double ValueAt(int c) const { return state_.Solution[c].Routes.Table; }
 
   static Fault MissingAt(const Step& step, std::string_view input) {
     return {true, std::string(input),
@@ -172,8 +137,8 @@ class SolutionWalk {
     const TopicEntry& entry = state_.Solution[c];
     if (entry.Formula == 0) return std::nullopt;  // a given or a total of the data
     const std::string topic = entry.Topic.Trimmed();
-    const Step* step = StepFor(topic, entry.Formula);
-    if (step == nullptr) return std::nullopt;
+    const std::optional<Step> step = FormulaFor(state_, topic);
+    if (!step || step->Formula != entry.Formula) return std::nullopt;
     underWay.push_back(step->Topic);
     const bool goal = entry.Role.TrimmedView() == "goal";
     std::array<int, 3> at{};

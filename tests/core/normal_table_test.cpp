@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/tutor_state.h"
@@ -74,6 +75,24 @@ TEST_F(NormalTableTest, ZOutOfRange) {
     EXPECT_EQ(dialogs.shown[0].Text, "The Z-score is Out of Range.");
     EXPECT_EQ(dialogs.shown[0].Title, "Error");
   }
+}
+
+// The exact curve, the calculator's route: z's to the last digit, each area back from its z,
+// and 0 for an area outside (0, 1), silently.
+TEST(ExactCurve, ZsAndAreasAgreeWithTheCurve) {
+  const struct {
+    double area, z;
+  } cases[] = {{.5, 0},     {.975, 1.959963984540054}, {.95, 1.6448536269514722},
+               {.9, 1.2815515655446004}, {.1, -1.2815515655446004}, {.001, -3.090232306167814}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(ExactZ(c.area), c.z, 1e-13) << c.area;
+    EXPECT_NEAR(ExactArea(c.z), c.area, 1e-15) << c.z;
+  }
+  for (double area : {1e-300, 1e-9, .3, .6915, .999999}) {
+    const double tail = std::min(area, 1 - area);
+    EXPECT_NEAR(ExactArea(ExactZ(area)), area, 1e-12 * tail) << area;
+  }
+  for (double area : {0.0, 1.0, -.5, 2.0, std::nan("")}) EXPECT_EQ(ExactZ(area), 0) << area;
 }
 
 }  // namespace

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "core/tutor_state.h"
 #include "tests/support/recording_dialogs.h"
 
@@ -44,6 +51,70 @@ TEST_F(ProblemBankTest, FieldsAsTabled) {
     EXPECT_EQ(state.ProblemBank[i].Situation, state.ProblemBank[3].Situation) << i;
   }
   EXPECT_EQ(state.ProblemBank[34].Situation.find("frequencies"), std::string::npos);
+}
+
+// The numbers a text states, as a reader sees them: "100-item" states 100, "0-9" 0 and 9.
+std::vector<double> NumbersIn(const std::string& text) {
+  std::vector<double> numbers;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool starts = std::isdigit(static_cast<unsigned char>(text[at])) ||
+                        (text[at] == '.' && at + 1 < text.size() &&
+                         std::isdigit(static_cast<unsigned char>(text[at + 1])));
+    if (!starts) continue;
+    std::size_t end = at;
+    while (end < text.size() &&
+           (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.')) {
+      ++end;
+    }
+    numbers.push_back(std::stod("0" + text.substr(at, end - at)));
+    at = end;
+  }
+  return numbers;
+}
+
+bool States(const std::vector<double>& numbers, double value) {
+  return std::ranges::any_of(numbers, [value](double n) { return std::fabs(n - value) < 1e-9; });
+}
+
+// The number of scores the data hold: raw scores, or the sum of the frequencies.
+double DataTotal(const ProblemRec& problem) {
+  std::istringstream data(problem.Data);
+  const bool paired = problem.ProbType.Trimmed().back() != '2';
+  double total = 0;
+  for (std::string score, frequency; data >> score;) {
+    if (paired) data >> frequency;
+    total += paired ? std::stod(frequency) : 1;
+  }
+  return total;
+}
+
+// What a problem gives is what its texts say, and a count is the data's own.
+TEST_F(ProblemBankTest, GivensAndCountsAgreeWithTheTextsAndTheData) {
+  // Words that follow a count of the people whose scores the data hold.
+  const std::vector<std::string> counted = {"students", "adult", "hospital", "third", "science",
+                                            "soldiers", "members", "seniors", "applicants"};
+  for (int n = 1; n <= BuiltInProblemCount; ++n) {
+    SCOPED_TRACE("problem " + std::to_string(n));
+    const ProblemRec& p = state.ProblemBank[n];
+    const std::string texts = p.Situation + " " + p.Query;
+    const std::vector<double> stated = NumbersIn(texts + " " + p.Data);
+    std::istringstream given(p.Given.Trimmed());
+    for (std::string topic, value; given >> topic >> value;) {
+      const double v = std::stod(value);
+      const bool percentage = topic.starts_with("percent");
+      EXPECT_TRUE(States(stated, v) || (percentage && States(stated, 100 * v)))
+          << topic << " " << value;
+      if (topic == "number" && !p.Data.empty()) EXPECT_EQ(v, DataTotal(p));
+    }
+    if (p.Data.empty()) continue;
+    std::istringstream words(texts);
+    std::string previous;
+    for (std::string word; words >> word; previous = word) {
+      if (std::ranges::find(counted, word) == counted.end()) continue;
+      if (NumbersIn(previous).size() != 1) continue;
+      EXPECT_EQ(NumbersIn(previous)[0], DataTotal(p)) << previous << " " << word;
+    }
+  }
 }
 
 TEST_F(ProblemBankTest, FindProblem) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace lumetra {
 namespace {
@@ -91,6 +92,87 @@ TEST(Str, NonFiniteValuesNeverReachTheText) {
   EXPECT_EQ(Format(std::numeric_limits<double>::infinity(), "0.00"), "0.00");
 }
 
+// Values the tutor shows a student: seven digits, at least the hundredths, never an exponent.
+TEST(ShownValue, SevenDigitsButAlwaysTheHundredths) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {224, " 224"},
+      {77.066666666, " 77.06667"},
+      {-.0150837, "-.0150837"},
+      {.695, " .695"},
+      {3924.107142857, " 3924.107"},
+      {35613847.25, " 35613847.25"},
+      {123456.7451, " 123456.75"},
+      {1e-30, " 0"},
+      {-1e-30, " 0"},
+      {0, " 0"},
+      {std::nan(""), " 0"},
+      {std::numeric_limits<double>::infinity(), " 0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShownValue(c.value), c.text) << c.value;
+}
+
+// The acceptance rule: one of the careful student's values rounded to the decimals typed (at
+// least two), a half going either way; percentages as proportions.
+TEST(IsAcceptedValue, RightWhenOneOfTheAnswersRoundsToWhatWasTyped) {
+  const double kNaN = std::nan("");
+  const struct {
+    const char* typed;
+    double table, exact;  // the two routes' answers, the same where no area is read
+    bool right;
+  } cases[] = {
+      {".69", .6915, .6915, true},
+      {".6915", .6915, .6915, true},
+      {".7", .6915, .6915, false},
+      {"69.15", .6915, .6915, false},
+      {".692", .6915, .6915, true},  // .6915 is a half at three decimals
+      {".691", .6915, .6915, true},
+      {".12", .125, .125, true},
+      {".13", .125, .125, true},
+      {".11", .125, .125, false},
+      {"80", 80.004, 80.004, true},
+      {"80.004", 80, 80, false},
+      {"79.99", 80, 80, false},
+      // The z-table's value and the exact one (problem 30: .0446 and .044565).
+      {".0446", .0446, .044565, true},
+      {".04457", .0446, .044565, true},
+      {".04", .0446, .044565, true},
+      {".036", .0446, .044565, false},
+      {".0445", .0446, .044565, false},
+      {"62.82", 62.8, 62.815516, true},
+      {"62.8", 62.8, 62.815516, true},
+      {"62.81", 62.8, 62.815516, false},
+      // Decimals are counted from the point and the exponent; blanks and signs as Val reads them.
+      {"6.2816e1", 62.815516, 62.815516, true},
+      {"6.2815e1", 62.815516, 62.815516, false},
+      {"  -.5", -.5, -.5, true},
+      {"0", -.004, -.004, true},
+      {"", 0, 0, true},
+      {"x", .004, .004, true},
+      {"1e999", 0, 0, false},
+      {"-1e999", 0, 0, false},
+      {"1e-400", 0, 0, true},
+      {" 35613847.25", 35613847.25, 35613847.25, true},
+      {"35613847.26", 35613847.25, 35613847.25, false},
+      {".69346202", .693462024, .693462024, true},
+      {".69346203", .693462024, .693462024, false},
+      {"0", kNaN, kNaN, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsAcceptedValue(c.typed, {c.table, c.exact}), c.right) << '"' << c.typed << '"';
+  }
+}
+
+// What the tutor shows is accepted when it is typed back, however long the value.
+TEST(IsAcceptedValue, AcceptsEveryValueAsItIsShown) {
+  for (const double value : {224.0, 77.066666666, -.01508371234, .6950, 35613847.25, 123456.745,
+                             1e-9, 2.1854014598540146, 9324.666666666666, 1e20}) {
+    EXPECT_TRUE(IsAcceptedValue(ShownValue(value), {value})) << ShownValue(value);
+  }
+}
+
 TEST(Format, ZScoresAndAreas) {
   const struct {
     double value;
@@ -115,10 +197,6 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(RoundToInt(-1e300), std::numeric_limits<int>::min());
   EXPECT_EQ(RoundToInt(std::nan("")), 0);
   EXPECT_EQ(RoundToHundredth(1e305), 1e305);
-  // Single precision is scaled in single precision: halves of a hundredth go to the even one.
-  EXPECT_EQ(RoundToHundredth(.165f), .16f);
-  EXPECT_EQ(RoundToHundredth(.155f), .16f);
-  EXPECT_EQ(RoundToHundredth(3e38f), 3e38f);
 }
 
 TEST(ToSingle, ClampsInsteadOfOverflowing) {

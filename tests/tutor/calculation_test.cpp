@@ -108,7 +108,21 @@ TEST(SolveProblem, BuildsTheSolutionTablesOfTheWorkedProblems) {
         {"score", 62.8, "goal", 11},
         {"percent-below", .9, "calc", 8},
         {"z-score", 1.28, "calc", 5}}},
-      // The t-score uses 50 and 10, not the mean2 and sd2 the problem also gives.
+      // A scale score on the scale the problem gives: mean 100 and sd 20 for problem 14, the
+      // t-score's own 50 and 10 for problem 13.
+      {14,
+       {{"number", 10, "given", 0},
+        {"score", 30, "given", 0},
+        {"mean2", 100, "given", 0},
+        {"sd2", 20, "given", 0},
+        {"t-score", 98.75459, "goal", 7},
+        {"total-scores", 306, "calc", 0},
+        {"total-squares", 10292, "calc", 0},
+        {"mean", 30.6, "calc", 1},
+        {"sum-squares", 928.4, "calc", 4},
+        {"variance", 92.84, "calc", 3},
+        {"sd", 9.635352, "calc", 2},
+        {"z-score", -.0622708, "calc", 6}}},
       {13,
        {{"mean", 163, "given", 0},
         {"sd", 26, "given", 0},
@@ -178,11 +192,14 @@ TEST(SolveProblem, ReadsIntervalsAsTheirMidpoints) {
   EXPECT_EQ(engine.Find("total-squares")->Value, 47 * 47 + 52 * 52);
 }
 
-TEST(TopicValue, ReadsBackTheStoredSinglePrecisionValue) {
+// Derived values come from the unrounded ones: a total of .1 is not read back as the float .1f,
+// and the table keeps single precision only in the value it shows.
+TEST(TopicValue, WorksFromTheUnroundedValues) {
   Engine engine;
   engine.SolveOwn("M1", "", "number 3 total-scores .1", "mean");
-  EXPECT_EQ(TopicValue(engine.state, "total-scores", engine.dialogs), static_cast<double>(.1f));
-  EXPECT_NE(TopicValue(engine.state, " total-scores ", engine.dialogs), .1);
+  EXPECT_EQ(TopicValue(engine.state, " total-scores ", engine.dialogs), .1);
+  EXPECT_EQ(engine.Find("mean")->Routes.Table, .1 / 3);
+  EXPECT_EQ(engine.Find("mean")->Value, static_cast<float>(.1 / 3));
   // A topic with neither an entry nor a formula is 0 and leaves the table as it was.
   const int count = engine.state.SolutionCount;
   EXPECT_EQ(TopicValue(engine.state, "score2", engine.dialogs), 0);
@@ -199,12 +216,12 @@ TEST(SolveProblem, SolvesEveryProblemOfTheBank) {
       80,       224,      77.06667, 72.17857,  // 1-4   mean
       10,       19.61122, 11.15029, 11.83836,  // 5-8   sd
       1,        2.20232,  1.28229,  -.01508,   // 9-12  z-score
-      55,       49.37729, 65.31033, 43.66235,  // 13-16 t-score
+      55,       98.75459, 62.60023, 87.32469,  // 13-16 scale scores
       .1587,    .695,     .3192,    .5714,     // 17-20 percent-below or -above
       .428,     .7454,    .7967,    .1841,     // 21-24 comparisons
-      62.8,     .72972,   2.18540,  82.85300,  // 25-28 transforms
-      66.4,     .0446,    .0446,    62.42697,  // 29-32
-      .4129,    40.5,     77.06667, 11.53473,  // 33-36
+      62.8,     .72972,   2.18540,  69.49777,  // 25-28 transforms
+      66.4,     .0446,    .0446,    66.41907,  // 29-32
+      .5675,    40.5,     77.06667, 11.53473,  // 33-36
       11.15029, .6915,    0,        0,         // 37-40
   };
   Engine engine;

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <limits>
+#include <map>
+#include <set>
+#include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,6 +19,7 @@
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/workspace_boxes.h"
 #include "tutor/calculation.h"
+#include "tutor/misconception.h"
 
 namespace lumetra {
 namespace {
@@ -53,22 +60,18 @@ struct Solved {
   testing::RecordingDialogs dialogs;
 };
 
-TEST(SameValue, ComparesToTheHundredthWithHalvesToEven) {
+// Either route of the tutor's value, rounded to the decimals typed: problem 18's area below 80 is
+// .6950 through the z-table and .693533 on the exact curve.
+TEST(SameValue, EitherRouteRoundedToTheDecimalsTyped) {
+  const ValueRoutes below80{.6950, .693533};
   const struct {
-    float tutor, student;
+    const char* typed;
     int result;
   } cases[] = {
-      {.6915, .69, ValueRight},  {.6915, .6915, ValueRight}, {.6915, .7, ValueWrong},
-      {.6915, 69.15, ValueWrong}, {.125, .12, ValueRight},   {.125, .13, ValueWrong},
-      {.135, .14, ValueRight},   {.135, .13, ValueWrong},    {80, 80.004, ValueRight},
-      {80, 79.99, ValueWrong},   {-1.28, -1.284, ValueRight}, {0, -.004, ValueRight},
-      // Scaled in single precision, .165 is exactly 16.5 hundredths and .155 15.5: both go to .16.
-      {.1587f, .165f, ValueRight}, {.1587f, .155f, ValueRight}, {.1587f, .175f, ValueWrong},
-      {.165f, .16f, ValueRight}, {.165f, .17f, ValueWrong},
+      {".6935", ValueRight}, {".695", ValueRight}, {".69", ValueRight},  {".70", ValueRight},
+      {".692", ValueWrong},  {".6940", ValueWrong}, {"69.5", ValueWrong}, {"", ValueWrong},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(SameValue(c.tutor, c.student), c.result) << c.tutor << " " << c.student;
-  }
+  for (const auto& c : cases) EXPECT_EQ(SameValue(below80, c.typed), c.result) << c.typed;
 }
 
 TEST(ReadWorkspace, CopiesTheBoxesAndReadsNonNumbersAsZero) {
@@ -104,8 +107,9 @@ TEST(EvaluateWorkspace, GoalAndGivenStatesOfAMeanProblem) {
     std::vector<int> givens;  // boxes 1 to 3
     int tutorNumber, tutorTotal;
   } cases[] = {
-      {"right, with the givens in swapped boxes", Boxes("mean", "80.004", swapped), 6, {16, 16, 0},
+      {"right, with the givens in swapped boxes", Boxes("mean", "80.00", swapped), 6, {16, 16, 0},
        16, 16},
+      {"off in the decimals typed", Boxes("mean", "80.004", swapped), 5, {16, 16, 0}, 16, 16},
       {"goal value blank", Boxes("mean", "  ", swapped), 4, {16, 16, 0}, 16, 16},
       {"goal value wrong", Boxes("mean", "79.99", swapped), 5, {16, 16, 0}, 16, 16},
       {"goal value 0 is not blank", Boxes("mean", "0", swapped), 5, {16, 16, 0}, 16, 16},
@@ -211,6 +215,166 @@ TEST(EvaluateWorkspace, WithoutASolvedProblemEveryNamedTopicIsWrong) {
   EXPECT_EQ(state.Workspace[0].State, Goal_Topic_Wrong);
   EXPECT_EQ(state.Workspace[1].State, Given_Topic_Wrong);
   EXPECT_EQ(state.Workspace[10].State, Subgoal_Topic_Wrong);
+}
+
+// ---- A careful student's answers to every problem, worked out apart from the engine ----
+
+double AreaBelow(double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); }
+
+// The z below which an area lies, by halving an interval on the curve.
+double ZBelow(double area) {
+  double low = -10;
+  double high = 10;
+  for (int i = 0; i < 200; ++i) {
+    const double middle = (low + high) / 2;
+    (AreaBelow(middle) < area ? low : high) = middle;
+  }
+  return (low + high) / 2;
+}
+
+// What a careful student reads off a problem: its givens by name, and its data as the situation
+// window shows them, an interval ("0-9") standing for its midpoint; the sd is the population sd.
+class CarefulStudent {
+ public:
+  explicit CarefulStudent(const ProblemRec& problem) {
+    std::istringstream given(problem.Given.Trimmed());
+    for (std::string topic, value; given >> topic >> value;) givens_[topic] = std::stod(value);
+    std::istringstream data(problem.Data);
+    const char form = problem.ProbType.Trimmed().back();
+    for (std::string score; data >> score;) {
+      double frequency = 1;
+      if (form != '2') data >> frequency;
+      const auto hyphen = score.find('-', 1);  // an interval, whatever the type code says
+      const double x =
+          hyphen == std::string::npos
+              ? std::stod(score)
+              : (std::stod(score.substr(0, hyphen)) + std::stod(score.substr(hyphen + 1))) / 2;
+      scores_.emplace_back(x, frequency);
+    }
+  }
+
+  double Given(const std::string& topic) const { return givens_.at(topic); }
+  bool Gives(const std::string& topic) const { return givens_.count(topic) > 0; }
+
+  double Number() const {
+    if (Gives("number")) return Given("number");
+    double n = 0;
+    for (const auto& [x, f] : scores_) n += f;
+    return n;
+  }
+  double Mean() const {
+    if (Gives("mean")) return Given("mean");
+    if (Gives("total-scores")) return Given("total-scores") / Number();
+    double total = 0;
+    for (const auto& [x, f] : scores_) total += x * f;
+    return total / Number();
+  }
+  double Sd() const {
+    if (Gives("sd")) return Given("sd");
+    if (Gives("sum-squares")) return std::sqrt(Given("sum-squares") / Number());
+    double squares = 0;
+    for (const auto& [x, f] : scores_) squares += (x - Mean()) * (x - Mean()) * f;
+    return std::sqrt(squares / Number());
+  }
+  double Z() const { return (Given("score") - Mean()) / Sd(); }
+  double Below() const { return AreaBelow(Z()); }
+  double Above() const { return 1 - Below(); }
+  double ScoreWithBelow(double area) const { return Mean() + ZBelow(area) * Sd(); }
+
+ private:
+  std::map<std::string, double> givens_;
+  std::vector<std::pair<double, double>> scores_;
+};
+
+using Answer = double (*)(const CarefulStudent& s);
+
+// Every problem in use, answered as its question asks.
+TEST(EvaluateWorkspace, ACarefulStudentsAnswerToEveryProblemIsRight) {
+  const Answer mean = [](const CarefulStudent& s) { return s.Mean(); };
+  const Answer sd = [](const CarefulStudent& s) { return s.Sd(); };
+  const Answer z = [](const CarefulStudent& s) { return s.Z(); };
+  const Answer below = [](const CarefulStudent& s) { return s.Below(); };
+  const Answer above = [](const CarefulStudent& s) { return s.Above(); };
+  const Answer onScale = [](const CarefulStudent& s) {
+    return s.Given("mean2") + s.Given("sd2") * s.Z();
+  };
+  const struct {
+    int problem;
+    Answer answer;
+  } cases[] = {
+      {1, mean},    {2, mean},    {3, mean},  {4, mean},  {5, sd},      {6, sd},
+      {7, sd},      {8, sd},      {9, z},     {10, z},    {11, z},      {12, z},
+      {13, onScale}, {14, onScale}, {15, [](const CarefulStudent& s) { return 50 + 10 * s.Z(); }},
+      {16, onScale}, {17, above}, {18, below}, {19, below}, {20, above}, {22, below},
+      {21,
+       [](const CarefulStudent& s) {
+         const double other = (s.Given("score2") - s.Given("mean2")) / s.Given("sd2");
+         return std::fabs(s.Below() - AreaBelow(other));
+       }},
+      {23, above},  {24, below},
+      {25, [](const CarefulStudent& s) { return s.ScoreWithBelow(1 - s.Given("percent-above")); }},
+      {26, z},
+      {27, [](const CarefulStudent& s) { return s.ScoreWithBelow(s.Given("percent-below")); }},
+      {28, [](const CarefulStudent& s) { return s.ScoreWithBelow(1 - s.Given("percent-above")); }},
+      {29, [](const CarefulStudent& s) { return s.ScoreWithBelow(s.Given("percent-below")); }},
+      {30, above},  {31, above},  {32, mean}, {33, above}, {34, mean}, {35, mean},
+      {36, sd},     {37, sd},     {38, below},
+  };
+  std::set<int> covered;
+  for (const auto& c : cases) {
+    Solved s(c.problem);
+    const std::string goal = s.state.ProblemBank[c.problem].Goal.Trimmed();
+    const double answer = c.answer(CarefulStudent(s.state.ProblemBank[c.problem]));
+    for (int decimals : {2, 3, 4, 8}) {
+      char typed[64];
+      std::snprintf(typed, sizeof typed, "%.*f", decimals, answer);
+      SCOPED_TRACE("problem " + std::to_string(c.problem) + " " + goal + " " + typed);
+      s.Evaluate(Boxes(goal.c_str(), typed, {}));
+      EXPECT_EQ(s.state.Workspace[0].State, Goal_Value_Right);
+    }
+    covered.insert(c.problem);
+  }
+  EXPECT_EQ(covered.size(), 38u);
+}
+
+// The values the mended problems were refusing or accepting wrongly, goal and subgoal alike; a
+// right one never gets a slip's hint.
+TEST(EvaluateWorkspace, RightAndWrongValuesOfTheMendedProblems) {
+  const struct {
+    int problem;
+    const char* topic;
+    const char* typed;
+    bool right;
+  } cases[] = {
+      {14, "t-score", "98.75", true},        {14, "t-score", "49.38", false},
+      {16, "t-score", "87.32", true},        {15, "t-score", "62.60", true},
+      {18, "percent-below", ".6935", true},  {18, "percent-below", ".6950", true},
+      {18, "percent-below", ".694", true},   {18, "percent-below", ".6940", false},
+      {22, "percent-below", ".7444", true},  {22, "percent-below", ".7454", true},
+      {25, "score", "62.82", true},          {25, "score", "62.8", true},
+      {25, "score", "62.81", false},         {28, "score", "69.50", true},
+      {28, "score", "82.85", false},         {32, "mean", "66.42", true},
+      {30, "percent-above", ".036", false},  {30, "percent-above", ".0446", true},
+      {30, "percent-above", ".0457", false}, {31, "percent-above", ".045", true},
+      {17, "percent-above", ".8413", false}, {17, "percent-above", "15.87", false},
+      {38, "percent-below", "69.15", false}, {6, "sd", "20.67", false},
+      {12, "sum-squares", "3924.11", true},  {20, "sum-squares", "3924.11", true},
+      {8, "sum-squares", "3924.11", true},   {16, "sum-squares", "9324.67", true},
+      {24, "sum-squares", "9324.67", true},  {28, "sd", "2.41", true},
+      {28, "mean", "66.42", true},           {33, "percent-above", ".5692", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.problem) + " " + c.topic + " " + c.typed);
+    Solved s(c.problem);
+    const std::string goal = s.state.ProblemBank[c.problem].Goal.Trimmed();
+    const bool isGoal = goal == c.topic;
+    s.Evaluate(isGoal ? Boxes(c.topic, c.typed, {})
+                      : Boxes(goal.c_str(), "", {}, {{c.topic, c.typed}}));
+    const int state = isGoal ? s.state.Workspace[0].State : s.state.Workspace[10].State;
+    EXPECT_EQ(state, isGoal ? (c.right ? Goal_Value_Right : Goal_Value_Wrong)
+                            : (c.right ? Subgoal_Value_Right : Subgoal_Value_Wrong));
+    if (c.right) EXPECT_EQ(MisconceptionHint(s.state, c.topic, c.typed), "");
+  }
 }
 
 TEST(ShowSolution, WritesGivensSubgoalsAndGoalIntoTheirBoxes) {

@@ -317,6 +317,22 @@ TEST_F(ProblemNavigation, SmartNextWithoutTheKindWantedShowsTheFirstProblem) {
   EXPECT_EQ(fake.windows.statusMessages.size(), 1u);
 }
 
+// The built-in bank has no S3 (problem 15's intervals make it S4): a student who needs one gets
+// the first s-score problem.
+TEST_F(ProblemNavigation, SmartNextWithoutTheKindWantedPrefersItsType) {
+  for (const char* kind : {"M1", "D1", "Z1", "P1", "C1", "T1", "W2", "W4"}) {
+    UpdateStudentModel(state, kind, Applied);
+  }
+  ASSERT_EQ(NextProblemType(state), "S3");
+  SmartNext(state, fake.ports);
+  EXPECT_EQ(state.CurProblem, 13);
+  EXPECT_EQ(fake.situation.ProbTypeLbl, "S1");
+  EXPECT_EQ(fake.windows.statusMessages,
+            std::vector<std::string>{"The bank has no problem of type S3, the kind wanted next; "
+                                     "problem 13 is shown instead."});
+  EXPECT_TRUE(fake.dialogs.shown.empty());
+}
+
 TEST_F(ProblemNavigation, NextAndPreviousWrapWithinTheProblemsInUse) {
   const struct {
     int from;

@@ -272,6 +272,23 @@ TEST_F(GenericTest, SolutionThenDoubleClickEmptiesTheGoal) {
   EXPECT_EQ(generic->Boxes().GivenText, ClearWorkspace().GivenText);
 }
 
+// Every problem in use: the teacher's Solution, then Done, is all right, whatever its values.
+TEST_F(GenericTest, EveryProblemsOwnSolutionIsRightOnDone) {
+  Open(TeacherMode);
+  for (int n = 1; n <= state.ProblemCount; ++n) {
+    SCOPED_TRACE("problem " + std::to_string(n));
+    GoToProblem(n);
+    Trigger("ItemSolution");
+    response.shown.clear();
+    dialogs.shown.clear();
+    dialogs.answers = {DialogAnswer::Cancel};
+    Click("DoneCmd");
+    EXPECT_TRUE(response.shown.empty()) << (response.shown.empty() ? "" : response.Last().Headline);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown.front().Text, "Congratulation! Do you want to try another problem?");
+  }
+}
+
 // Problem 24's solution holds values longer than their boxes: each box shows the start of its
 // value (a negative z-score shows its minus sign), written with seven digits at most.
 TEST_F(GenericTest, FilledBoxesShowTheStartOfTheirValue) {
@@ -286,7 +303,7 @@ TEST_F(GenericTest, FilledBoxesShowTheStartOfTheirValue) {
     EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
   }
   EXPECT_TRUE(values.contains(" 77.06667")) << values.join("|").toStdString();
-  EXPECT_TRUE(values.contains("-.9028163")) << values.join("|").toStdString();
+  EXPECT_TRUE(values.contains("-.9028169")) << values.join("|").toStdString();
 
   QGuiApplication::clipboard()->setText("-123456789.123456789");
   Click("AnswerText");
