@@ -14,6 +14,7 @@
 #include "app/set_teacher_password.h"
 #include "core/system_reason.h"
 #include "core/user_record.h"
+#include "widgets/text_size.h"
 
 namespace lumetra {
 
@@ -27,7 +28,7 @@ struct OptionRow {
   bool Hidden = false;
 };
 
-constexpr std::array<OptionRow, 6> Options{{
+constexpr std::array<OptionRow, 8> Options{{
     {"set-teacher-password", "Ask twice for a new teacher password and store it; no window opens."},
     {"system", "With --set-teacher-password: the password of the whole computer (needs root)."},
     {"records", "Keep the user records in <file> instead of s_rec1.dat in the working directory.",
@@ -35,6 +36,10 @@ constexpr std::array<OptionRow, 6> Options{{
     {"data-folder",
      "Keep the user records in s_rec1.dat in the user's data folder, created when missing; the "
      "applications menu starts the program so."},
+    {"seed", "Draw the practice variants from seed <n>, so that a run's variants repeat.", "n"},
+    {"scale",
+     "Show the windows at this text size for this run: a factor from 1 to 2, or 100% to 200%.",
+     "factor"},
     // For measuring the program from outside (app/measuring.h).
     {"exit-after-first-paint", "End the run once the first window is painted.", nullptr, true},
     {"time-sign-in", "Sign in a scripted student and time the way to the workspace.", nullptr, true},
@@ -85,6 +90,15 @@ CommandLine ChooseRecords(const QCommandLineParser& parser, CommandLine line) {
   return line;
 }
 
+CommandLine ChooseSeed(const QCommandLineParser& parser, CommandLine line) {
+  if (!parser.isSet("seed")) return line;
+  bool ok = false;
+  const qulonglong seed = parser.value("seed").trimmed().toULongLong(&ok);
+  if (!ok || seed > 0xFFFFFFFFull) return Refused("--seed needs a whole number from 0 to 4294967295.");
+  line.Seed = static_cast<std::uint32_t>(seed);
+  return line;
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const QStringList& arguments) {
@@ -111,6 +125,12 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     line.request = CommandLine::Request::SetTeacherPassword;
   } else if (parser.isSet("system")) {
     return Refused("--system goes with --set-teacher-password.");
+  }
+  line = ChooseSeed(parser, line);
+  if (line.request == CommandLine::Request::Error) return line;
+  if (parser.isSet("scale")) {
+    line.Scale = ReadTextScale(parser.value("scale"));
+    if (!line.Scale) return Refused("--scale needs a text size from 1 to 2, or 100% to 200%.");
   }
   return ChooseRecords(parser, line);
 }

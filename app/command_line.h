@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace lumetra {
@@ -14,6 +16,10 @@ struct CommandLine {
   Request request = Request::Run;
   // The user record file of the run.
   std::string RecordPath;
+  // The seed of the practice variants (--seed); drawn afresh each run when absent.
+  std::optional<std::uint32_t> Seed;
+  // The text size of this run (--scale), when given.
+  std::optional<double> Scale;
   // The names of the switches given, without their dashes.
   QStringList Switches;
   // Why the command line was refused (Request::Error).

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <iostream>
+#include <random>
 
 #include "app/command_line.h"
 #include "app/file_size_signal.h"
@@ -9,6 +10,10 @@
 #include "app/start_up.h"
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
+#include "widgets/text_size.h"
+#include "widgets/twips.h"
+#include "widgets/window_settings.h"
+#include "workspace/mdiform1.h"
 
 namespace {
 
@@ -44,8 +49,13 @@ int main(int argc, char** argv) {
   }
   QGuiApplication::setDesktopFileName("org.lumetra.Lumetra");
 
+  // Every window is laid out at the run's text size, so it is settled before the first one.
+  lumetra::SetTextScale(lumetra::StartTextScale(line.Scale, lumetra::RememberedTextScale(),
+                                                lumetra::MDIForm1::ScreenTextScale()));
+
   lumetra::TutorState state;
   state.RecordPath = line.RecordPath;
+  state.VariantRandom.seed(line.Seed ? *line.Seed : std::random_device{}());
   // A run ended by the system (log-out, shut-down, a signal) keeps the student's progress.
   lumetra::SessionEnd sessionEnd(state);
   // The title and the greeting come first; the frame and the windows in it are made once the

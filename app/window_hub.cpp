@@ -52,11 +52,11 @@ template <typename Tool>
 void ShowTool(MDIForm1& frame, ProgramWindows& windows) {
   for (QMdiSubWindow* window : frame.Area()->subWindowList()) {
     if (auto* tool = qobject_cast<Tool*>(window->widget())) {
-      frame.ShowChild(tool);
+      frame.ShowTool(tool);
       return;
     }
   }
-  frame.ShowChild(new Tool(windows))->setAttribute(Qt::WA_DeleteOnClose);
+  frame.ShowTool(new Tool(windows))->setAttribute(Qt::WA_DeleteOnClose);
 }
 
 // A modal window of the tutor: made for its showing, gone when it closes.

@@ -22,6 +22,9 @@ struct ProblemRec {
 
 constexpr int ProblemBankSize = 50;    // entries 1 to 50; entry 0 is never used
 constexpr int BuiltInProblemCount = 40;
+// The entry after the bank's last possible one holds the variant being practised, if any: a
+// problem like any other to the tutor, outside the bank the teacher edits.
+constexpr int VariantSlot = ProblemBankSize + 1;
 
 // Fills entries 1 to 40 with the built-in problems and sets ProblemCount to 38.
 void InitProblemBank(TutorState& state);
@@ -30,6 +33,9 @@ void InitProblemBank(TutorState& state);
 // "W" matches anything; stores it in CurProblem and returns it, 0 when none matches. "WW" says
 // that every type has been done.
 int FindProblem(TutorState& state, std::string_view pattern, UserDialogs& dialogs);
+
+// How the student sees a problem's number: "17", or "Variant of problem 17" for the variant slot.
+std::string ProblemNumberText(const TutorState& state, int n);
 
 // The teacher's changes to the bank in use (problems 1 to ProblemCount). Each returns false and
 // changes nothing when it cannot be done: a number outside the bank, a full bank (50 problems),

@@ -64,6 +64,17 @@ constexpr int StudentMode = 1;
 constexpr int TeacherMode = 2;
 
 // One activity of the run: a lesson, a computation tutor or a problem shown.
+// One problem solved in this run, as the student saw it: its number in the bank (for a variant,
+// the number of the problem it varies), its type and its question.
+struct SolvedProblem {
+  int Number = 0;
+  bool Variant = false;
+  std::string Type;
+  std::string Query;
+
+  friend bool operator==(const SolvedProblem&, const SolvedProblem&) = default;
+};
+
 struct ActivityEntry {
   FixedText<12> Category;  // "Explain", "Compute", "ProbingTest" or "Problem"
   FixedText<8> Lesson;

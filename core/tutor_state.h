@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,17 +28,22 @@ struct TutorState {
   // Every lesson, tutor and problem of the run: entries 1 to ActivityCount (entry 0 unused).
   std::vector<ActivityEntry> ActivityLog = std::vector<ActivityEntry>(1);
   int ActivityCount = 0;
-  // The problems solved this run, each once, in the order first solved.
-  std::vector<int> SolvedProblems;
+  // The problems solved this run, each once, in the order first solved; a variant is recorded
+  // as VariantSlot under the number of the problem it varies, each solved variant once.
+  std::vector<SolvedProblem> SolvedProblems;
 
   // Explanation lines of the last diagnosis: 1 to FeedbackLineCount.
   std::array<FixedText<100>, 26> FeedbackLines{};
   int FeedbackLineCount = 0;
 
-  // The problem bank: entries 1 to 40 filled, 1 to ProblemCount in use.
-  std::array<ProblemRec, ProblemBankSize + 1> ProblemBank{};
+  // The problem bank: entries 1 to 40 filled, 1 to ProblemCount in use; entry VariantSlot holds
+  // the variant being practised, a variant of problem VariantOf.
+  std::array<ProblemRec, VariantSlot + 1> ProblemBank{};
   int ProblemCount = 0;
   int CurProblem = 0;
+  int VariantOf = 0;
+  // Draws the variants; seeded once per run (the command line may fix the seed).
+  std::mt19937 VariantRandom;
 
   // Areas below z = i / 100, times 10000.
   std::array<std::int16_t, 401> NormalTable{};

@@ -42,7 +42,7 @@ void SetColours(QWidget* widget, const QColor& back, const QColor& text) {
 }
 
 QFont SizedFont(QFont font, qreal points, bool bold = false) {
-  font.setPointSizeF(points);
+  font.setPointSizeF(ScaledPoints(points));
   font.setBold(bold);
   return font;
 }
@@ -70,7 +70,8 @@ FormulaPicture* Picture(const char* name, FormulaPicture* picture, const char* w
   picture->setObjectName(name);
   picture->setAccessibleName(words);
   picture->setGeometry(place);
-  QFont font("Serif", 13);
+  QFont font("Serif");
+  font.setPointSizeF(ScaledPoints(13));
   font.setStyleHint(QFont::Serif);
   picture->setFont(font);
   SetColours(picture, Qt::white, colour);
@@ -131,12 +132,12 @@ QPushButton* ComputationTutor::AddButton(const char* name, const char* words, QS
   button->setToolTip(words);
   button->setGeometry(TwipsRect(left, 4800, 855, 495));
   button->setIcon(style()->standardIcon(icon));
-  button->setIconSize(QSize(24, 24));
+  button->setIconSize(TwipsSize(360, 360));
   return button;
 }
 
 void ComputationTutor::Load(const TutorWords& words, std::vector<TutorStep> steps) {
-  PlaceInFrame(*this, TwipsPoint(500, 675));
+  CentreOverFrame(*this);
   TutorState& state = windows_.State();
   auto text = [](const char* words) { return std::string(words != nullptr ? words : ""); };
   for (std::size_t i = 0; i < words.Texts.size(); ++i) {

@@ -82,7 +82,7 @@ void Exercise::BuildControls() {
   SituationLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SituationLbl->setTextFormat(Qt::PlainText);
   QFont bold = SituationLbl->font();
-  bold.setPointSizeF(9.75);
+  bold.setPointSizeF(ScaledPoints(9.75));
   bold.setBold(true);
   SituationLbl->setFont(bold);
 
@@ -120,7 +120,7 @@ void Exercise::BuildControls() {
 
 // Sets the window up for the exercise in ExerciseNo (exercise 1 for a number it does not hold).
 void Exercise::Load() {
-  PlaceInFrame(*this, TwipsPoint(1000, 1100));
+  CentreOverFrame(*this);
   int no = windows_.State().ExerciseNo;
   if (no < 1 || no > ExerciseCount) no = 1;
   ExerciseBank[no] = ExerciseProblem(no);

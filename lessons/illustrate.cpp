@@ -9,6 +9,7 @@
 #include "widgets/formula_drawing.h"
 #include "widgets/lesson_parts.h"
 #include "widgets/twips.h"
+#include "widgets/window_setup.h"
 
 namespace lumetra {
 
@@ -73,15 +74,16 @@ void SetTextColor(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
-// A content label's place and how far down it may grow: to the next heading or the panel's end.
+// A content label's place and how far down it may grow: to the next heading or the panel's end
+// (measured when used, at the run's text size).
 struct ContentPlace {
   QRect Place;
   int Bottom;
 };
-const ContentPlace kKnownPlace{TwipsRect(960, 1560, 2775, 615), Twips(2280)};
-const ContentPlace kGoalPlace{TwipsRect(840, 2640, 2775, 255), Twips(3120)};
-const ContentPlace kSubgoalPlace{TwipsRect(840, 3840, 2775, 735), Twips(4800)};
-const ContentPlace kQueryPlace{TwipsRect(4680, 1800, 2775, 615), Twips(2520)};
+ContentPlace KnownPlace() { return {TwipsRect(960, 1560, 2775, 615), Twips(2280)}; }
+ContentPlace GoalPlace() { return {TwipsRect(840, 2640, 2775, 255), Twips(3120)}; }
+ContentPlace SubgoalPlace() { return {TwipsRect(840, 3840, 2775, 735), Twips(4800)}; }
+ContentPlace QueryPlace() { return {TwipsRect(4680, 1800, 2775, 615), Twips(2520)}; }
 
 void SetContent(QLabel* label, const ContentPlace& place, const std::string& text, const QFont& font) {
   label->setGeometry(place.Place);
@@ -92,7 +94,7 @@ void SetContent(QLabel* label, const ContentPlace& place, const std::string& tex
 
 QFont BoldFont(const QFont& base, qreal points) {
   QFont font(base);
-  font.setPointSizeF(points);
+  font.setPointSizeF(ScaledPoints(points));
   font.setBold(true);
   return font;
 }
@@ -108,13 +110,13 @@ Illustrate::Illustrate(QWidget* parent) : QDialog(parent) {
   setPalette(palette);
   setAutoFillBackground(true);
   QFont base = font();
-  base.setPointSizeF(8.25);
+  base.setPointSizeF(ScaledPoints(8.25));
   setFont(base);
 
   BuildPanel();
   BuildLabels();
   BuildFormulas();
-  move(TwipsPoint(500, 675));
+  CentreOverFrame(*this);
 }
 
 void Illustrate::BuildPanel() {
@@ -151,7 +153,7 @@ void Illustrate::BuildPanel() {
   CloseCmd->setToolTip("Close");
   CloseCmd->setGeometry(TwipsRect(240, 4800, 855, 495));
   CloseCmd->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  CloseCmd->setIconSize(QSize(24, 24));
+  CloseCmd->setIconSize(TwipsSize(360, 360));
   CloseCmd->setDefault(true);
   connect(CloseCmd, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -176,10 +178,10 @@ void Illustrate::BuildLabels() {
     const QRect place = TextLbl[i]->geometry();
     FitLabel(TextLbl[i], {(i < 3 ? panelMiddle : panelRight) - place.x(), place.height()}, 8);
   }
-  KnownLbl = MakeLabel(this, "KnownLbl", {}, kKnownPlace.Place);
-  GoalLbl = MakeLabel(this, "GoalLbl", {}, kGoalPlace.Place);
-  SubgoalLbl = MakeLabel(this, "SubgoalLbl", {}, kSubgoalPlace.Place);
-  QueryLbl = MakeLabel(this, "QueryLbl", {}, kQueryPlace.Place);
+  KnownLbl = MakeLabel(this, "KnownLbl", {}, KnownPlace().Place);
+  GoalLbl = MakeLabel(this, "GoalLbl", {}, GoalPlace().Place);
+  SubgoalLbl = MakeLabel(this, "SubgoalLbl", {}, SubgoalPlace().Place);
+  QueryLbl = MakeLabel(this, "QueryLbl", {}, QueryPlace().Place);
   for (QLabel* label : {KnownLbl, GoalLbl, SubgoalLbl, QueryLbl}) SetTextColor(label, kContentColor);
   KnownLbl->setAccessibleName("Known topics");
   GoalLbl->setAccessibleName("Final goal");
@@ -212,10 +214,10 @@ void Illustrate::Prepare(const Illustration& illustration) {
   if (illustration.Picture && *illustration.Picture >= 0 && *illustration.Picture < FormulaCount) {
     FormulaPic[*illustration.Picture]->show();
   }
-  if (illustration.QueryLbl) SetContent(QueryLbl, kQueryPlace, *illustration.QueryLbl, font());
-  SetContent(KnownLbl, kKnownPlace, illustration.KnownLbl, font());
-  SetContent(GoalLbl, kGoalPlace, illustration.GoalLbl, font());
-  SetContent(SubgoalLbl, kSubgoalPlace, illustration.SubgoalLbl, font());
+  if (illustration.QueryLbl) SetContent(QueryLbl, QueryPlace(), *illustration.QueryLbl, font());
+  SetContent(KnownLbl, KnownPlace(), illustration.KnownLbl, font());
+  SetContent(GoalLbl, GoalPlace(), illustration.GoalLbl, font());
+  SetContent(SubgoalLbl, SubgoalPlace(), illustration.SubgoalLbl, font());
 }
 
 }  // namespace lumetra

@@ -196,7 +196,7 @@ Instruct::Instruct(ProgramWindows& windows)
   SetUpWindow(*this, "Instruct", "Explanation", TwipsSize(8415, 5640));
   SetBackground(this, LessonTeal);
   BuildControls();
-  PlaceInFrame(*this, TwipsPoint(500, 675));
+  CentreOverFrame(*this);
   Load();
 }
 
@@ -231,7 +231,7 @@ void Instruct::BuildControls() {
     b.Button->setAccessibleName(b.Words);
     b.Button->setToolTip(b.Words);
     b.Button->setIcon(style()->standardIcon(b.Icon));
-    b.Button->setIconSize(QSize(24, 24));
+    b.Button->setIconSize(TwipsSize(360, 360));
     connect(b.Button, &QPushButton::clicked, this, b.Click);
   }
   NextCmd->setDefault(true);
@@ -512,8 +512,8 @@ void Instruct::AnimateScale() {
   SetTextColour(caption, Qt::black);
   caption->setText(kScaleCaptions[std::clamp(state_.AnimStep, 0, 2)]);
   caption->adjustSize();
-  PlaceDot(0, QRectF(units_.X, 5 * units_.Y + 350, caption->width() * TwipsPerPixel,
-                     caption->height() * TwipsPerPixel));
+  PlaceDot(0, QRectF(units_.X, 5 * units_.Y + 350, TwipsOfPixels(caption->width()),
+                     TwipsOfPixels(caption->height())));
   caption->show();
   SetGuide(kNext);
 }
@@ -543,7 +543,7 @@ void Instruct::HideDots() {
 // bottom edge, as the picture's boxes do, so a block sits exactly on a bar.
 void Instruct::PlaceDot(int index, QRectF place) {
   dotPlace_[index] = place;
-  auto pixel = [](double twips) { return static_cast<int>(std::floor(twips / TwipsPerPixel + 1e-9)); };
+  auto pixel = [](double twips) { return static_cast<int>(std::floor(PixelsOfTwips(twips) + 1e-9)); };
   const int left = pixel(place.left());
   const int top = pixel(place.top());
   Dot[index]->setGeometry(left, top, std::max(1, pixel(place.right()) - left),

@@ -72,7 +72,7 @@ T_ND1::T_ND1(ProgramWindows& windows)
               TwipsSize(8445, 5640));
   SetBackground(this, LessonTeal);
   BuildControls();
-  PlaceInFrame(*this, TwipsPoint(500, 675));
+  CentreOverFrame(*this);
   Load();
 }
 
@@ -219,8 +219,7 @@ void T_ND1::CoinTick() {
 // ---- Stage 2: the pile ----
 
 void T_ND1::PlaceHeadLabel(int index, QPointF at) {
-  HeadNumLbl[index]->move(static_cast<int>(at.x() / TwipsPerPixel),
-                          static_cast<int>(at.y() / TwipsPerPixel));
+  HeadNumLbl[index]->move(static_cast<int>(PixelsOfTwips(at.x())), static_cast<int>(PixelsOfTwips(at.y())));
 }
 
 // Queues the moves of a label by a step each; returns where it ends.

@@ -46,7 +46,7 @@ T_ND2::T_ND2(ProgramWindows& windows)
   SetBackground(this, LessonTeal);
   BuildScrollBars();
   BuildControls();
-  PlaceInFrame(*this, TwipsPoint(500, 675));
+  CentreOverFrame(*this);
   Load();
 }
 

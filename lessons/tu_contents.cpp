@@ -79,10 +79,14 @@ void DrawZTable(QPainter& painter) {
   painter.drawRect(QRect(80, 110, 46, 16));
 }
 
-QPixmap TopicPicture(int which) {
-  QPixmap picture(PictureWidth, PictureHeight);
+// Drawn in pixels at 100 %, at the text size and the screen's pixel ratio, so it stays crisp.
+QPixmap TopicPicture(int which, qreal pixelRatio) {
+  const qreal scale = TextScale();
+  QPixmap picture(QSize(PictureWidth, PictureHeight) * (scale * pixelRatio));
+  picture.setDevicePixelRatio(pixelRatio);
   picture.fill(Qt::white);
   QPainter painter(&picture);
+  painter.scale(scale, scale);
   if (which == 0) DrawTemplate(painter);
   if (which == 1) DrawSpreadsheet(painter);
   if (which == 2) DrawZTable(painter);
@@ -108,7 +112,7 @@ Tu_Contents::Tu_Contents(ProgramWindows& windows) : QWidget(windows.FrameWidget(
   Label1 = ExplainText(this, "Label1", "Welcome to the system tutorial.", 360, 2700, 4400, 285);
   Label2 = ExplainText(this, "Label2", "Click on any picture to select a topic.", 360, 3000, 4400, 285);
   QFont bold = Label1->font();
-  bold.setPointSizeF(9.75);
+  bold.setPointSizeF(ScaledPoints(9.75));
   bold.setBold(true);
   Label1->setFont(bold);
   CancelCmd = TutorialButton(this, "CancelCmd", "Cancel", 5835, 2760);
@@ -125,7 +129,7 @@ QLabel* Tu_Contents::Picture(const char* name, const QString& topic, int left, i
   picture->setAccessibleName(topic);
   picture->setToolTip(topic);
   picture->setGeometry(TwipsRect(left, 360, 2010, 2160));
-  picture->setPixmap(TopicPicture(which));
+  picture->setPixmap(TopicPicture(which, picture->devicePixelRatioF()));
   picture->setCursor(Qt::PointingHandCursor);
   picture->installEventFilter(this);
   return picture;

@@ -56,7 +56,7 @@ void Tu_Spread::BuildTexts() {
   QLabel* intro = ExplainText(this, "Label1", "This spreadsheet helps the user to arrange and calculate the raw data. ",
                               240, 120, 10000, 300);
   QFont bold = intro->font();
-  bold.setPointSizeF(9.75);
+  bold.setPointSizeF(ScaledPoints(9.75));
   bold.setBold(true);
   intro->setFont(bold);
   ExplainText(this, "Label2", "To enter data, click a cell and type in the number.", 240, 540, 6000, 285);

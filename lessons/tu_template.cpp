@@ -73,7 +73,7 @@ void Tu_Template::BuildTexts() {
                            "in slots of the template.",
                            240, 120, 10080, 720);
   QFont bold = ExplainLbl->font();
-  bold.setPointSizeF(9.75);
+  bold.setPointSizeF(ScaledPoints(9.75));
   bold.setBold(true);
   ExplainLbl->setFont(bold);
   ExLbl1 = ExplainText(this, "ExLbl1", "Problem 1:", 240, 120, 1080, 300);

@@ -37,7 +37,7 @@ Tu_ZTable::Tu_ZTable(ProgramWindows& windows) : QWidget(windows.FrameWidget(), F
 void Tu_ZTable::BuildTexts() {
   QLabel* intro = ExplainText(this, "Label1", "There are two ways to look up a z-table.", 240, 120, 10000, 300);
   QFont bold = intro->font();
-  bold.setPointSizeF(9.75);
+  bold.setPointSizeF(ScaledPoints(9.75));
   bold.setBold(true);
   intro->setFont(bold);
   ExplainText(this, "Label2",

@@ -1,8 +1,13 @@
 // Pictures of the program's main windows for the README, taken from the running windows
 // offscreen: the title, the greeting, the workspace with the tutor's response, and the three
-// tools.   lumetra_screenshots <output folder>
+// tools.   lumetra_screenshots [--scale FACTOR] <output folder>
+// With --scale the windows are pictured at that text size, and the whole screen is pictured too:
+// the frame with its windows, each tool where it opens, and a lesson over the frame.
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QScreen>
+#include <QSettings>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -11,11 +16,16 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
+#include <optional>
 
 #include "app/window_hub.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "widgets/program_art.h"
+#include "widgets/program_settings.h"
+#include "widgets/text_size.h"
+#include "widgets/twips.h"
 #include "workspace/generic.h"
 #include "workspace/greeting.h"
 #include "workspace/mdiform1.h"
@@ -96,20 +106,72 @@ void TakeTool(Camera& camera, MDIForm1& frame, const char* name, const QString& 
   camera.Take(*window, file);
 }
 
+// Lets the window system show and paint what was opened.
+void Settle() {
+  QEventLoop loop;
+  QTimer::singleShot(400, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// The screen as the student sees it; offscreen, where there is no screen to grab, the frame.
+void TakeScreen(Camera& camera, MDIForm1& frame, const QString& name) {
+  Settle();
+  QPixmap picture = frame.screen()->grabWindow(0);
+  if (picture.isNull() || QGuiApplication::platformName() == "offscreen") picture = frame.grab();
+  camera.Save(picture, name);
+}
+
+// The frame with its windows, each tool where it opens, and a lesson over the frame.
+void TakeScreens(Camera& camera, MDIForm1& frame, WindowHub& windows) {
+  TakeScreen(camera, frame, "screen-windows");
+  windows.ShowZTable();
+  TakeScreen(camera, frame, "screen-ztable");
+  windows.ShowSpread();
+  TakeScreen(camera, frame, "screen-spreadsheet");
+  windows.ShowCalculator();
+  TakeScreen(camera, frame, "screen-calculator");
+  const std::pair<const char*, std::function<void()>> modals[] = {
+      {"screen-lesson", [&] { windows.RunTutorAction(4); }},    // the z-score lesson
+      {"screen-tutor", [&] { windows.RunTutorAction(17); }},    // z-score from a value
+      {"screen-progress", [&] { windows.ShowProgress(); }},
+  };
+  for (const auto& [name, open] : modals) {
+    QTimer::singleShot(0, &frame, [&camera, &frame, name = name] {
+      TakeScreen(camera, frame, name);
+      if (QWidget* window = QApplication::activeModalWidget()) window->close();
+    });
+    open();
+  }
+  windows.ShowTutorialContents();
+  TakeScreen(camera, frame, "screen-tutorials");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+  QApplication app(argc, argv);
+  QStringList arguments = QApplication::arguments();
+  std::optional<double> scale;
+  if (arguments.size() == 4 && arguments[1] == "--scale") {
+    scale = ReadTextScale(arguments[2]);
+    arguments.remove(1, 2);
+  }
+  if (arguments.size() != 2 || (arguments.size() == 2 && QApplication::arguments().size() == 4 && !scale)) {
+    std::fprintf(stderr, "usage: %s [--scale FACTOR] <output folder>\n", argv[0]);
     return 2;
   }
-  QApplication app(argc, argv);
+  if (scale) SetTextScale(*scale);
   QApplication::setWindowIcon(ProgramIcon());
-  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  const QDir folder(arguments[1]);
   if (!QDir().mkpath(folder.path())) return 1;
   Camera camera(folder);
 
-  QTemporaryDir records;  // the pictures leave no user record behind
+  // The pictures leave no user record nor setting behind, and find none of the user's.
+  QTemporaryDir records;
+  QSettings::setDefaultFormat(QSettings::IniFormat);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, records.path());
+  ProgramSettings::SetSystemFolder(records.path());
+  qunsetenv("XDG_CONFIG_DIRS");
   TutorState state;
   state.RecordPath = QDir(records.path()).filePath("s_rec1.dat").toStdString();
   WindowHub windows(state);
@@ -126,6 +188,7 @@ int main(int argc, char** argv) {
   if (generic == nullptr) return 1;
   TakeWorkspace(camera, frame, *generic);
 
+  if (scale) TakeScreens(camera, frame, windows);
   windows.ShowSpread();
   TakeTool(camera, frame, "Spread", "spreadsheet");
   windows.ShowZTable();

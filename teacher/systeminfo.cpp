@@ -127,8 +127,8 @@ void SystemInfo::Load() {
   const TutorState& state = windows_.State();
   ShowSignIn(state, PInfoText);
   PrintKnowledge();
-  ProbText[0]->setText(QString::number(state.CurProblem));
-  const bool inBank = state.CurProblem >= 0 && state.CurProblem <= ProblemBankSize;
+  ProbText[0]->setText(Text(ProblemNumberText(state, state.CurProblem)));
+  const bool inBank = state.CurProblem >= 0 && state.CurProblem <= VariantSlot;
   ProbText[1]->setText(inBank ? Text(state.ProblemBank[state.CurProblem].ProbType.Trimmed()) : QString());
   ListHistory();
   ListSolution();
@@ -154,7 +154,7 @@ void SystemInfo::PrintKnowledge() {
   const QFont type = FittedFont(font(), widest, Picture1->width() - Twips(kPictureMargin));
   Picture1->SetTextFont(type);
   const double tab = kPictureMargin +
-                     (kStatusColumn - 1) * QFontMetrics(type).averageCharWidth() * TwipsPerPixel;
+                     TwipsOfPixels((kStatusColumn - 1) * QFontMetrics(type).averageCharWidth());
   double y = kPictureMargin;
   for (const StatusLine& line : lines) {
     Picture1->SetCurrentPosition(kPictureMargin, y);

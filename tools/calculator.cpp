@@ -51,7 +51,7 @@ void Calculator::BuildKeys() {
   palette.setColor(QPalette::WindowText, Qt::black);
   Readout->setPalette(palette);
   QFont font = Readout->font();
-  font.setPointSize(12);
+  font.setPointSizeF(ScaledPoints(12));
   Readout->setFont(font);
 
   constexpr int kColumns[3] = {120, 720, 1320};

@@ -251,7 +251,7 @@ void SolveProblem(TutorState& state, int n, UserDialogs& dialogs) {
 }
 
 void PrepareSolution(TutorState& state, int n) {
-  if (n < 1 || n > ProblemBankSize) return;
+  if (n < 1 || n > VariantSlot) return;
   const ProblemRec& problem = state.ProblemBank[n];
   const std::string type = problem.ProbType.Trimmed();
   const char letter = type.empty() ? ' ' : type.front();
@@ -272,7 +272,7 @@ void PrepareSolution(TutorState& state, int n) {
 }
 
 void LoadGivens(TutorState& state, int n) {
-  if (n < 1 || n > ProblemBankSize) return;
+  if (n < 1 || n > VariantSlot) return;
   const ProblemRec& problem = state.ProblemBank[n];
   std::string g = problem.Given.Trimmed() + " ";
   // The last entry of the table is kept for the goal.

@@ -212,7 +212,7 @@ std::string SlipHint(TutorState& state, const WorkspaceBoxes& boxes,
 }
 
 std::string CurrentProblemType(const TutorState& state) {
-  if (state.CurProblem < 0 || state.CurProblem > ProblemBankSize) return {};
+  if (state.CurProblem < 0 || state.CurProblem > VariantSlot) return {};
   return state.ProblemBank[state.CurProblem].ProbType.Trimmed();
 }
 

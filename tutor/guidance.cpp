@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/problem_bank.h"
+#include "core/problem_markers.h"
 #include "core/shared_state.h"
 #include "core/text.h"
 #include "core/tutor_state.h"
@@ -13,6 +16,7 @@
 #include "core/user_record.h"
 #include "tutor/calculation.h"
 #include "tutor/evaluation.h"
+#include "tutor/variants.h"
 
 namespace lumetra {
 
@@ -202,6 +206,18 @@ void PrepareProblem(TutorState& state, int n, TutorPorts& ports) {
   ports.Windows.ApplyWorkspace(ClearWorkspace());
 }
 
+// Every kind of problem is done: the student may go on with the current problem on new numbers.
+void OfferVariant(TutorState& state, int current, TutorPorts& ports) {
+  state.CurProblem = current;
+  if (!NoVariantReason(state).empty()) return;
+  const int n = current == VariantSlot ? state.VariantOf : current;
+  const DialogAnswer answer = ports.Dialogs.Ask(
+      DialogIcon::Question, "More",
+      "Do you want to practise problem " + std::to_string(n) + " again with new numbers?",
+      DialogButtons::YesNo);
+  if (answer == DialogAnswer::Yes) PracticeVariant(state, ports);
+}
+
 void ShowStep(TutorState& state, TutorPorts& ports) {
   ShowProblem(state, state.CurProblem, ports.Situation);
   PrepareProblem(state, state.CurProblem, ports);
@@ -291,11 +307,16 @@ std::string NextProblemType(const TutorState& state) {
 }
 
 void SmartNext(TutorState& state, TutorPorts& ports) {
+  const int current = state.CurProblem;
   const std::string wanted = NextProblemType(state);
   int n = FindProblem(state, wanted, ports.Dialogs);
+  if (n <= 0 && wanted == "WW") {
+    OfferVariant(state, current, ports);
+    return;
+  }
   // A bank without the kind wanted (a teacher's own, or the built-in one, which has no S3) still
   // gives the student a problem: the first of the same type if there is one, else problem 1.
-  if (n <= 0 && wanted != "WW" && state.ProblemCount >= 1) {
+  if (n <= 0 && state.ProblemCount >= 1) {
     const std::string sameType{wanted.front(), 'W'};
     if (wanted.front() != 'W') n = FindProblem(state, sameType, ports.Dialogs);
     if (n <= 0) n = 1;
@@ -308,8 +329,10 @@ void SmartNext(TutorState& state, TutorPorts& ports) {
   PrepareProblem(state, n, ports);
 }
 
+// Stepping from a variant steps from the problem it varies.
 void NextProblem(TutorState& state, TutorPorts& ports) {
   if (state.ProblemCount < 1) return;
+  if (state.CurProblem == VariantSlot) state.CurProblem = state.VariantOf;
   state.CurProblem += 1;
   if (state.CurProblem > state.ProblemCount) state.CurProblem = 1;
   ShowStep(state, ports);
@@ -317,6 +340,7 @@ void NextProblem(TutorState& state, TutorPorts& ports) {
 
 void PreviousProblem(TutorState& state, TutorPorts& ports) {
   if (state.ProblemCount < 1) return;
+  if (state.CurProblem == VariantSlot) state.CurProblem = state.VariantOf;
   state.CurProblem -= 1;
   if (state.CurProblem < 1 || state.CurProblem > state.ProblemCount) {
     state.CurProblem = state.ProblemCount;
@@ -324,20 +348,47 @@ void PreviousProblem(TutorState& state, TutorPorts& ports) {
   ShowStep(state, ports);
 }
 
+// The texts name their numbers through markers; the student reads them filled.
 void ShowProblem(TutorState& state, int n, SituationView& situation) {
-  if (n < 1 || n > ProblemBankSize) return;
+  if (n < 1 || n > VariantSlot) return;
   state.CurProblem = n;
   const ProblemRec& problem = state.ProblemBank[n];
-  situation.SetProblemTexts(problem.Situation, problem.Query, problem.ProbType.Trimmed(), Str(n));
+  situation.SetProblemTexts(FillMarkers(problem.Situation, problem),
+                            FillMarkers(problem.Query, problem), problem.ProbType.Trimmed(),
+                            n == VariantSlot ? ProblemNumberText(state, n) : Str(n));
   ShowProblemData(problem, situation);
-  LogActivity(state, "Problem", problem.ProbType.Trimmed(), Str(n));
+  const std::string detail =
+      n == VariantSlot ? "Variant " + std::to_string(state.VariantOf) : Str(n);
+  LogActivity(state, "Problem", problem.ProbType.Trimmed(), detail);
+}
+
+void PracticeVariant(TutorState& state, TutorPorts& ports) {
+  if (!NoVariantReason(state).empty()) return;
+  const int n = state.CurProblem == VariantSlot ? state.VariantOf : state.CurProblem;
+  std::optional<ProblemRec> variant = MakeVariant(state.ProblemBank[n], state.VariantRandom);
+  if (!variant) {
+    ports.Dialogs.Inform(DialogIcon::Information, "Variant",
+                         "No variant of problem " + std::to_string(n) +
+                             " could be made. Try another problem.");
+    return;
+  }
+  state.ProblemBank[VariantSlot] = std::move(*variant);
+  state.VariantOf = n;
+  ShowProblem(state, VariantSlot, ports.Situation);
+  PrepareProblem(state, VariantSlot, ports);
+  ports.Windows.ShowMainWindow();
 }
 
 void RecordSolvedProblem(TutorState& state, std::string_view typeCode, UserDialogs& dialogs) {
   UpdateStudentModel(state, typeCode, Applied);
-  std::vector<int>& solved = state.SolvedProblems;
-  if (std::find(solved.begin(), solved.end(), state.CurProblem) == solved.end()) {
-    solved.push_back(state.CurProblem);
+  const int n = state.CurProblem;
+  if (n >= 1 && n <= VariantSlot) {
+    const ProblemRec& problem = state.ProblemBank[n];
+    const bool variant = n == VariantSlot;
+    SolvedProblem solved{variant ? state.VariantOf : n, variant, problem.ProbType.Trimmed(),
+                         FillMarkers(problem.Query, problem)};
+    std::vector<SolvedProblem>& list = state.SolvedProblems;
+    if (std::find(list.begin(), list.end(), solved) == list.end()) list.push_back(solved);
   }
   SaveUserRecord(state, dialogs);
 }

@@ -27,6 +27,10 @@ void SmartNext(TutorState& state, TutorPorts& ports);
 void NextProblem(TutorState& state, TutorPorts& ports);
 void PreviousProblem(TutorState& state, TutorPorts& ports);
 void ShowProblem(TutorState& state, int n, SituationView& situation);
+// Problem > "Practice a Variant": a variant of the current problem (of the one it varies, when the
+// current problem is a variant itself) becomes the current problem, solved by the tutor and shown
+// with an empty workspace. A problem without variants changes nothing.
+void PracticeVariant(TutorState& state, TutorPorts& ports);
 // A solved problem: its skill and data form become Applied, it joins the problems solved this run
 // (once), and the record is saved at once, so that nothing of it is lost when the run ends
 // without an Exit.

@@ -59,8 +59,8 @@ void DrawingSurface::MakeImage() {
   image_ = QImage(pixels, QImage::Format_RGB32);
   image_.setDevicePixelRatio(ratio);
   if (!customScale_) {
-    scaleWidth_ = width() * TwipsPerPixel;
-    scaleHeight_ = height() * TwipsPerPixel;
+    scaleWidth_ = TwipsOfPixels(width());
+    scaleHeight_ = TwipsOfPixels(height());
   }
   Clear();
 }

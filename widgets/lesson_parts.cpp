@@ -6,6 +6,7 @@
 
 #include "widgets/drawing_surface.h"
 #include "widgets/program_art.h"
+#include "widgets/twips.h"
 
 namespace lumetra {
 
@@ -14,7 +15,7 @@ QLabel* MakeProgramIcon(QWidget* parent, QRect place) {
   icon->setObjectName("Image1");
   icon->setAccessibleName("Program icon");
   icon->setGeometry(place);
-  icon->setPixmap(ProgramIcon().pixmap(32, 32));
+  icon->setPixmap(ProgramIcon().pixmap(place.size(), icon->devicePixelRatioF()));
   return icon;
 }
 
@@ -81,7 +82,7 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 
 void SetFontSize(QWidget* widget, qreal points, bool bold) {
   QFont font = widget->font();
-  font.setPointSizeF(points);
+  font.setPointSizeF(ScaledPoints(points));
   font.setBold(bold);
   widget->setFont(font);
 }

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include "widgets/twips.h"
 
 namespace lumetra {
 
@@ -84,7 +85,7 @@ QFont HeadingFont() {
   QFont font;
   font.setFamilies(found != serifs.end() ? QStringList{*found} : serifs);
   font.setStyleHint(QFont::Serif);
-  font.setPointSize(24);
+  font.setPointSizeF(ScaledPoints(24));
   font.setBold(true);
   return font;
 }

@@ -71,7 +71,7 @@ void SheetPanel::BuildFormulaLine() {
   Label7->setGeometry(TwipsRect(720, 3360, 375, 375));
   Label7->setAlignment(Qt::AlignCenter);
   QFont equals = Label7->font();
-  equals.setPointSizeF(13.5);
+  equals.setPointSizeF(ScaledPoints(13.5));
   Label7->setFont(equals);
   Op2Text = FormulaBox(this, "Op2Text", " ", TwipsRect(1080, 3360, 375, 375));
   OperatorText = FormulaBox(this, "OperatorText", "+", TwipsRect(1560, 3360, 255, 375));

@@ -1,8 +1,14 @@
 #include "widgets/window_setup.h"
 
+#include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 #include <QWidget>
+
+#include "widgets/window_places.h"
+#include "widgets/twips.h"
 
 namespace lumetra {
 
@@ -11,7 +17,7 @@ void SetUpWindow(QWidget& window, const char* className, const QString& caption,
   window.setWindowTitle(caption);
   window.setFixedSize(size);
   QFont small = window.font();
-  small.setPointSizeF(8.25);
+  small.setPointSizeF(ScaledPoints(8.25));
   window.setFont(small);
 }
 
@@ -27,6 +33,37 @@ void PlaceInFrame(QWidget& window, QPoint place) {
   }
   window.move(client->mapToGlobal(place));
 }
+
+namespace {
+
+// Moves its window over the frame just before the window appears.
+class CentringOnShow final : public QObject {
+ public:
+  explicit CentringOnShow(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Show) Centre();
+    return false;
+  }
+
+ private:
+  void Centre() {
+    QWidget* owner = window_.parentWidget() != nullptr ? window_.parentWidget()->window() : nullptr;
+    QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect over = owner != nullptr && owner->isVisible() ? owner->geometry() : screen->availableGeometry();
+    // The client rectangles are centred; the window manager's frame goes around them.
+    window_.setGeometry(QRect(CentredOver(window_.size(), over, screen->availableGeometry()), window_.size()));
+  }
+
+  QWidget& window_;
+};
+
+}  // namespace
+
+void CentreOverFrame(QWidget& window) { new CentringOnShow(window); }
 
 bool IsPressKey(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;

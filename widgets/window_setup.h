@@ -23,6 +23,10 @@ void SetUpWindow(QWidget& window, const char* className, const QString& caption,
 // client area when the window belongs to the frame, from the screen's corner otherwise.
 void PlaceInFrame(QWidget& window, QPoint place);
 
+// Centres the window over the frame (the window of its parent), on the frame's screen, each time
+// it is shown; a window without a parent is centred on the screen.
+void CentreOverFrame(QWidget& window);
+
 // Enter, Return or Space: the keys that press a button, for windows that a click closes.
 bool IsPressKey(int key);
 

@@ -40,7 +40,8 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, int left, 
 
 QLabel* Heading(QWidget* parent, const char* name, const QString& text, int left, int width) {
   auto* label = Place(new QLabel(text, parent), name, left, 0, width, 285);
-  QFont font("Times New Roman", 12);
+  QFont font("Times New Roman");
+  font.setPointSizeF(ScaledPoints(12));
   font.setStyleHint(QFont::Serif);
   label->setFont(font);
   QPalette palette = label->palette();

@@ -10,13 +10,14 @@ namespace lumetra {
 
 Explain2::Explain2(QWidget* parent) : QDialog(parent) {
   SetUpWindow(*this, "Explain2", "Classified Explanation", TwipsSize(7365, 4020));
+  CentreOverFrame(*this);
 
   ExplainList = new QListWidget(this);
   ExplainList->setObjectName("ExplainList");
   ExplainList->setAccessibleName("Explanation");
   ExplainList->setGeometry(TwipsRect(120, 120, 7125, 3195));
   QFont bold = font();
-  bold.setPointSizeF(9.75);
+  bold.setPointSizeF(ScaledPoints(9.75));
   bold.setBold(true);
   ExplainList->setFont(bold);
   // Long lines wrap inside the list, so every line reads whole without scrolling sideways.

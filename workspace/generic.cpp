@@ -25,10 +25,13 @@
 #include "tutor/diagnosis.h"
 #include "tutor/evaluation.h"
 #include "tutor/guidance.h"
+#include "tutor/variants.h"
 #include "widgets/box_text.h"
 #include "widgets/drag_label.h"
+#include "widgets/fit_label.h"
 #include "widgets/program_windows.h"
 #include "widgets/qt_text.h"
+#include "widgets/text_size.h"
 #include "widgets/tips.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
@@ -128,7 +131,7 @@ QMenu* SubMenu(QMenu* menu, const char* name, const QString& caption) {
 }  // namespace
 
 Generic::Generic(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
-  SetUpWindow(*this, "Generic", "Generic Template for Problem Solving", TwipsSize(7995, 2925));
+  SetUpWindow(*this, "Generic", "Generic Template for Problem Solving", TwipsSize(PlaceTwips.width(), PlaceTwips.height()));
   // The topic names are long for their boxes: captions use the narrow face where there is one.
   captionFont_ = font();
   captionFont_.setStretch(QFont::SemiCondensed);
@@ -204,11 +207,14 @@ void Generic::BuildPalette() {
   // Three columns of six names, from the top down.
   static constexpr std::array<int, 3> Left{120, 780, 1890};
   static constexpr std::array<int, 3> Width{600, 1050, 1290};
+  // A name wider than its place at this text size may take the room up to the next column.
+  static constexpr std::array<int, 3> Room{660, 1110, 1320};
   auto label = [this](const QString& name, const char* caption, int column, int row) {
     auto* topic = new DragLabel(caption, Frame4);
     topic->setObjectName(name);
     topic->setFont(captionFont_);
     topic->setGeometry(TwipsRect(Left[column], 150 + RowStep * row, Width[column], 225));
+    FitLabel(topic, TwipsSize(Room[column], 225));
     palette_.push_back(topic);
     return topic;
   };
@@ -246,6 +252,7 @@ void Generic::BuildProgramAndProblemMenus() {
           [this] { windows_.ShowSituate(); });
   connect(Item(ProgramMenu, "ItemProgress", "My Progress"), &QAction::triggered, this,
           [this] { windows_.ShowProgress(); });
+  AddTextSizeMenu(ProgramMenu, windows_.Dialogs());
   Dash(ProgramMenu, "SituationDash");
   connect(Item(ProgramMenu, "ExitItem", "Exit"), &QAction::triggered, this,
           [this] { windows_.ExitProgram(); });
@@ -259,6 +266,19 @@ void Generic::BuildProgramAndProblemMenus() {
           [this] { NextProblem(State(), Ports()); });
   connect(Item(ProblemMenu, "PreviousProbItem", "Previous Problem"), &QAction::triggered, this,
           [this] { PreviousProblem(State(), Ports()); });
+  Dash(ProblemMenu, "VariantDash");
+  ItemVariant = Item(ProblemMenu, "ItemVariant", "Practice a Variant");
+  connect(ItemVariant, &QAction::triggered, this, [this] { PracticeVariant(State(), Ports()); });
+  ProblemMenu->setToolTipsVisible(true);
+  connect(ProblemMenu, &QMenu::aboutToShow, this, &Generic::UpdateVariantItem);
+}
+
+// The item is greyed, with a tip saying why, for a problem whose texts name no numbers.
+void Generic::UpdateVariantItem() {
+  const QString why = QString::fromStdString(NoVariantReason(State()));
+  ItemVariant->setEnabled(why.isEmpty());
+  ItemVariant->setToolTip(why.isEmpty() ? "The current problem with new numbers" : why);
+  ItemVariant->setStatusTip(ItemVariant->toolTip());
 }
 
 void Generic::BuildEditMenu() {
@@ -365,7 +385,7 @@ void Generic::BuildToolsSystemAndHelpMenus() {
 
 // Placing the window; the teacher items are greyed for a student.
 void Generic::Load() {
-  move(TwipsPoint(1415, 3115));
+  move(TwipsPoint(PlaceTwips.left(), PlaceTwips.top()));
   const bool teacherItems = State().UserMode != StudentMode;
   ItemSolution->setEnabled(teacherItems);
   ItemPractice->setEnabled(teacherItems);

@@ -30,6 +30,9 @@ class Generic : public QWidget, public ChildMenus {
   Q_OBJECT
 
  public:
+  // The window's documented place in the frame and size, in twips.
+  static constexpr QRect PlaceTwips{1415, 3115, 7995, 2925};
+
   explicit Generic(ProgramWindows& windows, QWidget* parent = nullptr);
 
   QList<QMenu*> Menus() const override;
@@ -53,6 +56,7 @@ class Generic : public QWidget, public ChildMenus {
   void BuildPalette();
   void BuildMenus();
   void BuildProgramAndProblemMenus();
+  void UpdateVariantItem();
   void BuildEditMenu();
   void BuildTutorMenu();
   void BuildToolsSystemAndHelpMenus();
@@ -135,6 +139,7 @@ class Generic : public QWidget, public ChildMenus {
   QMenu* MenuSystem;
   QMenu* HelpMenu;
   QAction* ItemSolution;
+  QAction* ItemVariant;
   QAction* ItemPractice;
   QAction* ItemBank;
   QAction* ItemClass;

@@ -24,6 +24,24 @@ namespace lumetra {
 
 namespace {
 
+// Shows nothing: a look into the record file before the sign-in leaves its errors to the loading.
+class QuietDialogs final : public UserDialogs {
+ public:
+  void Inform(DialogIcon, std::string_view, std::string_view) override {}
+  DialogAnswer Ask(DialogIcon, std::string_view, std::string_view, DialogButtons) override {
+    return DialogAnswer::Cancel;
+  }
+};
+
+// The date on which the user's record was started; empty for a user the file does not know.
+std::string RecordStarted(const TutorState& state) {
+  QuietDialogs quiet;
+  for (const UserRecord& record : ReadUserRecords(quiet, state.RecordPath)) {
+    if (HoldsName(record, state.UserName)) return record.StartDate.Trimmed();
+  }
+  return {};
+}
+
 QLabel* Label(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
@@ -98,7 +116,7 @@ void Greeting::BuildControls() {
   UserNameText->setAccessibleName("UserNameText");
   UserNameText->setGeometry(TwipsRect(BoxLeft, 1680, BoxWidth, 405));
   QFont bold = UserNameText->font();
-  bold.setPointSizeF(9.75);
+  bold.setPointSizeF(ScaledPoints(9.75));
   bold.setBold(true);
   UserNameText->setFont(bold);
   Label1->setBuddy(UserNameText);
@@ -170,13 +188,19 @@ bool Greeting::EntriesComplete() {
   return true;
 }
 
+// A returning student is welcomed back, with the day the record was started.
 void Greeting::ShowWelcome() {
   WelcomeLbl->hide();
   InfoText->show();
+  const std::string started = RecordStarted(state_);
+  const QString welcome = started.empty()
+                              ? ", welcome to use the Lumetra."
+                              : ", welcome back to the Lumetra.  Your record was started on " +
+                                    Text(started) + ".";
   // The name as the record keeps it, so that a student whose name had to be cut sees so.
   InfoText->setPlainText(
-      Text(KeptUserName(state_.UserName)) +
-      ", welcome to use the Lumetra.  In the next 20 minutes, you are going to learn how to solve "
+      Text(KeptUserName(state_.UserName)) + welcome +
+      "  In the next 20 minutes, you are going to learn how to solve "
       "educational problems by using Normal Distribution. Click on 'Next' again.");
 }
 

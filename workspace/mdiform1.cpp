@@ -1,16 +1,69 @@
 #include "workspace/mdiform1.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 
 #include "widgets/child_menus.h"
+#include "widgets/sheet_panel.h"
+#include "widgets/text_size.h"
 #include "widgets/twips.h"
+#include "widgets/window_places.h"
+#include "widgets/window_settings.h"
+#include "workspace/generic.h"
+#include "workspace/situate.h"
 
 namespace lumetra {
+
+namespace {
+
+// The frame's status bar: a tip too long for one line wraps onto more, and the bar grows to show
+// it whole while it is shown.
+class TipBar final : public QStatusBar {
+ public:
+  explicit TipBar(QWidget* parent) : QStatusBar(parent) {
+    connect(this, &QStatusBar::messageChanged, this, [this] { FitMessage(); });
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (currentMessage().isEmpty()) {
+      QStatusBar::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(TextRoom(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, currentMessage());
+  }
+
+  void resizeEvent(QResizeEvent* event) override {
+    QStatusBar::resizeEvent(event);
+    FitMessage();
+  }
+
+ private:
+  QRect TextRoom() const { return rect().adjusted(6, 0, -6, 0); }
+
+  void FitMessage() {
+    const QRect room = TextRoom();
+    const int lines = fontMetrics()
+                          .boundingRect(QRect(0, 0, std::max(1, room.width()), 100000), Qt::TextWordWrap,
+                                        currentMessage())
+                          .height();
+    const int height = currentMessage().isEmpty() ? 0 : lines + 6;
+    if (minimumHeight() != height) setMinimumHeight(height);
+    update();
+  }
+};
+
+}  // namespace
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
   setObjectName("MDIForm1");
@@ -19,9 +72,71 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(th
   area_->setBackground(QColor(128, 128, 128));
   setCentralWidget(area_);
   // Shows the status tips of the controls under the mouse.
+  setStatusBar(new TipBar(this));
   statusBar()->setObjectName("StatusBar");
-  resize(TwipsSize(10500, 8250));
   connect(area_, &QMdiArea::subWindowActivated, this, &MDIForm1::ShowMenusOf);
+  OpenWhereLastLeft();
+}
+
+namespace {
+
+// Room kept for the window manager's title bar and borders around the frame.
+QRect WithoutWindowBorders(const QRect& available) { return available.adjusted(4, 30, -4, -4); }
+
+QRect TwipsBox(const QRect& twips) { return TwipsRect(twips.left(), twips.top(), twips.width(), twips.height()); }
+
+// The situation and the workspace at their documented places, in twips.
+QRect ProblemWindowsTwips() { return Situate::PlaceTwips.united(Generic::PlaceTwips); }
+
+// The names of the workspace's controls that a tool must leave in view.
+constexpr const char* WorkControls[] = {"CueCmd", "DoneCmd", "AnswerText"};
+
+}  // namespace
+
+double MDIForm1::ScreenTextScale() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return SmallestTextScale;
+  // At 100 %: the windows with the situation's margin after them, a child's title bar (30 px)
+  // and the frame's menu and status bars (40 px).
+  const QSize room((ProblemWindowsTwips().right() + 1 + Situate::PlaceTwips.left()) / TwipsPerPixel,
+                   (ProblemWindowsTwips().bottom() + 1 + Situate::PlaceTwips.top()) / TwipsPerPixel + 70);
+  return DefaultTextScale(WithoutWindowBorders(screen->availableGeometry()).size(), room);
+}
+
+QSize MDIForm1::WantedSize(const QRect& available) const {
+  // A framed child's title bar and borders, the frame's menu bar and status bar.
+  const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+  const QSize decoration(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border);
+  const QSize bars(0, fontMetrics().height() + 12 + statusBar()->sizeHint().height());
+  const QSize margin = TwipsSize(Situate::PlaceTwips.left(), Situate::PlaceTwips.top());
+  QRect workspace = TwipsBox(Generic::PlaceTwips);
+  workspace.setSize(workspace.size() + decoration);
+  const QRect windows = TwipsBox(ProblemWindowsTwips()).united(workspace);
+  const QSize twoWindows = QSize(windows.right() + 1, windows.bottom() + 1) + margin;
+  const QSize tool = TwipsSize(SheetPanelWidth, SheetPanelHeight) + decoration + margin;
+  const QSize toolBeside(twoWindows.width() + tool.width(),
+                         std::max(twoWindows.height(), tool.height() + workspace.top()));
+  // Too narrow for the widest tool beside: as wide as the screen allows, and tall enough for a
+  // tool below the workspace.
+  const bool besideFits = toolBeside.width() <= available.width();
+  const QSize roomy(toolBeside.width(), twoWindows.height() + tool.height());
+  return (besideFits ? toolBeside : roomy) + bars;
+}
+
+// The place and size of the last run, on a screen that is still there; else centred on the main
+// screen, large enough for the problem windows.
+void MDIForm1::OpenWhereLastLeft() {
+  QList<QRect> screens;
+  for (QScreen* screen : QGuiApplication::screens()) {
+    screens << WithoutWindowBorders(screen->availableGeometry());
+  }
+  QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary == nullptr) return;
+  const QRect main = WithoutWindowBorders(primary->availableGeometry());
+  const std::optional<FrameGeometry> last = RememberedFrameGeometry();
+  const std::optional<QRect> lastPlace = last ? std::optional<QRect>(last->Normal) : std::nullopt;
+  setGeometry(ChooseFrameRect(lastPlace, screens, main, WantedSize(main)));
+  if (last && last->Maximized) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 // The children go after the frame's own part is gone: they must not report activations to it.
@@ -57,6 +172,49 @@ QMdiSubWindow* MDIForm1::ShowChild(QWidget* child, bool fixedSize) {
   return window;
 }
 
+QMdiSubWindow* MDIForm1::ShowTool(QWidget* tool) {
+  const bool opening = qobject_cast<QMdiSubWindow*>(tool->parentWidget()) == nullptr;
+  QMdiSubWindow* window = ShowChild(tool);
+  if (opening) PlaceNewTool(window);
+  return window;
+}
+
+void MDIForm1::PlaceNewTool(QMdiSubWindow* window) {
+  const QString name = window->widget()->objectName();
+  const QRect area(QPoint(), area_->viewport()->size());
+  const auto left = toolLeft_.constFind(name);
+  const QPoint place = left != toolLeft_.constEnd()
+                           ? KeptInside(QRect(*left, window->size()), area).topLeft()
+                           : PlaceTool(area, window->size(), WorkShown(window));
+  window->move(place);
+  toolPlaced_[name] = place;
+}
+
+// The workspace and the other windows as they stand in the client area.
+WorkInView MDIForm1::WorkShown(const QMdiSubWindow* tool) const {
+  WorkInView work;
+  const QMdiSubWindow* home = HomeWindow();
+  if (home != nullptr && home->isVisible()) {
+    work.Template = home->geometry();
+    for (const char* name : WorkControls) {
+      if (auto* control = home_->findChild<QWidget*>(name); control && control->isVisible()) {
+        work.KeepClear << QRect(control->mapTo(area_->viewport(), QPoint()), control->size());
+      }
+    }
+  }
+  for (const QMdiSubWindow* window : area_->subWindowList()) {
+    if (window != home && window != tool && window->isVisible()) work.Others << window->geometry();
+  }
+  return work;
+}
+
+void MDIForm1::NoteWhereToolWasLeft(const QMdiSubWindow* window) {
+  if (window->widget() == nullptr) return;
+  const QString name = window->widget()->objectName();
+  const auto placed = toolPlaced_.constFind(name);
+  if (placed != toolPlaced_.constEnd() && *placed != window->pos()) toolLeft_[name] = window->pos();
+}
+
 QMdiSubWindow* MDIForm1::HomeWindow() const {
   if (home_ == nullptr) return nullptr;
   return qobject_cast<QMdiSubWindow*>(home_->parentWidget());
@@ -72,8 +230,9 @@ void MDIForm1::ActivateHomeInsteadOf(const QObject* closing) {
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Close && watched == area_->activeSubWindow()) {
-    ActivateHomeInsteadOf(watched);
+  if (event->type() == QEvent::Close) {
+    if (auto* window = qobject_cast<QMdiSubWindow*>(watched)) NoteWhereToolWasLeft(window);
+    if (watched == area_->activeSubWindow()) ActivateHomeInsteadOf(watched);
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -88,6 +247,7 @@ void MDIForm1::ShowMenusOf(QMdiSubWindow* window) {
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
+  if (isVisible()) RememberFrameGeometry({normalGeometry(), isMaximized()});
   emit closing();
   event->accept();
 }

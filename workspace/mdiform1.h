@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 
 class QMdiArea;
 class QMdiSubWindow;
 
 namespace lumetra {
+
+struct WorkInView;
 
 // The program's frame: a multiple-document window whose client area holds the workspace, the
 // situation window and the tools. Its menu bar shows the menus of the active child.
@@ -17,9 +21,15 @@ class MDIForm1 : public QMainWindow {
   explicit MDIForm1(QWidget* parent = nullptr);
   ~MDIForm1() override;
 
+  // The text size that suits the main screen: the problem windows fill a fair part of it.
+  static double ScreenTextScale();
+
   // Shows the widget as a child window at its own position (in the client area); a widget that
   // is already a child is only brought to the front.
   QMdiSubWindow* ShowChild(QWidget* child, bool fixedSize = true);
+  // Shows a tool as a child: a new one goes where the student left it earlier in the run, else
+  // where it hides the least of the work (beside the template when there is room).
+  QMdiSubWindow* ShowTool(QWidget* tool);
   QMdiArea* Area() const { return area_; }
   // The child whose menus the frame shows when no other child is active: the workspace. When a
   // child closes, this one becomes active, so its menus never go missing.
@@ -35,11 +45,22 @@ class MDIForm1 : public QMainWindow {
 
  private:
   void ShowMenusOf(QMdiSubWindow* window);
+  void PlaceNewTool(QMdiSubWindow* window);
+  void NoteWhereToolWasLeft(const QMdiSubWindow* window);
+  WorkInView WorkShown(const QMdiSubWindow* tool) const;
+  // The size that holds the situation and the workspace with the widest tool beside them, or
+  // also below them where the screen is too narrow (the screen may allow less); and the place
+  // and size the frame opens with.
+  QSize WantedSize(const QRect& available) const;
+  void OpenWhereLastLeft();
   QMdiSubWindow* HomeWindow() const;
   void ActivateHomeInsteadOf(const QObject* closing);
 
   QMdiArea* area_;
   QPointer<QWidget> home_;
+  // Where each tool was put, and where the student left one that was moved (this run only).
+  QHash<QString, QPoint> toolPlaced_;
+  QHash<QString, QPoint> toolLeft_;
 };
 
 }  // namespace lumetra

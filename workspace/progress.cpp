@@ -28,12 +28,12 @@ QLabel* Caption(QWidget* parent, const char* name, const QRect& place) {
   return label;
 }
 
-// "17  P1  What percent of ...": the problem's number, its type and its question.
-QString SolvedLine(const TutorState& state, int n) {
-  QString line = QString::number(n);
-  if (n < 1 || n > state.ProblemCount) return line;
-  const ProblemRec& problem = state.ProblemBank[n];
-  return line + "  " + Text(problem.ProbType.Trimmed()) + "  " + Text(problem.Query);
+// "17  P1  What percent of ...": the problem's number, its type and its question as the student
+// read it; "Variant of 17  P1  ..." for a variant.
+QString SolvedLine(const SolvedProblem& solved) {
+  const QString number = QString::number(solved.Number);
+  return (solved.Variant ? "Variant of " + number : number) + "  " + Text(solved.Type) + "  " +
+         Text(solved.Query);
 }
 
 }  // namespace
@@ -68,8 +68,8 @@ void Progress::Load() {
   NameLbl->setText(name);
   FitLabel(NameLbl, NameLbl->size());
   ModelCells->ShowRecord(state.UserRec);
-  for (int n : state.SolvedProblems) {
-    auto* item = new QListWidgetItem(SolvedLine(state, n), SolvedList);
+  for (const SolvedProblem& solved : state.SolvedProblems) {
+    auto* item = new QListWidgetItem(SolvedLine(solved), SolvedList);
     item->setToolTip(item->text());  // a long question reads whole in its tip
   }
   SolvedLbl->setText(state.SolvedProblems.empty() ? "No problem solved yet in this run."

@@ -12,13 +12,10 @@ namespace lumetra {
 
 namespace {
 
-const QRect& VerdictPlace() {
-  static const QRect place = TwipsRect(960, 240, 2775, 1020);
-  return place;
-}
+QRect VerdictPlace() { return TwipsRect(960, 240, 2775, 1020); }
 
 QFont VerdictFont(QFont font) {
-  font.setPointSizeF(12);
+  font.setPointSizeF(ScaledPoints(12));
   font.setBold(true);
   return font;
 }
@@ -34,7 +31,7 @@ Response::Response(QWidget* parent) : QDialog(parent) {
   LogoPic->setObjectName("LogoPic");
   LogoPic->setAccessibleName("Program icon");
   LogoPic->setGeometry(TwipsRect(240, 240, 480, 480));
-  LogoPic->setPixmap(ProgramIcon().pixmap(32, 32));
+  LogoPic->setPixmap(ProgramIcon().pixmap(LogoPic->size(), LogoPic->devicePixelRatioF()));
 
   MsgLbl = new QLabel(this);
   MsgLbl->setObjectName("MsgLbl");
@@ -54,7 +51,7 @@ Response::Response(QWidget* parent) : QDialog(parent) {
   connect(OkCmd, &QPushButton::clicked, this, &QDialog::accept);
   connect(WhyCmd, &QPushButton::clicked, this, [this] { done(Why); });
 
-  move(TwipsPoint(2750, 2000));
+  CentreOverFrame(*this);
 }
 
 void Response::showEvent(QShowEvent* event) {

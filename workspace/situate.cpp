@@ -1,5 +1,7 @@
 #include "workspace/situate.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include "widgets/program_windows.h"
 #include "widgets/qt_text.h"
 #include "widgets/twips.h"
+#include "widgets/text_size.h"
 
 namespace lumetra {
 
@@ -41,9 +44,14 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, 
 
 QFont Points(const QFont& base, qreal points, bool bold = false) {
   QFont font(base);
-  font.setPointSizeF(points);
+  font.setPointSizeF(ScaledPoints(points));
   font.setBold(bold);
   return font;
+}
+
+// A one-line label on the frame's top edge is at least as tall as its type at this text size.
+void HoldOneLine(QLabel* label) {
+  label->resize(label->width(), std::max(label->height(), label->sizeHint().height()));
 }
 
 QAction* Item(QMenu* menu, const char* name, const QString& caption) {
@@ -58,7 +66,7 @@ Situate::Situate(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wi
   setObjectName("Situate");
   setWindowTitle("Situation");
   setWindowFlags(Qt::FramelessWindowHint);
-  setFixedSize(TwipsSize(6615, 2775));
+  setFixedSize(TwipsSize(PlaceTwips.width(), PlaceTwips.height()));
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
   white.setColor(QPalette::Base, Qt::white);
@@ -122,6 +130,7 @@ void Situate::BuildMenus() {
   MenuProgram = new QMenu("Program", this);
   MenuProgram->setObjectName("MenuProgram");
   ItemTemplate = Item(MenuProgram, "ItemTemplate", "Template");
+  AddTextSizeMenu(MenuProgram, windows_.Dialogs());
   MenuProgram->addSeparator()->setObjectName("TemplateDash");
   ItemExit = Item(MenuProgram, "ItemExit", "Exit");
   connect(ItemTemplate, &QAction::triggered, this, [this] { windows_.ShowGeneric(); });
@@ -142,7 +151,7 @@ void Situate::BuildMenus() {
   connect(AboutItem, &QAction::triggered, this, [this] { windows_.ShowInfo(); });
 }
 
-void Situate::Place() { move(TwipsPoint(50, 50)); }
+void Situate::Place() { move(TwipsPoint(PlaceTwips.left(), PlaceTwips.top())); }
 
 QList<QMenu*> Situate::Menus() const { return {MenuProgram, HelpMenu}; }
 
@@ -154,14 +163,27 @@ void Situate::Load() {
   SmartNext(windows_.State(), windows_.Ports());
 }
 
+// The blank before the question's last word does not break, so that word ("%?") never stands
+// alone on the last line. Blanks after the last word are not counted.
+QString WithLastWordKept(QString text) {
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1] == ' ') --end;
+  const qsizetype blank = end > 0 ? text.lastIndexOf(' ', end - 1) : -1;
+  if (blank > 0) text[blank] = QChar::Nbsp;
+  return text;
+}
+
 // A new problem starts with empty pair rows, so rows beyond its data never show an earlier
 // problem's pairs.
 void Situate::SetProblemTexts(const std::string& situation, const std::string& query,
                               const std::string& probType, const std::string& itemNo) {
   SetSituationText(Text(situation));
-  QuestionLbl->setText(Text(query));
+  QuestionLbl->setText(WithLastWordKept(Text(query)));
   ProbTypeLbl->setText(Text(probType));
   ItemNoLbl->setText(Text(itemNo));
+  for (QLabel* label : {ItemNoLbl, ProbTypeLbl}) HoldOneLine(label);
+  FitLabel(ItemNoLbl, {ProbTypeLbl->x() - ItemNoLbl->x(), ItemNoLbl->height()});
+  FitLabel(ProbTypeLbl, {Frame1->width() - ProbTypeLbl->x(), ProbTypeLbl->height()});
   for (int i = 1; i <= PairRows; ++i) {
     ScoreLbl[i]->clear();
     FreqLbl[i]->clear();

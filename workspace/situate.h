@@ -19,10 +19,15 @@ class ProgramWindows;
 // "Situation": the word problem the student works on, its number and type code, the question,
 // and its data: raw scores in a text box, or score (interval) and frequency pairs whose labels can
 // be dragged onto the spreadsheet. Loading it builds the bank and the table and picks a problem.
+// The question as the window shows it: its last word bound to the word before.
+QString WithLastWordKept(QString text);
+
 class Situate : public QWidget, public ChildMenus, public SituationView {
   Q_OBJECT
 
  public:
+  // The window's documented place in the frame and size, in twips.
+  static constexpr QRect PlaceTwips{50, 50, 6615, 2775};
   static constexpr int PairRows = 10;
 
   explicit Situate(ProgramWindows& windows, QWidget* parent = nullptr);

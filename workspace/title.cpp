@@ -20,7 +20,7 @@ QLabel* TitleLabel(QWidget* parent, const QString& name, const QString& caption,
   label->setObjectName(name);
   label->setGeometry(place);
   QFont font = label->font();
-  font.setPointSizeF(points);
+  font.setPointSizeF(ScaledPoints(points));
   font.setBold(bold);
   label->setFont(font);
   QPalette palette = label->palette();

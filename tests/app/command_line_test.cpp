@@ -49,11 +49,41 @@ TEST(CommandLineTest, ReadsEachRequestAndTheRecordFile) {
   }
 }
 
+// A text size for one run, as a factor or a percentage from 100 % to 200 %.
+TEST(CommandLineTest, ScaleTakesATextSizeFromOneToTwo) {
+  struct Case {
+    const char* Value;
+    std::optional<double> Expected;
+  };
+  const Case cases[] = {{"1.5", 1.5}, {"1", 1.0}, {"2", 2.0},       {"150%", 1.5},
+                        {"125 %", 1.25}, {"200", 2.0}, {"0.5", std::nullopt}, {"2.5", std::nullopt},
+                        {"300%", std::nullopt}, {"big", std::nullopt}, {"", std::nullopt},
+                        {"nan", std::nullopt}, {"inf", std::nullopt}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Value);
+    const CommandLine line = ReadCommandLine({"lumetra", "--scale", test.Value});
+    EXPECT_EQ(line.Scale, test.Expected);
+    EXPECT_EQ(line.request, test.Expected ? Request::Run : Request::Error);
+  }
+  EXPECT_EQ(ReadCommandLine({"lumetra"}).Scale, std::nullopt);
+}
+
 TEST(CommandLineTest, TheSwitchesGivenAreKnownByName) {
   const CommandLine line = ReadCommandLine({"lumetra", "--records", "a.dat"});
   EXPECT_TRUE(line.Has("records"));
   EXPECT_FALSE(line.Has("data-folder"));
   EXPECT_TRUE(ReadCommandLine({"lumetra", "--set-teacher-password", "--system"}).Has("system"));
+}
+
+TEST(CommandLineTest, TheSeedOfTheVariantsIsAWholeNumber) {
+  EXPECT_FALSE(ReadCommandLine({"lumetra"}).Seed.has_value());
+  EXPECT_EQ(ReadCommandLine({"lumetra", "--seed", "42"}).Seed, 42u);
+  EXPECT_EQ(ReadCommandLine({"lumetra", "--seed=4294967295"}).Seed, 4294967295u);
+  for (const char* bad : {"-1", "x", "4294967296", "1.5", ""}) {
+    const CommandLine line = ReadCommandLine({"lumetra", "--seed", bad});
+    EXPECT_EQ(line.request, CommandLine::Request::Error) << bad;
+    EXPECT_TRUE(line.Error.contains("--seed")) << bad;
+  }
 }
 
 // The applications menu starts the program with its records in the user's data folder, which is

@@ -31,6 +31,7 @@
 #include "widgets/problem_bank_setting.h"
 #include "widgets/twips.h"
 #include "workspace/mdiform1.h"
+#include "workspace/situate.h"
 
 namespace lumetra {
 namespace {
@@ -296,7 +297,7 @@ TEST_F(WindowHubTest, ABankATeacherSavedIsTheNextRunsBank) {
   EXPECT_EQ(student.ProblemBank[17].Query, "Edited: who scored above 60?");
   auto* question = own.findChild<QLabel*>("QuestionLbl");
   ASSERT_NE(question, nullptr);
-  EXPECT_EQ(question->text(), "Edited: who scored above 60?");
+  EXPECT_EQ(question->text(), WithLastWordKept("Edited: who scored above 60?"));
   EXPECT_TRUE(dialogs.shown.empty());
   RememberProblemFile({});
 }

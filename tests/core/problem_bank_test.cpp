@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/problem_markers.h"
 #include "core/tutor_state.h"
 #include "tests/support/read_number.h"
 #include "tests/support/recording_dialogs.h"
@@ -97,7 +98,8 @@ TEST_F(ProblemBankTest, GivensAndCountsAgreeWithTheTextsAndTheData) {
   for (int n = 1; n <= BuiltInProblemCount; ++n) {
     SCOPED_TRACE("problem " + std::to_string(n));
     const ProblemRec& p = state.ProblemBank[n];
-    const std::string texts = p.Situation + " " + p.Query;
+    // The texts as the student reads them, their markers filled.
+    const std::string texts = FillMarkers(p.Situation, p) + " " + FillMarkers(p.Query, p);
     const std::vector<double> stated = NumbersIn(texts + " " + p.Data);
     std::istringstream given(p.Given.Trimmed());
     for (std::string topic, value; given >> topic >> value;) {

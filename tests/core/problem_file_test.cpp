@@ -59,7 +59,7 @@ TEST_F(ProblemFileTest, TheBuiltInBankGoesRoundTheFile) {
 
   const std::string text = FileText("bank.dat");
   EXPECT_EQ(text.substr(0, text.find('\n')), ProblemFileHeader);
-  EXPECT_NE(text.find("\ntype M1\nsituation There are 12 students"), std::string::npos);
+  EXPECT_NE(text.find("\ntype M1\nsituation There are {number} students"), std::string::npos);
   EXPECT_NE(text.find("\ngiven number 12 total-scores 960\ngoal mean\n"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 4), "end\n");
   // Nothing is left beside the file.

@@ -19,6 +19,7 @@
 #include "tests/support/animations.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/named_controls.h"
+#include "tests/support/window_places.h"
 #include "widgets/animation.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/twips.h"
@@ -348,19 +349,19 @@ TEST_F(InstructTest, InstructionItemsOpenTheirLessonModally) {
                         Case{"SSItem", 5, "S-score", "Score = Mean + SD * Z-Score"},
                         Case{"ItemPercentile", 6, "Percent", "Z-Score = (Score - Mean) / SD"}}) {
     QString opened, formula;
-    QPoint place;
+    int offCentre = -1;
     QTimer::singleShot(0, [&] {
       auto* window = qobject_cast<Instruct*>(QApplication::activeModalWidget());
       ASSERT_NE(window, nullptr);
       opened = window->objectName();
       formula = window->ExplainLbl->text();
-      place = window->pos() - frame.centralWidget()->mapToGlobal(QPoint(0, 0));
+      offCentre = OffCentre(*window, frame);
       window->ExerciseCmd->click();
     });
     frame.findChild<QAction*>(c.Item)->trigger();
     EXPECT_EQ(opened, "Instruct") << c.Code;
     EXPECT_EQ(formula, c.Formula);
-    EXPECT_EQ(place, TwipsPoint(500, 675));
+    EXPECT_LE(offCentre, 1) << "the lesson opens centred over the frame";
     EXPECT_EQ(state.LessonTopic, c.Code);
     const ActivityEntry& logged = state.ActivityLog[state.ActivityCount];
     EXPECT_EQ(logged.Category.Trimmed(), "Explain");

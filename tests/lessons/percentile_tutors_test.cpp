@@ -20,6 +20,7 @@
 #include "tests/support/drop_events.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/named_controls.h"
+#include "tests/support/window_places.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/twips.h"
 #include "workspace/mdiform1.h"
@@ -300,14 +301,12 @@ TEST(ComputationTutorsInTheProgram, EachCodeOpensItsTutorModallyAndIsLogged) {
   for (const auto& row : rows) {
     for (bool fromMenu : {true, false}) {
       QString opened;
-      QPoint place;
-      QPoint expected;
+      int offCentre = -1;
       QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr) return;
         opened = modal->objectName();
-        place = modal->pos();
-        expected = frame.centralWidget()->mapToGlobal(TwipsPoint(500, 675));
+        offCentre = OffCentre(*modal, frame);
         modal->findChild<QPushButton*>("CancelCmd")->click();
       });
       const int logged = state.ActivityCount;
@@ -317,7 +316,7 @@ TEST(ComputationTutorsInTheProgram, EachCodeOpensItsTutorModallyAndIsLogged) {
         windows.RunTutorAction(row.code);
       }
       EXPECT_EQ(opened, row.window) << row.code;
-      EXPECT_EQ(place, expected) << row.code;
+      EXPECT_LE(offCentre, 1) << row.code;
       ASSERT_EQ(state.ActivityCount, logged + 1) << row.code;
       const ActivityEntry& entry = state.ActivityLog[state.ActivityCount];
       EXPECT_EQ(entry.Category.Trimmed(), "Compute");

@@ -16,6 +16,7 @@
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/window_places.h"
 #include "workspace/mdiform1.h"
 
 namespace lumetra {
@@ -241,7 +242,10 @@ TEST(ZTableInFrame, OpensFromTheToolsMenuAndDoneUnloadsIt) {
   auto* table = qobject_cast<ZTable*>(window->widget());
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(window->windowTitle(), "Z-Score Table");
-  EXPECT_EQ(window->pos(), QPoint(300, 47));  // left 4500, top 700 twips
+  for (const char* name : {"CueCmd", "DoneCmd", "AnswerText"}) {
+    const QWidget* control = workspace->findChild<QWidget*>(name);
+    EXPECT_FALSE(window->geometry().intersects(InClientArea(*control, *frame.Area()))) << name;
+  }
   QStringList menus;
   for (QAction* menu : frame.menuBar()->actions()) menus << menu->text();
   EXPECT_EQ(menus, (QStringList{"Program", "Edit", "Help"}));

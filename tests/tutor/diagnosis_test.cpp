@@ -473,7 +473,9 @@ TEST(Diagnosis, EverythingRightAsksForAnotherProblemOrTheEnd) {
     EXPECT_EQ(s.state.UserRec.ValueForm, Applied);
     // Solved is solved, whatever the student answers; solving it again lists it once.
     if (c.problemAfter == 17 && c.frameClosed == 0) s.Check(Solved17());
-    EXPECT_EQ(s.state.SolvedProblems, std::vector<int>{17});
+    ASSERT_EQ(s.state.SolvedProblems.size(), 1u);
+    EXPECT_EQ(s.state.SolvedProblems[0].Number, 17);
+    EXPECT_FALSE(s.state.SolvedProblems[0].Variant);
     EXPECT_EQ(s.state.CurProblem, c.problemAfter);
     EXPECT_EQ(s.fake.windows.frameClosed, c.frameClosed);
     EXPECT_TRUE(s.fake.windows.opened.empty());

@@ -8,6 +8,7 @@
 
 #include "core/normal_table.h"
 #include "core/problem_file.h"
+#include "core/problem_markers.h"
 #include "core/problem_bank.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
@@ -252,8 +253,9 @@ TEST_F(ProblemNavigation, SmartNextShowsANewUserTheFirstPercentProblem) {
   EXPECT_EQ(state.CurProblem, 17);
   EXPECT_EQ(fake.situation.ItemNoLbl, " 17");
   EXPECT_EQ(fake.situation.ProbTypeLbl, "P1");
-  EXPECT_EQ(fake.situation.QuestionLbl, state.ProblemBank[17].Query);
-  EXPECT_EQ(fake.situation.SituationLbl, state.ProblemBank[17].Situation);
+  EXPECT_EQ(fake.situation.QuestionLbl, "What percentage of the seniors scored above 60?");
+  EXPECT_EQ(fake.situation.SituationLbl,
+            FillMarkers(state.ProblemBank[17].Situation, state.ProblemBank[17]));
   EXPECT_FALSE(fake.situation.DataFrmVisible);
   EXPECT_FALSE(fake.situation.ScoresFrmVisible);
   EXPECT_EQ(LastLogged(state), (Logged{"Problem", "P1", "17"}));
@@ -278,16 +280,19 @@ TEST_F(ProblemNavigation, SmartNextAfterSolvingTheFirstProblemGoesToAMeanOfScore
   EXPECT_FLOAT_EQ(mean->Value, 224);
 }
 
-TEST_F(ProblemNavigation, SmartNextWithEveryKindAppliedOnlySaysSo) {
+// Every kind done: the tutor says so and offers the current problem on new numbers; a No keeps it.
+TEST_F(ProblemNavigation, SmartNextWithEveryKindAppliedSaysSoAndOffersAVariant) {
   state.UserRec = UserRecord{};
   for (const char* code : {"M1", "D2", "Z3", "S4", "P1", "C1", "T1"}) {
     UpdateStudentModel(state, code, Applied);
   }
   state.CurProblem = 5;
+  fake.dialogs.answers = {DialogAnswer::No};
   SmartNext(state, fake.ports);
-  EXPECT_EQ(state.CurProblem, 0);
-  ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+  EXPECT_EQ(state.CurProblem, 5);
+  ASSERT_EQ(fake.dialogs.shown.size(), 2u);
   EXPECT_EQ(fake.dialogs.shown[0].Text, "You have done all the types of the problems.");
+  EXPECT_EQ(fake.dialogs.shown[1].Text, "Do you want to practise problem 5 again with new numbers?");
   EXPECT_EQ(fake.situation.problemsShown, 0);
   EXPECT_TRUE(fake.windows.applied.empty());
   EXPECT_EQ(state.ActivityCount, 0);

@@ -92,10 +92,11 @@ TEST_F(GenericTest, MenusHoldEveryItemAndSeparatorInOrder) {
   // Name and caption of each entry; "-" is a separator.
   const std::vector<std::pair<QString, QStringList>> expected = {
       {"ProgramMenu",
-       {"ItemSituation Situation", "ItemProgress My Progress", "SituationDash -", "ExitItem Exit"}},
+       {"ItemSituation Situation", "ItemProgress My Progress", "ItemTextSize Text Size",
+        "SituationDash -", "ExitItem Exit"}},
       {"ProblemMenu",
        {"MenSmartNext Smart Next", "SmartNextDash -", "NextProbItem Next Problem",
-        "PreviousProbItem Previous Problem"}},
+        "PreviousProbItem Previous Problem", "VariantDash -", "ItemVariant Practice a Variant"}},
       {"EditMenu",
        {"ItemCopy Copy", "ItemPaste Paste", "PasteDash -", "ItemSolution Solution",
         "SolutionDash -", "CleanWorkItem Clean All Cells"}},
@@ -219,6 +220,35 @@ TEST_F(GenericTest, SolvingProblemSeventeenOffersTheNextProblem) {
   EXPECT_EQ(itemNo->text().trimmed(), QString::number(state.CurProblem));
   EXPECT_TRUE(Caption("FQLbl")->text().isEmpty());
   EXPECT_TRUE(Box("GivenText_0")->text().isEmpty());
+}
+
+// A variant reads as one in the situation window and is graded like any problem; a problem whose
+// texts name no numbers has the item greyed, with a tip saying why.
+TEST_F(GenericTest, PractisingAVariantOfTheCurrentProblem) {
+  state.VariantRandom.seed(5);
+  Open();
+  GoToProblem(17);
+  auto* problemMenu = Control<QMenu>("ProblemMenu");
+  QAction* variant = Control<QAction>("ItemVariant");
+  emit problemMenu->aboutToShow();
+  EXPECT_TRUE(variant->isEnabled());
+  variant->trigger();
+  ASSERT_EQ(state.CurProblem, VariantSlot);
+  auto* itemNo = frame.findChild<QLabel*>("ItemNoLbl");
+  ASSERT_NE(itemNo, nullptr);
+  EXPECT_EQ(itemNo->text(), "Variant of problem 17");
+  auto* question = frame.findChild<QLabel*>("QuestionLbl");
+  ASSERT_NE(question, nullptr);
+  EXPECT_FALSE(question->text().contains('{')) << question->text().toStdString();
+  EXPECT_GE(itemNo->width(), itemNo->fontMetrics().horizontalAdvance(itemNo->text()));
+
+  state.ProblemBank[18].Situation = "The scores have a mean of 50 and a standard deviation of 10.";
+  state.ProblemBank[18].Query = "What share scored above 60?";
+  Trigger("NextProbItem");
+  ASSERT_EQ(state.CurProblem, 18);
+  emit problemMenu->aboutToShow();
+  EXPECT_FALSE(variant->isEnabled());
+  EXPECT_TRUE(variant->toolTip().contains("markers")) << variant->toolTip().toStdString();
 }
 
 TEST_F(GenericTest, TeacherItemsFollowTheMode) {

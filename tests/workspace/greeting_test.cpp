@@ -267,6 +267,11 @@ TEST_F(GreetingTest, AReturningUserGetsTheStoredRecord) {
   }
   FillIn("Ann ");
   Click(greeting.NextCmd);
+  EXPECT_EQ(greeting.InfoText->toPlainText(),
+            "Ann, welcome back to the Lumetra.  Your record was started on 03-15-2024.  In the next "
+            "20 minutes, you are going to learn how to solve educational problems by using Normal "
+            "Distribution. Click on 'Next' again.");
+  EXPECT_EQ(state.RecordStatus, 0) << "the record is loaded at the second Next only";
   Click(greeting.NextCmd);
   EXPECT_EQ(state.RecordStatus, 1);
   EXPECT_EQ(state.RecordNo, 2);

@@ -97,8 +97,8 @@ TEST(Progress, ShowsTheModelAsItStandsAndTheProblemsSolvedThisRun) {
     EXPECT_EQ(progress.ModelCells->StatusLbl[7]->text(), "Applied");  // Value
     EXPECT_EQ(progress.ModelCells->StatusLbl[0]->text(), "Unknown");  // Mean
     EXPECT_EQ(progress.SolvedLbl->text(), "Problems solved in this run:");
-    const QString query = QString::fromStdString(run.state.ProblemBank[17].Query);
-    EXPECT_EQ(Items(*progress.SolvedList), QStringList{"17  P1  " + query});
+    EXPECT_EQ(Items(*progress.SolvedList),
+              QStringList{"17  P1  What percentage of the seniors scored above 60?"});
   });
 }
 

@@ -61,7 +61,8 @@ TEST_F(SituateTest, LoadingBuildsTheBankAndShowsTheProblemSmartNextChose) {
   EXPECT_GT(state.SolutionCount, 0);
   EXPECT_EQ(situate->ProbTypeLbl->text(), "P1");
   EXPECT_EQ(situate->ItemNoLbl->text(), " 17");
-  EXPECT_EQ(situate->QuestionLbl->text().toStdString(), state.ProblemBank[17].Query);
+  EXPECT_EQ(situate->QuestionLbl->text(),
+            WithLastWordKept("What percentage of the seniors scored above 60?"));
   EXPECT_TRUE(situate->DataFrm->isHidden());
   EXPECT_TRUE(situate->ScoresFrm->isHidden());
   auto* window = qobject_cast<QMdiSubWindow*>(situate->parentWidget());
@@ -88,8 +89,10 @@ TEST_F(SituateTest, ShowsEachDataFormatInItsOwnColumn) {
   ShowProblem(state, 1, *situate);
   EXPECT_TRUE(situate->ScoresFrm->isHidden());
   EXPECT_TRUE(situate->DataFrm->isHidden());
-  EXPECT_EQ(situate->SituationLbl->text().toStdString(), state.ProblemBank[1].Situation);
-  EXPECT_EQ(situate->QuestionLbl->text(), "What is the mean of the exam?");
+  EXPECT_EQ(situate->SituationLbl->text(),
+            "There are 12 students in a mathematics class. The total of their mid-term exam scores "
+            "is 960.");
+  EXPECT_EQ(situate->QuestionLbl->text(), WithLastWordKept("What is the mean of the exam?"));
 
   ShowProblem(state, 2, *situate);
   EXPECT_TRUE(situate->ScoresFrm->isHidden());
@@ -161,7 +164,7 @@ TEST_F(SituateTest, MenusOpenTheProgramsWindows) {
     for (QAction* action : menu->actions()) items << (action->isSeparator() ? "-" : action->text());
     menus << menu->title() + ": " + items.join(" | ");
   }
-  EXPECT_EQ(menus, (QStringList{"Program: Template | - | Exit",
+  EXPECT_EQ(menus, (QStringList{"Program: Template | Text Size | - | Exit",
                                 "Help: How to Use Generic Template | How to Use Working Spreadsheet | "
                                 "How to Use On-line Z-Table | On-line Label Library | - | About"}));
 

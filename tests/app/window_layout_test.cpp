@@ -1,0 +1,289 @@
+// Where the frame and its windows open, on the screen the tests run on (the offscreen platform;
+// ctest runs the FrameOnScreen cases again on screens of other sizes), and at a text size.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <map>
+
+#include "app/feedback_windows.h"
+#include "app/window_hub.h"
+#include "core/tutor_state.h"
+#include "tests/support/fake_ports.h"
+#include "tests/support/window_places.h"
+#include "widgets/message_boxes.h"
+#include "widgets/text_size.h"
+#include "widgets/window_settings.h"
+#include "widgets/twips.h"
+#include "workspace/generic.h"
+#include "workspace/mdiform1.h"
+#include "workspace/situate.h"
+
+namespace lumetra {
+namespace {
+
+// A signed-in student's frame with the situation and the workspace open.
+class Program {
+ public:
+  Program() {
+    state.UserMode = StudentMode;
+    state.UserRec.PercentSkill = Start;
+    frame.show();
+    windows.OpenProblemWindows();
+  }
+
+  QMdiSubWindow* Window(const char* name) { return frame.findChild<QMdiSubWindow*>(QString(name) + "Window"); }
+  QRect ClientArea() { return QRect(QPoint(), frame.Area()->viewport()->size()); }
+  QWidget* Control(const char* name) { return frame.findChild<Generic*>()->findChild<QWidget*>(name); }
+
+  TutorState state;
+  MDIForm1 frame;
+  testing::RecordingDialogs dialogs;
+  testing::FakeFeedbackView response;
+  WindowHub windows{state, frame, dialogs, response};
+};
+
+QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+TEST(FrameOnScreen, HoldsTheSituationAndTheWorkspaceWithoutOverlapWithinTheScreen) {
+  Program program;
+  EXPECT_TRUE(Available().contains(program.frame.geometry()));
+  const QRect situation = program.Window("Situate")->geometry();
+  const QRect workspace = program.Window("Generic")->geometry();
+  const QRect area = program.ClientArea();
+  if (Available().width() >= 1000) {  // the windows fit at 100 % from 1000 x 600 on
+    EXPECT_TRUE(area.contains(situation)) << "situation inside the frame";
+    EXPECT_TRUE(area.contains(workspace)) << "workspace inside the frame";
+  }
+  EXPECT_FALSE(situation.intersects(workspace));
+}
+
+// Until the student chooses, the text size follows the screen.
+TEST(FrameOnScreen, TheTextSizeSuitsTheScreen) {
+  const std::map<int, double> bySize{{800, 1.0}, {1024, 1.0}, {1600, 1.5}, {2560, 2.0}};
+  const auto expected = bySize.find(QGuiApplication::primaryScreen()->geometry().width());
+  ASSERT_NE(expected, bySize.end()) << "a screen of a size this test knows";
+  EXPECT_EQ(MDIForm1::ScreenTextScale(), expected->second);
+}
+
+TEST(FrameOnScreen, EachToolOpensBesideTheTemplateOrClearOfGuideDoneAndTheAnswer) {
+  Program program;
+  const QRect area = program.ClientArea();
+  const QRect workspace = program.Window("Generic")->geometry();
+  const auto open = {std::pair{"ZTable", &WindowHub::ShowZTable},
+                     std::pair{"Calculator", &WindowHub::ShowCalculator},
+                     std::pair{"Spread", &WindowHub::ShowSpread}};
+  for (const auto& [name, show] : open) {
+    SCOPED_TRACE(name);
+    (program.windows.*show)();
+    const QRect tool = program.Window(name)->geometry();
+    EXPECT_TRUE(area.contains(tool) || tool.topLeft() == area.topLeft()) << "in the client area";
+    for (const char* control : {"CueCmd", "DoneCmd", "AnswerText"}) {
+      EXPECT_FALSE(tool.intersects(InClientArea(*program.Control(control), *program.frame.Area())))
+          << control;
+    }
+    if (area.right() - workspace.right() > tool.width()) {
+      EXPECT_GT(tool.left(), workspace.right()) << "beside the template where there is room";
+    }
+  }
+}
+
+TEST(FrameTest, RemembersItsPlaceSizeAndMaximisedStateAcrossRuns) {
+  const QRect place(Available().topLeft() + QPoint(40, 50), QSize(700, 520));
+  {
+    MDIForm1 first;
+    first.show();
+    first.setGeometry(place);
+    first.close();
+  }
+  {
+    MDIForm1 second;
+    EXPECT_EQ(second.geometry(), place);
+    EXPECT_FALSE(second.windowState().testFlag(Qt::WindowMaximized));
+    second.show();
+    second.showMaximized();
+    second.close();
+  }
+  MDIForm1 third;
+  EXPECT_TRUE(third.windowState().testFlag(Qt::WindowMaximized));
+}
+
+TEST(FrameTest, AToolTheStudentMovedReopensWhereItWasLeft) {
+  Program program;
+  program.windows.ShowCalculator();
+  const QPoint placed = program.Window("Calculator")->pos();
+  program.Window("Calculator")->close();
+  program.windows.ShowCalculator();
+  EXPECT_EQ(program.Window("Calculator")->pos(), placed) << "not moved: the same place again";
+
+  const QPoint left(7, 9);
+  program.Window("Calculator")->move(left);
+  program.Window("Calculator")->close();
+  program.windows.ShowCalculator();
+  EXPECT_EQ(program.Window("Calculator")->pos(), left);
+}
+
+TEST(FrameTest, TheResponseAndMessageBoxesOpenCentredOverTheFrame) {
+  Program program;
+  program.frame.setGeometry(QRect(Available().topLeft() + QPoint(30, 40), QSize(640, 480)));
+  FeedbackWindows feedback(&program.frame);
+  MessageBoxes boxes(&program.frame);
+  const std::function<void()> openers[] = {
+      [&] { feedback.ShowResponse(Feedback{"One of the subgoal topics is missing.", {}, false, {}}); },
+      [&] { boxes.Inform(DialogIcon::Information, "Message", "Enter your name first."); },
+  };
+  for (const auto& open : openers) {
+    int offCentre = -1;
+    QTimer::singleShot(0, &program.frame, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      offCentre = OffCentre(*dialog, program.frame);
+      dialog->close();
+    });
+    open();
+    EXPECT_LE(offCentre, 1);
+  }
+}
+
+// The status bar shows a long tip whole, on as many lines as it needs.
+TEST(FrameTest, TheStatusBarShowsALongTipWhole) {
+  Program program;
+  program.frame.resize(400, 480);
+  QWidget* caption = program.Control("GivenLbl_0");
+  QStatusTipEvent hover(caption->statusTip());
+  QApplication::sendEvent(caption, &hover);
+  QStatusBar* bar = program.frame.statusBar();
+  QApplication::processEvents();
+  const QRect needed = bar->fontMetrics().boundingRect(QRect(0, 0, bar->width() - 12, 10000),
+                                                       Qt::TextWordWrap, caption->statusTip());
+  EXPECT_EQ(bar->currentMessage(), caption->statusTip());
+  EXPECT_GT(needed.height(), bar->fontMetrics().height()) << "the tip needs two lines here";
+  EXPECT_GE(bar->height(), needed.height());
+}
+
+// A size chosen in one window's menu is remembered for the next start, and both menus mark it.
+TEST(TextSizeTest, TheSizeChosenFromTheMenuIsRememberedForTheNextStart) {
+  Program program;
+  auto* generic = program.frame.findChild<Generic*>();
+  auto* situate = program.frame.findChild<Situate*>();
+  EXPECT_TRUE(generic->findChild<QAction*>("TextSize100")->isChecked());
+  generic->findChild<QAction*>("TextSize150")->trigger();
+  EXPECT_EQ(RememberedTextScale(), 1.5);
+  EXPECT_EQ(TextScale(), 1.0) << "the open windows keep this run's size";
+  ASSERT_EQ(program.dialogs.shown.size(), 1u);
+  EXPECT_EQ(program.dialogs.shown[0].Title, "Text Size");
+  EXPECT_EQ(program.dialogs.shown[0].Text, "Lumetra shows its windows at 150 % from its next start.");
+  auto* situationSizes = situate->findChild<QMenu*>("TextSizeMenu");
+  emit situationSizes->aboutToShow();
+  EXPECT_TRUE(situate->findChild<QAction*>("TextSize150")->isChecked());
+  EXPECT_FALSE(situate->findChild<QAction*>("TextSize100")->isChecked());
+}
+
+// Sets the text size for one test.
+class TextSizeForTheTest {
+ public:
+  explicit TextSizeForTheTest(double factor) { SetTextScale(factor); }
+  ~TextSizeForTheTest() { SetTextScale(1.0); }
+};
+
+// Whether a label shows its whole text.
+bool ShowsAll(const QLabel& label) {
+  const QRect room = label.contentsRect();
+  const int flags = label.wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+  const QRect needed = label.fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000), flags, label.text());
+  return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+// The labels of a window that do not show their whole text.
+QStringList CutLabels(const QWidget& window) {
+  QStringList cut;
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->isVisible() && !label->text().isEmpty() && !ShowsAll(*label)) {
+      cut << window.objectName() + "/" + label->objectName() + ": " + label->text();
+    }
+  }
+  return cut;
+}
+
+QStringList CutLabels(Program& program) {
+  return CutLabels(*program.frame.findChild<Generic*>()) + CutLabels(*program.frame.findChild<Situate*>());
+}
+
+TEST(TextSizeTest, At150PercentPlacesSizesAndTypeGrowTogetherAndNothingIsCut) {
+  int typeAt100 = 0;
+  const qreal menusAt100 = QApplication::font().pointSizeF();
+  {
+    Program program;
+    typeAt100 = QFontInfo(program.frame.findChild<Generic*>()->font()).pixelSize();
+  }
+  TextSizeForTheTest size(1.5);
+  Program program;
+  auto* generic = program.frame.findChild<Generic*>();
+  EXPECT_EQ(generic->width(), 800);  // 7995 twips: 533 pixels at 100 %
+  EXPECT_EQ(generic->findChild<QWidget*>("CueCmd")->geometry(), QRect(708, 12, 86, 38));
+  EXPECT_NEAR(QFontInfo(generic->font()).pixelSize(), typeAt100 * 1.5, 1);
+  EXPECT_NEAR(QApplication::font().pointSizeF(), menusAt100 * 1.5, 0.01)
+      << "the menus' and message boxes' type grows too";
+}
+
+TEST(TextSizeTest, NoLabelOfTheWorkspaceOrTheSituationIsCutAtAnySize) {
+  for (double step : TextSizeSteps) {
+    TextSizeForTheTest size(step);
+    Program program;
+    EXPECT_EQ(CutLabels(program), QStringList()) << step;
+  }
+}
+
+// Every window the program opens, at every size: the frame's children, each tutor action's
+// window, the teacher's and the help windows, the tutorials.
+TEST(TextSizeTest, EveryWindowShowsItsLabelsWholeAtEverySize) {
+  for (double step : TextSizeSteps) {
+    SCOPED_TRACE(step);
+    TextSizeForTheTest size(step);
+    Program program;
+    program.state.UserMode = TeacherMode;
+    WindowHub& windows = program.windows;
+    windows.ShowSpread();
+    windows.ShowZTable();
+    windows.ShowCalculator();
+    QStringList cut = CutLabels(program.frame);
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&cut] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible()) return;
+      cut << CutLabels(*modal);
+      modal->close();
+    });
+    closer.start();
+    for (int code : TutorWindowCodes()) windows.RunTutorAction(code);
+    windows.ShowReport();
+    windows.ShowSystemInfo();
+    windows.ShowModify();
+    windows.ShowProgress();
+    windows.ShowClassView();
+    windows.ShowHelpTerm();
+    windows.ShowInfo();
+    closer.stop();
+    for (int tutorial = 0; tutorial <= 3; ++tutorial) {
+      if (tutorial < 3) windows.ShowTutorial(tutorial);
+      else windows.ShowTutorialContents();
+      for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window != &program.frame) cut << CutLabels(*window);
+      }
+    }
+    EXPECT_EQ(cut, QStringList());
+  }
+}
+
+}  // namespace
+}  // namespace lumetra
