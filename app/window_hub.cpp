@@ -379,6 +379,11 @@ void WindowHub::ShowModify() { OpenModal<Modify>(*this); }
 void WindowHub::ShowProgress() { OpenModal<Progress>(*this); }
 void WindowHub::ShowClassView() { OpenModal<ClassView>(*this); }
 
+// Only a problem shown in the situation window is shown again.
+void WindowHub::ProblemChanged() {
+  if (impl_->situate != nullptr) RefreshProblem(state_, Ports());
+}
+
 void WindowHub::RunTutorAction(int code) { lumetra::RunTutorAction(state_, code, Ports().Windows); }
 
 void WindowHub::ExitProgram() { lumetra::ExitProgram(state_, Ports()); }

@@ -59,6 +59,7 @@ class WindowHub : public ProgramWindows {
   void ShowProgress() override;
   void ShowClassView() override;
 
+  void ProblemChanged() override;
   void RunTutorAction(int code) override;
   void ExitProgram() override;
 

@@ -258,17 +258,20 @@ bool InsertProblem(TutorState& state, int n, ProblemRec problem) {
   std::move_backward(at, state.ProblemBank.begin() + state.ProblemCount + 1,
                      state.ProblemBank.begin() + state.ProblemCount + 2);
   *at = std::move(problem);
+  if (state.CurProblem >= n && InBank(state, state.CurProblem)) ++state.CurProblem;
   ++state.ProblemCount;
   return true;
 }
 
 bool DeleteProblem(TutorState& state, int n) {
   if (!InBank(state, n) || state.ProblemCount <= 1) return false;
+  const bool follows = InBank(state, state.CurProblem);  // not a variant, which is a copy
   auto* const end = state.ProblemBank.begin() + state.ProblemCount + 1;
   std::move(state.ProblemBank.begin() + n + 1, end, state.ProblemBank.begin() + n);
   *(end - 1) = ProblemRec{};
   --state.ProblemCount;
-  if (state.CurProblem > state.ProblemCount) state.CurProblem = state.ProblemCount;
+  if (follows && state.CurProblem > n) --state.CurProblem;
+  if (follows && state.CurProblem > state.ProblemCount) state.CurProblem = state.ProblemCount;
   return true;
 }
 

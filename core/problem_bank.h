@@ -18,6 +18,8 @@ struct ProblemRec {
   std::string Data;       // scores, score/frequency pairs or interval/frequency pairs
   FixedText<80> Given;    // topic/value pairs separated by blanks
   FixedText<20> Goal;
+
+  friend bool operator==(const ProblemRec&, const ProblemRec&) = default;
 };
 
 constexpr int ProblemBankSize = 50;    // entries 1 to 50; entry 0 is never used
@@ -39,7 +41,9 @@ std::string ProblemNumberText(const TutorState& state, int n);
 
 // The teacher's changes to the bank in use (problems 1 to ProblemCount). Each returns false and
 // changes nothing when it cannot be done: a number outside the bank, a full bank (50 problems),
-// or the last problem, which the bank always keeps.
+// or the last problem, which the bank always keeps. CurProblem follows the problem the student
+// is on when an insertion or a deletion before it moves it; when that problem itself is deleted,
+// the one after it (or the last) takes its place. A student on a variant stays on it.
 bool StoreProblem(TutorState& state, int n, const ProblemRec& problem);
 bool AddProblem(TutorState& state, const ProblemRec& problem);          // after the last one
 bool InsertProblem(TutorState& state, int n, ProblemRec problem);  // before problem n

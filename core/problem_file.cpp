@@ -15,6 +15,7 @@
 #include "core/problem_check.h"
 #include "core/system_reason.h"
 #include "core/tutor_state.h"
+#include "core/user_record.h"
 #include "core/utf8.h"
 
 namespace lumetra {
@@ -263,11 +264,6 @@ std::filesystem::path FollowedLinks(const std::filesystem::path& path) {
   return target;
 }
 
-bool SameFile(const struct stat& a, const std::string& path) {
-  struct stat b {};
-  return ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // Whether a file begins with the first line of a problem file of any version.
 bool StartsAsProblemFile(const std::string& path) {
   ReadOnlyFile file(path.c_str());
@@ -381,13 +377,13 @@ ProblemFileResult ReadProblemFile(const std::string& path) {
 }
 
 std::optional<std::string> RefusedTarget(const TutorState& state, const std::string& path) {
-  const std::string target = FollowedLinks(path).string();
-  struct stat info {};
-  if (::stat(target.c_str(), &info) != 0) return std::nullopt;  // a new file, or the write says why
-  if (SameFile(info, state.RecordPath)) {
+  if (IsRecordFile(state, path)) {
     return "This is the user record file in use: it holds every student's progress, and a "
            "problem bank is never written over it. Nothing was written.";
   }
+  const std::string target = FollowedLinks(path).string();
+  struct stat info {};
+  if (::stat(target.c_str(), &info) != 0) return std::nullopt;  // a new file, or the write says why
   if (S_ISDIR(info.st_mode)) return "This is a folder. Nothing was written.";
   if (!S_ISREG(info.st_mode)) return "This is not a regular file. Nothing was written.";
   if (info.st_size > 0 && !StartsAsProblemFile(target)) {

@@ -8,7 +8,8 @@ namespace lumetra {
 // message boxes, tests with a fake that records what was shown and answers from a script.
 enum class DialogIcon { None, Information, Exclamation, Question, Stop };
 // YesNoKeep is a Yes/No question whose Yes gives something up: Enter answers No there.
-enum class DialogButtons { Ok, YesNo, YesNoCancel, YesNoKeep };
+// SaveDiscardCancel asks about unsaved changes: Save answers Yes, Discard No.
+enum class DialogButtons { Ok, YesNo, YesNoCancel, YesNoKeep, SaveDiscardCancel };
 enum class DialogAnswer { Ok, Yes, No, Cancel };
 
 class UserDialogs {

@@ -87,22 +87,16 @@ constexpr std::size_t kNameAt = 0;
 constexpr std::size_t kDateAt = kNameAt + decltype(UserRecord::UserName)::Width();
 constexpr std::size_t kStatusesAt = kDateAt + decltype(UserRecord::StartDate)::Width();
 
-// The eleven statuses in file order, each a 16-bit little-endian integer.
-constexpr std::array<std::int16_t UserRecord::*, 11> kStatuses = {
-    &UserRecord::MeanSkill,      &UserRecord::SDSkill,      &UserRecord::ZScoreSkill,
-    &UserRecord::SScoreSkill,    &UserRecord::PercentSkill, &UserRecord::CompareSkill,
-    &UserRecord::TransformSkill, &UserRecord::ValueForm,    &UserRecord::ScoreForm,
-    &UserRecord::FreqForm,       &UserRecord::RangeForm};
-
-static_assert(kStatusesAt + 2 * kStatuses.size() == UserRecordSize);
+// Each status a 16-bit little-endian integer, in the order of StatusFields.
+static_assert(kStatusesAt + 2 * StatusFields.size() == UserRecordSize);
 
 RecordBytes Encode(const UserRecord& record) {
   RecordBytes bytes{};
   std::copy_n(record.UserName.Padded().begin(), record.UserName.Width(), bytes.begin() + kNameAt);
   std::copy_n(record.StartDate.Padded().begin(), record.StartDate.Width(), bytes.begin() + kDateAt);
   std::size_t at = kStatusesAt;
-  for (const auto field : kStatuses) {
-    const auto value = static_cast<std::uint16_t>(record.*field);
+  for (const StatusField& status : StatusFields) {
+    const auto value = static_cast<std::uint16_t>(record.*status.Field);
     bytes[at++] = static_cast<unsigned char>(value & 0xFF);
     bytes[at++] = static_cast<unsigned char>(value >> 8);
   }
@@ -117,10 +111,10 @@ UserRecord Decode(const RecordBytes& bytes) {
   record.UserName = text(kNameAt, record.UserName.Width());
   record.StartDate = text(kDateAt, record.StartDate.Width());
   std::size_t at = kStatusesAt;
-  for (const auto field : kStatuses) {
+  for (const StatusField& status : StatusFields) {
     // Any 16-bit value is kept as read, statuses outside 0 to 4 included.
     const auto value = static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
-    record.*field = static_cast<std::int16_t>(value);
+    record.*status.Field = static_cast<std::int16_t>(value);
     at += 2;
   }
   return record;
@@ -426,6 +420,33 @@ FileOutcome WriteUserRecord(TutorState& state, const std::string& path) {
 
 void SaveUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path) {
   if (!WriteUserRecord(state, path).Ok) ShowFileError(dialogs);
+}
+
+namespace {
+
+// Where a path leads: its symbolic links followed (as a write would follow them, to a file that
+// may not exist yet), its folders and ".." resolved.
+std::filesystem::path Destination(const std::string& path) {
+  constexpr int kMostLinks = 40;  // as the system gives up on a loop
+  std::error_code error;
+  std::filesystem::path target = std::filesystem::absolute(path, error);
+  for (int hop = 0; hop < kMostLinks && std::filesystem::is_symlink(std::filesystem::symlink_status(target, error)); ++hop) {
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
+  return error ? target.lexically_normal() : resolved;
+}
+
+}  // namespace
+
+bool IsRecordFile(const TutorState& state, const std::string& path) {
+  if (path.empty()) return false;
+  if (Destination(path) == Destination(state.RecordPath)) return true;
+  struct stat a {}, b {};
+  return ::stat(path.c_str(), &a) == 0 && ::stat(state.RecordPath.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
 }
 
 std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,13 +30,26 @@ struct UserRecord {
   std::int16_t RangeForm = 0;
 };
 
-// The eleven statuses in the record's order: the seven skills, then the four data forms.
+// The eleven statuses in the record's (and the file's) order: the seven skills, then the four
+// data forms, each with the short name the windows and the class export give it.
+struct StatusField {
+  const char* Name;
+  std::int16_t UserRecord::*Field;
+};
 constexpr int StatusFieldCount = 11;
-inline constexpr std::int16_t UserRecord::*StatusFields[StatusFieldCount] = {
-    &UserRecord::MeanSkill,    &UserRecord::SDSkill,        &UserRecord::ZScoreSkill,
-    &UserRecord::SScoreSkill,  &UserRecord::PercentSkill,   &UserRecord::CompareSkill,
-    &UserRecord::TransformSkill, &UserRecord::ValueForm,    &UserRecord::ScoreForm,
-    &UserRecord::FreqForm,     &UserRecord::RangeForm};
+inline constexpr std::array<StatusField, StatusFieldCount> StatusFields = {{
+    {"Mean", &UserRecord::MeanSkill},
+    {"SD", &UserRecord::SDSkill},
+    {"Z-score", &UserRecord::ZScoreSkill},
+    {"S-Score", &UserRecord::SScoreSkill},
+    {"Percent", &UserRecord::PercentSkill},
+    {"Compare", &UserRecord::CompareSkill},
+    {"Transform", &UserRecord::TransformSkill},
+    {"Value", &UserRecord::ValueForm},
+    {"Score", &UserRecord::ScoreForm},
+    {"Freq", &UserRecord::FreqForm},
+    {"Range", &UserRecord::RangeForm},
+}};
 
 constexpr int UserRecordSize = 52;
 inline constexpr const char* UserRecordFile = "s_rec1.dat";
@@ -91,6 +105,10 @@ FileOutcome WriteUserRecord(TutorState& state);
 // The same, showing "File Error" when it failed.
 void SaveUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path);
 void SaveUserRecord(TutorState& state, UserDialogs& dialogs);
+// Whether path names the user record file in use (the state's RecordPath), so that nothing else
+// is ever written over it: the same place once symbolic links are followed, also while neither
+// file exists yet, or the same file on the disk under another name (a hard link).
+bool IsRecordFile(const TutorState& state, const std::string& path);
 // All records of the file in file order, for the teacher's windows (pass the state's RecordPath,
 // the file the run uses). A missing file holds no records and is not created.
 std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string& path);

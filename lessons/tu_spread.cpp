@@ -70,28 +70,31 @@ void Tu_Spread::BuildTexts() {
               "2. Select the destination cells in the same way and click the button \"PASTE\".", 6960,
               1980, 3480, 480);
   ExplainText(this, "Label7", "Clean the selected cells.", 6960, 2520, 3480, 285);
-  ExplainText(this, "Label8", "You can use the formula to calculate the data:", 240, 5100, 6000, 285);
-  ExplainText(this, "Label9", "1. Fill the operant boxes with the column lable such as A, B, or G.", 480,
-              5400, 6000, 285);
-  ExplainText(this, "Label10", "2. Select an operator and drag it to the operator box.", 480, 5700, 6000, 285);
-  ExplainText(this, "Label11", "3. Click the button \"Go\" to start.", 480, 6000, 6000, 285);
+  // The formula: its heading beside the line, each step under the control it names.
+  ExplainText(this, "Label8", "You can use the formula to calculate the data:", 6960, 3960, 3540, 480);
+  ExplainText(this, "Label9", "1. Fill the operant boxes with the column lable such as A, B, or G.", 240,
+              5040, 1860, 1260);
   ExplainText(this, "Label12", "Note: The second operator box can be either a Letter or any real number.",
-              6960, 4080, 3360, 480);
+              2160, 5040, 1560, 1320);
+  ExplainText(this, "Label10", "2. Select an operator and drag it to the operator box.", 3780, 5040, 1380, 1260);
+  ExplainText(this, "Label11", "3. Click the button \"Go\" to start.", 5280, 5040, 1440, 900);
   GuideLbl = ExplainText(this, "GuideLbl", StartingGuide, 240, 6480, 6600, 480);
   GuideLbl->setFont(bold);
 
-  // Each text to the control it explains: the grid, Copy, Paste, Clean, the scroll bar, the
-  // formula line, the operator palette, Go and the second operand box.
+  // Each text to the control it explains, from beside the text to beside the control, through
+  // room that holds no text: the grid, Copy, Paste, Clean, the scroll bar, the formula line,
+  // the operand boxes, the second operand box, the operator palette and Go.
   new ConnectorLines(this, {
-      {OnSheet(600, -135), OnSheet(600, 300)},
+      {QPoint(900, 825), OnSheet(660, 105)},
       {QPoint(6960, 1380), OnSheet(6255, 427)},
       {QPoint(6960, 2100), OnSheet(6255, 907)},
       {QPoint(6960, 2640), OnSheet(6255, 1387)},
-      {QPoint(6960, 3120), OnSheet(5100, 2400)},
-      {QPoint(720, 5100), OnSheet(420, 3735)},
-      {QPoint(3600, 5820), OnSheet(3840, 3720)},
-      {QPoint(2640, 6120), OnSheet(4860, 3735)},
-      {QPoint(6960, 4200), OnSheet(3360, 3720)},
+      {QPoint(6960, 3120), OnSheet(5175, 3120)},
+      {QPoint(6960, 4065), OnSheet(5175, 3540)},
+      {QPoint(1500, 5040), OnSheet(1260, 3735)},
+      {QPoint(2880, 5040), OnSheet(2640, 3720)},
+      {QPoint(4200, 5040), OnSheet(3960, 3720)},
+      {QPoint(5400, 5040), OnSheet(5010, 3735)},
   });
 }
 

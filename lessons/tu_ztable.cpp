@@ -43,7 +43,7 @@ void Tu_ZTable::BuildTexts() {
   ExplainText(this, "Label2",
               "One is to look up the z-table by moving the scrollbar. The z-score and area-below are "
               "arranged in order.",
-              240, 600, 4680, 720);
+              240, 600, 4680, 480);
   ExplainText(this, "Label6", "If you want to use a negative z-score, you have to use Data Entry.", 5400, 600,
               4920, 480);
   ExplainText(this, "Label3",
@@ -58,13 +58,15 @@ void Tu_ZTable::BuildTexts() {
   ExplainText(this, "Label5", "The system will find the closest the number if it is not on the z-table.", 5400,
               3000, 4920, 480);
 
-  // The scrolling list, a row clicked, the data boxes and the negative z-scores.
+  // From beside each text to beside what it explains, through room that holds no text and none
+  // of the table's numbers: the list's scroll bar, the list from below, the z-score's Go, the
+  // area box (between the two Go buttons) and the Data Entry heading.
   new ConnectorLines(this, {
-      {QPoint(2400, 1320), OnTable(1000, 900)},
-      {QPoint(1800, 4320), OnTable(900, 1800)},
-      {QPoint(5400, 1680), OnTable(3495, 742)},
-      {QPoint(5400, 1920), OnTable(3495, 1462)},
-      {QPoint(5400, 720), OnTable(2280, 742)},
+      {QPoint(2580, 1080), OnTable(1815, 1440)},
+      {QPoint(1500, 4320), OnTable(1020, 2205)},
+      {QPoint(5400, 1665), OnTable(4230, 780)},
+      {QPoint(5400, 2340), OnTable(3510, 1350)},
+      {QPoint(5400, 720), OnTable(4110, 150)},
   });
 }
 

@@ -26,6 +26,9 @@ class ConnectorLines : public QWidget {
  public:
   ConnectorLines(QWidget* window, const QList<QLine>& twipsLines);
 
+  // The lines as drawn, in the window's pixels.
+  const QList<QLine>& Lines() const { return lines_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

@@ -9,6 +9,7 @@
 
 #include "core/tutor_state.h"
 #include "core/user_record.h"
+#include "teacher/class_export.h"
 #include "widgets/program_windows.h"
 #include "widgets/status_cells.h"
 #include "widgets/twips.h"
@@ -75,9 +76,14 @@ ClassView::ClassView(ProgramWindows& windows)
   BuildTable();
   Legend = new StatusLegend(this);
   Legend->move(TwipsPoint(Margin, 480 + TableHeight + 150));
+  const int buttonsTop = 480 + TableHeight + 120;
+  ExportCmd = new QPushButton("Export...", this);
+  ExportCmd->setObjectName("ExportCmd");
+  ExportCmd->setGeometry(TwipsRect(Margin + TableWidth - 2310, buttonsTop, 1095, 375));
+  connect(ExportCmd, &QPushButton::clicked, this, [this] { ExportClassWithDialog(this, windows_); });
   CloseCmd = new QPushButton("Close", this);
   CloseCmd->setObjectName("CloseCmd");
-  CloseCmd->setGeometry(TwipsRect(Margin + TableWidth - 1095, 480 + TableHeight + 120, 1095, 375));
+  CloseCmd->setGeometry(TwipsRect(Margin + TableWidth - 1095, buttonsTop, 1095, 375));
   CloseCmd->setDefault(true);
   connect(CloseCmd, &QPushButton::clicked, this, &QDialog::accept);
   Load();
@@ -115,7 +121,7 @@ void ClassView::Load() {
     const UserRecord& record = records[row];
     ClassTable->setItem(row, 0, NameCell(record));
     for (int i = 0; i < StatusFieldCount; ++i) {
-      ClassTable->setItem(row, i + 1, StatusCell(i, record.*StatusFields[i]));
+      ClassTable->setItem(row, i + 1, StatusCell(i, record.*StatusFields[i].Field));
     }
   }
   // Names longer than the column widen it, so none is cut.

@@ -12,7 +12,8 @@ class ProgramWindows;
 class StatusLegend;
 
 // "Class": every user of the record file as one row of status cells, a heat map of the class.
-// A click on a column's heading sorts the rows by the name or by that skill's progress.
+// A click on a column's heading sorts the rows by the name or by that skill's progress;
+// "Export..." writes the class, in file order, to a spreadsheet file.
 class ClassView : public QDialog {
   Q_OBJECT
 
@@ -22,6 +23,7 @@ class ClassView : public QDialog {
   QLabel* CountLbl;
   QTableWidget* ClassTable;
   StatusLegend* Legend;
+  QPushButton* ExportCmd;
   QPushButton* CloseCmd;
 
  private:

@@ -66,9 +66,11 @@ ProblemGrid* Grid(QWidget* parent, const char* name, const QString& accessible, 
   grid->setObjectName(name);
   grid->setAccessibleName(accessible);
   grid->setGeometry(place);
-  grid->ShareColumns();
+  grid->FitColumns();
   return grid;
 }
+
+QString BankSize(int count) { return QString("the bank holds %1 problems.").arg(count); }
 
 QLabel* Bordered(QLabel* label, const QString& accessible) {
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -97,10 +99,13 @@ Modify::Modify(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDi
   Combo1->setObjectName("Combo1");
   Combo1->setAccessibleName("Not used");
   Combo1->hide();
+  StatusLbl = TeacherLabel(client, "StatusLbl", QString(), TwipsRect(120, 5070, 6600, 315));
+  StatusLbl->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  StatusLbl->setAccessibleName("Status");
   DoneCmd = TeacherButton(client, "DoneCmd", "Done", TwipsRect(6840, 5040, 900, 375));
   CancelCmd = TeacherButton(client, "CancelCmd", "Cancel", TwipsRect(7920, 5040, 900, 375));
-  connect(DoneCmd, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelCmd, &QPushButton::clicked, this, &QDialog::reject);
+  connect(DoneCmd, &QPushButton::clicked, this, &Modify::Finish);
+  connect(CancelCmd, &QPushButton::clicked, this, &Modify::CancelChanges);
   Load();
 }
 
@@ -194,6 +199,7 @@ void Modify::Load() {
   PlaceInFrame(*this, TwipsPoint(300, 600));
   TutorState& state = windows_.State();
   if (state.ProblemCount <= 0) BuildProblemBank(state, windows_.Dialogs());
+  opened_ = filed_ = CurrentBank();
   for (const char* name : kTypeNames) TopicList->addItem(name);
   ShowProblem(kFirstShown);
 }
@@ -206,6 +212,7 @@ void Modify::ShowProblem(int n) {
   NumLbl->setText(QString::number(shown_));
   const ProblemRec& problem = state.ProblemBank[shown_];
   TypeLbl->setText(Text(problem.ProbType.Trimmed()));
+  ShowFormat(TypeLbl->text());
   SituateText->setPlainText(Text(problem.Situation));
   QueryText->setPlainText(Text(problem.Query));
   GoalText->setText(Text(problem.Goal.Trimmed()));
@@ -221,6 +228,7 @@ void Modify::Clean() {
   GoalText->clear();
   DataGrid->Clean();
   GivenGrid->Clean();
+  ClearFormat();
 }
 
 // A type chosen: the format is chosen afresh.
@@ -229,6 +237,27 @@ void Modify::TopicClicked() {
   modes_->setExclusive(false);
   for (QRadioButton* option : ModeOpt) option->setChecked(false);
   modes_->setExclusive(true);
+}
+
+void Modify::ClearFormat() {
+  TopicList->setCurrentRow(-1);
+  TopicList->clearSelection();
+  TopicClicked();
+}
+
+// The type list and the format options as a type code reads: "P3" is "Percentile" and
+// "Frequency"; a letter or digit the editor does not know chooses nothing.
+void Modify::ShowFormat(const QString& type) {
+  const QString typeText = type;  // clearing the format clears the label
+  ClearFormat();
+  TypeLbl->setText(typeText);
+  for (int row = 0; row < TopicList->count() && !typeText.isEmpty(); ++row) {
+    if (TopicList->item(row)->text().front() != typeText.front()) continue;
+    TopicList->setCurrentRow(row);
+    break;
+  }
+  const int digit = typeText.mid(1, 1).toInt();  // 0 when it is not a digit
+  if (digit >= 1 && digit <= static_cast<int>(ModeOpt.size())) ModeOpt[digit - 1]->setChecked(true);
 }
 
 // The type letter of the chosen type, else the one shown, and the digit of the format.
@@ -277,11 +306,14 @@ void Modify::Refuse(const QString& text) {
   windows_.Dialogs().Inform(DialogIcon::Exclamation, kTitle, text.toStdString());
 }
 
+void Modify::Say(const QString& text) { StatusLbl->setText(text); }
+
 void Modify::SaveProblem() {
   ProblemRec problem;
   if (!EditedProblem(problem, "saved")) return;
-  StoreProblem(windows_.State(), shown_, problem);
+  if (!ChangeBank([&] { return StoreProblem(windows_.State(), shown_, problem); })) return;
   ShowProblem(shown_);
+  Say(QString("Saved problem %1 in the bank.").arg(shown_));
 }
 
 void Modify::AddProblem() {
@@ -292,8 +324,9 @@ void Modify::AddProblem() {
   }
   ProblemRec problem;
   if (!EditedProblem(problem, "added")) return;
-  lumetra::AddProblem(state, problem);
+  if (!ChangeBank([&] { return lumetra::AddProblem(state, problem); })) return;
   ShowProblem(state.ProblemCount);
+  Say(QString("Added problem %1 after the last; %2").arg(shown_).arg(BankSize(state.ProblemCount)));
 }
 
 void Modify::InsertProblem() {
@@ -304,8 +337,9 @@ void Modify::InsertProblem() {
   }
   ProblemRec problem;
   if (!EditedProblem(problem, "inserted")) return;
-  lumetra::InsertProblem(state, shown_, problem);
+  if (!ChangeBank([&] { return lumetra::InsertProblem(state, shown_, problem); })) return;
   ShowProblem(shown_);
+  Say(QString("Inserted problem %1; %2").arg(shown_).arg(BankSize(state.ProblemCount)));
 }
 
 void Modify::DeleteProblem() {
@@ -318,30 +352,32 @@ void Modify::DeleteProblem() {
   if (windows_.Dialogs().Ask(DialogIcon::Question, kTitle, question, DialogButtons::YesNo) != DialogAnswer::Yes) {
     return;
   }
-  lumetra::DeleteProblem(state, shown_);
-  ShowProblem(shown_);
+  const int deleted = shown_;
+  if (!ChangeBank([&] { return lumetra::DeleteProblem(state, deleted); })) return;
+  ShowProblem(deleted);
+  Say(QString("Deleted problem %1; %2").arg(deleted).arg(BankSize(state.ProblemCount)));
 }
 
-void Modify::SaveBankFile() {
+bool Modify::SaveBankFile() {
   SaveFile dialog(windows_);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (dialog.exec() != QDialog::Accepted) return false;
   const QString path = dialog.ChosenPath();
   if (path.isEmpty()) {
     Refuse("Choose a file name first.");
-    return;
+    return false;
   }
   if (const std::optional<std::string> why = RefusedTarget(windows_.State(), QFile::encodeName(path).toStdString())) {
     windows_.Dialogs().Inform(DialogIcon::Exclamation, "Problem File", ProblemFileMessage(path, 0, *why).toStdString());
-    return;
+    return false;
   }
   if (QFileInfo::exists(path)) {
     const std::string question = QString("Replace the file \"%1\"?").arg(path).toStdString();
     if (windows_.Dialogs().Ask(DialogIcon::Question, "Problem File", question, DialogButtons::YesNo) !=
         DialogAnswer::Yes) {
-      return;
+      return false;
     }
   }
-  SaveBankTo(path);
+  return SaveBankTo(path);
 }
 
 void Modify::LoadBankFile() {
@@ -363,6 +399,8 @@ bool Modify::SaveBankTo(const QString& path) {
     return false;
   }
   RememberProblemFile(path);
+  filed_ = CurrentBank();
+  Say(QString("Saved %1 problems to %2").arg(windows_.State().ProblemCount).arg(QFileInfo(path).fileName()));
   return true;
 }
 
@@ -373,10 +411,66 @@ bool Modify::LoadBankFrom(const QString& path) {
                               ProblemFileMessage(path, read.Line, read.Error).toStdString());
     return false;
   }
-  ReplaceProblemBank(windows_.State(), read.Problems);
+  ChangeBank([&] {
+    ReplaceProblemBank(windows_.State(), read.Problems);
+    return true;
+  });
   RememberProblemFile(path);
+  filed_ = CurrentBank();
   ShowProblem(shown_);
+  Say(QString("Loaded %1 problems from %2").arg(windows_.State().ProblemCount).arg(QFileInfo(path).fileName()));
   return true;
 }
+
+Modify::BankState Modify::CurrentBank() const {
+  const TutorState& state = windows_.State();
+  const int count = std::clamp(state.ProblemCount, 0, ProblemBankSize);
+  return {std::vector<ProblemRec>(state.ProblemBank.begin() + 1, state.ProblemBank.begin() + 1 + count),
+          state.CurProblem, RememberedProblemFile()};
+}
+
+void Modify::RestoreBank(const BankState& bank) {
+  ChangeBank([&] {
+    ReplaceProblemBank(windows_.State(), bank.Problems);
+    windows_.State().CurProblem = bank.CurProblem;
+    return true;
+  });
+  if (RememberedProblemFile() != bank.File) RememberProblemFile(bank.File);
+}
+
+bool Modify::ChangeBank(const std::function<bool()>& change) {
+  const TutorState& state = windows_.State();
+  const auto current = [&state] {
+    const bool inBank = state.CurProblem >= 1 && state.CurProblem <= ProblemBankSize;
+    return inBank ? state.ProblemBank[state.CurProblem] : ProblemRec{};
+  };
+  const int before = state.CurProblem;
+  const ProblemRec was = current();
+  if (!change()) return false;
+  if (state.CurProblem != before || !(current() == was)) windows_.ProblemChanged();
+  return true;
+}
+
+bool Modify::HasUnsavedChanges() const { return CurrentBank().Problems != filed_.Problems; }
+
+void Modify::Finish() {
+  if (HasUnsavedChanges()) {
+    const DialogAnswer answer = windows_.Dialogs().Ask(
+        DialogIcon::Question, kTitle,
+        "The problem bank has changes that no problem file holds yet.\n\nSave them to a file?",
+        DialogButtons::SaveDiscardCancel);
+    if (answer == DialogAnswer::Cancel) return;
+    if (answer == DialogAnswer::Yes && !SaveBankFile()) return;
+    if (answer == DialogAnswer::No) RestoreBank(filed_);
+  }
+  QDialog::accept();
+}
+
+void Modify::CancelChanges() {
+  RestoreBank(opened_);
+  QDialog::reject();
+}
+
+void Modify::reject() { Finish(); }
 
 }  // namespace lumetra

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include <QDialog>
+#include <QString>
+
+#include "core/problem_bank.h"
 
 class QAction;
 class QButtonGroup;
@@ -22,11 +27,13 @@ namespace lumetra {
 
 class ProblemGrid;
 class ProgramWindows;
-struct ProblemRec;
 
 // "Problem Bank Modification Utility": pages through the problem bank showing each problem's
 // fields, and lets a teacher change, add, insert and delete problems and save the bank to a
-// problem file or load one. It works on the bank as it stands, so the tutor uses what is saved.
+// problem file or load one. It works on the bank as it stands, so the tutor uses what is saved;
+// a change to the problem the student is on applies at once. Cancel gives back the bank as it
+// was when the editor opened; Done and closing keep the changes, first asking whether to save
+// those that no problem file holds yet. The status line says what each command did.
 class Modify : public QDialog {
   Q_OBJECT
 
@@ -51,6 +58,16 @@ class Modify : public QDialog {
   // The File menu's work once a file is chosen; false when it failed (and was reported).
   bool SaveBankTo(const QString& path);
   bool LoadBankFrom(const QString& path);
+
+  // Whether the bank differs from the one last saved to or loaded from a file here (or, before
+  // either, from the one the editor opened on).
+  bool HasUnsavedChanges() const;
+  // Done: closes keeping the changes, once those not in a file are saved or given up; the
+  // teacher may also stay. Closing the window (Escape, the close box) does the same.
+  void Finish();
+  // Cancel: every change since the editor opened is undone, then it closes.
+  void CancelChanges();
+  void reject() override;
 
   QMenuBar* MenuBar;
   QMenu* MemuFile;
@@ -85,8 +102,16 @@ class Modify : public QDialog {
   QComboBox* Combo1;
   QPushButton* DoneCmd;
   QPushButton* CancelCmd;
+  QLabel* StatusLbl;
 
  private:
+  // The bank at one moment, with the problem the student is on and the file remembered.
+  struct BankState {
+    std::vector<ProblemRec> Problems;
+    int CurProblem = 0;
+    QString File;
+  };
+
   void BuildMenus();
   void BuildSituation(QWidget* client);
   void BuildSetInformation(QWidget* client);
@@ -95,10 +120,18 @@ class Modify : public QDialog {
   void Load();
 
   void TopicClicked();
+  void ClearFormat();
+  void ShowFormat(const QString& type);
   void ModeClicked(int i);
   void ScrollChanged(int value);
-  void SaveBankFile();
+  bool SaveBankFile();
   void LoadBankFile();
+  BankState CurrentBank() const;
+  void RestoreBank(const BankState& bank);
+  // Runs one change of the bank; when it touched the problem the student is on, the program is
+  // told at once. False when the change was not made.
+  bool ChangeBank(const std::function<bool()>& change);
+  void Say(const QString& text);
   // The edited fields as a problem the tutor can solve; false, with the reason shown, when they
   // are not.
   bool EditedProblem(ProblemRec& problem, const char* refused);
@@ -107,6 +140,8 @@ class Modify : public QDialog {
   ProgramWindows& windows_;
   QButtonGroup* modes_;
   int shown_ = 0;
+  BankState opened_;  // as the editor found it
+  BankState filed_;   // as a problem file last held it (or as found)
 };
 
 }  // namespace lumetra

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStringList>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kRowHeight = 240;
 constexpr int kColumns = 2;
+// Smaller than this a cell is hard to read: the scroll bar takes over.
+constexpr qreal kSmallestPoints = 7.0;
 
 QTableWidgetItem* NewCell() {
   auto* cell = new QTableWidgetItem;
@@ -35,7 +38,8 @@ ProblemGrid::ProblemGrid(int rows, QWidget* parent) : QTableWidget(0, kColumns, 
   setEditTriggers(NoEditTriggers);
   setSelectionMode(SingleSelection);
   setWordWrap(false);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setTextElideMode(Qt::ElideNone);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   EnsureRows(rows);
   setCurrentCell(0, 0);
@@ -59,6 +63,11 @@ QString ProblemGrid::CellText(int row, int column) const {
 }
 
 void ProblemGrid::SetCellText(int row, int column, const QString& text) {
+  SetText(row, column, text);
+  FitColumns();
+}
+
+void ProblemGrid::SetText(int row, int column, const QString& text) {
   if (column < 0 || column >= kColumns || row < 0) return;
   if (row == 0) {
     horizontalHeaderItem(column)->setText(text);
@@ -70,14 +79,16 @@ void ProblemGrid::SetCellText(int row, int column, const QString& text) {
 
 void ProblemGrid::Clean() {
   for (int row = 0; row <= rowCount(); ++row) {
-    for (int column = 0; column < kColumns; ++column) SetCellText(row, column, QString());
+    for (int column = 0; column < kColumns; ++column) SetText(row, column, QString());
   }
   fresh_ = true;
+  FitColumns();
 }
 
 void ProblemGrid::Fill(const QString& tokens) {
   const QStringList parts = tokens.split(' ', Qt::SkipEmptyParts);
-  for (int i = 0; i < parts.size(); ++i) SetCellText(1 + i / kColumns, i % kColumns, parts[i]);
+  for (int i = 0; i < parts.size(); ++i) SetText(1 + i / kColumns, i % kColumns, parts[i]);
+  FitColumns();
 }
 
 QString ProblemGrid::Tokens() const {
@@ -100,10 +111,32 @@ int ProblemGrid::HalfFilledRow() const {
   return 0;
 }
 
-void ProblemGrid::ShareColumns() {
-  const int width = this->width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  setColumnWidth(0, width * 2 / 3);
-  setColumnWidth(1, width - width * 2 / 3);
+// The width a column's widest text needs in a type, with the cell's margins and its grid line.
+int ProblemGrid::Needed(int column, const QFont& type) const {
+  const QFontMetrics metrics(type);
+  int widest = 0;
+  for (int row = 1; row <= rowCount(); ++row) widest = std::max(widest, metrics.horizontalAdvance(CellText(row, column)));
+  return widest + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+}
+
+void ProblemGrid::FitColumns() {
+  const int rowsHeight = horizontalHeader()->height() + rowCount() * Twips(kRowHeight);
+  const bool scrolls = rowsHeight > height() - 2 * frameWidth();
+  const int room = width() - 2 * frameWidth() - (scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+  QFont type = parentWidget() != nullptr ? parentWidget()->font() : font();
+  while (Needed(0, type) + Needed(1, type) > room && type.pointSizeF() - 0.25 >= kSmallestPoints) {
+    type.setPointSizeF(type.pointSizeF() - 0.25);
+  }
+  if (font() != type) setFont(type);
+  int first = std::max(Needed(0, type), room * 2 / 3);
+  int second = room - first;
+  if (second < Needed(1, type)) {
+    second = Needed(1, type);
+    first = std::max(Needed(0, type), room - second);
+  }
+  setColumnWidth(0, first);
+  setColumnWidth(1, second);
+  setHorizontalScrollBarPolicy(first + second > room ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void ProblemGrid::Type(QChar key) {
@@ -114,6 +147,7 @@ void ProblemGrid::Type(QChar key) {
   cell->setText(fresh_ ? QString(key) : cell->text() + key);
   fresh_ = false;
   if (row == rowCount() - 1) EnsureRows(rowCount() + 1);
+  FitColumns();
 }
 
 // Enter ends the input and Backspace takes back the last character; printable keys type, the
@@ -128,6 +162,7 @@ void ProblemGrid::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Backspace && cell != nullptr) {
     cell->setText(cell->text().chopped(cell->text().isEmpty() ? 0 : 1));
     fresh_ = false;
+    FitColumns();
     event->accept();
     return;
   }

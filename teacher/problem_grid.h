@@ -8,7 +8,8 @@ namespace lumetra {
 // A grid of the problem editor: two columns under a fixed heading row, numbered as the editor
 // numbers them (row 0 is the heading row). A click on a cell starts a fresh input: the next key
 // replaces the cell's text, every further key is appended, Enter ends the input. Rows are added
-// when a text needs more than the grid has, and when the last row is typed into.
+// when a text needs more than the grid has, and when the last row is typed into. Every text is
+// shown whole: the columns keep to their shares of the width while the texts fit them.
 class ProblemGrid : public QTableWidget {
   Q_OBJECT
 
@@ -26,8 +27,10 @@ class ProblemGrid : public QTableWidget {
   QString Tokens() const;
   // The first row (from 1) with one cell filled and the other empty; 0 when every row is whole.
   int HalfFilledRow() const;
-  // The first column takes two thirds of the grid's width, the second one third.
-  void ShareColumns();
+  // The first column takes two thirds of the grid's width and the second one third, unless a
+  // text needs more: then a column takes what its widest text needs, in a smaller type where the
+  // grid is too narrow for both, and a horizontal scroll bar past that.
+  void FitColumns();
   // Types one key into the current cell as the keyboard does.
   void Type(QChar key);
   void EndInput() { fresh_ = true; }
@@ -37,6 +40,8 @@ class ProblemGrid : public QTableWidget {
 
  private:
   void EnsureRows(int tableRows);
+  void SetText(int row, int column, const QString& text);
+  int Needed(int column, const QFont& type) const;
 
   bool fresh_ = true;
 };

@@ -9,6 +9,7 @@
 #include "core/fixed_text.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"
+#include "teacher/class_export.h"
 #include "teacher/status_lines.h"
 #include "teacher/teacher_controls.h"
 #include "widgets/program_windows.h"
@@ -60,8 +61,11 @@ void Report::BuildModelCells() {
   Legend->move(TwipsPoint(120, 4170));
 }
 
-// "Class" beside "Close": the model of every student at once.
+// "Export..." and "Class" beside "Close": the model of every student at once, to a file or on
+// the screen.
 void Report::BuildButtons() {
+  ExportCmd = TeacherButton(this, "ExportCmd", "Export...", TwipsRect(4290, 2880, 1095, 375));
+  connect(ExportCmd, &QPushButton::clicked, this, [this] { ExportClassWithDialog(this, windows_); });
   ClassCmd = TeacherButton(this, "ClassCmd", "Class", TwipsRect(5505, 2880, 1095, 375));
   connect(ClassCmd, &QPushButton::clicked, this, [this] { windows_.ShowClassView(); });
   CloseCmd = TeacherButton(this, "CloseCmd", "Close", TwipsRect(6720, 2880, 1095, 375));

@@ -19,7 +19,7 @@ struct UserRecord;
 
 // "Users'  Report": the current user's details and student model, and every user of the record
 // file; clicking a name shows that user's record, as lines and as coloured cells. "Class" opens
-// the whole class's model.
+// the whole class's model, "Export..." writes it to a spreadsheet file.
 class Report : public QDialog {
   Q_OBJECT
 
@@ -37,6 +37,7 @@ class Report : public QDialog {
   QListWidget* StudentList;
   StatusCells* ModelCells;
   StatusLegend* Legend;
+  QPushButton* ExportCmd;
   QPushButton* ClassCmd;
   QPushButton* CloseCmd;
 

@@ -13,6 +13,7 @@
 #include "core/shared_state.h"
 #include "core/text.h"
 #include "core/tutor_state.h"
+#include "teacher/record_columns.h"
 #include "teacher/status_lines.h"
 #include "teacher/teacher_controls.h"
 #include "widgets/drawing_surface.h"
@@ -32,41 +33,31 @@ constexpr int kListTop = 240;
 constexpr int kStatusColumn = 13;
 constexpr int kPictureMargin = 60;
 
-// A column of a record: its list's width in twips and what the list holds.
-struct ListColumn {
-  int Width;
-  const char* Holds;
-};
-constexpr ListColumn kSolutionColumns[] = {
-    {1140, "Solution topics"}, {840, "Solution values"}, {480, "Solution roles"},
-    {240, "Solution formulas"}, {1485, "Solution states"}};
-constexpr ListColumn kPerformanceColumns[] = {
-    {1380, "Workspace topics"}, {840, "Workspace values"}, {600, "Workspace roles"},
-    {1680, "Workspace states"}};
+// The columns of each record: a list's name, what it holds and its designed width in twips.
+constexpr RecordColumns::Column kSolutionColumns[] = {
+    {"SoluList_0", "Solution topics", 1140}, {"SoluList_1", "Solution values", 840},
+    {"SoluList_2", "Solution roles", 480},   {"SoluList_3", "Solution formulas", 240},
+    {"SoluList_4", "Solution states", 1485}};
+constexpr RecordColumns::Column kPerformanceColumns[] = {
+    {"PerfList_0", "Workspace topics", 1380}, {"PerfList_1", "Workspace values", 840},
+    {"PerfList_2", "Workspace roles", 600},   {"PerfList_3", "Workspace states", 1680}};
 
-// Lists side by side in a frame, one for each column.
+// The record's lists across its frame, under the frame's caption, as wide as the designed lists.
 template <std::size_t N>
-void MakeColumns(QGroupBox* frame, const char* name, const ListColumn (&columns)[N], int height,
-                 std::array<QListWidget*, N>& lists) {
-  int left = 120;
-  for (std::size_t i = 0; i < N; ++i) {
-    lists[i] = TeacherList(frame, QString("%1_%2").arg(name).arg(i), columns[i].Holds,
-                           TwipsRect(left, kListTop, columns[i].Width, height));
-    lists[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    left += columns[i].Width;
-  }
+RecordColumns* MakeRecord(QGroupBox* frame, const char* name, const RecordColumns::Column (&columns)[N], int height,
+                          std::array<QListWidget*, N>& lists) {
+  int width = 0;
+  for (const RecordColumns::Column& column : columns) width += column.Width;
+  auto* record = new RecordColumns(frame, name, columns, TwipsRect(120, kListTop, width, height));
+  record->setAccessibleName(frame->title());
+  for (std::size_t i = 0; i < N; ++i) lists[i] = record->List(static_cast<int>(i));
+  return record;
 }
 
-// One row of the record lists: a text for each column.
-template <std::size_t N>
-void AddRow(std::array<QListWidget*, N>& lists, const std::array<std::string, N>& texts) {
-  for (std::size_t i = 0; i < N; ++i) lists[i]->addItem(Text(texts[i]));
-}
-
-// Each column's lines read whole: a smaller type where they are long, a scroll bar past that.
-template <std::size_t N>
-void FitColumns(std::array<QListWidget*, N>& lists) {
-  for (QListWidget* list : lists) FitListText(list);
+QStringList Row(std::initializer_list<std::string> texts) {
+  QStringList row;
+  for (const std::string& text : texts) row << Text(text);
+  return row;
 }
 
 }  // namespace
@@ -110,9 +101,9 @@ void SystemInfo::BuildKnowledge() {
 
 void SystemInfo::BuildRecords() {
   Frame5 = TeacherFrame(this, "Frame5", "Solution Record", TwipsRect(4920, 120, 4425, 2775));
-  MakeColumns(Frame5, "SoluList", kSolutionColumns, 2415, SoluList);
+  solution_ = MakeRecord(Frame5, "SolutionRecord", kSolutionColumns, 2415, SoluList);
   Frame7 = TeacherFrame(this, "Frame7", "Performance Record", TwipsRect(3840, 3000, 4740, 2160));
-  MakeColumns(Frame7, "PerfList", kPerformanceColumns, 1800, PerfList);
+  performance_ = MakeRecord(Frame7, "PerformanceRecord", kPerformanceColumns, 1800, PerfList);
   Frame4 = TeacherFrame(this, "Frame4", "Performance History", TwipsRect(120, 3000, 3600, 3000));
   ExList = TeacherList(Frame4, "ExList", "Performance History", TwipsRect(120, kListTop, 3360, 2640));
   // The fields of an activity stand in columns at their full widths.
@@ -134,8 +125,8 @@ void SystemInfo::Load() {
   ListSolution();
   InstrText[0]->setText("explain");
   ListPerformance();
-  FitColumns(SoluList);
-  FitColumns(PerfList);
+  solution_->LineUp();
+  performance_->LineUp();
 }
 
 // One line a status, its name at the tab column; the lines are also the picture's description,
@@ -172,8 +163,8 @@ void SystemInfo::ListSolution() {
   const TutorState& state = windows_.State();
   for (int c = 1; c <= state.SolutionCount && c < static_cast<int>(state.Solution.size()); ++c) {
     const TopicEntry& entry = state.Solution[c];
-    AddRow(SoluList, {entry.Topic.Trimmed(), Str(entry.Value), entry.Role.Trimmed(),
-                      std::to_string(entry.Formula), StateName(entry.State)});
+    solution_->AddRow(Row({entry.Topic.Trimmed(), Str(entry.Value), entry.Role.Trimmed(),
+                           std::to_string(entry.Formula), StateName(entry.State)}));
   }
 }
 
@@ -183,7 +174,7 @@ void SystemInfo::ListPerformance() {
   for (int w = 0; w <= state.WorkspaceCount && w < static_cast<int>(state.Workspace.size()); ++w) {
     const TopicEntry& entry = state.Workspace[w];
     if (w > 0 && entry.Topic.IsBlank()) continue;
-    AddRow(PerfList, {entry.Topic.Trimmed(), Str(entry.Value), entry.Role.Trimmed(), StateName(entry.State)});
+    performance_->AddRow(Row({entry.Topic.Trimmed(), Str(entry.Value), entry.Role.Trimmed(), StateName(entry.State)}));
   }
 }
 

@@ -15,6 +15,7 @@ namespace lumetra {
 
 class DrawingSurface;
 class ProgramWindows;
+class RecordColumns;
 
 // "System Information": a snapshot of the tutor's state for the current user and problem: the
 // student model, the tutor's solution table, the workspace as last read and the activity log.
@@ -57,6 +58,8 @@ class SystemInfo : public QDialog {
 
   ProgramWindows& windows_;
   QStringList knowledgeText_;
+  RecordColumns* solution_ = nullptr;
+  RecordColumns* performance_ = nullptr;
 };
 
 }  // namespace lumetra

@@ -199,6 +199,13 @@ void ShowProblemData(const ProblemRec& problem, SituationView& situation) {
   }
 }
 
+// Problem n's texts (their markers filled), type, number and data in the situation window.
+void PresentProblem(const TutorState& state, const ProblemRec& problem, int n, SituationView& situation) {
+  situation.SetProblemTexts(FillMarkers(problem.Situation, problem), FillMarkers(problem.Query, problem),
+                            problem.ProbType.Trimmed(), n == VariantSlot ? ProblemNumberText(state, n) : Str(n));
+  ShowProblemData(problem, situation);
+}
+
 // Solves problem n afresh and empties the workspace window.
 void PrepareProblem(TutorState& state, int n, TutorPorts& ports) {
   ResetSolution(state);
@@ -353,10 +360,7 @@ void ShowProblem(TutorState& state, int n, SituationView& situation) {
   if (n < 1 || n > VariantSlot) return;
   state.CurProblem = n;
   const ProblemRec& problem = state.ProblemBank[n];
-  situation.SetProblemTexts(FillMarkers(problem.Situation, problem),
-                            FillMarkers(problem.Query, problem), problem.ProbType.Trimmed(),
-                            n == VariantSlot ? ProblemNumberText(state, n) : Str(n));
-  ShowProblemData(problem, situation);
+  PresentProblem(state, problem, n, situation);
   const std::string detail =
       n == VariantSlot ? "Variant " + std::to_string(state.VariantOf) : Str(n);
   LogActivity(state, "Problem", problem.ProbType.Trimmed(), detail);
@@ -377,6 +381,14 @@ void PracticeVariant(TutorState& state, TutorPorts& ports) {
   ShowProblem(state, VariantSlot, ports.Situation);
   PrepareProblem(state, VariantSlot, ports);
   ports.Windows.ShowMainWindow();
+}
+
+void RefreshProblem(TutorState& state, TutorPorts& ports) {
+  const int n = state.CurProblem;
+  if (n < 1 || n > state.ProblemCount || n > ProblemBankSize) return;
+  PresentProblem(state, state.ProblemBank[n], n, ports.Situation);
+  ResetSolution(state);
+  SolveProblem(state, n, ports.Dialogs);
 }
 
 void RecordSolvedProblem(TutorState& state, std::string_view typeCode, UserDialogs& dialogs) {

@@ -27,6 +27,10 @@ void SmartNext(TutorState& state, TutorPorts& ports);
 void NextProblem(TutorState& state, TutorPorts& ports);
 void PreviousProblem(TutorState& state, TutorPorts& ports);
 void ShowProblem(TutorState& state, int n, SituationView& situation);
+// The problem the student is on (CurProblem), as the bank holds it now that a teacher changed
+// it: shown again in the situation window and solved afresh by the tutor. The workspace and the
+// activity log stay as they are; nothing happens before a problem is shown.
+void RefreshProblem(TutorState& state, TutorPorts& ports);
 // Problem > "Practice a Variant": a variant of the current problem (of the one it varies, when the
 // current problem is a variant itself) becomes the current problem, solved by the tutor and shown
 // with an empty workspace. A problem without variants changes nothing.

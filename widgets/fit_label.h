@@ -6,7 +6,6 @@
 
 class QFontMetrics;
 class QLabel;
-class QListWidget;
 
 namespace lumetra {
 
@@ -19,9 +18,5 @@ void FitLabel(QLabel* label, QSize room, qreal smallestPoints = 7.5);
 // than room pixels; width measures the text in a font's metrics.
 QFont FittedFont(QFont font, const std::function<int(const QFontMetrics&)>& width, int room,
                  qreal smallestPoints = 6.5);
-
-// A column list whose lines are wider than the list takes a smaller type; a line that would still
-// be cut is reached by a horizontal scroll bar, so no text is lost.
-void FitListText(QListWidget* list, qreal smallestPoints = 6.5);
 
 }  // namespace lumetra

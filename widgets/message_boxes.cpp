@@ -45,6 +45,11 @@ void AddButtons(QMessageBox& box, DialogButtons buttons) {
       box.setEscapeButton(QMessageBox::No);
       box.setDefaultButton(QMessageBox::No);
       return;
+    case DialogButtons::SaveDiscardCancel:
+      box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+      box.setEscapeButton(QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Save);
+      return;
   }
   box.setDefaultButton(QMessageBox::Yes);
 }
@@ -52,8 +57,10 @@ void AddButtons(QMessageBox& box, DialogButtons buttons) {
 DialogAnswer Answer(QMessageBox& box) {
   switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok: return DialogAnswer::Ok;
-    case QMessageBox::Yes: return DialogAnswer::Yes;
-    case QMessageBox::No: return DialogAnswer::No;
+    case QMessageBox::Yes:
+    case QMessageBox::Save: return DialogAnswer::Yes;
+    case QMessageBox::No:
+    case QMessageBox::Discard: return DialogAnswer::No;
     default: return DialogAnswer::Cancel;
   }
 }

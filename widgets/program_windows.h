@@ -51,6 +51,10 @@ class ProgramWindows {
   virtual void ShowProgress() = 0;
   virtual void ShowClassView() = 0;
 
+  // The problem bank changed under the problem the student is on: the tutor solves it again and
+  // the situation window shows it as it now stands.
+  virtual void ProblemChanged() = 0;
+
   // Logs the tutor action and opens its window, as the tutor's remedies do.
   virtual void RunTutorAction(int code) = 0;
 

@@ -11,23 +11,19 @@ namespace {
 
 struct StatusLook {
   int Status;
-  const char* Word;
   QRgb Colour;
   const char* Meaning;  // the legend's tip
 };
 
-// In the order of progress; the first row stands for every status the tutor does not know.
+// In the order of progress; the first row's colour also stands for every status the tutor does
+// not know.
 constexpr std::array<StatusLook, 5> kLooks = {{
-    {Nil, "Unknown", 0xffd9d9d9, "The tutor knows nothing of it yet"},
-    {Start, "Start", 0xfff7e58c, "Practised first"},
-    {Fail, "Fail", 0xfff2a3a3, "Went wrong: the lesson explains it again"},
-    {Known, "Known", 0xffa8cbef, "Known: the computation tutor practises it"},
-    {Applied, "Applied", 0xff92d392, "Used to solve a problem"},
+    {Nil, 0xffd9d9d9, "The tutor knows nothing of it yet"},
+    {Start, 0xfff7e58c, "Practised first"},
+    {Fail, 0xfff2a3a3, "Went wrong: the lesson explains it again"},
+    {Known, 0xffa8cbef, "Known: the computation tutor practises it"},
+    {Applied, 0xff92d392, "Used to solve a problem"},
 }};
-
-constexpr std::array<const char*, StatusFieldCount> kFieldNames = {
-    "Mean", "SD", "Z-score", "S-Score", "Percent", "Compare", "Transform",
-    "Value", "Score", "Freq", "Range"};
 constexpr int SkillCount = 7;
 
 constexpr int CellWidth = 900;
@@ -63,19 +59,20 @@ void Colour(QLabel* label, int status) {
 
 }  // namespace
 
-QString StatusWord(int status) { return kLooks[LookIndex(status)].Word; }
+QString StatusWord(int status) { return QString::fromStdString(StatusName(status)); }
 QColor StatusColour(int status) { return QColor::fromRgb(kLooks[LookIndex(status)].Colour); }
 int StatusRank(int status) { return LookIndex(status); }
 
 QString StatusFieldName(int field) {
   if (field < 0 || field >= StatusFieldCount) return {};
-  return kFieldNames[field];
+  return StatusFields[field].Name;
 }
 
 QString StatusDescription(int field, int status) {
-  QString text = StatusFieldName(field) + ": " + StatusWord(status);
-  if (!KnownStatus(status)) text += QString(" (stored as %1)").arg(status);
-  return text;
+  if (!KnownStatus(status)) {
+    return StatusFieldName(field) + QString(": not a status the tutor knows (stored as %1)").arg(status);
+  }
+  return StatusFieldName(field) + ": " + StatusWord(status);
 }
 
 StatusCells::StatusCells(QWidget* parent) : QWidget(parent) {
@@ -96,7 +93,7 @@ StatusCells::StatusCells(QWidget* parent) : QWidget(parent) {
 
 void StatusCells::ShowRecord(const UserRecord& record) {
   for (int i = 0; i < StatusFieldCount; ++i) {
-    const int status = record.*StatusFields[i];
+    const int status = record.*StatusFields[i].Field;
     StatusLbl[i]->setText(StatusWord(status));
     StatusLbl[i]->setAccessibleName(StatusDescription(i, status));
     StatusLbl[i]->setToolTip(StatusDescription(i, status));

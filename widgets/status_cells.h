@@ -12,15 +12,16 @@ class QLabel;
 
 namespace lumetra {
 
-// How the student model reads on the screen, wherever it is shown: a word and a colour for each
-// status. Nil, and any value the tutor does not know (a damaged record), read "Unknown".
+// How the student model reads on the screen, wherever it is shown: a colour for each status and
+// its name as the report's list gives it ("Nil" ... "Start"). A value the tutor does not know (a
+// damaged record) has no name and Nil's colour.
 QString StatusWord(int status);
 QColor StatusColour(int status);
 // Where a status stands from no progress (0) to a kind solved (4), for sorting.
 int StatusRank(int status);
 // The short name of status field 0 to 10 of a record ("Mean" ... "Range").
 QString StatusFieldName(int field);
-// "Mean: Applied"; a value the tutor does not know also shows as stored.
+// "Mean: Applied"; a value the tutor does not know is named as such and shown as stored.
 QString StatusDescription(int field, int status);
 
 // The eleven statuses of one record as a row of labelled cells coloured by status: the seven

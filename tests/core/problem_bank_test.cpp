@@ -178,6 +178,32 @@ TEST_F(ProblemBankTest, TheTeachersChangesKeepTheBankInOrder) {
   EXPECT_EQ(state.ProblemBank[39].ProbType.Trimmed(), "T2");
 }
 
+// The student stays on the same problem when problems before it come or go; when it goes itself,
+// the one after it takes its place (the last one, when it was the last).
+TEST_F(ProblemBankTest, TheCurrentProblemFollowsInsertionsAndDeletions) {
+  const struct {
+    const char* change;
+    int at;
+    int current;
+    int after;
+  } cases[] = {
+      {"insert", 2, 17, 18}, {"insert", 17, 17, 18}, {"insert", 18, 17, 17},
+      {"delete", 2, 17, 16}, {"delete", 17, 17, 17}, {"delete", 18, 17, 17},
+      {"delete", 38, 38, 37}, {"delete", 1, 0, 0},
+      {"insert", 2, VariantSlot, VariantSlot}, {"delete", 2, VariantSlot, VariantSlot},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.change) + " " + std::to_string(c.at));
+    InitProblemBank(state);
+    state.CurProblem = c.current;
+    const ProblemRec followed = state.ProblemBank[c.current];
+    const bool insert = std::string(c.change) == "insert";
+    ASSERT_TRUE(insert ? InsertProblem(state, c.at, state.ProblemBank[1]) : DeleteProblem(state, c.at));
+    EXPECT_EQ(state.CurProblem, c.after);
+    if (c.at != c.current || insert) EXPECT_TRUE(state.ProblemBank[state.CurProblem] == followed);
+  }
+}
+
 TEST_F(ProblemBankTest, ChangesThatCannotBeDoneChangeNothing) {
   const ProblemRec any = state.ProblemBank[1];
   EXPECT_FALSE(StoreProblem(state, 0, any));

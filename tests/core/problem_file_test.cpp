@@ -218,6 +218,10 @@ TEST_F(ProblemFileTest, NeverWritesOverTheRecordFileOrAFileOfOtherContents) {
   // Another class's record file, not in use, is no problem file either.
   state.RecordPath = "other.dat";
   EXPECT_EQ(WriteProblemFile(state, "s_rec1.dat").Error, otherFile);
+  // The record file in use is refused before its first record is written, too.
+  state.RecordPath = "class/new.dat";
+  EXPECT_EQ(WriteProblemFile(state, "class/../class/new.dat").Error, recordInUse);
+  EXPECT_FALSE(std::filesystem::exists("class/new.dat"));
 }
 
 // Saving through a symbolic link replaces the file it points to, beside that file, and keeps the

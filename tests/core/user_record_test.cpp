@@ -495,5 +495,27 @@ TEST_F(UserRecordFileTest, TheProgramsFileIsInTheWorkingDirectory) {
   EXPECT_EQ(fs::file_size(folder / "s_rec1.dat"), 52u);
 }
 
+// Every name that leads to the record file in use is it: the path itself, other spellings, links
+// to it (also to one not made yet) and hard links; a file beside it is not.
+TEST_F(UserRecordFileTest, TheRecordFileIsKnownUnderEveryName) {
+  TutorState state;
+  state.RecordPath = path;
+  const fs::path other = folder / "other.csv";
+  fs::create_directory(folder / "sub");
+  fs::create_symlink(path, folder / "early.csv");  // before the file exists
+  EXPECT_TRUE(IsRecordFile(state, (folder / "early.csv").string()));
+  EXPECT_TRUE(IsRecordFile(state, (folder / "sub" / ".." / "s_rec1.dat").string()));
+  std::ofstream(path) << std::string(52, ' ');
+  fs::create_hard_link(path, folder / "hard.csv");
+  fs::create_directory_symlink(folder, folder / "here");
+  for (const fs::path& name : {fs::path(path), folder / "early.csv", folder / "hard.csv", folder / "here" / "s_rec1.dat"}) {
+    EXPECT_TRUE(IsRecordFile(state, name.string())) << name;
+  }
+  std::ofstream(other) << "x";
+  EXPECT_FALSE(IsRecordFile(state, other.string()));
+  EXPECT_FALSE(IsRecordFile(state, (folder / "missing.csv").string()));
+  EXPECT_FALSE(IsRecordFile(state, ""));
+}
+
 }  // namespace
 }  // namespace lumetra

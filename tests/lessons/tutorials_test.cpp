@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -16,6 +20,7 @@
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
 #include "lessons/tu_contents.h"
+#include "lessons/tutorial_parts.h"
 #include "lessons/tu_spread.h"
 #include "lessons/tu_template.h"
 #include "widgets/drag_label.h"
@@ -266,6 +271,85 @@ TEST_F(TutorialsTest, ZTableCopyLooksUpAndItsDoneUnloadsTheTool) {
   EXPECT_EQ(OpenTutorials(), QStringList{"Tu_ZTable"});
   QTest::mouseClick(tutorial->findChild<QPushButton*>("OKCmd"), Qt::LeftButton);  // no tool open
   EXPECT_EQ(OpenTutorials(), QStringList{"Tu_ZTable"});
+}
+
+// Where a label's text stands in its window, as the label lays it out.
+QRect TextPlace(const QLabel* label, const QWidget* window) {
+  const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+  const QRect text = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+  return text.translated(label->mapTo(window, QPoint()));
+}
+
+QRect Place(const QWidget* control, const QWidget* window) {
+  return {control->mapTo(window, QPoint()), control->size()};
+}
+
+// How far a point lies outside a rectangle (0 on or inside it).
+int Distance(const QRect& rect, const QPoint& point) {
+  const int dx = std::max({rect.left() - point.x(), 0, point.x() - rect.right()});
+  const int dy = std::max({rect.top() - point.y(), 0, point.y() - rect.bottom()});
+  return std::max(dx, dy);
+}
+
+// Each red line of the spreadsheet and z-table tutorials starts beside its text and ends beside
+// the control that text explains, and no point of it lies on any text of the window (labels,
+// buttons, boxes, the grid's headings and cells) or on the z-table's numbers.
+TEST_F(TutorialsTest, GuideLinesRunFromTheirTextsToBesideTheirTargetsOverNoText) {
+  struct Guide {
+    const char* from;
+    const char* to;
+  };
+  const struct {
+    int tutorial;
+    const char* window;
+    std::vector<Guide> guides;
+  } tutorials[] = {
+      {1, "Tu_Spread", {{"Label2", "TableGrid"}, {"Label5", "CopyCmd"}, {"Label6", "PasteCmd"},
+                        {"Label7", "CleanCmd"}, {"Label3", "TableGrid"}, {"Label8", "GoCmd"},
+                        {"Label9", "Op2Text"}, {"Label12", "Op3Text"}, {"Label10", "Text4"},
+                        {"Label11", "GoCmd"}}},
+      {2, "Tu_ZTable", {{"Label2", "ZTableList"}, {"Label3", "ZTableList"}, {"Label4", "ZGoCmd"},
+                        {"Label4", "AreaText"}, {"Label6", "Label3_1"}}},
+  };
+  for (const auto& t : tutorials) {
+    SCOPED_TRACE(t.window);
+    windows.ShowTutorial(t.tutorial);
+    auto* window = Open<QWidget>(t.window);
+    ASSERT_NE(window, nullptr);
+    auto* connectors = window->findChild<ConnectorLines*>("ConnectorLines");
+    ASSERT_NE(connectors, nullptr);
+    ASSERT_EQ(connectors->Lines().size(), static_cast<qsizetype>(t.guides.size()));
+    // Everything a line must not cross.
+    std::vector<std::pair<QString, QRect>> texts;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->isVisible() && !label->text().isEmpty()) texts.emplace_back(label->text(), TextPlace(label, window));
+    }
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+      const bool shows = qobject_cast<const QPushButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
+                         qobject_cast<const QAbstractItemView*>(control);
+      if (shows && control->isVisible()) texts.emplace_back(control->objectName(), Place(control, window));
+    }
+    for (qsizetype i = 0; i < connectors->Lines().size(); ++i) {
+      const QLine line = connectors->Lines()[i];
+      const Guide& guide = t.guides[static_cast<std::size_t>(i)];
+      SCOPED_TRACE(guide.from);
+      const auto* from = window->findChild<QLabel*>(guide.from);
+      const auto* to = window->findChild<QWidget*>(guide.to);
+      ASSERT_NE(from, nullptr);
+      ASSERT_NE(to, nullptr) << guide.to;
+      EXPECT_LE(Distance(TextPlace(from, window), line.p1()), 8);
+      EXPECT_LE(Distance(Place(to, window), line.p2()), 3) << guide.to;
+      const int steps = 2 * std::max(std::abs(line.dx()), std::abs(line.dy()));
+      for (int k = 0; k <= steps; ++k) {
+        const QPoint point = line.p1() + (line.p2() - line.p1()) * k / steps;
+        for (const auto& [what, place] : texts) {
+          EXPECT_FALSE(place.adjusted(1, 1, -1, -1).contains(point))
+              << "crosses " << what.toStdString() << " at " << point.x() << "," << point.y();
+        }
+      }
+    }
+    window->close();
+  }
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ class ClassViewTest : public ::testing::Test, public testing::ProgramRun {
 };
 
 // Every record is a row, in file order, each status a cell in its colour; names are read as the
-// file's Latin-1, a damaged status as unknown.
+// file's Latin-1, a damaged status without a name.
 TEST_F(ClassViewTest, EveryStudentOfTheFileIsARowOfColouredCells) {
   testing::WriteRecordFile(ClassOfFour());
   ClassView view(*windows);
@@ -63,8 +63,8 @@ TEST_F(ClassViewTest, EveryStudentOfTheFileIsARowOfColouredCells) {
       EXPECT_EQ(cell->background().color(), StatusColour(student.Statuses[i])) << i;
     }
   }
-  EXPECT_EQ(view.ClassTable->item(2, 1)->text(), "Unknown");
-  EXPECT_EQ(view.ClassTable->item(2, 11)->toolTip(), "Range: Unknown (stored as -3)");
+  EXPECT_EQ(view.ClassTable->item(2, 1)->text(), "");
+  EXPECT_EQ(view.ClassTable->item(2, 11)->toolTip(), "Range: not a status the tutor knows (stored as -3)");
   EXPECT_EQ(view.ClassTable->horizontalHeaderItem(5)->text(), "Percent");
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(testing::UnnamedControls(view).join(" ").toStdString(), "");
@@ -91,7 +91,7 @@ TEST_F(ClassViewTest, HeadingsSortByNameAndBySkill) {
   }
   // The cells go with their row.
   EXPECT_EQ(view.ClassTable->item(0, 1)->text(), "Applied");
-  EXPECT_EQ(view.ClassTable->item(3, 11)->toolTip(), "Range: Unknown (stored as -3)");
+  EXPECT_EQ(view.ClassTable->item(3, 11)->toolTip(), "Range: not a status the tutor knows (stored as -3)");
 }
 
 TEST_F(ClassViewTest, AnEmptyOrMissingFileShowsNoRowsAndNoError) {

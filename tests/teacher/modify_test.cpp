@@ -11,10 +11,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 #include "app/window_hub.h"
 #include "core/problem_file.h"
+#include "core/text.h"
+#include "teacher/systeminfo.h"
+#include "tests/support/list_lines.h"
+#include "tests/support/modal_student.h"
+#include "tutor/evaluation.h"
+#include "tutor/guidance.h"
+#include "workspace/generic.h"
 #include "core/tutor_state.h"
 #include "teacher/problem_grid.h"
 #include "tests/support/fake_ports.h"
@@ -33,6 +41,11 @@ QStringList Rows(const ProblemGrid* grid, int n) {
   QStringList rows;
   for (int row = 1; row <= n; ++row) rows << grid->CellText(row, 0) + "|" + grid->CellText(row, 1);
   return rows;
+}
+
+// The problems in use, in order.
+std::vector<ProblemRec> Problems(const TutorState& state) {
+  return {state.ProblemBank.begin() + 1, state.ProblemBank.begin() + 1 + state.ProblemCount};
 }
 
 // A teacher with the built-in bank, as the situation window leaves it.
@@ -125,6 +138,57 @@ TEST_F(ModifyTest, ATypeAndAFormatMakeTheTypeCode) {
   EXPECT_EQ(modify.TypeLbl->text(), "P3");
 }
 
+// The type list and the format options show the problem's type, so a format chosen next keeps
+// the problem's type letter.
+TEST_F(ModifyTest, TheTypeListAndTheFormatFollowTheProblemShown) {
+  const struct {
+    int problem;
+    const char* topic;
+    int mode;
+    const char* withScores;
+  } cases[] = {{9, "Z-score", 0, "Z2"}, {24, "Comparison", 3, "C2"}, {2, "Mean", 1, "M2"}, {19, "Percentile", 2, "P2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problem);
+    modify.ShowProblem(c.problem);
+    ASSERT_NE(modify.TopicList->currentItem(), nullptr);
+    EXPECT_EQ(modify.TopicList->currentItem()->text(), c.topic);
+    EXPECT_TRUE(modify.TopicList->currentItem()->isSelected());
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(modify.ModeOpt[i]->isChecked(), i == c.mode) << i;
+    QTest::mouseClick(modify.ModeOpt[1], Qt::LeftButton);
+    EXPECT_EQ(modify.TypeLbl->text(), c.withScores);
+  }
+  modify.ItemClean->trigger();
+  EXPECT_TRUE(modify.TopicList->selectedItems().isEmpty());
+  EXPECT_FALSE(modify.ModeOpt[1]->isChecked());
+}
+
+// No name or value of the bank is cut or ends in an ellipsis: each column is as wide as its
+// widest text, and a long name typed in widens its column.
+TEST_F(ModifyTest, TheGridsShowEveryTextWhole) {
+  modify.show();
+  const auto fits = [](const ProblemGrid* grid) {
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (int row = 1; row <= grid->rowCount(); ++row) {
+      for (int column = 0; column < 2; ++column) {
+        const QString text = grid->CellText(row, column);
+        if (grid->fontMetrics().horizontalAdvance(text) + margin > grid->columnWidth(column)) return text;
+      }
+    }
+    return QString();
+  };
+  for (int n = 1; n <= state.ProblemCount; ++n) {
+    modify.ShowProblem(n);
+    EXPECT_EQ(fits(modify.GivenGrid), "") << n;
+    EXPECT_EQ(fits(modify.DataGrid), "") << n;
+    EXPECT_EQ(modify.GivenGrid->textElideMode(), Qt::ElideNone);
+  }
+  modify.ShowProblem(17);
+  ClickCell(modify.GivenGrid, 1, 0);
+  QTest::keyClicks(modify.GivenGrid, "percent-between");
+  EXPECT_EQ(fits(modify.GivenGrid), "");
+  EXPECT_GE(modify.GivenGrid->fontInfo().pointSizeF(), 7.0);
+}
+
 TEST_F(ModifyTest, TypingIntoAGridStartsFreshAfterAClickAndAfterEnter) {
   ClickCell(modify.GivenGrid, 1, 1);
   QTest::keyClicks(modify.GivenGrid, "55");
@@ -199,6 +263,138 @@ TEST_F(ModifyTest, AddInsertAndDeleteChangeTheBankInUse) {
   EXPECT_EQ(state.ProblemBank[2].ProbType.Trimmed(), "M2");
   EXPECT_EQ(dialogs.shown.back().Text, "Delete problem 2 from the bank?");
   EXPECT_EQ(modify.TypeLbl->text(), "M2");
+}
+
+// Each change says what it did in the status line; Cancel then gives back the bank, the problem
+// the student is on and the file remembered as the editor found them, asking nothing.
+TEST_F(ModifyTest, CancelUndoesEveryChangeEachOneReported) {
+  const std::vector<ProblemRec> found = Problems(state);
+  state.CurProblem = 17;
+  Modify editor(windows);
+  editor.GivenGrid->SetCellText(3, 1, "70");
+  editor.ItemSaveP->trigger();
+  EXPECT_EQ(editor.StatusLbl->text(), "Saved problem 17 in the bank.");
+  editor.ItemAddP->trigger();
+  EXPECT_EQ(editor.StatusLbl->text(), "Added problem 39 after the last; the bank holds 39 problems.");
+  editor.ShowProblem(2);
+  editor.Clean();
+  editor.TypeLbl->setText("P1");
+  editor.QueryText->setPlainText("Inserted?");
+  editor.GoalText->setText("percent-below");
+  for (int i = 0; i < 6; ++i) {
+    editor.GivenGrid->SetCellText(1 + i / 2, i % 2, QStringList{"mean", "100", "sd", "15", "score", "85"}[i]);
+  }
+  editor.ItemInsert->trigger();
+  EXPECT_EQ(editor.StatusLbl->text(), "Inserted problem 2; the bank holds 40 problems.");
+  EXPECT_EQ(state.CurProblem, 18);  // the student's problem moved one down
+  dialogs.answers = {DialogAnswer::Yes};
+  editor.ShowProblem(20);
+  editor.ItemDelete->trigger();
+  EXPECT_EQ(editor.StatusLbl->text(), "Deleted problem 20; the bank holds 39 problems.");
+  const QString path = QString::fromStdString((folder.Folder() / "bank.dat").string());
+  ASSERT_TRUE(editor.SaveBankTo(path));
+  EXPECT_EQ(editor.StatusLbl->text(), "Saved 39 problems to bank.dat");
+  ASSERT_NE(Problems(state), found);
+
+  const std::size_t asked = dialogs.shown.size();
+  QTest::mouseClick(editor.CancelCmd, Qt::LeftButton);
+  EXPECT_EQ(editor.result(), QDialog::Rejected);
+  EXPECT_EQ(dialogs.shown.size(), asked);
+  EXPECT_TRUE(Problems(state) == found);
+  EXPECT_EQ(state.CurProblem, 17);
+  EXPECT_EQ(RememberedProblemFile(), "");
+}
+
+// Done and closing keep the changes, first asking about those no problem file holds: Cancel
+// stays in the editor, Discard gives back the bank as the file last held it, Save writes a file.
+TEST_F(ModifyTest, DoneAndClosingAskBeforeChangesNotInAFileAreLost) {
+  const std::vector<ProblemRec> found = Problems(state);
+  modify.show();
+  QTest::mouseClick(modify.DoneCmd, Qt::LeftButton);  // nothing changed: nothing asked
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_FALSE(modify.isVisible());
+
+  const auto change = [&](const char* score) {
+    modify.show();
+    modify.ShowProblem(17);
+    modify.GivenGrid->SetCellText(3, 1, score);
+    modify.SaveProblem();
+  };
+  change("70");
+  dialogs.answers = {DialogAnswer::Cancel};
+  QTest::mouseClick(modify.DoneCmd, Qt::LeftButton);
+  EXPECT_TRUE(modify.isVisible());
+  EXPECT_EQ(dialogs.shown.back().Text,
+            "The problem bank has changes that no problem file holds yet.\n\nSave them to a file?");
+  EXPECT_EQ(dialogs.shown.back().Buttons, DialogButtons::SaveDiscardCancel);
+  dialogs.answers = {DialogAnswer::No};
+  QTest::keyClick(&modify, Qt::Key_Escape);
+  EXPECT_FALSE(modify.isVisible());
+  EXPECT_TRUE(Problems(state) == found);
+
+  const QString saved = QString::fromStdString((folder.Folder() / "mine.dat").string());
+  change("75");
+  ASSERT_TRUE(modify.SaveBankTo(saved));
+  change("80");
+  dialogs.answers = {DialogAnswer::Yes};
+  const QString chosen = QString::fromStdString((folder.Folder() / "later.dat").string());
+  testing::Student teacher({{"SaveFile", "OKCmd", [&](QWidget& window) {
+                               window.findChild<QLineEdit*>("FileNametext")->setText(chosen);
+                             }}});
+  modify.close();
+  EXPECT_EQ(teacher.Seen(), QStringList{"SaveFile"});
+  EXPECT_FALSE(modify.isVisible());
+  EXPECT_EQ(state.ProblemBank[17].Given.Trimmed(), "mean 50 sd 10 score 80");
+  const ProblemFileResult read = ReadProblemFile(QFile::encodeName(chosen).toStdString());
+  ASSERT_TRUE(read.Ok());
+  EXPECT_EQ(read.Problems[16].Given.Trimmed(), "mean 50 sd 10 score 80");
+  EXPECT_EQ(RememberedProblemFile(), chosen);
+}
+
+// A change to the problem the student is on applies at once: the situation window shows it,
+// the tutor's solution (Edit > Solution, System Show) is worked out from it, and Cancel brings
+// the old one back the same way. So does File > Load.
+TEST_F(ModifyTest, AChangeToTheCurrentProblemReachesTheTutorAtOnce) {
+  windows.OpenProblemWindows();
+  state.CurProblem = 16;
+  NextProblem(state, windows.Ports());
+  ASSERT_EQ(state.CurProblem, 17);
+  auto* situation = frame.findChild<QLabel*>("SituationLbl");
+  auto* generic = frame.findChild<Generic*>("Generic");
+  ASSERT_NE(situation, nullptr);
+  ASSERT_NE(generic, nullptr);
+  const QString before = situation->text();
+  const auto answerShown = [&] {
+    frame.findChild<QAction*>("ItemSolution")->trigger();
+    return generic->Boxes().AnswerText;
+  };
+  EXPECT_EQ(answerShown(), " .1587");
+
+  Modify editor(windows);
+  editor.ShowProblem(17);
+  editor.SituateText->setPlainText("A new situation.");
+  editor.GivenGrid->SetCellText(3, 1, "70");
+  editor.SaveProblem();
+  EXPECT_EQ(situation->text(), "A new situation.");
+  EXPECT_EQ(answerShown(), " .0228");
+  {
+    SystemInfo info(windows);
+    EXPECT_TRUE(testing::ListLines(info.SoluList[1]).contains(" 70"));
+  }
+  editor.CancelChanges();
+  EXPECT_EQ(situation->text(), before);
+  EXPECT_EQ(answerShown(), " .1587");
+
+  // A file whose problem 17 tells another story.
+  TutorState other;
+  InitProblemBank(other);
+  other.ProblemBank[17].Situation = "From the file.";
+  const std::string path = (folder.Folder() / "other.dat").string();
+  ASSERT_TRUE(WriteProblemFile(other, path).Ok());
+  Modify loader(windows);
+  ASSERT_TRUE(loader.LoadBankFrom(QString::fromStdString(path)));
+  EXPECT_EQ(loader.StatusLbl->text(), "Loaded 38 problems from other.dat");
+  EXPECT_EQ(situation->text(), "From the file.");
 }
 
 TEST_F(ModifyTest, TheBankKeepsBetweenOneAndFiftyProblems) {

@@ -118,7 +118,7 @@ TEST_F(ReportTest, AClickedNameShowsTheFirstRecordOfThatName) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-// Each name clicked in turn shows its record in the cells, a damaged status as unknown, and a
+// Each name clicked in turn shows its record in the cells, a damaged status without a name, and a
 // name stored in Latin-1 is found as it reads.
 TEST_F(ReportTest, AClickedNameShowsThatStudentInTheCells) {
   testing::WriteRecordFile(ClassOfFour());
@@ -137,8 +137,29 @@ TEST_F(ReportTest, AClickedNameShowsThatStudentInTheCells) {
                 StatusColour(student.Statuses[i])) << i;
     }
   }
-  EXPECT_EQ(report.ModelCells->StatusLbl[10]->toolTip(), "Range: Unknown (stored as -3)");
+  EXPECT_EQ(report.ModelCells->StatusLbl[10]->toolTip(), "Range: not a status the tutor knows (stored as -3)");
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A status reads as the same word in the list, in its cell and in the legend, whichever it is.
+TEST_F(ReportTest, EveryStatusHasOneWordInTheListTheCellsAndTheLegend) {
+  state.UserRec = UserRecord{};
+  state.UserRec.MeanSkill = Nil;
+  state.UserRec.SDSkill = Known;
+  state.UserRec.ZScoreSkill = Applied;
+  state.UserRec.SScoreSkill = Fail;
+  state.UserRec.PercentSkill = Start;
+  Report report(windows);
+  QStringList legend;
+  for (const QLabel* swatch : report.Legend->SwatchLbl) legend << swatch->text();
+  // List lines 0 to 4 and cells 0 to 4 are the mean, SD, z-score, S-score and percent skills.
+  for (int i = 0; i < 5; ++i) {
+    const QString word = report.KnowList->item(i)->text().section('\t', 1);
+    SCOPED_TRACE(word.toStdString());
+    EXPECT_EQ(report.ModelCells->StatusLbl[i]->text(), word);
+    EXPECT_TRUE(legend.contains(word));
+  }
+  EXPECT_EQ(legend, (QStringList{"Nil", "Start", "Fail", "Known", "Applied"}));
 }
 
 // "Class" opens the class's model over the report, and the report stays as it was.

@@ -4,6 +4,9 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QFontMetrics>
 #include <QImage>
 #include <algorithm>
@@ -105,31 +108,83 @@ TEST_F(SystemInfoTest, ThePerformanceRecordHoldsTheGoalAndTheFilledRows) {
   EXPECT_EQ(info.PerfList[3]->item(0)->text(), "Goal_Value_Right");
 }
 
-// Problem 24's long values and the longest state names read whole: each record column takes a
-// smaller type where its lines are long, and a scroll bar where even that is not enough; the
-// knowledge picture's status names end inside the picture.
-TEST_F(SystemInfoTest, LongRecordLinesAndStatusNamesAreNeverCut) {
-  state.CurProblem = 24;
-  ResetSolution(state);
-  SolveProblem(state, 24, dialogs);
-  for (int c = 1; c <= state.SolutionCount; ++c) state.Solution[c].State = 22;  // Subgoal_Value_Wrong
-  state.UserRec.MeanSkill = Applied;
-  SystemInfo info(windows);
-  info.show();
-  for (const auto& lists : {std::vector<QListWidget*>(info.SoluList.begin(), info.SoluList.end()),
-                            std::vector<QListWidget*>(info.PerfList.begin(), info.PerfList.end())}) {
-    for (QListWidget* list : lists) {
-      int widest = 0;
-      for (int i = 0; i < list->count(); ++i) {
-        widest = std::max(widest, QFontMetrics(list->font()).horizontalAdvance(list->item(i)->text()));
+// The name of the longest evaluation state.
+int LongestState() {
+  int longest = 1;
+  for (int code = 1; code <= 26; ++code) {
+    if (StateName(code).size() > StateName(longest).size()) longest = code;
+  }
+  return longest;
+}
+
+// Where each row of a list stands in the window: its top and height.
+std::vector<std::pair<int, int>> RowPlaces(const SystemInfo& info, const QListWidget* list) {
+  std::vector<std::pair<int, int>> places;
+  for (int r = 0; r < list->count(); ++r) {
+    const QRect row = list->visualItemRect(list->item(r));
+    places.emplace_back(list->viewport()->mapTo(&info, row.topLeft()).y(), row.height());
+  }
+  return places;
+}
+
+// The lists of a record read as rows, every line whole: one type size for all of them, each row
+// at one height across the lists, each line inside its list, and no list with a scroll bar of its
+// own; the record's shared scroll bar reaches its last row. After a wrong subgoal on problem 17,
+// and with problem 24's long values and the longest state name on every row.
+TEST_F(SystemInfoTest, EachRecordReadsAsRowsWithEveryLineWhole) {
+  const struct {
+    int problem;
+    bool longestStates;
+  } cases[] = {{17, false}, {24, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problem);
+    state.CurProblem = c.problem;
+    ResetSolution(state);
+    SolveProblem(state, c.problem, dialogs);
+    const WorkspaceBoxes boxes = testing::Boxes("percent-above", ".1587", {{"mean", "50"}, {"sd", "10"}, {"score", "60"}},
+                                                {{"z-score", "2"}, {"percent-below", ".8413"}});
+    ReadWorkspace(state, boxes);
+    EvaluateWorkspace(state, boxes);
+    if (c.longestStates) {
+      for (int e = 1; e <= state.SolutionCount; ++e) state.Solution[e].State = static_cast<std::int16_t>(LongestState());
+      for (int w = 0; w <= state.WorkspaceCount; ++w) state.Workspace[w].State = static_cast<std::int16_t>(LongestState());
+    }
+    SystemInfo info(windows);
+    info.show();
+    for (const auto& lists : {std::vector<QListWidget*>(info.SoluList.begin(), info.SoluList.end()),
+                              std::vector<QListWidget*>(info.PerfList.begin(), info.PerfList.end())}) {
+      const auto rows = RowPlaces(info, lists[0]);
+      ASSERT_GT(rows.size(), 1u);
+      for (QListWidget* list : lists) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        EXPECT_EQ(list->font().pointSizeF(), lists[0]->font().pointSizeF());
+        EXPECT_EQ(RowPlaces(info, list), rows);
+        EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        for (int r = 0; r < list->count(); ++r) {
+          const QString text = list->item(r)->text();
+          EXPECT_LE(list->fontMetrics().horizontalAdvance(text) + 2 * margin,
+                    std::min(list->visualItemRect(list->item(r)).width(), list->viewport()->width()))
+              << text.toStdString();
+        }
       }
-      const bool fits = widest <= list->viewport()->width();
-      EXPECT_TRUE(fits || list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-          << list->objectName().toStdString();
-      EXPECT_EQ(list->textElideMode(), Qt::ElideNone) << list->objectName().toStdString();
+      // The shared scroll bar at its end shows the last row.
+      auto* record = qobject_cast<QScrollArea*>(lists[0]->parentWidget()->parentWidget()->parentWidget());
+      ASSERT_NE(record, nullptr);
+      record->verticalScrollBar()->setValue(record->verticalScrollBar()->maximum());
+      const QListWidget* last = lists.back();
+      const QRect lastRow = last->visualItemRect(last->item(last->count() - 1));
+      const QPoint bottom = last->viewport()->mapTo(record->viewport(), lastRow.bottomLeft());
+      EXPECT_LE(bottom.y(), record->viewport()->height());
     }
   }
-  // The right end of the picture stays black behind the longest status name's end.
+}
+
+// The knowledge picture's longest status name ends inside the picture.
+TEST_F(SystemInfoTest, TheStatusNamesEndInsideTheKnowledgePicture) {
+  state.UserRec.MeanSkill = Applied;
+  SystemInfo info(windows);
   const QImage& picture = info.Picture1->Image();
   for (int y = 0; y < picture.height(); ++y) {
     EXPECT_EQ(picture.pixelColor(picture.width() - 1, y), QColor(Qt::black)) << y;

@@ -392,6 +392,27 @@ TEST_F(ProblemNavigation, ShowProblemWritesTheDataByItsForm) {
   EXPECT_EQ(state.CurProblem, 1);
 }
 
+// A teacher changed the problem the student is on: it is shown and solved again as the bank now
+// holds it, with no new activity and the workspace left alone; before any problem, nothing.
+TEST_F(ProblemNavigation, RefreshProblemShowsAndSolvesTheChangedProblem) {
+  RefreshProblem(state, fake.ports);
+  EXPECT_EQ(fake.situation.problemsShown, 0);
+  state.CurProblem = 16;
+  NextProblem(state, fake.ports);
+  ASSERT_EQ(state.CurProblem, 17);
+  const int activities = state.ActivityCount;
+  const std::size_t workspaces = fake.windows.applied.size();
+  state.ProblemBank[17].Situation = "Changed.";
+  state.ProblemBank[17].Given = "mean 50 sd 10 score 70";
+  RefreshProblem(state, fake.ports);
+  EXPECT_EQ(fake.situation.SituationLbl, "Changed.");
+  EXPECT_EQ(fake.situation.ItemNoLbl, " 17");
+  ASSERT_NE(SolutionEntry("percent-above"), nullptr);
+  EXPECT_FLOAT_EQ(SolutionEntry("percent-above")->Value, 0.0228f);
+  EXPECT_EQ(state.ActivityCount, activities);
+  EXPECT_EQ(fake.windows.applied.size(), workspaces);
+}
+
 TEST_F(ProblemNavigation, ShowProblemKeepsTheFramesForEmptyOrOddPairedData) {
   testing::FakeSituationView situation;
   ShowProblem(state, 3, situation);

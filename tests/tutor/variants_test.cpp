@@ -191,7 +191,7 @@ TEST(VariantsTest, AProblemWithoutMarkersHasNoVariant) {
 // Once every kind is done, a Yes to another problem offers the current one on new numbers.
 TEST(VariantsTest, EveryKindDoneOffersAVariant) {
   Student s;
-  for (auto field : StatusFields) s.state.UserRec.*field = Applied;
+  for (const StatusField& status : StatusFields) s.state.UserRec.*status.Field = Applied;
   ShowProblem(s.state, 17, s.fake.ports.Situation);
   s.fake.dialogs.answers = {DialogAnswer::Yes};
   SmartNext(s.state, s.fake.ports);

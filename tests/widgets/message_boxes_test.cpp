@@ -62,6 +62,7 @@ TEST(MessageBoxes, AskAnswersWithThePressedButton) {
   };
   const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
   const QMessageBox::StandardButtons all = yesNo | QMessageBox::Cancel;
+  const QMessageBox::StandardButtons unsaved = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
   const std::vector<Case> cases = {
       {DialogButtons::YesNoCancel, all, Press(QMessageBox::Yes), DialogAnswer::Yes},
       {DialogButtons::YesNoCancel, all, Press(QMessageBox::No), DialogAnswer::No},
@@ -72,6 +73,10 @@ TEST(MessageBoxes, AskAnswersWithThePressedButton) {
       {DialogButtons::YesNoKeep, yesNo, PressEnter, DialogAnswer::No},
       {DialogButtons::YesNoKeep, yesNo, Press(QMessageBox::Yes), DialogAnswer::Yes},
       {DialogButtons::Ok, QMessageBox::Ok, PressEscape, DialogAnswer::Ok},
+      // Unsaved changes: Save (also Enter) answers Yes, Discard No, Escape Cancel.
+      {DialogButtons::SaveDiscardCancel, unsaved, PressEnter, DialogAnswer::Yes},
+      {DialogButtons::SaveDiscardCancel, unsaved, Press(QMessageBox::Discard), DialogAnswer::No},
+      {DialogButtons::SaveDiscardCancel, unsaved, PressEscape, DialogAnswer::Cancel},
   };
   MessageBoxes boxes;
   for (std::size_t i = 0; i < cases.size(); ++i) {

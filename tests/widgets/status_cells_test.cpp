@@ -12,21 +12,22 @@ namespace {
 
 QColor Background(const QLabel* label) { return label->palette().color(QPalette::Window); }
 
-TEST(StatusCells, EachStatusHasItsWordAndColourAndTheUnknownOnesReadAsNil) {
+TEST(StatusCells, EachStatusHasTheReportsNameAndAColourAndTheUnknownOnesNoName) {
   const struct {
     int status;
     const char* word;
     int rank;
   } cases[] = {
-      {Nil, "Unknown", 0},  {Start, "Start", 1},   {Fail, "Fail", 2},
+      {Nil, "Nil", 0},  {Start, "Start", 1},   {Fail, "Fail", 2},
       {Known, "Known", 3},  {Applied, "Applied", 4},
-      {5, "Unknown", 0},    {77, "Unknown", 0},    {-1, "Unknown", 0},
-      {-32768, "Unknown", 0}, {32767, "Unknown", 0},
+      {5, "", 0},    {77, "", 0},    {-1, "", 0},
+      {-32768, "", 0}, {32767, "", 0},
   };
   QSet<QRgb> modelColours;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.status);
     EXPECT_EQ(StatusWord(c.status), c.word);
+    EXPECT_EQ(StatusWord(c.status).toStdString(), StatusName(c.status));  // one word, as the list says
     EXPECT_EQ(StatusRank(c.status), c.rank);
     if (c.status >= Nil && c.status <= Start) {
       modelColours << StatusColour(c.status).rgb();
@@ -36,7 +37,7 @@ TEST(StatusCells, EachStatusHasItsWordAndColourAndTheUnknownOnesReadAsNil) {
   }
   EXPECT_EQ(modelColours.size(), 5);  // five statuses, five colours
   EXPECT_EQ(StatusDescription(0, Applied), "Mean: Applied");
-  EXPECT_EQ(StatusDescription(10, -3), "Range: Unknown (stored as -3)");
+  EXPECT_EQ(StatusDescription(10, -3), "Range: not a status the tutor knows (stored as -3)");
 }
 
 // Each field of the record lands in its own cell, under its own name.
@@ -48,7 +49,7 @@ TEST(StatusCells, ARecordFillsTheElevenCellsInTheRecordsOrder) {
                                 "Transform", "Value", "Score", "Freq", "Range"}));
   for (int shift : {0, 2}) {
     UserRecord record;
-    for (int i = 0; i < StatusFieldCount; ++i) record.*StatusFields[i] = (i * 3 + shift) % 5;
+    for (int i = 0; i < StatusFieldCount; ++i) record.*StatusFields[i].Field = (i * 3 + shift) % 5;
     cells.ShowRecord(record);
     for (int i = 0; i < StatusFieldCount; ++i) {
       const int status = (i * 3 + shift) % 5;
@@ -67,7 +68,7 @@ TEST(StatusCells, TheLegendShowsEveryStatusInItsColour) {
     words << swatch->text();
     EXPECT_FALSE(swatch->toolTip().isEmpty());
   }
-  EXPECT_EQ(words, (QStringList{"Unknown", "Start", "Fail", "Known", "Applied"}));
+  EXPECT_EQ(words, (QStringList{"Nil", "Start", "Fail", "Known", "Applied"}));
   EXPECT_EQ(Background(legend.SwatchLbl[4]), StatusColour(Applied));
 }
 

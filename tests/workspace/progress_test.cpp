@@ -71,11 +71,12 @@ TEST(Progress, EachStudentOfTheFileSeesTheirOwnModel) {
       EXPECT_EQ(testing::UnnamedControls(progress).join(" ").toStdString(), "");
     });
   }
-  // The damaged record reads as unknown, with what is stored in its tip.
+  // The damaged status has no name, and what is stored in its tip.
   ProgressRun run("Cl\u00e9o");
   run.LookAtProgress([](Progress& progress) {
-    EXPECT_EQ(progress.ModelCells->StatusLbl[0]->text(), "Unknown");
-    EXPECT_EQ(progress.ModelCells->StatusLbl[0]->toolTip(), "Mean: Unknown (stored as 77)");
+    EXPECT_EQ(progress.ModelCells->StatusLbl[0]->text(), "");
+    EXPECT_EQ(progress.ModelCells->StatusLbl[0]->toolTip(),
+              "Mean: not a status the tutor knows (stored as 77)");
   });
 }
 
@@ -95,7 +96,7 @@ TEST(Progress, ShowsTheModelAsItStandsAndTheProblemsSolvedThisRun) {
   run.LookAtProgress([&](Progress& progress) {
     EXPECT_EQ(progress.ModelCells->StatusLbl[4]->text(), "Applied");  // Percent
     EXPECT_EQ(progress.ModelCells->StatusLbl[7]->text(), "Applied");  // Value
-    EXPECT_EQ(progress.ModelCells->StatusLbl[0]->text(), "Unknown");  // Mean
+    EXPECT_EQ(progress.ModelCells->StatusLbl[0]->text(), "Nil");  // Mean
     EXPECT_EQ(progress.SolvedLbl->text(), "Problems solved in this run:");
     EXPECT_EQ(Items(*progress.SolvedList),
               QStringList{"17  P1  What percentage of the seniors scored above 60?"});

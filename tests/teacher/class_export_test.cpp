@@ -1,0 +1,191 @@
+#include "teacher/class_export.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "core/user_record.h"
+#include "teacher/classview.h"
+#include "teacher/report.h"
+#include "tests/support/program_run.h"
+#include "tests/support/record_bytes.h"
+
+namespace lumetra {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// A CSV reader as a spreadsheet program reads the file: fields split at commas, rows at CR LF (or
+// LF), a quoted field taken whole with its doubled quotes made single. Written apart from the
+// export, so the two cannot share a mistake.
+Rows ReadCsv(const std::string& text) {
+  Rows rows(1);
+  std::string field;
+  bool quoted = false;
+  bool fieldStarted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        field += '"', ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == '"' && !fieldStarted) {
+      quoted = fieldStarted = true;
+    } else if (c == ',') {
+      rows.back().push_back(field), field.clear(), fieldStarted = false;
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      continue;
+    } else if (c == '\n') {
+      rows.back().push_back(field), field.clear(), fieldStarted = false;
+      rows.emplace_back();
+    } else {
+      field += c, fieldStarted = true;
+    }
+  }
+  if (fieldStarted || !rows.back().empty()) rows.back().push_back(field);
+  if (rows.back().empty()) rows.pop_back();
+  return rows;
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Four students whose names a careless export would break: a comma, quotes, Greek letters and a
+// name a spreadsheet would take for a formula; their statuses cover the model and a damaged one.
+const std::vector<testing::FixtureStudent>& AwkwardClass() {
+  static const std::vector<testing::FixtureStudent> students = {
+      {"Lee, Kim", "Lee, Kim", "02-01-2024", {1, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0}},
+      {"Ann \"Nan\" Bo", "Ann \"Nan\" Bo", "01-10-2024", {2, 1, 3, 0, 4, 0, 0, 2, 0, 1, 0}},
+      {"Ζωή Παπά", "Ζωή Παπά", "03-05-2024", {0, 2, 2, 0, 2, 0, 0, 2, 2, 0, 77}},
+      {"=1+2", "=1+2", "01-22-2024", {3, 3, 0, 0, 2, 0, 0, 2, 0, 0, 0}},
+  };
+  return students;
+}
+
+const std::vector<std::string> kHeader = {"Name",    "Start date", "Mean",      "SD",    "Z-score",
+                                          "S-Score", "Percent",    "Compare",   "Transform",
+                                          "Value",   "Score",      "Freq",      "Range"};
+
+class ClassExportTest : public ::testing::Test, public testing::ProgramRun {
+ protected:
+  void SetUp() override {
+    state.UserMode = TeacherMode;
+    Start();
+  }
+};
+
+// The file reads back as the class: the header, then each record in file order with its name
+// as typed and its statuses as the windows name them; UTF-8 with its mark, rows ended by CR LF.
+TEST_F(ClassExportTest, TheClassReadsBackFromTheFileAsTheWindowsShowIt) {
+  testing::WriteRecordFile(AwkwardClass());
+  const ExportOutcome outcome = ExportClass(*windows, "class.csv");
+  ASSERT_TRUE(outcome.Ok) << outcome.Message.toStdString();
+  EXPECT_EQ(outcome.Message, "Exported 4 students to \"class.csv\".");
+  const std::string text = FileText("class.csv");
+  ASSERT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(text.substr(3, text.find('\n') - 2), "Name,Start date,Mean,SD,Z-score,S-Score,Percent,"
+                                                 "Compare,Transform,Value,Score,Freq,Range\r\n");
+  const Rows rows = ReadCsv(text.substr(3));
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[0], kHeader);
+  const char* const names[] = {"Lee, Kim", "Ann \"Nan\" Bo", "Ζωή Παπά", "'=1+2"};
+  for (std::size_t r = 0; r < AwkwardClass().size(); ++r) {
+    const testing::FixtureStudent& student = AwkwardClass()[r];
+    std::vector<std::string> expected{names[r], student.Date};
+    for (const int status : student.Statuses) expected.push_back(StatusName(status));
+    EXPECT_EQ(rows[r + 1], expected) << student.Typed;
+  }
+  EXPECT_EQ(rows[3][12], "");  // the damaged status, as its cell shows it
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// The record file is never the target, under any name that leads to it; nothing is written.
+TEST_F(ClassExportTest, TheRecordFileIsRefusedUnderEveryName) {
+  testing::WriteRecordFile(AwkwardClass());
+  const std::string before = FileText("s_rec1.dat");
+  std::filesystem::create_directory("sub");
+  std::filesystem::create_symlink("s_rec1.dat", "link.csv");
+  std::filesystem::create_hard_link("s_rec1.dat", "hard.csv");
+  std::filesystem::create_directory_symlink(".", "here");
+  const std::string absolute = (folder.Folder() / "s_rec1.dat").string();
+  for (const char* target : {"s_rec1.dat", "./s_rec1.dat", "sub/../s_rec1.dat", "link.csv", "hard.csv",
+                             "here/s_rec1.dat", absolute.c_str()}) {
+    SCOPED_TRACE(target);
+    const ExportOutcome outcome = ExportClass(*windows, target);
+    EXPECT_FALSE(outcome.Ok);
+    EXPECT_EQ(outcome.Message.toStdString(),
+              "\"" + std::string(target) +
+                  "\" is the user record file, which keeps every student's progress: the class is "
+                  "not exported over it. Choose another file.");
+    EXPECT_EQ(FileText("s_rec1.dat"), before);
+  }
+  // Another record file named by the command line is refused in its turn, and this one is free.
+  state.RecordPath = "other.dat";
+  EXPECT_FALSE(ExportClass(*windows, "here/other.dat").Ok);
+  EXPECT_TRUE(ExportClass(*windows, "copy.csv").Ok);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A file that cannot be written says so and why, and leaves what was there.
+TEST_F(ClassExportTest, AFileThatCannotBeWrittenIsReported) {
+  testing::WriteRecordFile(AwkwardClass());
+  std::ofstream("kept.csv") << "kept";
+  std::filesystem::create_directory("folder.csv");
+  for (const char* target : {"missing/class.csv", "folder.csv"}) {
+    const ExportOutcome outcome = ExportClass(*windows, target);
+    EXPECT_FALSE(outcome.Ok) << target;
+    EXPECT_EQ(outcome.Message.left(39 + static_cast<int>(strlen(target))).toStdString(),
+              "The class could not be exported to \"" + std::string(target) + "\": ");
+  }
+  EXPECT_EQ(FileText("kept.csv"), "kept");
+}
+
+// "Export..." in either window: the save dialog adds ".csv" to a bare name, and the message says
+// what was written.
+TEST_F(ClassExportTest, ExportInEitherWindowAsksForAFileAndSaysWhatItWrote) {
+  testing::WriteRecordFile(AwkwardClass());
+  const std::filesystem::path chosen = folder.Folder() / "my class";
+  const auto answerTheDialog = [&] {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+      dialog->selectFile(QString::fromStdString(chosen.string()));
+      static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+    });
+  };
+  Report report(*windows);
+  ClassView view(*windows);
+  for (QPushButton* button : {report.ExportCmd, view.ExportCmd}) {
+    std::filesystem::remove(chosen.string() + ".csv");
+    EXPECT_EQ(button->text(), "Export...");
+    answerTheDialog();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(ReadCsv(FileText(chosen.string() + ".csv").substr(3)).size(), 5u);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().Title, "Export");
+    EXPECT_EQ(dialogs.shown.back().Text, "Exported 4 students to \"" + chosen.string() + ".csv\".");
+  }
+}
+
+}  // namespace
+}  // namespace lumetra
