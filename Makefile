@@ -4,7 +4,8 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 
-.PHONY: run test soak bench package screenshots deps build-release build-test build-bench clean
+.PHONY: run test soak bench package screenshots accessibility-check deps build-release build-test \
+        build-bench clean
 
 deps:
 	@bash scripts/install-deps
@@ -34,6 +35,10 @@ package: build-release
 # The README's pictures of the main windows, into docs/screenshots.
 screenshots: build-release
 	bash scripts/make-screenshots $(RELEASE_DIR)/screenshots/lumetra_screenshots docs/screenshots
+
+# A whole problem by keyboard and the accessibility bus, in the real program on a virtual display.
+accessibility-check: build-release
+	bash scripts/accessibility-check $(RELEASE_DIR)/app/lumetra
 
 # Every benchmark from a Release tree, printed as one table with the goals met.
 build-bench: deps

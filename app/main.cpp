@@ -10,6 +10,7 @@
 #include "app/start_up.h"
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
+#include "widgets/focus_ring_style.h"
 #include "widgets/text_size.h"
 #include "widgets/twips.h"
 #include "widgets/window_settings.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   // An option unknown to the program may be one of Qt's own (-platform, -style): the
   // application takes those away before the command line is read again.
   QApplication app(argc, argv);
+  // The keyboard focus shows on every background of the program.
+  QApplication::setStyle(new lumetra::FocusRingStyle(QApplication::style()->name()));
   line = lumetra::ReadCommandLine(QApplication::arguments());
   if (line.request != Request::Run) {
     if (line.ShowInWindow) QMessageBox::critical(nullptr, "Lumetra", line.Error);

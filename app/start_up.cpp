@@ -45,7 +45,9 @@ void StartUp::AskCoach() {
   const DialogAnswer answer = windows_.Dialogs().Ask(DialogIcon::Question, "Coach",
                                                      "Do you want to learn how to use this program?",
                                                      DialogButtons::YesNoCancel);
+  // The frame takes the keyboard: the closed question box hands it to no window by itself.
   windows_.Frame().show();
+  windows_.Frame().activateWindow();
   if (answer == DialogAnswer::Yes) {
     windows_.ShowTutorialContents();
   } else {

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "widgets/accessible_text.h"
+
 namespace lumetra {
 
 namespace {
@@ -27,7 +29,7 @@ CM_Range::CM_Range(ProgramWindows& windows) : ComputationTutor(windows, "CM_Rang
       "English class. What is the average score of this class?");
   AddScoresGrid(4, 12, 120, 840, 720);
   ExplainMoreLbl = AddLabel("ExplainMoreLbl", {}, {3120, 840, 2400, 1560});
-  ExplainMoreLbl->setAccessibleName("More explanation");
+  ReadAsShown(ExplainMoreLbl, "More explanation");
   TSText = AddBox("TSText", "Total Scores:", 3120, 2520, 1455, 945);
   NOSText = AddBox("NOSText", "No. of Students:", 3120, 2880, 1455, 945);
   MText = AddBox("MText", "Mean:", 3120, 3240, 1455, 945);

@@ -13,6 +13,7 @@
 
 #include "core/normal_table.h"
 #include "core/tutor_state.h"
+#include "widgets/accessible_text.h"
 #include "widgets/box_text.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/fit_label.h"
@@ -99,7 +100,7 @@ void ComputationTutor::BuildFrame(QSize twips) {
   ExplainFrm = Panel(this, "ExplainFrm", "Explanation", TwipsRect(240, kFrameTop, 2205, kFrameHeight));
   ExplainLbl = new QLabel(ExplainFrm);
   ExplainLbl->setObjectName("ExplainLbl");
-  ExplainLbl->setAccessibleName("Explanation");
+  ReadAsShown(ExplainLbl, "Explanation");
   ExplainLbl->setGeometry(TwipsRect(240, 360, 1725, 3135));
   ExplainLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ExplainLbl->setWordWrap(true);
@@ -110,7 +111,7 @@ void ComputationTutor::BuildFrame(QSize twips) {
 
   GuideLbl = new QLabel(this);
   GuideLbl->setObjectName("GuideLbl");
-  GuideLbl->setAccessibleName("Guide");
+  ReadAsShown(GuideLbl, "Guide");
   GuideLbl->setGeometry(TwipsRect(kExampleLeft, 4800, exampleWidth, 495));
   GuideLbl->setAlignment(Qt::AlignCenter);
   GuideLbl->setWordWrap(true);
@@ -365,7 +366,7 @@ std::array<QLabel*, 3> ComputationTutor::AddDataLabels(const std::array<const ch
 
 QLabel* ComputationTutor::AddFormulaLine(QRect twips) {
   QLabel* line = AddLabel("FormulaLbl", {}, twips);
-  line->setAccessibleName("Formula line");
+  ReadAsShown(line, "Formula line");
   line->setFont(SizedFont(font(), 9.75));
   SetColours(line, {}, LessonBlue);
   line->hide();

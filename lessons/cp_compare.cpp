@@ -4,11 +4,14 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "core/normal_table.h"
 #include "core/text.h"
+#include "core/tutor_state.h"
 #include "lessons/iq_example.h"
 #include "lessons/tutor_curve.h"
 #include "widgets/box_text.h"
 #include "widgets/drawing_surface.h"
+#include "widgets/program_windows.h"
 
 namespace lumetra {
 
@@ -76,6 +79,12 @@ void CP_Compare::DrawBetween(double first, double second) {
   TutorCurve(*ExplainPic, -4, low, CurveRed);
   TutorCurve(*ExplainPic, low, high, CurveGreen);
   TutorCurve(*ExplainPic, high, 4, CurveRed);
+  TutorState& state = windows_.State();
+  InitNormalTable(state);
+  const double between = ZToArea(state, high, windows_.Dialogs()) - ZToArea(state, low, windows_.Dialogs());
+  const QString area = QString::fromStdString(Format(between, ".0000"));
+  LabelTutorCurve(*ExplainPic, QString("z from %1 to %2").arg(low).arg(high), area,
+                  QString("green: the area between z = %1 and z = %2, %3; red: outside it").arg(low).arg(high).arg(area));
 }
 
 // Only the beginnings of the texts are compared, so -1.5 passes as -1.

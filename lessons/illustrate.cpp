@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "widgets/accessible_text.h"
 #include "widgets/fit_label.h"
 #include "widgets/formula_drawing.h"
 #include "widgets/lesson_parts.h"
@@ -183,10 +184,10 @@ void Illustrate::BuildLabels() {
   SubgoalLbl = MakeLabel(this, "SubgoalLbl", {}, SubgoalPlace().Place);
   QueryLbl = MakeLabel(this, "QueryLbl", {}, QueryPlace().Place);
   for (QLabel* label : {KnownLbl, GoalLbl, SubgoalLbl, QueryLbl}) SetTextColor(label, kContentColor);
-  KnownLbl->setAccessibleName("Known topics");
-  GoalLbl->setAccessibleName("Final goal");
-  SubgoalLbl->setAccessibleName("Subgoals needed");
-  QueryLbl->setAccessibleName("Topic to find now");
+  ReadAsShown(KnownLbl, "Known topics");
+  ReadAsShown(GoalLbl, "Final goal");
+  ReadAsShown(SubgoalLbl, "Subgoals needed");
+  ReadAsShown(QueryLbl, "Topic to find now");
 }
 
 void Illustrate::BuildFormulas() {

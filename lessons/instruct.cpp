@@ -9,6 +9,7 @@
 
 #include "core/lesson_curve.h"
 #include "core/tutor_state.h"
+#include "widgets/accessible_text.h"
 #include "widgets/animation.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/lesson_parts.h"
@@ -149,12 +150,46 @@ struct PercentileStep {
   QColor Middle;  // -1 to 1
   QColor Above;   // 1 to 4
   const char* Guide;
+  const char* Words;  // what the green area is, in the picture and for a screen reader
 };
 // By AnimStep: 0 the area between -1 and 1, 1 the area below z = 1, 2 the area above it.
 const PercentileStep kPercentileSteps[] = {
-    {kRed, kGreen, kRed, kNext},
-    {kGreen, kGreen, kRed, kNext},
-    {kRed, kRed, kGreen, kAnyButton},
+    {kRed, kGreen, kRed, kNext, "green: the area between z = -1 and z = 1, .6826"},
+    {kGreen, kGreen, kRed, kNext, "green: the area below z = 1, .8413"},
+    {kRed, kRed, kGreen, kAnyButton, "green: the area above z = 1, .1587"},
+};
+
+// What each lesson's picture shows, for a student who cannot see it: after the set-up, and after
+// each step of the Animation button (by AnimStep; the percentile steps say it with their words).
+struct PictureWords {
+  int Topic;
+  const char* SetUp;
+  std::array<const char*, 3> Animated;
+};
+const PictureWords kPictureWords[] = {
+    {1,
+     "A bar chart of the scores of 10 students, 0 to 100: red bars with blocks on them show 60, 40, "
+     "40, 50, 70, 80, 90, 60, 50 and 60",
+     {"The mean line at 60: the blocks cut from the high bars have moved onto the low bars, and "
+      "every bar ends at 60"}},
+    {2,
+     "Five scores as red bars, 30, 70, 90, 40 and 70, each with a block that reaches from the score "
+     "to the mean, 60",
+     {"Five scores as red bars, 30, 70, 90, 40 and 70, each with a block that reaches from the "
+      "score to the mean, 60",
+      "The mean line at 60 with a green block for each deviation from it: -30, +10, +30, -20 and "
+      "+10",
+      "Each green deviation grown into a square: the squares of -30, 10, 30, -20 and 10, 2400 in "
+      "all"}},
+    {4,
+     "A red normal curve over z from -3 to 3 with a line at each whole z; the score 40 stands under "
+     "the mean, z = 0, and 46 under z = 1",
+     {"The score has moved from the mean, 40, to one SD above it: 46 at z = 1"}},
+    {5, "A red normal curve over z from -4 to 4",
+     {"Under the curve: T-score = 50 + 10 * Z-score", "Under the curve: IQ = 100 + 15 * Z-score",
+      "Under the curve: GRE = 500 + 100 * Z-score"}},
+    {6, "A red normal curve over z from -3 to 3 with a line at each whole z",
+     {kPercentileSteps[0].Words, kPercentileSteps[1].Words, kPercentileSteps[2].Words}},
 };
 
 constexpr const char* kScaleCaptions[] = {"T-score = 50 + 10 * Z-score",
@@ -211,7 +246,7 @@ void Instruct::BuildControls() {
   ExplainText->setReadOnly(true);
   ExplainText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   GuideLbl = MakeLessonLabel(this, "GuideLbl", {}, TwipsRect(240, 4320, 3855, 375), Qt::AlignCenter);
-  GuideLbl->setAccessibleName("Guide");
+  ReadAsShown(GuideLbl, "Guide");
 
   struct IconButton {
     QPushButton*& Button;
@@ -243,13 +278,13 @@ void Instruct::BuildControls() {
                                  TwipsSize(4095, 3855), kWhite);
 
   ExplainLbl = MakeLessonLabel(ExplainPic, "ExplainLbl", {}, TwipsRect(210, 3240, 3615, 495));
-  ExplainLbl->setAccessibleName("Formula");
+  ReadAsShown(ExplainLbl, "Formula");
   ExplainLbl->hide();
   for (int i = 0; i < DotCount; ++i) {
     Dot[i] = MakeLessonLabel(ExplainPic, QString("Dot_%1").arg(i).toUtf8().constData(), {}, {},
                              Qt::AlignCenter);
     Dot[i]->setWordWrap(false);
-    Dot[i]->setAccessibleName(QString("Block %1").arg(i));
+    ReadAsShown(Dot[i], QString("Block %1").arg(i));
     PlaceDot(i, QRectF(240.0 * i, 0, 195, 135));
     Dot[i]->hide();
   }
@@ -274,6 +309,17 @@ void Instruct::SetUpLesson(const LessonPlan& lesson) {
   state_.AnimStepMax = lesson.AnimStepMax;
   ShowPage();
   (this->*lesson.SetUp)();
+  DescribeLessonPicture(false);
+}
+
+// The picture's description follows what it shows now.
+void Instruct::DescribeLessonPicture(bool animated) {
+  for (const PictureWords& words : kPictureWords) {
+    if (words.Topic != state_.LessonTopic) continue;
+    const char* now = animated ? words.Animated[static_cast<std::size_t>(std::clamp(state_.AnimStep, 0, 2))]
+                               : words.SetUp;
+    DescribePicture(ExplainPic, now != nullptr ? now : words.Animated[0]);
+  }
 }
 
 void Instruct::ShowPage() {
@@ -300,6 +346,7 @@ void Instruct::AnimateClick() {
   if (animation_->Running()) return;
   state_.AnimStep = state_.AnimStep >= state_.AnimStepMax ? 0 : state_.AnimStep + 1;
   if (const LessonPlan* lesson = FindLesson(state_.LessonTopic)) (this->*lesson->Animate)();
+  DescribeLessonPicture(true);
 }
 
 void Instruct::ExerciseClick() {
@@ -529,6 +576,8 @@ void Instruct::DrawPercentileStep() {
   DrawNormalStrips(*ExplainPic, units_, -1, 1, step.Middle);
   DrawNormalStrips(*ExplainPic, units_, 1, 4, step.Above);
   DrawOrdinates();
+  ExplainPic->SetForeColor(Qt::black);
+  PrintAt(*ExplainPic, units_.X, 60, step.Words);
   ShowFormula("Z-Score = (Score - Mean) / SD");
   SetGuide(step.Guide);
 }

@@ -61,6 +61,7 @@ class Instruct : public QDialog {
   void ExerciseClick();
   void ShowPage();
   void SetGuide(const char* guide);
+  void DescribeLessonPicture(bool animated);
 
   // The lessons' first pictures.
   void ShowMeanLesson();

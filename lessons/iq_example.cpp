@@ -17,6 +17,7 @@ FormulaTerm IQ130Worked() {
 void DrawIQ130Curve(DrawingSurface& picture) {
   TutorCurve(picture, -4, 2, CurveGreen);
   TutorCurve(picture, 2, 4, CurveRed);
+  LabelTutorCurve(picture, "below z = 2", ".9772", "green: the area below z = 2, .9772; red: above it");
 }
 
 }  // namespace lumetra

@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <random>
 
 #include "core/text.h"
 #include "core/tutor_state.h"
+#include "widgets/accessible_text.h"
 #include "widgets/animation.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/lesson_parts.h"
@@ -80,9 +82,9 @@ void T_ND1::BuildControls() {
   Label1 = MakeLessonTitle(this, "Basic  Concept  Explanation", TwipsRect(720, 240, 6975, 495));
   Shape1 = MakeWhitePanel(this, "Shape1", TwipsRect(240, 840, 2415, 3195));
   ExplainLbl = MakeLessonLabel(this, "ExplainLbl", {}, TwipsRect(360, 960, 2175, 3015));
-  ExplainLbl->setAccessibleName("Explanation");
+  ReadAsShown(ExplainLbl, "Explanation");
   GuideLbl = MakeLessonLabel(this, "GuideLbl", {}, TwipsRect(240, 4080, 2415, 615), Qt::AlignCenter);
-  GuideLbl->setAccessibleName("Guide");
+  ReadAsShown(GuideLbl, "Guide");
 
   DisplayPic = MakeLessonPicture(this, "DisplayPic", "Demonstration picture", TwipsPoint(2640, 840),
                                  TwipsSize(5535, 3855), kRed);
@@ -136,6 +138,7 @@ void T_ND1::Load() {
   ShowExplanation(0);
   GuideLbl->setText(kStartGuide);
   state_.AnimStep = 0;
+  DescribeStage();
 }
 
 void T_ND1::done(int result) {
@@ -155,6 +158,20 @@ void T_ND1::PileClick() {
     case 4: ShowConvergence(); break;
     default: break;
   }
+  DescribeStage();
+}
+
+// What the picture shows at each stage, for a student who cannot see it.
+void T_ND1::DescribeStage() {
+  static constexpr const char* Stages[] = {
+      "A red normal curve over the numbers of heads 1 to 9",
+      "Sets of ten coins fall and land, heads filled, tails empty; the heads of each set are added "
+      "to the list",
+      "The numbers of heads piled on the scale: the more frequent numbers in the middle",
+      "A histogram of blocks over the numbers of heads 2 to 8, highest in the middle",
+      "The histogram refined into the smooth standard normal curve",
+  };
+  DescribePicture(DisplayPic, Stages[std::clamp(state_.AnimStep, 0, 4)]);
 }
 
 void T_ND1::ShowExplanation(int stage) {

@@ -61,6 +61,7 @@ class T_ND1 : public QDialog {
   void BuildControls();
   void Load();
   void PileClick();
+  void DescribeStage();
   void ShowExplanation(int stage);
 
   void DrawFrame();

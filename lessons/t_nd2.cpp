@@ -6,6 +6,7 @@
 
 #include "core/text.h"
 #include "core/tutor_state.h"
+#include "widgets/accessible_text.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/fit_label.h"
 #include "widgets/lesson_parts.h"
@@ -102,9 +103,9 @@ void T_ND2::BuildControls() {
   FitLabel(Label1, Label1->size());
   Shape1 = MakeWhitePanel(this, "Shape1", TwipsRect(240, 720, 2775, 3195));
   ExplainLbl = MakeLessonLabel(this, "ExplainLbl", {}, TwipsRect(360, 840, 2535, 3135));
-  ExplainLbl->setAccessibleName("Explanation");
+  ReadAsShown(ExplainLbl, "Explanation");
   GuideLbl = MakeLessonLabel(this, "GuideLbl", {}, TwipsRect(360, 3960, 2295, 735), Qt::AlignCenter);
-  GuideLbl->setAccessibleName("Guide");
+  ReadAsShown(GuideLbl, "Guide");
   SetFontSize(GuideLbl, 9.75);
 
   FeaturesCmd = MakeLessonButton(this, "FeaturesCmd", "Next", TwipsRect(240, 4680, 855, 495));
@@ -133,6 +134,11 @@ void T_ND2::DrawCurve(double mean, double sd, double width) {
   CurvePic->Clear();
   DrawCurveFrame(*CurvePic, units_, 2, 8, -5);
   DrawDemonstrationCurve(*CurvePic, units_, mean, sd, width, LessonRed);
+  DescribePicture(CurvePic, QString("A red normal curve of mean %1 and SD %2 in strips %3 wide, over z "
+                                    "from -3 to 3")
+                                .arg(mean)
+                                .arg(sd)
+                                .arg(width));
 }
 
 void T_ND2::ShowTexts(int explanation, int guide) {

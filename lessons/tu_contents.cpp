@@ -1,12 +1,15 @@
 #include "lessons/tu_contents.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
 #include "lessons/tutorial_parts.h"
+#include "widgets/accessible_text.h"
+#include "widgets/focus_mark.h"
 #include "widgets/program_windows.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
@@ -109,6 +112,9 @@ Tu_Contents::Tu_Contents(ProgramWindows& windows) : QWidget(windows.FrameWidget(
   Image1 = Picture("Image1", "Template tutorial", 360, 0);
   Image2 = Picture("Image2", "Spreadsheet tutorial", 2640, 1);
   Image3 = Picture("Image3", "Z-table tutorial", 4920, 2);
+  DescribePicture(Image1, "A template with rows for the givens, the subgoals and the goal, and the topic names");
+  DescribePicture(Image2, "A spreadsheet grid with columns A to G and a formula line");
+  DescribePicture(Image3, "A z-table list of z-scores and areas beside two boxes to look them up");
   Label1 = ExplainText(this, "Label1", "Welcome to the system tutorial.", 360, 2700, 4400, 285);
   Label2 = ExplainText(this, "Label2", "Click on any picture to select a topic.", 360, 3000, 4400, 285);
   QFont bold = Label1->font();
@@ -131,6 +137,9 @@ QLabel* Tu_Contents::Picture(const char* name, const QString& topic, int left, i
   picture->setGeometry(TwipsRect(left, 360, 2010, 2160));
   picture->setPixmap(TopicPicture(which, picture->devicePixelRatioF()));
   picture->setCursor(Qt::PointingHandCursor);
+  // From the keyboard: Tab to a picture, Enter or Space opens its tutorial.
+  picture->setFocusPolicy(Qt::StrongFocus);
+  ShowFocusOf(picture);
   picture->installEventFilter(this);
   return picture;
 }
@@ -141,7 +150,8 @@ void Tu_Contents::PictureClicked(int topic) {
 }
 
 bool Tu_Contents::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
+  const bool pressed = event->type() == QEvent::KeyPress && IsPressKey(static_cast<QKeyEvent*>(event)->key());
+  if (event->type() == QEvent::MouseButtonRelease || pressed) {
     const QLabel* pictures[] = {Image1, Image2, Image3};
     for (int topic = 0; topic < 3; ++topic) {
       if (watched == pictures[topic]) {

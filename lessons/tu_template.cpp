@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "lessons/tutorial_parts.h"
+#include "widgets/accessible_text.h"
 #include "widgets/box_text.h"
 #include "widgets/drag_label.h"
 #include "widgets/fit_label.h"
@@ -106,10 +107,23 @@ void Tu_Template::BuildTexts() {
   ExplainText(this, "Label15", "predefined variables", 2400, 5280, 1800, 285);
 }
 
+namespace {
+
+// What a slot or box of the mock template is read as: its frame and row ("Given 2").
+QString SlotWords(const QString& name) {
+  const int underscore = name.lastIndexOf('_');
+  const QString row = underscore < 0 ? QString() : QString(" %1").arg(name.mid(underscore + 1).toInt() + 1);
+  if (name.startsWith("G")) return "Given" + row;
+  if (name.startsWith("QL") || name.startsWith("QT")) return "Query" + row;
+  return "Final query";
+}
+
+}  // namespace
+
 QLabel* Tu_Template::Slot(QWidget* frame, const QString& name, int left, int top, int width) {
   auto* slot = new QLabel(frame);
   slot->setObjectName(name);
-  slot->setAccessibleName(name);
+  ReadAsShown(slot, SlotWords(name) + " variable");
   slot->setTextFormat(Qt::PlainText);
   slot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   slot->setIndent(2);
@@ -123,7 +137,7 @@ QLabel* Tu_Template::Slot(QWidget* frame, const QString& name, int left, int top
 QLineEdit* Tu_Template::ValueBox(QWidget* frame, const QString& name, int left, int top, int width) {
   auto* box = new QLineEdit(frame);
   box->setObjectName(name);
-  box->setAccessibleName(name);
+  box->setAccessibleName(SlotWords(name) + " value");
   box->setGeometry(TwipsRect(left, top, width, RowHeight));
   box->setAcceptDrops(false);  // names go onto the variable slots only
   box->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "lessons/tutor_curve.h"
 
 #include "core/lesson_curve.h"
+#include "widgets/accessible_text.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/lesson_drawing.h"
 
@@ -15,6 +16,14 @@ LessonUnits Units(const DrawingSurface& picture) { return UnitsOf(picture, 10, 6
 
 void TutorCurve(DrawingSurface& picture, double from, double to, const QColor& colour) {
   DrawNormalStrips(picture, Units(picture), from, to, colour);
+}
+
+void LabelTutorCurve(DrawingSurface& picture, const QString& region, const QString& area,
+                     const QString& description) {
+  picture.SetForeColor(Qt::black);
+  PrintAt(picture, 60, 40, "green: " + region + ",");
+  PrintAt(picture, 60, picture.CurrentY(), "area " + area);
+  DescribePicture(&picture, description);
 }
 
 void TutorCurveOrdinate(DrawingSurface& picture, double z) {

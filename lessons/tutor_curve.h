@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 #include "widgets/lesson_parts.h"
 
@@ -21,5 +22,10 @@ inline const QColor CurveRed = LessonRed;
 void TutorCurve(DrawingSurface& picture, double from, double to, const QColor& colour);
 // A black line at z from the curve down to the axis.
 void TutorCurveOrdinate(DrawingSurface& picture, double z);
+// Colour is not the only thing that tells the regions apart: the green region is named in the
+// picture's top left corner (the region, then its area, on two short lines, which fit the narrow
+// picture), and the description for assistive technology says the same.
+void LabelTutorCurve(DrawingSurface& picture, const QString& region, const QString& area,
+                     const QString& description);
 
 }  // namespace lumetra

@@ -27,6 +27,7 @@
 #include "teacher/savefile.h"
 #include "teacher/teacher_controls.h"
 #include "tutor/solvable_problem.h"
+#include "widgets/mnemonics.h"
 #include "widgets/problem_bank_setting.h"
 #include "widgets/program_windows.h"
 #include "widgets/twips.h"
@@ -127,6 +128,7 @@ void Modify::BuildMenus() {
   MenuEdit = MenuBar->addMenu("Edit");
   MenuEdit->setObjectName("MenuEdit");
   ItemClean = Item(MenuEdit, "ItemClean", "Clean");
+  MarkMnemonics(MenuBar);
   MenuBar->adjustSize();
 
   connect(ItemLoad, &QAction::triggered, this, &Modify::LoadBankFile);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "widgets/accessible_text.h"
 #include "widgets/program_windows.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
@@ -17,10 +18,11 @@ Calculator::Calculator(ProgramWindows& windows, QWidget* parent)
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(255, 192, 192));
   setPalette(palette);
-  // The window takes the keyboard; the keys are for the mouse.
+  // The window takes the keyboard, and Tab walks through the keys (Space presses the focused one).
   setFocusPolicy(Qt::StrongFocus);
   BuildKeys();
   BuildMenus();
+  CloseOnEscape(*this);
   move(TwipsPoint(7000, 3400));
 }
 
@@ -28,7 +30,7 @@ QPushButton* Calculator::AddKey(const QString& caption, const QString& name, int
   auto* key = new QPushButton(caption, this);
   key->setObjectName(name);
   key->setGeometry(TwipsRect(left, top, width, 480));
-  key->setFocusPolicy(Qt::NoFocus);
+  key->setFocusPolicy(Qt::StrongFocus);
   QFont font = key->font();
   font.setBold(true);
   key->setFont(font);
@@ -42,7 +44,7 @@ QPushButton* Calculator::AddKey(const QString& caption, const QString& name, int
 void Calculator::BuildKeys() {
   Readout = new QLabel(QString::fromStdString(keys_.Readout()), this);
   Readout->setObjectName("Readout");
-  Readout->setAccessibleName("Display");
+  ReadAsShown(Readout, "Display");
   Readout->setGeometry(TwipsRect(480, 105, 2640, 375));
   Readout->setAutoFillBackground(true);
   Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -69,6 +71,11 @@ void Calculator::BuildKeys() {
   Operator[0] = AddKey("/", "Operator_0", 2640, 1800);
   Operator[4] = AddKey("=", "Operator_4", 2040, 2400);
   Percent = AddKey("sqrt", "Percent", 2640, 2400);
+  // Tab goes along the rows of keys, as they are laid out.
+  QWidget* order[] = {Number[7], Number[8], Number[9], Cancel,      CancelEntry, Number[4], Number[5],
+                      Number[6], Operator[1], Operator[3], Number[1], Number[2], Number[3], Operator[2],
+                      Operator[0], Number[0], Decimal,    Operator[4], Percent};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void Calculator::BuildMenus() {
@@ -93,7 +100,7 @@ QPushButton* Calculator::KeyFor(const QKeyEvent& event) const {
     case Qt::Key_Equal:
     case Qt::Key_Enter:
     case Qt::Key_Return: return Operator[4];
-    case Qt::Key_Escape: return Cancel;
+    case Qt::Key_C: return Cancel;
     case Qt::Key_Delete: return CancelEntry;
     default: return nullptr;
   }

@@ -17,7 +17,7 @@ class ProgramWindows;
 
 // A four-function pocket calculator with a square-root key. The keys run CalculatorKeys; the
 // window shows its display. The keyboard works too: digits, ".", "+", "-", "*" or "x", "/",
-// Enter or "=", Escape for "C" and Delete for "CE".
+// Enter or "=", C for "C" and Delete for "CE"; Escape closes the window.
 class Calculator : public QWidget, public ChildMenus {
   Q_OBJECT
 

@@ -28,6 +28,7 @@ Spread::Spread(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wind
   setAutoFillBackground(true);
   sheet_ = new SheetPanel(SpreadShape, this);
   BuildMenus();
+  CloseOnEscape(*this);
   Load();
 }
 

@@ -24,6 +24,7 @@ ZTable::ZTable(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wind
   table_->AreaText->installEventFilter(this);
   connect(table_, &ZTablePanel::doneClicked, this, &ZTable::Unload);
   BuildMenus();
+  CloseOnEscape(*this);
   move(TwipsPoint(4500, 700));
 }
 

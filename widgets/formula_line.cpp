@@ -8,6 +8,8 @@
 
 #include "widgets/box_text.h"
 #include "widgets/drag_label.h"
+#include "widgets/focus_mark.h"
+#include "widgets/window_setup.h"
 
 namespace lumetra {
 
@@ -51,7 +53,22 @@ QLineEdit* FormulaLine::BoxOf(const QObject* watched) const {
   return nullptr;
 }
 
+void FormulaLine::TakeSymbolsByKey(std::initializer_list<DragLabel*> symbols) {
+  for (DragLabel* symbol : symbols) {
+    symbols_.push_back(symbol);
+    symbol->installEventFilter(this);
+  }
+}
+
 bool FormulaLine::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    for (DragLabel* symbol : symbols_) {
+      if (watched == symbol && IsPressKey(static_cast<QKeyEvent*>(event)->key())) {
+        DropOn(operation_, symbol->text());
+        return true;
+      }
+    }
+  }
   QLineEdit* box = BoxOf(watched);
   if (box == nullptr) return false;
   const bool letterBox = box == target_ || box == first_;
@@ -88,8 +105,10 @@ bool FormulaLine::eventFilter(QObject* watched, QEvent* event) {
 DragLabel* OperatorSymbol(QWidget* parent, const char* name, const QString& symbol, const QRect& place) {
   auto* label = new DragLabel(symbol, parent);
   label->setObjectName(name);
-  label->setAccessibleName(name);
+  label->setAccessibleDescription("Operator sign: drag it, or press Space, to put it in the operation box");
   label->setGeometry(place);
+  label->setFocusPolicy(Qt::TabFocus);
+  ShowFocusOf(label);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label->setAlignment(Qt::AlignCenter);
   label->setAutoFillBackground(true);

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <initializer_list>
+#include <vector>
 
 #include "widgets/sheet_arithmetic.h"
 
@@ -29,6 +31,9 @@ class FormulaLine : public QObject {
   FormulaTexts Texts() const;
   // A symbol or caption dropped on one of the four boxes.
   void DropOn(QLineEdit* box, const QString& text);
+  // From the keyboard: Space or Enter on a focused symbol of the palette puts it into the
+  // operator box, as dragging it there does.
+  void TakeSymbolsByKey(std::initializer_list<DragLabel*> symbols);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +46,7 @@ class FormulaLine : public QObject {
   QLineEdit* first_;
   QLineEdit* operation_;
   QLineEdit* second_;
+  std::vector<DragLabel*> symbols_;
 };
 
 // An operator symbol of the palette: a small red box that can be dragged onto the formula line.

@@ -65,6 +65,8 @@ SheetGrid::SheetGrid(const SheetShape& shape, QWidget* parent)
     }
   }
   setEditTriggers(NoEditTriggers);
+  // The arrow keys move between the cells; Tab leaves the grid for the formula line.
+  setTabKeyNavigation(false);
   setSelectionMode(ContiguousSelection);
   setWordWrap(false);
   SetDropsTaken(true);

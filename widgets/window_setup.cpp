@@ -4,7 +4,9 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
 #include "widgets/window_places.h"
@@ -67,6 +69,15 @@ void CentreOverFrame(QWidget& window) { new CentringOnShow(window); }
 
 bool IsPressKey(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+void CloseOnEscape(QWidget& tool) {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &tool);
+  escape->setContext(Qt::WidgetWithChildrenShortcut);
+  QObject::connect(escape, &QShortcut::activated, &tool, [&tool] {
+    if (auto* child = qobject_cast<QMdiSubWindow*>(tool.parentWidget())) child->close();
+    else tool.close();
+  });
 }
 
 }  // namespace lumetra

@@ -31,3 +31,11 @@ void CentreOverFrame(QWidget& window);
 bool IsPressKey(int key);
 
 }  // namespace lumetra
+
+namespace lumetra {
+
+// Escape closes the tool window (its frame's child window when it has one), wherever the focus
+// is inside it.
+void CloseOnEscape(QWidget& tool);
+
+}  // namespace lumetra

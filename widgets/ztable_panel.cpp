@@ -54,6 +54,7 @@ QLabel* Heading(QWidget* parent, const char* name, const QString& text, int left
 
 ZTablePanel::ZTablePanel(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
   setObjectName("ZTablePanel");
+  setAccessibleName("Z-table panel");
   resize(TwipsSize(ZTablePanelWidth, ZTablePanelHeight));
   setAutoFillBackground(true);
   QPalette palette = this->palette();

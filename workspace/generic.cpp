@@ -26,9 +26,12 @@
 #include "tutor/evaluation.h"
 #include "tutor/guidance.h"
 #include "tutor/variants.h"
+#include "widgets/accessible_text.h"
 #include "widgets/box_text.h"
+#include "widgets/choice_list.h"
 #include "widgets/drag_label.h"
 #include "widgets/fit_label.h"
+#include "widgets/focus_mark.h"
 #include "widgets/program_windows.h"
 #include "widgets/qt_text.h"
 #include "widgets/text_size.h"
@@ -78,9 +81,7 @@ bool OpensTopicList(const QKeyEvent& key) {
 
 // A focused caption is marked as a selected item is, and its status tip shows.
 void ShowFocus(DragLabel* caption, bool focused) {
-  caption->setAutoFillBackground(focused);
-  caption->setBackgroundRole(focused ? QPalette::Highlight : QPalette::Window);
-  caption->setForegroundRole(focused ? QPalette::HighlightedText : QPalette::WindowText);
+  MarkFocus(caption, focused);
   if (focused) {
     QStatusTipEvent tip(caption->statusTip());
     QCoreApplication::sendEvent(caption, &tip);
@@ -92,7 +93,6 @@ DragLabel* RowCaption(QWidget* parent, const QString& name, const QRect& place,
                       const QFont& font) {
   auto* caption = new DragLabel(QString(), parent);
   caption->setObjectName(name);
-  caption->setAccessibleName(name);
   caption->setGeometry(place);
   caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   caption->setIndent(2);
@@ -100,14 +100,12 @@ DragLabel* RowCaption(QWidget* parent, const QString& name, const QRect& place,
   caption->setAcceptDrops(true);
   caption->setFont(font);
   caption->setFocusPolicy(Qt::TabFocus);  // a click stays the start of a drag
-  QObject::connect(caption, &DragLabel::doubleClicked, caption, &QLabel::clear);
   return caption;
 }
 
 QLineEdit* ValueBox(QWidget* parent, const QString& name, const QRect& place) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
-  box->setAccessibleName(name);
   box->setGeometry(place);
   box->setAcceptDrops(false);  // topic names go onto the captions only
   return box;
@@ -141,7 +139,38 @@ Generic::Generic(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wi
   BuildMenus();
   ApplyTips(*this);
   SetTabOrder();
+  for (DragLabel* caption : Captions()) {
+    connect(caption, &DragLabel::doubleClicked, this, [this, caption] { SetCaption(caption, {}); });
+    NameRow(caption);
+  }
   Load();
+}
+
+std::vector<DragLabel*> Generic::Captions() const {
+  std::vector<DragLabel*> captions(GivenLbl.begin(), GivenLbl.end());
+  captions.insert(captions.end(), SubgoalLbl.begin(), SubgoalLbl.end());
+  captions.push_back(FQLbl);
+  return captions;
+}
+
+// A row is read by its place and its topic ("Given 1: mean", "Subgoal 2: empty"), its value box
+// as that row's value, so a student who cannot see the template knows where the focus is.
+void Generic::NameRow(QLabel* caption) {
+  QString row = "Final goal";
+  QLineEdit* box = AnswerText;
+  for (int i = 0; i < RowCount; ++i) {
+    if (caption == GivenLbl[i]) {
+      row = QString("Given %1").arg(i + 1);
+      box = GivenText[i];
+    } else if (caption == SubgoalLbl[i]) {
+      row = QString("Subgoal %1").arg(i + 1);
+      box = SubgoalText[i];
+    }
+  }
+  const QString topic = caption->text().trimmed();
+  const QString name = row + ": " + (topic.isEmpty() ? QString("empty") : topic);
+  NameControl(caption, name);
+  NameControl(box, name + (box == AnswerText ? ", answer" : ", value"));
 }
 
 // Tab follows the layout: each given row's caption and value, the subgoal rows likewise, the
@@ -196,6 +225,9 @@ void Generic::BuildGoal() {
   DoneCmd = new QPushButton("Done", this);
   DoneCmd->setObjectName("DoneCmd");
   DoneCmd->setGeometry(TwipsRect(7080, 600, 855, 375));
+  // Enter presses a focused Guide or Done, as Space does.
+  CueCmd->setAutoDefault(true);
+  DoneCmd->setAutoDefault(true);
   connect(CueCmd, &QPushButton::clicked, this, &Generic::CheckWork);
   connect(DoneCmd, &QPushButton::clicked, this, &Generic::CheckWork);
 }
@@ -443,6 +475,7 @@ void Generic::SetCaption(QLabel* caption, const QString& text) {
   }
   caption->setFont(font);
   caption->setText(text);
+  NameRow(caption);
 }
 
 bool Generic::eventFilter(QObject* watched, QEvent* event) {
@@ -479,7 +512,7 @@ bool Generic::CaptionKey(DragLabel* caption, const QKeyEvent& key) {
     return true;
   }
   if (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace) {
-    caption->clear();
+    SetCaption(caption, {});
     return true;
   }
   return false;
@@ -487,15 +520,11 @@ bool Generic::CaptionKey(DragLabel* caption, const QKeyEvent& key) {
 
 // The palette's topics as a list under the caption; the one chosen lands as a dropped one does.
 void Generic::ChooseTopicFor(DragLabel* caption) {
-  QMenu topics(this);
-  topics.setObjectName("TopicList");
-  topics.setAccessibleName("Topics of the palette");
-  for (const DragLabel* topic : palette_) {
-    topics.addAction(topic->text().trimmed())->setData(topic->text());
-  }
-  const QAction* chosen = topics.exec(caption->mapToGlobal(QPoint(0, caption->height())));
+  QStringList topics;
+  for (const DragLabel* topic : palette_) topics << topic->text().trimmed();
+  const int chosen = ChooseFromList(caption, topics, "TopicList", "Topics of the palette");
   caption->setFocus(Qt::PopupFocusReason);  // Tab goes on from the caption
-  if (chosen != nullptr) DropOnCaption(caption, chosen->data().toString());
+  if (chosen >= 0) DropOnCaption(caption, palette_[static_cast<std::size_t>(chosen)]->text());
 }
 
 void Generic::DropOnCaption(DragLabel* caption, const QString& text) {

@@ -69,6 +69,8 @@ class Generic : public QWidget, public ChildMenus {
   bool ValueBoxEvent(QLineEdit* box, QEvent* event);
   void DropOn(DragLabel* caption, const QString& text);
   void SetCaption(QLabel* caption, const QString& text);
+  std::vector<DragLabel*> Captions() const;
+  void NameRow(QLabel* caption);
   void ValueBoxClicked(QLineEdit* box);
   QLineEdit* CurrentValueBox() const;
 

@@ -53,7 +53,6 @@ QLabel* Label(QWidget* parent, const char* name, const QString& caption, const Q
 QFrame* OptionGroup(QWidget* parent, const char* name, const QRect& place) {
   auto* group = new QFrame(parent);
   group->setObjectName(name);
-  group->setAccessibleName(name);
   group->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   group->setGeometry(place);
   return group;
@@ -102,7 +101,7 @@ void Greeting::BuildControls() {
   WelcomeLbl->setAlignment(Qt::AlignCenter);
   InfoText = new QPlainTextEdit(this);
   InfoText->setObjectName("InfoText");
-  InfoText->setAccessibleName("InfoText");
+  InfoText->setAccessibleName("Welcome");
   InfoText->setGeometry(WelcomeLbl->geometry());
   InfoText->setReadOnly(true);
 
@@ -113,7 +112,6 @@ void Greeting::BuildControls() {
   Label1 = Label(this, "Label1", "Your Name:", TwipsRect(LabelLeft, 1740, LabelWidth, 300));
   UserNameText = new QLineEdit(" ", this);
   UserNameText->setObjectName("UserNameText");
-  UserNameText->setAccessibleName("UserNameText");
   UserNameText->setGeometry(TwipsRect(BoxLeft, 1680, BoxWidth, 405));
   QFont bold = UserNameText->font();
   bold.setPointSizeF(ScaledPoints(9.75));
@@ -131,6 +129,9 @@ void Greeting::BuildControls() {
   Picture2 = OptionGroup(this, "Picture2", TwipsRect(BoxLeft, 2955, BoxWidth, 450));
   InClassRad = Option(Picture2, "InClassRad", "Yes", 120);
   NotInClassRad = Option(Picture2, "NotInClassRad", "No", 1800);
+  // The option groups are read by their questions, the name box by its label.
+  Picture1->setAccessibleName(Label4->text());
+  Picture2->setAccessibleName(Label3->text());
 
   NextCmd = Command(this, "NextCmd", "Next", 3480);
   CancelCmd = Command(this, "CancelCmd", "Cancel", 4905);

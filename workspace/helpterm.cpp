@@ -31,10 +31,10 @@ constexpr std::array<Term, 12> kTerms = {{
     {"ZtoA", "converting z-score to area-below"},
 }};
 
-QListWidget* List(QWidget* parent, const char* name, const QRect& place) {
+QListWidget* List(QWidget* parent, const char* name, const char* words, const QRect& place) {
   auto* list = new QListWidget(parent);
   list->setObjectName(name);
-  list->setAccessibleName(name);
+  list->setAccessibleName(words);
   list->setGeometry(place);
   return list;
 }
@@ -44,8 +44,8 @@ QListWidget* List(QWidget* parent, const char* name, const QRect& place) {
 HelpTerm::HelpTerm(QWidget* parent) : QDialog(parent) {
   SetUpWindow(*this, "HelpTerm", "Help:  On-line Label Dictionary", TwipsSize(6540, 3855));
 
-  TermList = List(this, "TermList", TwipsRect(120, 120, 1815, 3015));
-  ExplainList = List(this, "ExplainList", TwipsRect(2055, 120, 4365, 3015));
+  TermList = List(this, "TermList", "Terms", TwipsRect(120, 120, 1815, 3015));
+  ExplainList = List(this, "ExplainList", "Explanations", TwipsRect(2055, 120, 4365, 3015));
   OKCmd = new QPushButton("OK", this);
   OKCmd->setObjectName("OKCmd");
   OKCmd->setGeometry(TwipsRect(5325, 3270, 1095, 420));

@@ -36,7 +36,7 @@ Info::Info(QWidget* parent) : QDialog(parent) {
 
   Picture1 = new QLabel(this);
   Picture1->setObjectName("Picture1");
-  Picture1->setAccessibleName("Picture1");
+  Picture1->setAccessibleName("Program icon");
   Picture1->setGeometry(TwipsRect(300, 300, 480, 480));
   Picture1->setPixmap(ProgramIcon().pixmap(TwipsSize(480, 480)));
   Picture1->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include "widgets/child_menus.h"
+#include "widgets/mnemonics.h"
 #include "widgets/sheet_panel.h"
 #include "widgets/text_size.h"
 #include "widgets/twips.h"
@@ -244,6 +245,7 @@ void MDIForm1::ShowMenusOf(QMdiSubWindow* window) {
   if (auto* owner = dynamic_cast<ChildMenus*>(window->widget())) {
     for (QMenu* menu : owner->Menus()) menuBar()->addMenu(menu);
   }
+  MarkMnemonics(menuBar());
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {

@@ -22,7 +22,6 @@ Passwd::Passwd(TutorState& state, UserDialogs& dialogs, QWidget* parent)
   Label1->setGeometry(TwipsRect(240, 180, 3030, 255));
   PasswordText = new QLineEdit(this);
   PasswordText->setObjectName("PasswordText");
-  PasswordText->setAccessibleName("PasswordText");
   PasswordText->setGeometry(TwipsRect(240, 540, 3030, 375));
   PasswordText->setEchoMode(QLineEdit::Password);
   PasswordText->setStyleSheet("lineedit-password-character: 42");  // "*"

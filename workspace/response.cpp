@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "widgets/accessible_text.h"
 #include "widgets/fit_label.h"
 #include "widgets/program_art.h"
 #include "widgets/twips.h"
@@ -35,7 +36,7 @@ Response::Response(QWidget* parent) : QDialog(parent) {
 
   MsgLbl = new QLabel(this);
   MsgLbl->setObjectName("MsgLbl");
-  MsgLbl->setAccessibleName("Verdict");
+  ReadAsShown(MsgLbl, "Verdict");
   MsgLbl->setGeometry(VerdictPlace());
   MsgLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   MsgLbl->setWordWrap(true);

@@ -10,6 +10,7 @@
 
 #include "core/normal_table.h"
 #include "tutor/guidance.h"
+#include "widgets/accessible_text.h"
 #include "widgets/drag_label.h"
 #include "widgets/fit_label.h"
 #include "widgets/problem_bank_setting.h"
@@ -119,8 +120,8 @@ void Situate::BuildData() {
                             TwipsRect(0, top, kFreqLeft, 240));
     FreqLbl[i] = MakeLabel(new DragLabel, ScoresFrm, QString("FreqLbl_%1").arg(i),
                            TwipsRect(kFreqLeft, top, 615, 240));
-    ScoreLbl[i]->setAccessibleName(QString("Score %1").arg(i));
-    FreqLbl[i]->setAccessibleName(QString("Frequency %1").arg(i));
+    ReadAsShown(ScoreLbl[i], QString("Score %1").arg(i));
+    ReadAsShown(FreqLbl[i], QString("Frequency %1").arg(i));
   }
   DataFrm->hide();
   ScoresFrm->hide();

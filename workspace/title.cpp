@@ -39,7 +39,8 @@ Title::Title(QWidget* parent) : QWidget(parent) {
 
   Image1 = new TitleArt(this);
   Image1->setObjectName("Image1");
-  Image1->setAccessibleName("Image1");
+  Image1->setAccessibleName("Title picture: a normal curve");
+  Image1->setAccessibleDescription("A normal curve with the area below z = 1 shaded dark blue");
   Image1->setGeometry(TwipsRect(240, 240, 3600, 2760));
 
   Label1 = TitleLabel(this, "Label1_1", "Lumetra", TwipsRect(4080, 480, 3015, 720), 24, true,

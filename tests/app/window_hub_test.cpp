@@ -31,6 +31,7 @@
 #include "widgets/problem_bank_setting.h"
 #include "widgets/twips.h"
 #include "workspace/mdiform1.h"
+#include "widgets/mnemonics.h"
 #include "workspace/situate.h"
 
 namespace lumetra {
@@ -57,7 +58,7 @@ class WindowHubTest : public ::testing::Test {
   QWidget* Child(const char* name) { return frame.findChild<QWidget*>(name); }
   std::string MenuTitles() {
     QStringList titles;
-    for (QAction* menu : frame.menuBar()->actions()) titles << menu->text();
+    for (QAction* menu : frame.menuBar()->actions()) titles << WithoutMnemonic(menu->text());
     return titles.join(" ").toStdString();
   }
 

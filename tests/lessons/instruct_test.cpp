@@ -22,6 +22,7 @@
 #include "tests/support/window_places.h"
 #include "widgets/animation.h"
 #include "widgets/drawing_surface.h"
+#include "widgets/accessible_text.h"
 #include "widgets/twips.h"
 #include "workspace/mdiform1.h"
 
@@ -224,17 +225,31 @@ TEST_F(InstructTest, PercentileStepsColourTheAreaBelowAboveAndBetween) {
   struct Step {
     QColor Minus2, Zero, Plus2;
     const char* Guide;
+    const char* Words;  // what the picture's description and its printed label say
+  };
+  // The label stands above the curve's top: some of its points are black.
+  auto labelled = [&] {
+    for (double x = unitX; x < unitX + 2000; x += 15) {
+      for (double y = 60; y < 300; y += 15) {
+        if (Drawn(x, y) == kBlack) return true;
+      }
+    }
+    return false;
   };
   EXPECT_EQ(at(0), kRed);
-  const Step steps[] = {{kGreen, kGreen, kRed, "Click the Next button."},
-                        {kRed, kRed, kGreen, "Click any button to go on."},
-                        {kRed, kGreen, kRed, "Click the Next button."}};
+  EXPECT_FALSE(labelled());
+  EXPECT_EQ(AccessibleDescriptionOf(lesson->ExplainPic), "A red normal curve over z from -3 to 3 with a line at each whole z");
+  const Step steps[] = {{kGreen, kGreen, kRed, "Click the Next button.", "green: the area below z = 1, .8413"},
+                        {kRed, kRed, kGreen, "Click any button to go on.", "green: the area above z = 1, .1587"},
+                        {kRed, kGreen, kRed, "Click the Next button.", "green: the area between z = -1 and z = 1, .6826"}};
   for (const Step& step : steps) {
     Animate();
     EXPECT_EQ(at(-2), step.Minus2) << state.AnimStep;
     EXPECT_EQ(at(0), step.Zero) << state.AnimStep;
     EXPECT_EQ(at(2), step.Plus2) << state.AnimStep;
     EXPECT_EQ(Guide(), step.Guide);
+    EXPECT_EQ(AccessibleDescriptionOf(lesson->ExplainPic), step.Words);
+    EXPECT_TRUE(labelled()) << step.Words;
   }
   // The curve's top is the density at 0, drawn with the lessons' constants.
   const double peak = (5 - 10 * LessonDensity(0)) * unitY;

@@ -21,6 +21,7 @@
 #include "tests/support/fake_ports.h"
 #include "tests/support/named_controls.h"
 #include "tests/support/window_places.h"
+#include "widgets/accessible_text.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/twips.h"
 #include "workspace/mdiform1.h"
@@ -81,6 +82,7 @@ TEST_F(CP_ZtoATest, TheCurveThenTheTableThenTheLookUp) {
   EXPECT_EQ(tutor.ExplainPic->ColourAt(5 * unitX, 4.5 * unitY), CurveGreen);
   EXPECT_EQ(tutor.ExplainPic->ColourAt(7.5 * unitX, 4.9 * unitY), CurveRed);
   EXPECT_EQ(tutor.ExplainPic->ColourAt(5 * unitX, 0.5 * unitY), QColor(Qt::white));
+  EXPECT_EQ(AccessibleDescriptionOf(tutor.ExplainPic), "green: the area below z = 2, .9772; red: above it");
 
   StepTo(2);
   EXPECT_TRUE(tutor.ExplainPic->isHidden());
@@ -229,6 +231,8 @@ TEST_F(CP_CompareTest, StepsDrawTheMiddleThenWorkTheZScoresAndTheDifference) {
   EXPECT_EQ(tutor.ExplainPic->ColourAt(3.5 * unitX, 4.9 * unitY), CurveRed);
   EXPECT_EQ(tutor.ExplainPic->ColourAt(5 * unitX, 4.5 * unitY), CurveGreen);
   EXPECT_EQ(tutor.ExplainPic->ColourAt(6.5 * unitX, 4.9 * unitY), CurveRed);
+  // Colour is not alone: the picture says the same, and so does its description.
+  EXPECT_EQ(AccessibleDescriptionOf(tutor.ExplainPic), "green: the area between z = -1 and z = 1, .6826; red: outside it");
   EXPECT_EQ(Guide(), "Click the Next button.");
   StepTo(2);
   EXPECT_TRUE(tutor.ExplainPic->isHidden());

@@ -60,7 +60,7 @@ TEST_F(CalculatorTest, TheKeyboardPressesTheKeys) {
   QTest::keyClicks(&calculator, "12+3");
   QTest::keyClick(&calculator, Qt::Key_Return);
   EXPECT_EQ(Readout(), "15");
-  QTest::keyClick(&calculator, Qt::Key_Escape);
+  QTest::keyClick(&calculator, Qt::Key_C);
   EXPECT_EQ(Readout(), "0.");
   QTest::keyClicks(&calculator, "-5*2=");
   EXPECT_EQ(Readout(), "-10");

@@ -26,6 +26,7 @@
 #include "widgets/twips.h"
 #include "workspace/mdiform1.h"
 #include "workspace/situate.h"
+#include "widgets/mnemonics.h"
 
 namespace lumetra {
 namespace {
@@ -243,14 +244,14 @@ TEST_F(SpreadTest, CopyPasteAndCleanWorkOnTheSelectedBlock) {
 
 TEST_F(SpreadTest, MenusShowInTheFrameAndTheWindowOpensOnceAndAfresh) {
   QStringList titles;
-  for (QAction* menu : frame.menuBar()->actions()) titles << menu->text();
+  for (QAction* menu : frame.menuBar()->actions()) titles << WithoutMnemonic(menu->text());
   EXPECT_EQ(titles, (QStringList{"Program", "Edit", "Help"}));
   QStringList help;
-  for (QAction* item : Find<QMenu>("MenuHelp")->actions()) help << item->text();
+  for (QAction* item : Find<QMenu>("MenuHelp")->actions()) help << WithoutMnemonic(item->text());
   EXPECT_EQ(help, (QStringList{"How to Use ", "", "How to Use Generic Template", "How to Use Working Spreadsheet",
                                "How to Use On-line Z-Table", "On-lin Label Library"}));
   QStringList edit;
-  for (QAction* item : Find<QMenu>("MenuEdit")->actions()) edit << item->text();
+  for (QAction* item : Find<QMenu>("MenuEdit")->actions()) edit << WithoutMnemonic(item->text());
   EXPECT_EQ(edit, (QStringList{"Save", "Paste", "", "Clean All"}));
 
   grid->SetCellText(1, A, "5");

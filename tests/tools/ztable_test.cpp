@@ -18,6 +18,7 @@
 #include "tests/support/fake_ports.h"
 #include "tests/support/window_places.h"
 #include "workspace/mdiform1.h"
+#include "widgets/mnemonics.h"
 
 namespace lumetra {
 namespace {
@@ -247,7 +248,7 @@ TEST(ZTableInFrame, OpensFromTheToolsMenuAndDoneUnloadsIt) {
     EXPECT_FALSE(window->geometry().intersects(InClientArea(*control, *frame.Area()))) << name;
   }
   QStringList menus;
-  for (QAction* menu : frame.menuBar()->actions()) menus << menu->text();
+  for (QAction* menu : frame.menuBar()->actions()) menus << WithoutMnemonic(menu->text());
   EXPECT_EQ(menus, (QStringList{"Program", "Edit", "Help"}));
 
   table->findChild<QAction*>("ItemTemplate")->trigger();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +10,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -24,8 +26,10 @@
 #include "tests/support/fake_ports.h"
 #include "tests/support/named_controls.h"
 #include "tutor/evaluation.h"
+#include "widgets/accessible_text.h"
 #include "widgets/drag_label.h"
 #include "workspace/mdiform1.h"
+#include "widgets/mnemonics.h"
 
 namespace lumetra {
 namespace {
@@ -82,7 +86,7 @@ TEST_F(GenericTest, OpensInTheFrameWithItsMenus) {
   EXPECT_EQ(generic->windowTitle(), "Generic Template for Problem Solving");
   EXPECT_NE(frame.findChild<QWidget*>("Situate"), nullptr);
   QStringList titles;
-  for (QAction* menu : frame.menuBar()->actions()) titles << menu->text();
+  for (QAction* menu : frame.menuBar()->actions()) titles << WithoutMnemonic(menu->text());
   EXPECT_EQ(titles,
             (QStringList{"Program", "Problem", "Edit", "Tutor", "Tools", "System", "Help"}));
 }
@@ -127,7 +131,7 @@ TEST_F(GenericTest, MenusHoldEveryItemAndSeparatorInOrder) {
   for (const auto& [menuName, items] : expected) {
     QStringList shown;
     for (QAction* action : Control<QMenu>(menuName)->actions()) {
-      shown << action->objectName() + " " + (action->isSeparator() ? "-" : action->text());
+      shown << action->objectName() + " " + (action->isSeparator() ? "-" : WithoutMnemonic(action->text()));
     }
     EXPECT_EQ(shown, items) << menuName.toStdString();
   }
@@ -389,14 +393,15 @@ TEST_F(GenericTest, TabFollowsTheRowsOfEachColumnInTurn) {
 void ChooseFromTopicList(QWidget* caption, QKeyCombination key, int index) {
   bool listed = false;
   QTimer::singleShot(0, caption, [&] {
-    auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    auto* list = qobject_cast<QListWidget*>(QApplication::focusWidget());
     ASSERT_NE(list, nullptr);
-    listed = list->objectName() == "TopicList" && list->actions().size() == 18;
+    // The list opens on its first topic.
+    listed = list->objectName() == "TopicList" && list->count() == 18 && list->currentRow() == 0;
     if (index < 0) {
       QTest::keyClick(list, Qt::Key_Escape);
       return;
     }
-    for (int i = 0; i <= index; ++i) QTest::keyClick(list, Qt::Key_Down);
+    for (int i = 0; i < index; ++i) QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
   });
   QTest::keyClick(caption, key.key(), key.keyboardModifiers());
@@ -467,6 +472,99 @@ TEST_F(GenericTest, TheTemplateCanBeFilledAndCheckedByKeyboard) {
   ASSERT_EQ(focused(), Control<QPushButton>("CueCmd"));
   QTest::keyClick(focused(), Qt::Key_Space);
   EXPECT_EQ(response.shown.size(), 1u);
+}
+
+// A screen reader reads a row by its place and topic, and its value box as that row's value,
+// whichever way the topic came or went.
+TEST_F(GenericTest, RowsAreReadByTheirPlaceAndTopic) {
+  Open();
+  generic->DropOnGiven(0, "mean");
+  generic->DropOnSubgoal(1, "z-score");
+  generic->DropOnGoal("percent-above");
+  Drop(Caption("GivenLbl_2"), " sd2");
+  QTest::mouseDClick(Caption("SubgoalLbl_1"), Qt::LeftButton);
+  const std::pair<const char*, const char*> read[] = {
+      {"GivenLbl_0", "Given 1: mean"},           {"GivenText_0", "Given 1: mean, value"},
+      {"GivenLbl_2", "Given 3: sd2"},            {"SubgoalLbl_1", "Subgoal 2: empty"},
+      {"SubgoalText_1", "Subgoal 2: empty, value"}, {"FQLbl", "Final goal: percent-above"},
+      {"AnswerText", "Final goal: percent-above, answer"}, {"SubgoalLbl_8", "Subgoal 9: empty"},
+  };
+  for (const auto& [control, words] : read) {
+    EXPECT_EQ(AccessibleNameOf(Control<QWidget>(control)), words) << control;
+  }
+}
+
+// Type-ahead in the topic list: a letter goes to the next topic that starts with it, as in a list
+// box, and Enter takes the highlighted one.
+TEST_F(GenericTest, TheTopicListTakesTypeAhead) {
+  Open();
+  frame.show();
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  struct Case {
+    const char* Typed;
+    const char* Expected;
+  };
+  for (const Case& test : {Case{"s", "sd"}, Case{"sc", "score"}, Case{"p", "percent-below"}, Case{"t", "t-score"}}) {
+    SCOPED_TRACE(test.Typed);
+    QLabel* caption = Caption("GivenLbl_4");
+    caption->setFocus(Qt::TabFocusReason);
+    QTimer::singleShot(0, caption, [&] {
+      QWidget* list = QApplication::focusWidget();
+      ASSERT_NE(list, nullptr);
+      ASSERT_EQ(list->objectName(), "TopicList");
+      // In the accessibility tree: named, with its topics as children, inside the frame's window.
+      QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
+      EXPECT_EQ(read->text(QAccessible::Name), "Topics of the palette");
+      EXPECT_EQ(read->childCount(), 18);
+      QAccessibleInterface* up = read;
+      while (up != nullptr && up->object() != &frame) up = up->parent();
+      EXPECT_NE(up, nullptr);
+      for (const char* key = test.Typed; *key != '\0'; ++key) QTest::keyClick(list, *key);
+      QTest::keyClick(list, Qt::Key_Return);
+    });
+    QTest::keyClick(caption, Qt::Key_Space);
+    EXPECT_EQ(caption->text().trimmed(), test.Expected);
+    caption->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(caption->window()));
+  }
+}
+
+// An Enter pressed right after Space reaches the list that Space opened, through the window as the
+// keyboard sends it, and takes the highlighted first topic; the list does not stay open.
+TEST_F(GenericTest, AQuickEnterAfterSpaceChoosesTheFirstTopic) {
+  Open();
+  frame.show();
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  QLabel* caption = Caption("SubgoalLbl_3");
+  caption->setFocus(Qt::TabFocusReason);
+  bool stillOpen = false;
+  QTimer::singleShot(0, caption, [&] { QTest::keyClick(frame.windowHandle(), Qt::Key_Return); });
+  QTimer::singleShot(200, caption, [&] {
+    auto* list = frame.findChild<QWidget*>("TopicList");
+    if (list != nullptr && list->isVisible()) {
+      stillOpen = true;
+      list->hide();
+    }
+  });
+  QTest::keyClick(frame.windowHandle(), Qt::Key_Space);
+  EXPECT_FALSE(stillOpen);
+  EXPECT_EQ(caption->text(), "mean");
+  EXPECT_EQ(frame.findChild<QWidget*>("TopicList"), nullptr);
+}
+
+// Enter on a focused Guide or Done checks the work, as a click does.
+TEST_F(GenericTest, EnterOnAFocusedGuideOrDoneChecksTheWork) {
+  Open();
+  frame.show();
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  for (const char* button : {"CueCmd", "DoneCmd"}) {
+    Control<QPushButton>(button)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(frame.windowHandle(), Qt::Key_Return);
+  }
+  EXPECT_EQ(response.shown.size(), 2u);
 }
 
 TEST_F(GenericTest, DropsOnRowsAndOutOfRangeRows) {

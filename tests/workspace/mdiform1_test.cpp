@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "widgets/child_menus.h"
+#include "widgets/mnemonics.h"
 
 namespace lumetra {
 namespace {
@@ -22,7 +23,7 @@ class MenuChild : public QWidget, public ChildMenus {
 
 QStringList MenuTitles(const MDIForm1& frame) {
   QStringList titles;
-  for (QAction* action : frame.menuBar()->actions()) titles << action->text();
+  for (QAction* action : frame.menuBar()->actions()) titles << WithoutMnemonic(action->text());
   return titles;
 }
 

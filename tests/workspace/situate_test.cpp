@@ -21,6 +21,7 @@
 #include "widgets/drag_label.h"
 #include "widgets/twips.h"
 #include "workspace/mdiform1.h"
+#include "widgets/mnemonics.h"
 
 namespace lumetra {
 namespace {
@@ -161,8 +162,8 @@ TEST_F(SituateTest, MenusOpenTheProgramsWindows) {
   QStringList menus;
   for (QMenu* menu : situate->Menus()) {
     QStringList items;
-    for (QAction* action : menu->actions()) items << (action->isSeparator() ? "-" : action->text());
-    menus << menu->title() + ": " + items.join(" | ");
+    for (QAction* action : menu->actions()) items << (action->isSeparator() ? "-" : WithoutMnemonic(action->text()));
+    menus << WithoutMnemonic(menu->title()) + ": " + items.join(" | ");
   }
   EXPECT_EQ(menus, (QStringList{"Program: Template | Text Size | - | Exit",
                                 "Help: How to Use Generic Template | How to Use Working Spreadsheet | "
