@@ -379,7 +379,9 @@ TEST(EvaluateWorkspace, RightAndWrongValuesOfTheMendedProblems) {
     const int state = isGoal ? s.state.Workspace[0].State : s.state.Workspace[10].State;
     EXPECT_EQ(state, isGoal ? (c.right ? Goal_Value_Right : Goal_Value_Wrong)
                             : (c.right ? Subgoal_Value_Right : Subgoal_Value_Wrong));
-    if (c.right) EXPECT_EQ(MisconceptionHint(s.state, c.topic, c.typed), "");
+    if (c.right) {
+      EXPECT_EQ(MisconceptionHint(s.state, c.topic, c.typed), "");
+    }
   }
 }
 
