@@ -4,7 +4,8 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 
-.PHONY: run test bench package screenshots accessibility-check deps build-release build-test build-bench clean
+.PHONY: run test soak bench package screenshots accessibility-check deps build-release build-test \
+        build-bench clean
 
 deps:
 	@bash scripts/install-deps
@@ -22,6 +23,10 @@ build-test: deps
 
 test: build-test
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The no-growth window test twenty times in a row, outside the suite so that it stays quick.
+soak: build-test
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ./tests/app_tests --gtest_filter='NoGrowthRounds.*' --gtest_repeat=20
 
 # A Debian package of the release build, in build/release.
 package: build-release

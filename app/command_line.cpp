@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "app/set_teacher_password.h"
+#include "core/system_reason.h"
 #include "core/user_record.h"
 #include "widgets/text_size.h"
 
@@ -174,8 +175,10 @@ QString UserDataFolder(QString& why) {
   std::error_code error;
   std::filesystem::create_directories(LocalPath(folder), error);
   if (error || !QFileInfo(folder).isDir()) {
+    const std::string reason =
+        error ? SystemReason(error.value()) : "a file of that name is in the way";
     why = QString("The data folder %1 could not be made: %2.")
-              .arg(folder, QString::fromStdString(error ? error.message() : "a file of that name is in the way"));
+              .arg(folder, QString::fromStdString(reason));
     return {};
   }
   return folder;

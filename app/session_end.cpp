@@ -24,6 +24,7 @@ constexpr std::array<int, 3> kSignals = {SIGTERM, SIGHUP, SIGINT};
 // The pipe from the signal handler to the event loop: read end, write end.
 int signalPipe[2] = {-1, -1};
 std::array<struct sigaction, kSignals.size()> previousActions{};
+std::array<bool, kSignals.size()> watched{};
 
 // Only what is safe in a signal handler: one write, errno kept.
 void OnSignal(int number) {
@@ -52,15 +53,20 @@ SessionEnd::SessionEnd(TutorState& state, QObject* parent) : QObject(parent), st
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
+  // A signal that was ignored when the program started (nohup, a shell's background job) stays
+  // ignored: whoever started the run asked for it to go on.
   for (std::size_t i = 0; i < kSignals.size(); ++i) {
-    ::sigaction(kSignals[i], &action, &previousActions[i]);
+    watched[i] = ::sigaction(kSignals[i], nullptr, &previousActions[i]) == 0 &&
+                 previousActions[i].sa_handler != SIG_IGN &&
+                 ::sigaction(kSignals[i], &action, nullptr) == 0;
   }
 }
 
 SessionEnd::~SessionEnd() {
   if (notifier_ == nullptr) return;
   for (std::size_t i = 0; i < kSignals.size(); ++i) {
-    ::sigaction(kSignals[i], &previousActions[i], nullptr);
+    if (watched[i]) ::sigaction(kSignals[i], &previousActions[i], nullptr);
+    watched[i] = false;
   }
   delete notifier_;
   for (int& end : signalPipe) {

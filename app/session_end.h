@@ -13,8 +13,9 @@ struct TutorState;
 // with 128 plus the signal's number, and whenever the run ends, and when the session manager asks
 // the program to save, the user's record is saved as Exit saves it. Nothing can be asked then, so
 // a failure is told on the standard error. The signal handler itself only writes the signal's
-// number into a pipe, which the event loop reads. One at a time; it restores the signals'
-// previous handling when it goes.
+// number into a pipe, which the event loop reads. A signal that was ignored when it came stays
+// ignored (`nohup lumetra &`). One at a time; it restores the signals' previous handling when it
+// goes.
 class SessionEnd : public QObject {
   Q_OBJECT
 

@@ -4,6 +4,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <csignal>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -15,22 +18,65 @@ namespace lumetra {
 
 namespace {
 
-// Turns the terminal's echo off for its lifetime.
+// The terminal as it was before the echo went off, for a signal that ends the prompt.
+termios savedTerminal{};
+
+// The signals that end a prompt with the terminal put back first, and what they did before.
+constexpr std::array<int, 4> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+std::array<struct sigaction, kEndingSignals.size()> previousEnding{};
+std::array<bool, kEndingSignals.size()> endingWatched{};
+
+// Only what is safe in a signal handler: the terminal back as it was, the signal's previous
+// handling back, and the signal again, delivered as soon as this handler returns.
+void RestoreTerminalAndEnd(int signal) {
+  const int saved = errno;
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+    if (kEndingSignals[i] == signal) ::sigaction(signal, &previousEnding[i], nullptr);
+  }
+  ::raise(signal);
+  errno = saved;
+}
+
+// Turns the terminal's echo off for its lifetime; a signal that ends the program meanwhile puts
+// the terminal back first. Signals that were ignored stay ignored.
 class HiddenTyping {
  public:
   explicit HiddenTyping(bool hide) {
     if (!hide || ::tcgetattr(STDIN_FILENO, &saved_) != 0) return;
+    savedTerminal = saved_;
+    WatchEndingSignals();
     termios quiet = saved_;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     active_ = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
+    if (!active_) StopWatching();
   }
   ~HiddenTyping() {
-    if (active_) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
+    if (!active_) return;
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
+    StopWatching();
   }
   HiddenTyping(const HiddenTyping&) = delete;
   HiddenTyping& operator=(const HiddenTyping&) = delete;
 
  private:
+  static void WatchEndingSignals() {
+    struct sigaction action {};
+    action.sa_handler = RestoreTerminalAndEnd;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+      endingWatched[i] = ::sigaction(kEndingSignals[i], nullptr, &previousEnding[i]) == 0 &&
+                         previousEnding[i].sa_handler != SIG_IGN &&
+                         ::sigaction(kEndingSignals[i], &action, nullptr) == 0;
+    }
+  }
+  static void StopWatching() {
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+      if (endingWatched[i]) ::sigaction(kEndingSignals[i], &previousEnding[i], nullptr);
+      endingWatched[i] = false;
+    }
+  }
+
   termios saved_{};
   bool active_ = false;
 };

@@ -13,8 +13,10 @@
 #include <optional>
 
 #include "core/problem_check.h"
+#include "core/system_reason.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"
+#include "core/utf8.h"
 
 namespace lumetra {
 
@@ -96,26 +98,10 @@ std::optional<std::string> Unescaped(std::string_view line) {
 
 // Whether a line is UTF-8 text without control characters (those are written escaped).
 bool IsTextLine(std::string_view line) {
-  std::size_t i = 0;
-  while (i < line.size()) {
-    const auto lead = static_cast<unsigned char>(line[i]);
-    if (lead < 0x20 || lead == 0x7F) return false;
-    std::size_t length = 1;
-    char32_t code = lead, smallest = 0;
-    if (lead >= 0xF0 && lead <= 0xF4) length = 4, code = lead & 0x07, smallest = 0x10000;
-    else if (lead >= 0xE0 && lead < 0xF0) length = 3, code = lead & 0x0F, smallest = 0x800;
-    else if (lead >= 0xC2 && lead < 0xE0) length = 2, code = lead & 0x1F, smallest = 0x80;
-    else if (lead >= 0x80) return false;
-    if (i + length > line.size()) return false;
-    for (std::size_t k = i + 1; k < i + length; ++k) {
-      const auto byte = static_cast<unsigned char>(line[k]);
-      if ((byte & 0xC0) != 0x80) return false;
-      code = (code << 6) | (byte & 0x3F);
-    }
-    if (length > 1 && (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))) {
-      return false;
-    }
-    i += length;
+  char32_t code = 0;
+  for (std::size_t i = 0, length = 0; i < line.size(); i += length) {
+    length = DecodeUtf8(line, i, code);
+    if (length == 0 || code < 0x20 || code == 0x7F) return false;
   }
   return true;
 }
@@ -217,7 +203,7 @@ bool WriteAll(int fd, std::string_view text) {
 }
 
 std::string SystemError(const char* what) {
-  return std::string(what) + ": " + std::strerror(errno) + ".";
+  return std::string(what) + ": " + SystemReason() + ".";
 }
 
 // Makes a rename in the folder last across a crash.

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "core/shared_state.h"
+#include "core/system_reason.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
+#include "core/utf8.h"
 
 namespace lumetra {
 
@@ -25,63 +27,10 @@ namespace {
 
 // --- Names: UTF-8 and Latin-1 ------------------------------------------------------------------
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Length of the UTF-8 sequence at text[i], with its code point; 0 when the bytes there are not
-// valid UTF-8 (bad lead byte, missing continuation, overlong form, surrogate, beyond U+10FFFF).
-std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& code) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  std::size_t length = 0;
-  char32_t smallest = 0;
-  if (lead < 0x80) {
-    code = lead;
-    return 1;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2, code = lead & 0x1F, smallest = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, code = lead & 0x0F, smallest = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, code = lead & 0x07, smallest = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  for (std::size_t k = i + 1; k < i + length; ++k) {
-    if (!IsContinuation(byte(k))) return 0;
-    code = (code << 6) | (byte(k) & 0x3F);
-  }
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  if (code < smallest || code > 0x10FFFF || surrogate) return 0;
-  return length;
-}
-
-void AppendUtf8(std::string& text, char32_t code) {
-  const auto add = [&](char32_t bits) { text += static_cast<char>(bits); };
-  if (code < 0x80) {
-    add(code);
-  } else if (code < 0x800) {
-    add(0xC0 | (code >> 6)), add(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    add(0xE0 | (code >> 12)), add(0x80 | ((code >> 6) & 0x3F)), add(0x80 | (code & 0x3F));
-  } else {
-    add(0xF0 | (code >> 18)), add(0x80 | ((code >> 12) & 0x3F));
-    add(0x80 | ((code >> 6) & 0x3F)), add(0x80 | (code & 0x3F));
-  }
-}
-
 // Length of the character at text[i]: its UTF-8 sequence, or 1 for a byte that begins none.
 std::size_t CharacterLength(std::string_view text, std::size_t i) {
   char32_t code = 0;
   return std::max<std::size_t>(DecodeUtf8(text, i, code), 1);
-}
-
-bool IsUtf8(std::string_view text) {
-  char32_t code = 0;
-  for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
-    if ((length = DecodeUtf8(text, i, code)) == 0) return false;
-  }
-  return true;
 }
 
 // The text in UTF-8: its UTF-8 sequences as they are, every other byte read as Latin-1.
@@ -197,21 +146,21 @@ bool WriteAt(int fd, const unsigned char* data, std::size_t size, off_t offset) 
   return true;
 }
 
-std::string SystemReason() { return std::error_code(errno, std::generic_category()).message(); }
-
-// One open-to-close of the record file, created empty when missing, under an advisory lock
-// (shared for reading, exclusive for writing) so that two running copies never interleave. It
+// One open-to-close of the record file under an advisory lock (shared for reading, exclusive for
+// writing) so that two running copies never interleave. A missing file is created empty, except
+// by a read that only lists the records (the teacher's windows), for which it holds none. It
 // remembers the first step that failed and why, so that the caller reports the failure once.
 class RecordFile {
  public:
-  enum class Access { Read, Write };
+  enum class Access { List, Read, Write };
 
   RecordFile(const std::string& path, Access access) : path_(path) {
     const int mode = access == Access::Write ? O_RDWR : O_RDONLY;
+    const int create = access == Access::List ? 0 : O_CREAT;
     // Opening never waits: a FIFO or a device of that name is refused below instead.
-    fd_ = ::open(path.c_str(), mode | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    fd_ = ::open(path.c_str(), mode | create | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     if (fd_ < 0) {
-      Fail();
+      if (!(access == Access::List && errno == ENOENT)) Fail();
       return;
     }
     if (!Size()) {
@@ -345,9 +294,9 @@ void ShowFileError(UserDialogs& dialogs) {
 
 // Counts the whole records of the file and reads them in order, handing each with its number to
 // visit until visit returns false. False when a step failed.
-bool ScanRecords(const std::string& path, int& count,
+bool ScanRecords(const std::string& path, RecordFile::Access access, int& count,
                  const std::function<bool(int, const UserRecord&)>& visit) {
-  RecordFile file(path, RecordFile::Access::Read);
+  RecordFile file(path, access);
   count = file.CountRecords().value_or(0);
   file.ReadEach(1, count, visit);
   file.Close();
@@ -433,7 +382,7 @@ bool HoldsName(const UserRecord& record, std::string_view name) {
 bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path) {
   bool found = false;
   const StoredName name(state.UserName);
-  const bool ok = ScanRecords(path, state.RecordCount, [&](int n, const UserRecord& record) {
+  const bool ok = ScanRecords(path, RecordFile::Access::Read, state.RecordCount, [&](int n, const UserRecord& record) {
     // When no record matches, the user's record is left holding the last one read.
     if (!name.HeldBy(record)) {
       if (n == state.RecordCount) state.UserRec = record;
@@ -503,7 +452,7 @@ bool IsRecordFile(const TutorState& state, const std::string& path) {
 std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string& path) {
   std::vector<UserRecord> records;
   int count = 0;
-  const bool ok = ScanRecords(path, count, [&](int, const UserRecord& record) {
+  const bool ok = ScanRecords(path, RecordFile::Access::List, count, [&](int, const UserRecord& record) {
     records.push_back(record);
     return true;
   });

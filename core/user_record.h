@@ -79,7 +79,7 @@ struct FileOutcome {
   std::string Reason;  // what went wrong, as the system says it
 };
 
-// Every procedure below opens the file (creating it empty when missing) without ever waiting on
+// Every procedure below opens the file (creating it empty when missing, but for ReadUserRecords) without ever waiting on
 // something that is not a plain file (such a file is an error), holds an advisory lock until it
 // closes it, and shows "File Error" (title "User Record") on any failing step, going on with what
 // the failure leaves possible. Only whole 52-byte records are read; a trailing fragment of a
@@ -109,8 +109,8 @@ void SaveUserRecord(TutorState& state, UserDialogs& dialogs);
 // is ever written over it: the same place once symbolic links are followed, also while neither
 // file exists yet, or the same file on the disk under another name (a hard link).
 bool IsRecordFile(const TutorState& state, const std::string& path);
-// All records of the file in file order, for the users' report.
-std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs,
-                                        const std::string& path = UserRecordFile);
+// All records of the file in file order, for the teacher's windows (pass the state's RecordPath,
+// the file the run uses). A missing file holds no records and is not created.
+std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string& path);
 
 }  // namespace lumetra

@@ -14,6 +14,7 @@
 #include "tutor/exercises.h"
 #include "widgets/fit_label.h"
 #include "widgets/program_windows.h"
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
 
@@ -26,8 +27,6 @@ constexpr int GridWidth = 1455;
 constexpr int ValueLeft = 5040;
 // The furthest left a long quantity name may reach: just past the grid and the scratch paper.
 constexpr int NameLeftmost = 2760;
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left) {
   auto* button = new QPushButton(caption, parent);

@@ -23,6 +23,7 @@
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "widgets/program_art.h"
+#include "widgets/program_settings.h"
 #include "widgets/text_size.h"
 #include "widgets/twips.h"
 #include "workspace/generic.h"
@@ -169,6 +170,8 @@ int main(int argc, char** argv) {
   QTemporaryDir records;
   QSettings::setDefaultFormat(QSettings::IniFormat);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, records.path());
+  ProgramSettings::SetSystemFolder(records.path());
+  qunsetenv("XDG_CONFIG_DIRS");
   TutorState state;
   state.RecordPath = QDir(records.path()).filePath("s_rec1.dat").toStdString();
   WindowHub windows(state);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "core/tutor_state.h"
 #include "core/user_record.h"
 #include "teacher/class_export.h"
 #include "widgets/program_windows.h"
@@ -113,7 +114,8 @@ void ClassView::BuildTable() {
 }
 
 void ClassView::Load() {
-  const std::vector<UserRecord> records = ReadUserRecords(windows_.Dialogs());
+  const std::vector<UserRecord> records =
+      ReadUserRecords(windows_.Dialogs(), windows_.State().RecordPath);
   ClassTable->setRowCount(static_cast<int>(records.size()));
   for (int row = 0; row < ClassTable->rowCount(); ++row) {
     const UserRecord& record = records[row];

@@ -77,14 +77,15 @@ void Report::Load() {
   const TutorState& state = windows_.State();
   ShowSignIn(state, PInfoText);
   ShowStatuses(state.UserRec);
-  for (const UserRecord& record : ReadUserRecords(windows_.Dialogs())) {
+  for (const UserRecord& record : ReadUserRecords(windows_.Dialogs(), state.RecordPath)) {
     StudentList->addItem(Text(RecordName(record)));
   }
 }
 
 void Report::StudentClicked(const QString& name) {
   const std::string wanted = Trim(name.toStdString());
-  for (const UserRecord& record : ReadUserRecords(windows_.Dialogs())) {
+  const std::string& file = windows_.State().RecordPath;
+  for (const UserRecord& record : ReadUserRecords(windows_.Dialogs(), file)) {
     if (!HoldsName(record, wanted)) continue;
     ShowInfoText(PInfoText[0], Text(RecordName(record)));
     ShowInfoText(PInfoText[3], QString::fromLatin1(record.StartDate.Trimmed()));  // as the file holds it

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include "widgets/qt_text.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -36,8 +38,5 @@ void MakeInfoRows(QWidget* frame, const std::array<const char*, 4>& labels, int 
                   int boxWidth, QLabel** rowLabels, std::array<QLineEdit*, 4>& boxes);
 // The signed-in user in those rows: name, mode as a number, course answer, today's date.
 void ShowSignIn(const TutorState& state, const std::array<QLineEdit*, 4>& boxes);
-
-// Text of the shared state (UTF-8) for a control.
-inline QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace lumetra

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/shared_state.h"
@@ -122,11 +123,25 @@ Overrides UndividedDeviation(const TutorState& state, const std::string&) {
   return slip;
 }
 
+// A comma between digits, in a box without a point: a decimal comma, which reads as the digits
+// before it.
+bool DecimalComma(std::string_view typed) {
+  if (typed.find('.') != std::string_view::npos) return false;
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = 1; i + 1 < typed.size(); ++i) {
+    if (typed[i] == ',' && digit(typed[i - 1]) && digit(typed[i + 1])) return true;
+  }
+  return false;
+}
+
 struct SlipRow {
   std::string_view Topics;  // the topics the slip is looked for in, blank-separated; "" for all
   Overrides (*Slip)(const TutorState& state, const std::string& topic);
-  // {topic} is the student's topic, {value} the student's value, {proportion} that value / 100.
+  // {topic} is the student's topic, {value} the student's value, {proportion} that value / 100,
+  // {typed} the box text, {point} that text with its decimal commas as points.
   std::string_view Hint;
+  // A slip seen in the box text itself rather than in its value (no Slip then).
+  bool (*Typed)(std::string_view typed) = nullptr;
 };
 
 constexpr std::string_view kPercentages =
@@ -134,7 +149,8 @@ constexpr std::string_view kPercentages =
 
 // The known slips, in the order they are tried; the first that gives the student's value wins.
 // Each hint names the topic and stays short enough for one line of the explanation list.
-constexpr std::array<SlipRow, 13> kSlips = {{
+constexpr std::array<SlipRow, 14> kSlips = {{
+    {"", nullptr, "Hint: write decimals with a point: {point}, not {typed}.", DecimalComma},
     {"percent-above percent-above2", OtherTail, "Hint: your {topic} is the area below, not above."},
     {"percent-below percent-below2", OtherTail, "Hint: your {topic} is the area above, not below."},
     {"percent-between", OtherTail, "Hint: your {topic} is the area outside, not between."},
@@ -229,17 +245,37 @@ class Rework {
   SilentDialogs dialogs_;
 };
 
-void ReplaceAll(std::string& text, std::string_view key, const std::string& by) {
-  for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + by.size())) {
-    text.replace(at, key.size(), by);
+// The text with each comma between digits written as a point.
+std::string WithPoints(std::string text) {
+  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] == ',' && DecimalComma(text.substr(i - 1, 3))) text[i] = '.';
   }
+  return text;
 }
 
-std::string HintLine(std::string_view hint, const std::string& topic, double value) {
-  std::string line(hint);
-  ReplaceAll(line, "{topic}", topic);
-  ReplaceAll(line, "{value}", Trim(Str(ToSingle(value))));
-  ReplaceAll(line, "{proportion}", Trim(Str(ToSingle(value / 100))));
+// The hint with each placeholder filled in, in one pass, so that nothing filled in (the student's
+// own text among it) is read as a placeholder again.
+std::string HintLine(std::string_view hint, const std::string& topic, std::string_view typed) {
+  const double value = Val(typed);
+  const std::array<std::pair<std::string_view, std::string>, 5> fills = {{
+      {"{topic}", topic},
+      {"{value}", Trim(Str(ToSingle(value)))},
+      {"{proportion}", Trim(Str(ToSingle(value / 100)))},
+      {"{point}", WithPoints(Trim(typed))},
+      {"{typed}", Trim(typed)},
+  }};
+  std::string line;
+  while (!hint.empty()) {
+    const auto fill = std::find_if(fills.begin(), fills.end(),
+                                   [&](const auto& each) { return hint.starts_with(each.first); });
+    if (fill == fills.end()) {
+      line += hint.front();
+      hint.remove_prefix(1);
+    } else {
+      line += fill->second;
+      hint.remove_prefix(fill->first.size());
+    }
+  }
   return line;
 }
 
@@ -252,11 +288,13 @@ std::string MisconceptionHint(TutorState& state, std::string_view topic, std::st
   Rework rework(state);
   for (const SlipRow& row : kSlips) {
     if (!ListsTopic(row.Topics, name)) continue;
+    if (row.Typed != nullptr) {
+      if (row.Typed(typed)) return HintLine(row.Hint, name, typed);
+      continue;
+    }
     const Overrides slip = row.Slip(state, name);
     if (slip.empty()) continue;
-    if (Matches(rework.Value(name, slip), typed)) {
-      return HintLine(row.Hint, name, Val(typed));
-    }
+    if (Matches(rework.Value(name, slip), typed)) return HintLine(row.Hint, name, typed);
   }
   return {};
 }

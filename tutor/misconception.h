@@ -11,10 +11,10 @@ struct TutorState;
 // again from the problem's givens under each slip it knows (the other tail, the sign of z, mean
 // and sd swapped, the variance for the sd, n - 1, a whole-number percentage, the z-score as the
 // answer, an undivided deviation) through the z-table and returns the hint line of the first slip
-// whose value the typed text matches as it would a right one (SameValue). Empty when the value
-// is right, when the solution has no entry for the topic, or when no slip gives the value. The
-// reworking happens in the state's own solution table, which is as it was when the hint is
-// returned.
+// whose value the typed text matches as it would a right one (SameValue); a decimal comma in the
+// text ("1,64", read as 1) is named before any of them. Empty when the value is right, when the
+// solution has no entry for the topic, or when no slip gives the value. The reworking happens in
+// the state's own solution table, which is as it was when the hint is returned.
 std::string MisconceptionHint(TutorState& state, std::string_view topic, std::string_view typed);
 
 }  // namespace lumetra

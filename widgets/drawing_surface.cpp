@@ -82,29 +82,74 @@ QRectF DrawingSurface::PixelBox(double x1, double y1, double x2, double y2) cons
   return {left, top, right - left + 1.0, bottom - top + 1.0};
 }
 
-template <typename Draw>
-void DrawingSurface::Paint(Draw draw) {
+void DrawingSurface::Apply(QPainter& painter, const Drawn& figure) {
+  painter.setCompositionMode(figure.Mode == DrawMode::NotXorPen
+                                 ? QPainter::RasterOp_NotSourceXorDestination
+                                 : QPainter::CompositionMode_SourceOver);
+  figure.Draw(painter);
+}
+
+// Draws into the image and remembers the figure. A demonstration that draws on for long without
+// clearing is not remembered past a limit; its picture is then scaled to a new ratio instead.
+void DrawingSurface::Paint(std::function<void(QPainter&)> draw) {
+  constexpr std::size_t kMostRemembered = 20000;
+  Drawn figure{drawMode_, std::move(draw)};
   QPainter painter(&image_);
-  if (drawMode_ == DrawMode::NotXorPen) {
-    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-  }
-  draw(painter);
+  Apply(painter, figure);
   painter.end();
+  if (drawnComplete_ && drawn_.size() < kMostRemembered) {
+    drawn_.push_back(std::move(figure));
+  } else {
+    drawnComplete_ = false;
+    drawn_.clear();
+  }
   update();
 }
 
 void DrawingSurface::Clear() {
   image_.fill(backColor_);
+  drawn_.clear();
+  drawnComplete_ = true;
   currentX_ = 0.0;
   currentY_ = 0.0;
   update();
 }
 
+// On a screen of another device pixel ratio the picture is drawn again at that ratio, so it stays
+// sharp: the figures since the last Clear, or the old picture scaled when they were too many.
+void DrawingSurface::FollowPixelRatio() {
+  const qreal ratio = devicePixelRatioF();
+  if (qFuzzyCompare(image_.devicePixelRatio(), ratio)) return;
+  const QImage old = image_;
+  image_ = QImage(QSize(std::max(1, width()), std::max(1, height())) * ratio,
+                  QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio);
+  image_.fill(backColor_);
+  QPainter painter(&image_);
+  if (drawnComplete_) {
+    for (const Drawn& figure : drawn_) Apply(painter, figure);
+  } else {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, std::max(1, width()), std::max(1, height())), old);
+  }
+  painter.end();
+  update();
+}
+
+bool DrawingSurface::event(QEvent* event) {
+  // Qt tells the widgets of a window that moved to another screen this way.
+  if (event->type() == QEvent::ScreenChangeInternal) FollowPixelRatio();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  if (event->type() == QEvent::DevicePixelRatioChange) FollowPixelRatio();
+#endif
+  return QWidget::event(event);
+}
+
 void DrawingSurface::Line(double x1, double y1, double x2, double y2) {
-  Paint([&](QPainter& painter) {
-    painter.setPen(QPen(foreColor_, 1.0));
-    const QPointF a = ToPixels(x1, y1);
-    const QPointF b = ToPixels(x2, y2);
+  const QPointF a = ToPixels(x1, y1);
+  const QPointF b = ToPixels(x2, y2);
+  Paint([a, b, pen = foreColor_](QPainter& painter) {
+    painter.setPen(QPen(pen, 1.0));
     painter.drawLine(QPointF(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5),
                      QPointF(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5));
   });
@@ -113,14 +158,13 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2) {
 
 void DrawingSurface::Box(double x1, double y1, double x2, double y2) {
   const QRectF box = PixelBox(x1, y1, x2, y2);
-  Paint([&](QPainter& painter) {
-    const QBrush brush = FillBrush(fillStyle_, fillColor_);
+  Paint([box, pen = foreColor_, brush = FillBrush(fillStyle_, fillColor_)](QPainter& painter) {
     if (brush.style() != Qt::NoBrush) {
       painter.setPen(Qt::NoPen);
       painter.setBrush(brush);
       painter.drawRect(box.adjusted(1, 1, -1, -1));
     }
-    painter.setPen(QPen(foreColor_, 1.0));
+    painter.setPen(QPen(pen, 1.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
   });
@@ -129,7 +173,7 @@ void DrawingSurface::Box(double x1, double y1, double x2, double y2) {
 
 void DrawingSurface::FilledBox(double x1, double y1, double x2, double y2, const QColor& colour) {
   const QRectF box = PixelBox(x1, y1, x2, y2);
-  Paint([&](QPainter& painter) {
+  Paint([box, colour](QPainter& painter) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawRect(box);
@@ -145,9 +189,10 @@ void DrawingSurface::Ellipse(double x, double y, double radius, double aspect) {
   const double reach = ToPixels(x + radius, y).x() - centre.x();
   const double rx = aspect > 1.0 ? reach / aspect : reach;
   const double ry = rx * aspect;
-  Paint([&](QPainter& painter) {
-    painter.setPen(QPen(foreColor_, 1.0));
-    painter.setBrush(FillBrush(fillStyle_, fillColor_));
+  Paint([centre, rx, ry, pen = foreColor_,
+         brush = FillBrush(fillStyle_, fillColor_)](QPainter& painter) {
+    painter.setPen(QPen(pen, 1.0));
+    painter.setBrush(brush);
     painter.drawEllipse(QPointF(std::floor(centre.x()) + 0.5, std::floor(centre.y()) + 0.5), rx, ry);
   });
   SetCurrentPosition(x, y);
@@ -156,10 +201,11 @@ void DrawingSurface::Ellipse(double x, double y, double radius, double aspect) {
 void DrawingSurface::Print(const QString& text) {
   const QFontMetricsF metrics(textFont_);
   const QPointF at = ToPixels(currentX_, currentY_);
-  Paint([&](QPainter& painter) {
-    painter.setPen(foreColor_);
-    painter.setFont(textFont_);
-    painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
+  Paint([baseline = QPointF(at.x(), at.y() + metrics.ascent()), text, pen = foreColor_,
+         font = textFont_](QPainter& painter) {
+    painter.setPen(pen);
+    painter.setFont(font);
+    painter.drawText(baseline, text);
   });
   const double unitsPerPixel = height() > 0 ? scaleHeight_ / height() : 0.0;
   SetCurrentPosition(0.0, currentY_ + metrics.height() * unitsPerPixel);
@@ -174,6 +220,7 @@ QColor DrawingSurface::ColourAt(double x, double y) const {
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* event) {
+  FollowPixelRatio();  // however the ratio changed, the picture is painted at the new one
   QPainter painter(this);
   painter.drawImage(event->rect(), image_,
                     QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),

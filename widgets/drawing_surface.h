@@ -5,12 +5,17 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <vector>
+
+class QPainter;
 
 namespace lumetra {
 
 // A picture box the lessons draw on. Everything drawn goes into a persistent image, so a window
 // that is covered and uncovered shows its picture again; the image is kept at the screen's
-// device pixel ratio, so it stays crisp on high-DPI screens.
+// device pixel ratio, so it stays crisp on high-DPI screens. What was drawn since the last Clear
+// is remembered, so that on a screen of another ratio the picture is drawn again at that ratio.
 //
 // Coordinates are in the surface's scale: twips of the inner area unless SetScale chose other
 // units; y grows downwards. Figures take the fore colour for their outline; boxes and ellipses
@@ -68,17 +73,27 @@ class DrawingSurface : public QWidget {
   void ResizeArea(const QSize& size);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // One figure as drawn, in the widget's own pixels, with the draw mode it was drawn in.
+  struct Drawn {
+    DrawMode Mode;
+    std::function<void(QPainter&)> Draw;
+  };
+
   QPointF ToPixels(double x, double y) const;
   QRectF PixelBox(double x1, double y1, double x2, double y2) const;
   void MakeImage();
-  template <typename Draw>
-  void Paint(Draw draw);
+  void Paint(std::function<void(QPainter&)> draw);
+  static void Apply(QPainter& painter, const Drawn& figure);
+  void FollowPixelRatio();
 
   QImage image_;
+  std::vector<Drawn> drawn_;  // since the last Clear; emptied when it grows too long
+  bool drawnComplete_ = true;
   bool customScale_ = false;
   double scaleWidth_ = 0.0;
   double scaleHeight_ = 0.0;

@@ -4,13 +4,11 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "widgets/qt_text.h"
+
 namespace lumetra {
 
 namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QMessageBox::Icon BoxIcon(DialogIcon icon) {
   switch (icon) {

@@ -1,12 +1,12 @@
 #include "widgets/problem_bank_setting.h"
 
 #include <QDir>
-#include <QSettings>
 
 #include "core/problem_file.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
 #include "tutor/solvable_problem.h"
+#include "widgets/program_settings.h"
 
 namespace lumetra {
 
@@ -14,18 +14,13 @@ namespace {
 
 constexpr const char* SettingKey = "ProblemFile";
 
-QSettings ProgramSettings() {
-  return QSettings(QSettings::defaultFormat(), QSettings::UserScope, "Lumetra", "Lumetra");
-}
-
 }  // namespace
 
-QString RememberedProblemFile() { return ProgramSettings().value(SettingKey).toString(); }
+QString RememberedProblemFile() { return ProgramSettings::Value(SettingKey).toString(); }
 
 void RememberProblemFile(const QString& path) {
-  QSettings settings = ProgramSettings();
-  if (path.isEmpty()) settings.remove(SettingKey);
-  else settings.setValue(SettingKey, path);
+  if (path.isEmpty()) ProgramSettings::Remove(SettingKey);
+  else ProgramSettings::Store(SettingKey, path);
 }
 
 void BuildProblemBank(TutorState& state, UserDialogs& dialogs) {

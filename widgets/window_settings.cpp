@@ -1,7 +1,6 @@
 #include "widgets/window_settings.h"
 
-#include <QSettings>
-
+#include "widgets/program_settings.h"
 #include "widgets/text_size.h"
 
 namespace lumetra {
@@ -12,33 +11,27 @@ constexpr const char* TextSizeKey = "Windows/TextSize";
 constexpr const char* FrameKey = "Windows/Frame";
 constexpr const char* MaximizedKey = "Windows/FrameMaximized";
 
-QSettings Settings() {
-  return QSettings(QSettings::defaultFormat(), QSettings::UserScope, "Lumetra", "Lumetra");
-}
-
 }  // namespace
 
 // A hand-edited value outside the steps' range is ignored.
 std::optional<double> RememberedTextScale() {
   bool ok = false;
-  const double factor = Settings().value(TextSizeKey).toDouble(&ok);
+  const double factor = ProgramSettings::Value(TextSizeKey).toDouble(&ok);
   if (!ok || !(factor >= SmallestTextScale && factor <= LargestTextScale)) return std::nullopt;
   return factor;
 }
 
-void RememberTextScale(double factor) { Settings().setValue(TextSizeKey, factor); }
+void RememberTextScale(double factor) { ProgramSettings::Store(TextSizeKey, factor); }
 
 std::optional<FrameGeometry> RememberedFrameGeometry() {
-  QSettings settings = Settings();
-  const QRect normal = settings.value(FrameKey).toRect();
+  const QRect normal = ProgramSettings::Value(FrameKey).toRect();
   if (!normal.isValid()) return std::nullopt;
-  return FrameGeometry{normal, settings.value(MaximizedKey).toBool()};
+  return FrameGeometry{normal, ProgramSettings::Value(MaximizedKey).toBool()};
 }
 
 void RememberFrameGeometry(const FrameGeometry& geometry) {
-  QSettings settings = Settings();
-  settings.setValue(FrameKey, geometry.Normal);
-  settings.setValue(MaximizedKey, geometry.Maximized);
+  ProgramSettings::Store(FrameKey, geometry.Normal);
+  ProgramSettings::Store(MaximizedKey, geometry.Maximized);
 }
 
 }  // namespace lumetra

@@ -33,6 +33,7 @@
 #include "widgets/fit_label.h"
 #include "widgets/focus_mark.h"
 #include "widgets/program_windows.h"
+#include "widgets/qt_text.h"
 #include "widgets/text_size.h"
 #include "widgets/tips.h"
 #include "widgets/twips.h"
@@ -47,7 +48,6 @@ constexpr int FirstRowTop = 360;
 constexpr int RowStep = 240;
 constexpr int RowHeight = 240;
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 std::string Text(const QString& text) { return text.toStdString(); }
 
 QGroupBox* ColouredFrame(QWidget* parent, const char* name, const QString& caption,

@@ -15,6 +15,7 @@
 #include "core/user_dialogs.h"
 #include "core/user_record.h"
 #include "widgets/program_art.h"
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
 #include "workspace/passwd.h"
@@ -72,8 +73,6 @@ QPushButton* Command(QWidget* parent, const char* name, const QString& caption, 
   button->setAutoDefault(false);
   return button;
 }
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

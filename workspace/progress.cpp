@@ -8,6 +8,7 @@
 #include "core/user_record.h"
 #include "widgets/fit_label.h"
 #include "widgets/program_windows.h"
+#include "widgets/qt_text.h"
 #include "widgets/status_cells.h"
 #include "widgets/twips.h"
 #include "widgets/window_setup.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int Margin = 240;
 constexpr int InnerWidth = 10080;
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QLabel* Caption(QWidget* parent, const char* name, const QRect& place) {
   auto* label = new QLabel(parent);

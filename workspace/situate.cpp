@@ -15,6 +15,7 @@
 #include "widgets/fit_label.h"
 #include "widgets/problem_bank_setting.h"
 #include "widgets/program_windows.h"
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 #include "widgets/text_size.h"
 
@@ -25,8 +26,6 @@ namespace {
 constexpr int kFreqLeft = 720;
 constexpr int kFirstPairTop = 360;
 constexpr int kPairStep = 240;
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QLabel* MakeLabel(QLabel* label, QWidget* parent, const QString& name, const QRect& place) {
   label->setParent(parent);

@@ -1,18 +1,15 @@
 #include "workspace/teacher_password.h"
 
 #include <sodium.h>
-#include <sys/stat.h>
 
 #include <charconv>
-#include <memory>
 #include <optional>
 #include <utility>
 
-#include <QFile>
-#include <QSettings>
 #include <QString>
 
 #include "core/fixed_text.h"
+#include "widgets/program_settings.h"
 
 namespace lumetra {
 
@@ -24,28 +21,6 @@ constexpr const char* SettingKey = "TeacherPassword";
 constexpr const char* DefaultHash =
     "$argon2id$v=19$m=65536,t=2,p=1$"
     "36HJEnt2JJUQCnl+MXGaTg$qCWQKOcizpkahnq4eIWgrYemcQOeQP7hzTJep5dRMmI";
-
-// The system-wide settings are an INI file (on Linux /etc/xdg/Lumetra/Lumetra.ini); the user's
-// are read without falling back on them, so that each scope says only what it holds.
-std::unique_ptr<QSettings> ProgramSettings(SettingsScope scope) {
-  if (scope == SettingsScope::System) {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::SystemScope, "Lumetra",
-                                       "Lumetra");
-  }
-  auto settings = std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope,
-                                              "Lumetra", "Lumetra");
-  settings->setFallbacksEnabled(false);
-  return settings;
-}
-
-// The hash one scope holds: nothing when it holds none; empty when its file cannot be read.
-std::optional<std::string> StoredHash(SettingsScope scope) {
-  const std::unique_ptr<QSettings> settings = ProgramSettings(scope);
-  const QVariant stored = settings->value(SettingKey);
-  if (settings->status() != QSettings::NoError) return std::string();
-  if (!stored.isValid()) return std::nullopt;
-  return stored.toString().toStdString();
-}
 
 // Reads the number at the front of text and the separator after it.
 bool TakeNumber(std::string_view& text, std::string_view key, char separator,
@@ -127,35 +102,17 @@ TeacherPasswordSetting TeacherPasswordInForce() {
     const bool damaged = !IsCheckableHash(hash);
     return TeacherPasswordSetting{from, std::move(hash), damaged};
   };
-  if (std::optional<std::string> system = StoredHash(SettingsScope::System)) {
-    return judged(Origin::System, std::move(*system));
-  }
-  if (std::optional<std::string> user = StoredHash(SettingsScope::User)) {
-    return judged(Origin::User, std::move(*user));
-  }
-  return {Origin::Default, DefaultHash, false};
+  const ProgramSettings::Setting stored = ProgramSettings::Find(SettingKey);
+  if (!stored.From) return {Origin::Default, DefaultHash, false};
+  // An unreadable file that would decide leaves no hash: nobody signs in as teacher.
+  const Origin from = *stored.From == SettingsScope::System ? Origin::System : Origin::User;
+  return judged(from, stored.Value.toString().toStdString());
 }
 
 std::string TeacherPasswordHash() { return TeacherPasswordInForce().Hash; }
 
-// New files and folders get their scope's permissions from the start (the user's settings are
-// readable by the user only), and a file that is already there gets them after the write.
 bool StoreTeacherPasswordHash(const std::string& hash, SettingsScope scope) {
-  const bool system = scope == SettingsScope::System;
-  const mode_t previous = ::umask(system ? 022 : 077);
-  QString file;
-  bool written = false;
-  {
-    const std::unique_ptr<QSettings> settings = ProgramSettings(scope);
-    settings->setValue(SettingKey, QString::fromStdString(hash));
-    settings->sync();
-    written = settings->status() == QSettings::NoError;
-    file = settings->fileName();
-  }
-  ::umask(previous);
-  QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-  if (system) permissions |= QFileDevice::ReadGroup | QFileDevice::ReadOther;
-  return written && QFile::setPermissions(file, permissions);
+  return ProgramSettings::Store(SettingKey, QString::fromStdString(hash), scope);
 }
 
 PasswordCheck CheckTeacherPassword(std::string_view typed) {

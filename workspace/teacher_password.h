@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "widgets/program_settings.h"
+
 namespace lumetra {
 
 // The teacher password lives in the settings ("TeacherPassword") as an Argon2id hash string, never
@@ -14,9 +16,6 @@ namespace lumetra {
 
 // How costly a new hash is: Interactive for passwords the program stores, Smallest for tests.
 enum class HashCost { Interactive, Smallest };
-
-// Which settings hold a password: the user's own, or the system-wide ones.
-enum class SettingsScope { User, System };
 
 // The Argon2id hash string of password, or empty when hashing failed (no memory).
 std::string HashTeacherPassword(std::string_view password, HashCost cost = HashCost::Interactive);

@@ -10,7 +10,11 @@
 #include <QPushButton>
 #include <QPixmapCache>
 #include <QTimer>
+#include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer's count of the bytes allocated and not yet freed (its runtime exports it;
@@ -24,6 +28,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "app/window_hub.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
+#include "teacher/report.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temporary_folder.h"
 #include "workspace/mdiform1.h"
@@ -148,27 +153,77 @@ class NoGrowthTest : public ::testing::Test {
   WindowHub windows{state, frame, dialogs, feedback};
 };
 
-TEST_F(NoGrowthTest, WindowsOpenedAndClosedManyTimesLeaveNothingBehind) {
+// What a run of rounds left: the live widgets and the heap in use after each round.
+struct Rounds {
+  std::vector<qsizetype> Widgets;
+  std::vector<double> Heap;
+};
+
+// The heap's growth per round: the median of the slopes between every two rounds. A one-off
+// allocation (a cache that fills, a table that doubles) moves a few of those slopes and not their
+// median; a leak moves them all by its size.
+double GrowthPerRound(const std::vector<double>& heap) {
+  std::vector<double> slopes;
+  for (std::size_t i = 0; i < heap.size(); ++i) {
+    for (std::size_t j = i + 1; j < heap.size(); ++j) {
+      slopes.push_back((heap[j] - heap[i]) / static_cast<double>(j - i));
+    }
+  }
+  if (slopes.empty()) return 0;
+  std::nth_element(slopes.begin(), slopes.begin() + slopes.size() / 2, slopes.end());
+  return slopes[slopes.size() / 2];
+}
+
+// A window kept alive after each round leaves a hundred kilobytes or more. A round leaves 10 to 20
+// inside Qt, whatever the build: the style's pixmaps of the buttons and frames it painted, which
+// clearing the pixmap cache does not give back.
+constexpr double kLeakPerRound = 48 * 1024;
+
+class NoGrowthRounds : public NoGrowthTest {
+ protected:
+  // Warms up (the first rounds fill what Qt keeps for good: fonts, glyphs, styles, the windows
+  // made once), then opens and closes everything round after round, doing alsoEachRound too.
+  Rounds Run(int rounds, const std::function<void()>& alsoEachRound = [] {}) {
+    for (int round = 0; round < 2; ++round) OpenAndCloseEverything();
+    ForgetWhatIsKeptOnPurpose();
+    modalsPerRound = closer.Closed() / 2;
+    Rounds after{{QApplication::allWidgets().size()}, {static_cast<double>(HeapInUse())}};
+    for (int round = 0; round < rounds; ++round) {
+      OpenAndCloseEverything();
+      alsoEachRound();
+      ForgetWhatIsKeptOnPurpose();
+      after.Widgets.push_back(QApplication::allWidgets().size());
+      after.Heap.push_back(static_cast<double>(HeapInUse()));
+    }
+    return after;
+  }
+
   ModalCloser closer;
-  // The first rounds fill what Qt keeps for good: fonts, glyphs, styles, the windows made once.
-  for (int round = 0; round < 2; ++round) OpenAndCloseEverything();
-  ForgetWhatIsKeptOnPurpose();
-  const qsizetype widgetsBefore = QApplication::allWidgets().size();
-  const std::size_t heapBefore = HeapInUse();
-  const int modalsPerRound = closer.Closed() / 2;
+  int modalsPerRound = 0;
+};
 
-  constexpr int Rounds = 10;
-  for (int round = 0; round < Rounds; ++round) OpenAndCloseEverything();
-  ForgetWhatIsKeptOnPurpose();
-
+TEST_F(NoGrowthRounds, WindowsOpenedAndClosedManyTimesLeaveNothingBehind) {
+  constexpr int Count = 16;
+  const Rounds after = Run(Count);
   // help, information, guide's response and explanation, a response, explanation, illustration
   EXPECT_GE(modalsPerRound, 7);
-  EXPECT_EQ(closer.Closed(), modalsPerRound * (2 + Rounds));
-  EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
-  const auto grown = static_cast<long long>(HeapInUse()) - static_cast<long long>(heapBefore);
-  // A round leaves a few kilobytes (a child window painted and closed leaves one or two, a modal
-  // showing some bytes, in Qt); a window kept alive would leave tens of them.
-  EXPECT_LT(grown, Rounds * 16 * 1024) << grown << " bytes more after " << Rounds << " rounds";
+  EXPECT_EQ(closer.Closed(), modalsPerRound * (2 + Count));
+  EXPECT_EQ(after.Widgets, std::vector<qsizetype>(after.Widgets.size(), after.Widgets[0]));
+  const double growth = GrowthPerRound(after.Heap);
+
+  EXPECT_LT(growth, kLeakPerRound) << growth << " bytes more each round";
+}
+
+// The same measure sees a leak: a round that keeps one window alive (a report, here) grows the
+// widgets every round and the heap by more than the limit.
+TEST_F(NoGrowthRounds, AWindowKeptAliveEachRoundIsCaught) {
+  std::vector<std::unique_ptr<QWidget>> kept;
+  const Rounds after = Run(8, [&] { kept.push_back(std::make_unique<Report>(windows)); });
+  EXPECT_EQ(after.Widgets.back() - after.Widgets.front(),
+            8 * (after.Widgets[1] - after.Widgets[0]));
+  EXPECT_GT(after.Widgets[1], after.Widgets[0]);
+  EXPECT_GT(GrowthPerRound(after.Heap), kLeakPerRound);
+
 }
 
 }  // namespace

@@ -18,18 +18,22 @@
 namespace lumetra {
 namespace {
 
-// Whether the process handles the signal: its caught-signals mask, as the kernel shows it.
-bool Catches(qint64 pid, int signal) {
+// Whether the process's signal mask of this kind ("SigCgt" caught, "SigIgn" ignored) holds the
+// signal, as the kernel shows it.
+bool InMask(qint64 pid, const char* kind, int signal) {
   QFile status(QString("/proc/%1/status").arg(pid));
   if (!status.open(QIODevice::ReadOnly)) return false;
+  const QByteArray key = QByteArray(kind) + ':';
   for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("SigCgt:")) {
-      const unsigned long long mask = line.mid(7).trimmed().toULongLong(nullptr, 16);
+    if (line.startsWith(key)) {
+      const unsigned long long mask = line.mid(key.size()).trimmed().toULongLong(nullptr, 16);
       return ((mask >> (signal - 1)) & 1) != 0;
     }
   }
   return false;
 }
+
+bool Catches(qint64 pid, int signal) { return InMask(pid, "SigCgt", signal); }
 
 // Starts a program in the folder and waits (a few seconds at most) until it handles the signal.
 bool StartWatching(QProcess& program, const QString& path, const QStringList& arguments,
@@ -66,6 +70,25 @@ TEST(SessionEnd, ASignalSavesTheRecordThenQuits) {
     EXPECT_EQ(later.UserRec.PercentSkill, Applied);
     EXPECT_EQ(later.UserRec.ValueForm, Applied);
   }
+}
+
+// Started with SIGHUP ignored (`nohup lumetra &`), the run stays ignoring it and goes on when the
+// terminal closes; the other signals still end it in good order.
+TEST(SessionEnd, ASignalIgnoredAtTheStartStaysIgnored) {
+  QTemporaryDir folder;
+  QProcess child;
+  child.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
+  ASSERT_TRUE(StartWatching(child, LUMETRA_SESSION_END_CHILD, {"Ann"}, folder.path(), SIGTERM));
+  ASSERT_TRUE(child.waitForReadyRead(5000));
+  EXPECT_FALSE(Catches(child.processId(), SIGHUP));
+  EXPECT_TRUE(InMask(child.processId(), "SigIgn", SIGHUP));
+  const auto pid = static_cast<pid_t>(child.processId());
+  ASSERT_GT(pid, 0);
+  ::kill(pid, SIGHUP);
+  ASSERT_FALSE(child.waitForFinished(300)) << "SIGHUP ended the run";
+  ::kill(pid, SIGTERM);
+  ASSERT_TRUE(child.waitForFinished(5000));
+  EXPECT_EQ(child.exitCode(), 128 + SIGTERM);
 }
 
 // The program itself watches from its start: SIGTERM at the title window ends it in good order,

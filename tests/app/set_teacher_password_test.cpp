@@ -1,9 +1,21 @@
 #include "app/set_teacher_password.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
-#include <QSettings>
+#include <QTemporaryDir>
+#include <array>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "workspace/teacher_password.h"
 
@@ -22,14 +34,7 @@ Outcome Set(const std::string& typed, SettingsScope scope = SettingsScope::User)
   return {status, out.str()};
 }
 
-void Remove(SettingsScope scope) {
-  QSettings settings(scope == SettingsScope::System ? QSettings::IniFormat
-                                                    : QSettings::defaultFormat(),
-                     scope == SettingsScope::System ? QSettings::SystemScope
-                                                    : QSettings::UserScope,
-                     "Lumetra", "Lumetra");
-  settings.remove("TeacherPassword");
-}
+void Remove(SettingsScope scope) { ProgramSettings::Remove("TeacherPassword", scope); }
 
 constexpr const char* kAskedForCurrent = "Current teacher password: ";
 
@@ -93,6 +98,108 @@ TEST_F(SetTeacherPasswordTest, TheSystemWidePasswordIsSetForEveryUser) {
   EXPECT_EQ(user.Status, 1);
   EXPECT_NE(user.Said.find("--system"), std::string::npos);
   EXPECT_TRUE(IsTeacherPassword("School Pass"));
+}
+
+// The program asking for a password in a pseudo-terminal of its own, in a settings folder of its
+// own; the test holds the terminal's other end.
+class PromptInATerminal {
+ public:
+  PromptInATerminal() {
+    // Everything the child needs is made before the fork: it only calls what is safe there.
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+      if (std::string_view(*variable).starts_with("XDG_CONFIG_HOME=")) continue;
+      environment_.emplace_back(*variable);
+    }
+    environment_.push_back("XDG_CONFIG_HOME=" + settings_.path().toStdString());
+    for (std::string& variable : environment_) pointers_.push_back(variable.data());
+    pointers_.push_back(nullptr);
+    if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) return;
+    child_ = ::fork();
+    if (child_ == 0) RunTheProgram();
+  }
+  ~PromptInATerminal() {
+    if (child_ > 0 && !ended_) {
+      ::kill(child_, SIGKILL);
+      ::waitpid(child_, nullptr, 0);
+    }
+    for (const int end : {master_, slave_}) {
+      if (end >= 0) ::close(end);
+    }
+  }
+
+  bool Started() const { return child_ > 0; }
+
+  // Waits (a few seconds at most) until the echo is off: the program is at its prompt.
+  bool AtThePrompt() {
+    for (int i = 0; i < 500; ++i) {
+      if (!Echoes()) return true;
+      Drain();
+      ::usleep(10000);
+    }
+    return false;
+  }
+
+  bool Echoes() const {
+    termios now{};
+    return ::tcgetattr(slave_, &now) == 0 && (now.c_lflag & ECHO) != 0;
+  }
+
+  // Sends the signal and waits for the end; the wait status.
+  std::optional<int> EndWith(int signal) {
+    ::kill(child_, signal);
+    for (int i = 0; i < 500; ++i) {
+      Drain();
+      int status = 0;
+      if (::waitpid(child_, &status, WNOHANG) == child_) {
+        ended_ = true;
+        return status;
+      }
+      ::usleep(10000);
+    }
+    return std::nullopt;
+  }
+
+ private:
+  [[noreturn]] void RunTheProgram() {
+    ::setsid();
+    ::ioctl(slave_, TIOCSCTTY, 0);
+    for (const int to : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) ::dup2(slave_, to);
+    char* const arguments[] = {const_cast<char*>(LUMETRA_PROGRAM),
+                               const_cast<char*>("--set-teacher-password"), nullptr};
+    ::execve(LUMETRA_PROGRAM, arguments, pointers_.data());
+    ::_exit(127);
+  }
+
+  // What the program wrote, read so that it never waits on a full terminal.
+  void Drain() {
+    char buffer[256];
+    while (::poll(std::array<pollfd, 1>{pollfd{master_, POLLIN, 0}}.data(), 1, 0) > 0 &&
+           ::read(master_, buffer, sizeof buffer) > 0) {
+    }
+  }
+
+  QTemporaryDir settings_;
+  std::vector<std::string> environment_;
+  std::vector<char*> pointers_;
+  int master_ = -1;
+  int slave_ = -1;
+  pid_t child_ = -1;
+  bool ended_ = false;
+};
+
+// Ctrl+C or SIGTERM at the prompt: the terminal echoes again, and the program ends by the signal.
+TEST(SetTeacherPasswordCommand, ASignalAtThePromptLeavesTheTerminalAsItWas) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    PromptInATerminal prompt;
+    ASSERT_TRUE(prompt.Started());
+    ASSERT_TRUE(prompt.AtThePrompt());
+    const std::optional<int> status = prompt.EndWith(signal);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFSIGNALED(*status));
+    EXPECT_EQ(WTERMSIG(*status), signal);
+    EXPECT_TRUE(prompt.Echoes());
+  }
 }
 
 TEST(SetTeacherPasswordCommand, TakesOnlyTheSystemWord) {

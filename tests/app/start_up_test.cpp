@@ -99,7 +99,7 @@ class StartUpTest : public ::testing::Test {
 
   static UserRecord StoredRecord(int n) {
     RecordingDialogs quiet;
-    return ReadUserRecords(quiet).at(n - 1);
+    return ReadUserRecords(quiet, UserRecordFile).at(n - 1);
   }
 
   QString home = QDir::currentPath();

@@ -22,6 +22,7 @@
 #include "tests/support/fake_ports.h"
 #include "tests/support/window_places.h"
 #include "widgets/message_boxes.h"
+#include "widgets/program_settings.h"
 #include "widgets/text_size.h"
 #include "widgets/window_settings.h"
 #include "widgets/twips.h"
@@ -32,8 +33,18 @@
 namespace lumetra {
 namespace {
 
+// The tests of one process share the settings: each program starts without a text size or a
+// frame place remembered by an earlier test.
+struct NothingRemembered {
+  NothingRemembered() {
+    for (const char* key : {"Windows/TextSize", "Windows/Frame", "Windows/FrameMaximized"}) {
+      ProgramSettings::Remove(key);
+    }
+  }
+};
+
 // A signed-in student's frame with the situation and the workspace open.
-class Program {
+class Program : private NothingRemembered {
  public:
   Program() {
     state.UserMode = StudentMode;

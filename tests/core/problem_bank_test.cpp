@@ -11,6 +11,7 @@
 
 #include "core/problem_markers.h"
 #include "core/tutor_state.h"
+#include "tests/support/read_number.h"
 #include "tests/support/recording_dialogs.h"
 
 namespace lumetra {
@@ -67,7 +68,7 @@ std::vector<double> NumbersIn(const std::string& text) {
            (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.')) {
       ++end;
     }
-    numbers.push_back(std::stod("0" + text.substr(at, end - at)));
+    numbers.push_back(testing::ReadNumber("0" + text.substr(at, end - at)));
     at = end;
   }
   return numbers;
@@ -84,7 +85,7 @@ double DataTotal(const ProblemRec& problem) {
   double total = 0;
   for (std::string score, frequency; data >> score;) {
     if (paired) data >> frequency;
-    total += paired ? std::stod(frequency) : 1;
+    total += paired ? testing::ReadNumber(frequency) : 1;
   }
   return total;
 }
@@ -102,7 +103,7 @@ TEST_F(ProblemBankTest, GivensAndCountsAgreeWithTheTextsAndTheData) {
     const std::vector<double> stated = NumbersIn(texts + " " + p.Data);
     std::istringstream given(p.Given.Trimmed());
     for (std::string topic, value; given >> topic >> value;) {
-      const double v = std::stod(value);
+      const double v = testing::ReadNumber(value);
       const bool percentage = topic.starts_with("percent");
       EXPECT_TRUE(States(stated, v) || (percentage && States(stated, 100 * v)))
           << topic << " " << value;

@@ -327,17 +327,19 @@ TEST_F(UserRecordFileTest, NothingIsWrittenWithoutASignIn) {
 }
 
 // Any file error is shown and the run goes on; what failed is kept for the exit question. Nothing
-// waits on a FIFO of that name, which would stop the program for good.
+// waits on a FIFO of that name, which would stop the program for good. The teacher's list of a
+// file that is not there is empty, without an error.
 TEST_F(UserRecordFileTest, AFileErrorIsShownAndTheRunGoesOn) {
   fs::create_directory(folder / "a-folder");
   ASSERT_EQ(::mkfifo((folder / "a-fifo").c_str(), 0600), 0);
   const struct {
     fs::path bad;
     const char* reason;
+    std::size_t shown;
   } cases[] = {
-      {folder / "a-folder", "Is a directory"},
-      {folder / "missing" / "s_rec1.dat", "No such file or directory"},
-      {folder / "a-fifo", "it is not a regular file"},
+      {folder / "a-folder", "Is a directory", 3},
+      {folder / "missing" / "s_rec1.dat", "No such file or directory", 2},
+      {folder / "a-fifo", "it is not a regular file", 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bad);
@@ -355,7 +357,7 @@ TEST_F(UserRecordFileTest, AFileErrorIsShownAndTheRunGoesOn) {
     EXPECT_EQ(outcome.File, path);
     EXPECT_EQ(outcome.Reason, c.reason);
 
-    ASSERT_EQ(dialogs.shown.size(), 3u);
+    ASSERT_EQ(dialogs.shown.size(), c.shown);
     for (const auto& box : dialogs.shown) {
       EXPECT_EQ(box.Icon, DialogIcon::Exclamation);
       EXPECT_EQ(box.Title, "User Record");

@@ -22,6 +22,7 @@
 #include "lessons/cz_value.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/named_controls.h"
+#include "tests/support/read_number.h"
 #include "widgets/drawing_surface.h"
 #include "widgets/twips.h"
 #include "workspace/mdiform1.h"
@@ -275,7 +276,7 @@ std::vector<double> Items(const std::string& column) {
   std::size_t start = column.find(' ') + 1;  // past the heading
   while (start < column.size()) {
     const std::size_t blank = std::min(column.find(' ', start), column.size());
-    items.push_back(std::stod(column.substr(start, blank - start)));
+    items.push_back(testing::ReadNumber(column.substr(start, blank - start)));
     start = blank + 1;
   }
   return items;

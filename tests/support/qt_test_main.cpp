@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "widgets/animation.h"
+#include "widgets/program_settings.h"
 
 // Window tests run offscreen, with the settings, the user's and the system-wide ones, in folders
 // of their own, and animations that take no time.
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
   QTemporaryDir systemSettingsDir;
   QSettings::setDefaultFormat(QSettings::IniFormat);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, systemSettingsDir.path());
+  lumetra::ProgramSettings::SetSystemFolder(systemSettingsDir.path());
+  qunsetenv("XDG_CONFIG_DIRS");
   lumetra::SetAnimationPace(0);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -41,9 +41,10 @@ inline const std::vector<FixtureStudent>& ClassOfFour() {
   return students;
 }
 
-// Writes the record file of these students into the working directory.
-inline void WriteRecordFile(const std::vector<FixtureStudent>& students) {
-  std::ofstream file("s_rec1.dat", std::ios::binary);
+// Writes the record file of these students, into the working directory unless told.
+inline void WriteRecordFile(const std::vector<FixtureStudent>& students,
+                            const std::string& path = "s_rec1.dat") {
+  std::ofstream file(path, std::ios::binary);
   for (const FixtureStudent& s : students) file << RecordBytes(s.Stored, s.Date, s.Statuses);
 }
 

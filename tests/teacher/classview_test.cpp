@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
@@ -97,6 +99,7 @@ TEST_F(ClassViewTest, AnEmptyOrMissingFileShowsNoRowsAndNoError) {
   EXPECT_EQ(view.ClassTable->rowCount(), 0);
   EXPECT_EQ(view.CountLbl->text(), "No student in the record file yet.");
   EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_FALSE(std::filesystem::exists(UserRecordFile));
 }
 
 // The teacher opens it from the System menu and sees the class.

@@ -91,9 +91,10 @@ TEST_F(ReportTest, ShowsTheCurrentUserAndTenStatusLines) {
                          "   Range: \tNil", " Compare: \tNil"}));
   // The cells show all eleven statuses, the transform skill among them.
   EXPECT_EQ(CellWords(report), WordsOf({Applied, Nil, Nil, Nil, Nil, Nil, Fail, Nil, Nil, Nil, Nil}));
-  // A missing file is made empty and lists nobody, without an error.
+  // A missing file lists nobody, without an error, and is not made.
   EXPECT_EQ(report.StudentList->count(), 0);
   EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_FALSE(std::filesystem::exists(UserRecordFile));
   EXPECT_TRUE(testing::UnnamedControls(report).isEmpty()) << testing::UnnamedControls(report).join(", ").toStdString();
 }
 
@@ -173,6 +174,23 @@ TEST_F(ReportTest, ClassOpensTheClassView) {
   EXPECT_EQ(teacher.Seen(), QStringList{"ClassView"});
   EXPECT_EQ(report.PInfoText[0]->text(), "Teacher Tom");
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// With the records elsewhere (--records, --data-folder), both teacher's windows read that file,
+// and nothing is made in the working folder.
+TEST_F(ReportTest, TheReportAndTheClassViewReadTheRecordFileOfTheRun) {
+  std::filesystem::create_directory("elsewhere");
+  state.RecordPath = (folder.Folder() / "elsewhere" / "class.dat").string();
+  testing::WriteRecordFile(ClassOfFour(), state.RecordPath);
+  Report report(windows);
+  EXPECT_EQ(ListLines(report.StudentList), (QStringList{"Dan", "Ann", "Cl\u00e9o", "bob"}));
+  report.StudentClicked("Ann");
+  EXPECT_EQ(report.PInfoText[0]->text(), "Ann");
+  ClassView view(windows);
+  EXPECT_EQ(view.ClassTable->rowCount(), 4);
+  EXPECT_EQ(view.CountLbl->text(), "4 students in the record file");
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_FALSE(std::filesystem::exists(UserRecordFile));
 }
 
 TEST_F(ReportTest, AFileThatCannotBeReadIsReportedAsAFileError) {

@@ -295,6 +295,13 @@ TEST(Diagnosis, AWrongValueCaseEndsItsLinesWithTheLikelySlip) {
        "G_V_W, S_V_W", 3, ""},
       {"a wrong answer no slip gives", ".5", kSubgoals17, "G_V_W, S_V_R", 4, ""},
       {"a wrong subgoal no slip gives", ".1587", {{"z-score", "1.5"}}, "G_V_R, S_V_W", 4, ""},
+      // A decimal comma reads as the digits before it: named, and still wrong.
+      {"the answer with a decimal comma", "0,1587", kSubgoals17, "G_V_W, S_V_R", 4,
+       "Hint: write decimals with a point: 0.1587, not 0,1587."},
+      {"a subgoal with a decimal comma", ".1587", {{"z-score", "1"}, {"percent-below", " 0,8413"}},
+       "G_V_R, S_V_W", 4, "Hint: write decimals with a point: 0.8413, not 0,8413."},
+      {"a comma that reads as the right value", ".1587", {{"z-score", "1,00"}},
+       "G_V_R, S_T_M", 4, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

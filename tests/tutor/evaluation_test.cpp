@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -16,6 +17,7 @@
 #include "core/problem_bank.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
+#include "tests/support/read_number.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/workspace_boxes.h"
 #include "tutor/calculation.h"
@@ -238,7 +240,9 @@ class CarefulStudent {
  public:
   explicit CarefulStudent(const ProblemRec& problem) {
     std::istringstream given(problem.Given.Trimmed());
-    for (std::string topic, value; given >> topic >> value;) givens_[topic] = std::stod(value);
+    for (std::string topic, value; given >> topic >> value;) {
+      givens_[topic] = testing::ReadNumber(value);
+    }
     std::istringstream data(problem.Data);
     const char form = problem.ProbType.Trimmed().back();
     for (std::string score; data >> score;) {
@@ -247,8 +251,9 @@ class CarefulStudent {
       const auto hyphen = score.find('-', 1);  // an interval, whatever the type code says
       const double x =
           hyphen == std::string::npos
-              ? std::stod(score)
-              : (std::stod(score.substr(0, hyphen)) + std::stod(score.substr(hyphen + 1))) / 2;
+              ? testing::ReadNumber(score)
+              : (testing::ReadNumber(score.substr(0, hyphen)) +
+                 testing::ReadNumber(score.substr(hyphen + 1))) / 2;
       scores_.emplace_back(x, frequency);
     }
   }
@@ -326,8 +331,9 @@ TEST(EvaluateWorkspace, ACarefulStudentsAnswerToEveryProblemIsRight) {
     const std::string goal = s.state.ProblemBank[c.problem].Goal.Trimmed();
     const double answer = c.answer(CarefulStudent(s.state.ProblemBank[c.problem]));
     for (int decimals : {2, 3, 4, 8}) {
-      char typed[64];
-      std::snprintf(typed, sizeof typed, "%.*f", decimals, answer);
+      // Written with a point, as the student types it, under any locale.
+      char typed[64] = {};
+      std::to_chars(typed, typed + sizeof typed - 1, answer, std::chars_format::fixed, decimals);
       SCOPED_TRACE("problem " + std::to_string(c.problem) + " " + goal + " " + typed);
       s.Evaluate(Boxes(goal.c_str(), typed, {}));
       EXPECT_EQ(s.state.Workspace[0].State, Goal_Value_Right);
@@ -373,7 +379,9 @@ TEST(EvaluateWorkspace, RightAndWrongValuesOfTheMendedProblems) {
     const int state = isGoal ? s.state.Workspace[0].State : s.state.Workspace[10].State;
     EXPECT_EQ(state, isGoal ? (c.right ? Goal_Value_Right : Goal_Value_Wrong)
                             : (c.right ? Subgoal_Value_Right : Subgoal_Value_Wrong));
-    if (c.right) EXPECT_EQ(MisconceptionHint(s.state, c.topic, c.typed), "");
+    if (c.right) {
+      EXPECT_EQ(MisconceptionHint(s.state, c.topic, c.typed), "");
+    }
   }
 }
 

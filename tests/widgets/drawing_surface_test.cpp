@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
+#include <QWindow>
 
 #include "core/lesson_curve.h"
 
@@ -97,6 +100,59 @@ TEST(LessonCurve, DensityUsesTheLessonConstants) {
   EXPECT_NEAR(LessonDensity(1), std::pow(2.718, -0.5) / std::sqrt(2 * 3.14), 1e-12);
   EXPECT_NEAR(LessonDensity(12, 10, 2), LessonDensity(1) / 2, 1e-12);
   EXPECT_TRUE(std::isfinite(LessonDensity(0, 0, 0)));
+}
+
+}  // namespace
+}  // namespace lumetra
+
+namespace lumetra {
+namespace {
+
+// Something of every kind of figure, in both draw modes.
+void DrawAFewFigures(DrawingSurface& surface) {
+  surface.SetBackColor(QColor(0, 128, 128));
+  surface.SetFillColor(Qt::yellow);
+  surface.SetFillStyle(DrawingSurface::FillStyle::UpwardDiagonal);
+  surface.Box(150, 150, 1500, 1200);
+  surface.Line(0, 1400, 2900, 100);
+  surface.SetDrawMode(DrawingSurface::DrawMode::NotXorPen);
+  surface.Ellipse(2000, 700, 500, 0.5);
+  surface.SetDrawMode(DrawingSurface::DrawMode::CopyPen);
+  surface.FilledBox(2500, 1000, 2900, 1400, Qt::red);
+  surface.SetCurrentPosition(300, 300);
+  surface.Print("z = 1.64");
+}
+
+// A picture drawn on an ordinary screen, its window then moved to a screen of twice the pixel
+// ratio, is drawn again there: the same image as one drawn on that screen from the start, not the
+// old one blown up. Runs where the display has two such screens (the two-screen test run).
+TEST(ScreenChange, ThePictureIsDrawnAgainAtTheNewPixelRatio) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio()) {
+    GTEST_SKIP() << "needs two screens of different pixel ratios";
+  }
+  QWidget window;
+  window.move(screens[0]->geometry().topLeft());
+  DrawingSurface moved(&window);
+  moved.ResizeArea(QSize(200, 100));
+  window.show();
+  DrawAFewFigures(moved);
+  ASSERT_EQ(moved.Image().devicePixelRatio(), screens[0]->devicePixelRatio());
+
+  window.windowHandle()->setScreen(screens[1]);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(moved.Image().devicePixelRatio(), screens[1]->devicePixelRatio());
+
+  QWidget there;
+  there.move(screens[1]->geometry().topLeft());
+  DrawingSurface drawnThere(&there);
+  drawnThere.ResizeArea(QSize(200, 100));
+  there.show();
+  QCoreApplication::processEvents();
+  DrawAFewFigures(drawnThere);
+  ASSERT_EQ(drawnThere.Image().size(), QSize(400, 200));
+  EXPECT_EQ(moved.Image(), drawnThere.Image());
+  EXPECT_EQ(moved.ColourAt(2700, 1200), QColor(Qt::red));
 }
 
 }  // namespace

@@ -7,30 +7,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <string>
 
 namespace lumetra {
 namespace {
 
-std::unique_ptr<QSettings> Settings(SettingsScope scope) {
-  if (scope == SettingsScope::System) {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::SystemScope, "Lumetra",
-                                       "Lumetra");
-  }
-  return std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope, "Lumetra",
-                                     "Lumetra");
-}
-
 void SetSetting(const QVariant* value, SettingsScope scope = SettingsScope::User) {
-  const auto settings = Settings(scope);
   if (value == nullptr) {
-    settings->remove("TeacherPassword");
+    ProgramSettings::Remove("TeacherPassword", scope);
   } else {
-    settings->setValue("TeacherPassword", *value);
+    ProgramSettings::Store("TeacherPassword", *value, scope);
   }
 }
 
-QString SettingsFile(SettingsScope scope) { return Settings(scope)->fileName(); }
+QString SettingsFile(SettingsScope scope) { return ProgramSettings::FileName(scope); }
 
 QString SettingsFileText() {
   QFile file(SettingsFile(SettingsScope::User));
@@ -49,10 +40,14 @@ std::string Hash(const char* password) {
   return HashTeacherPassword(password, HashCost::Smallest);
 }
 
-// The tests of one process share the settings: each leaves both scopes without a password.
+// The tests of one process share the settings: each starts and leaves both scopes without a
+// password, whatever the window tests before it stored.
 class TeacherPassword : public ::testing::Test {
  protected:
-  void TearDown() override {
+  void SetUp() override { ForgetPasswords(); }
+  void TearDown() override { ForgetPasswords(); }
+
+  static void ForgetPasswords() {
     for (const SettingsScope scope : {SettingsScope::User, SettingsScope::System}) {
       QDir(SettingsFile(scope)).removeRecursively();
       SetSetting(nullptr, scope);
@@ -149,6 +144,22 @@ TEST_F(TeacherPassword, TheSystemWidePasswordWinsOverTheUsersSettings) {
   SetSetting(&studentsOwn);
   EXPECT_EQ(TeacherPasswordInForce().From, TeacherPasswordSetting::Origin::User);
   EXPECT_EQ(CheckTeacherPassword("Student's Own"), PasswordCheck::Right);
+}
+
+// XDG_CONFIG_DIRS can add a folder but not take the fixed system folder away: the school's
+// password stays in force, and a password in a folder the student named counts no more than one
+// in the student's own settings.
+TEST_F(TeacherPassword, TheEnvironmentCannotSidestepTheSystemWidePassword) {
+  QTemporaryDir own;
+  QSettings(QDir(own.path()).filePath("Lumetra/Lumetra.ini"), QSettings::IniFormat)
+      .setValue("TeacherPassword", QString::fromStdString(Hash("Student's Own")));
+  ASSERT_TRUE(StoreTeacherPasswordHash(Hash("School Pass"), SettingsScope::System));
+  for (const QString& dirs : {own.path(), QString(""), own.path() + ":/nowhere"}) {
+    qputenv("XDG_CONFIG_DIRS", dirs.toLocal8Bit());
+    EXPECT_EQ(CheckTeacherPassword("School Pass"), PasswordCheck::Right) << dirs.toStdString();
+    EXPECT_EQ(CheckTeacherPassword("Student's Own"), PasswordCheck::Wrong) << dirs.toStdString();
+  }
+  qunsetenv("XDG_CONFIG_DIRS");
 }
 
 // The user's settings file is readable by its owner only, even when an older one was not; the
