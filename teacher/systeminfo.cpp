@@ -121,7 +121,7 @@ void SystemInfo::Load() {
   const TutorState& state = windows_.State();
   ShowSignIn(state, PInfoText);
   PrintKnowledge();
-  ProbText[0]->setText(Text(ProblemNumberText(state, state.CurProblem)));
+  ShowProblemNumber(Text(ProblemNumberText(state, state.CurProblem)));
   const bool inBank = state.CurProblem >= 0 && state.CurProblem <= VariantSlot;
   ProbText[1]->setText(inBank ? Text(state.ProblemBank[state.CurProblem].ProbType.Trimmed()) : QString());
   ListHistory();
@@ -130,6 +130,14 @@ void SystemInfo::Load() {
   ListPerformance();
   solution_->LineUp();
   performance_->LineUp();
+}
+
+// "Variant of problem 17" is longer than the documented box: its type shrinks until it shows whole.
+void SystemInfo::ShowProblemNumber(const QString& number) {
+  QLineEdit* box = ProbText[0];
+  const auto width = [&number](const QFontMetrics& metrics) { return metrics.horizontalAdvance(number); };
+  box->setFont(FittedFont(font(), width, box->contentsRect().width() - 4));
+  ShowInfoText(box, number);
 }
 
 // One line a status, its name at the tab column; the lines are also the picture's description,

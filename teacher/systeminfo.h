@@ -52,6 +52,7 @@ class SystemInfo : public QDialog {
   void BuildRecords();
   void Load();
   void PrintKnowledge();
+  void ShowProblemNumber(const QString& number);
   void ListSolution();
   void ListPerformance();
   void ListHistory();

@@ -83,6 +83,19 @@ TEST_F(SystemInfoTest, ShowsTheUserTheProblemAndElevenStatuses) {
   EXPECT_TRUE(testing::UnnamedControls(info).isEmpty()) << testing::UnnamedControls(info).join(", ").toStdString();
 }
 
+// A variant's number is a line longer than the box was drawn for: its type shrinks so that the
+// whole line shows, the number of the problem it varies included.
+TEST_F(SystemInfoTest, AVariantReadsWholeAsOne) {
+  state.ProblemBank[VariantSlot] = state.ProblemBank[17];
+  state.VariantOf = 17;
+  state.CurProblem = VariantSlot;
+  SystemInfo info(windows);
+  const QLineEdit* number = info.ProbText[0];
+  EXPECT_EQ(number->text(), "Variant of problem 17");
+  EXPECT_EQ(info.ProbText[1]->text(), "P1");
+  EXPECT_LE(number->fontMetrics().horizontalAdvance(number->text()), number->contentsRect().width() - 4);
+}
+
 TEST_F(SystemInfoTest, ListsTheSolutionAndTheHistoryAtFullWidths) {
   SystemInfo info(windows);
   EXPECT_EQ(ListLines(info.SoluList[0]), (QStringList{"mean", "sd", "score", "percent-above", "z-score", "percent-below"}));
