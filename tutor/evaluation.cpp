@@ -63,6 +63,28 @@ void EvaluateGroup(TutorState& state, const Group& group) {
   }
 }
 
+// A count or total that the tutor reads from the data may also stand among the givens: a problem's
+// text may state it ("a class of 10 students"), and a student who lists it there with its right
+// value is right. Its subgoal then counts as found.
+void AcceptDataTotalsAmongGivens(TutorState& state, const WorkspaceBoxes& boxes) {
+  for (int w = kFirstGiven; w < kFirstGiven + kRows; ++w) {
+    TopicEntry& student = state.Workspace[w];
+    if (student.State != Given_Topic_Wrong) continue;
+    for (int c = 1; c <= state.SolutionCount; ++c) {
+      TopicEntry& tutor = state.Solution[c];
+      const std::string_view topic = tutor.Topic.TrimmedView();
+      const bool dataTotal = tutor.Role.TrimmedView() == "calc" && tutor.Formula == 0 &&
+                             (topic == "number" || topic == "total-scores" ||
+                              topic == "total-squares");
+      if (!dataTotal || topic != student.Topic.TrimmedView()) continue;
+      if (SameValue(tutor.Routes, boxes.GivenText[w - kFirstGiven]) != ValueRight) break;
+      student.State = Given_Value_Right;
+      if (tutor.State == Subgoal_Topic_Missing) tutor.State = Subgoal_Value_Right;
+      break;
+    }
+  }
+}
+
 void EvaluateGoal(TutorState& state, const WorkspaceBoxes& boxes) {
   TopicEntry& student = state.Workspace[0];
   TopicEntry* tutor = nullptr;
@@ -111,6 +133,7 @@ void EvaluateWorkspace(TutorState& state, const WorkspaceBoxes& boxes) {
   EvaluateGoal(state, boxes);
   EvaluateGroup(state, {"given", kFirstGiven, boxes.GivenText, 10});
   EvaluateGroup(state, {"calc", kFirstSubgoal, boxes.SubgoalText, 20});
+  AcceptDataTotalsAmongGivens(state, boxes);
 }
 
 int SameValue(const ValueRoutes& tutorValue, std::string_view studentText) {

@@ -145,6 +145,33 @@ TEST(EvaluateWorkspace, GoalAndGivenStatesOfAMeanProblem) {
   }
 }
 
+// Problem 2: no givens; the tutor reads number 10 and total-scores 2240 from the raw scores, and
+// the text says "a first-year class of 10 students". A student may list what the text states
+// among the givens: right with its right value, and its subgoal then counts as found.
+TEST(EvaluateWorkspace, ACountTheTextStatesMayStandAmongTheGivens) {
+  const struct {
+    const char* name;
+    std::vector<Box> givens, subgoals;
+    std::vector<int> student;  // given boxes 1 and 2
+    int tutorNumber;
+  } cases[] = {
+      {"the count as a given", {{"number", "10"}}, {{"total-scores", "2240"}}, {16, 0}, 26},
+      {"as a given and a subgoal", {{"number", "10"}}, {{"total-scores", "2240"}, {"number", "10"}},
+       {16, 0}, 26},
+      {"a wrong count", {{"number", "11"}}, {{"total-scores", "2240"}}, {12, 0}, 21},
+      {"a total the tutor works out is no given", {{"mean", "224"}}, {{"total-scores", "2240"}},
+       {12, 0}, 21},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Solved s(2);
+    s.Evaluate(Boxes("mean", "224", c.givens, c.subgoals));
+    EXPECT_EQ(s.StudentStates(1, 2), c.student);
+    EXPECT_EQ(s.TutorState("number"), c.tutorNumber);
+    EXPECT_EQ(s.TutorState("total-scores"), Subgoal_Value_Right);
+  }
+}
+
 // Problem 17: givens mean 50, sd 10, score 60; subgoals z-score 1 and percent-below .8413; goal
 // percent-above .1587.
 TEST(EvaluateWorkspace, SubgoalStatesOfAPercentProblem) {
