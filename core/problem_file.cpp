@@ -41,6 +41,13 @@ constexpr std::array<FieldLine, 6> kFieldLines = {{
 constexpr std::string_view kEnd = "end";
 // The first line of a problem file of any version starts so.
 constexpr std::string_view kVersionAt = "Lumetra problems, version ";
+// The mark some editors (Notepad among them) put at the start of a UTF-8 file; it is not text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
 
 std::string Escaped(std::string_view text) {
   std::string line;
@@ -267,9 +274,11 @@ std::filesystem::path FollowedLinks(const std::filesystem::path& path) {
 // Whether a file begins with the first line of a problem file of any version.
 bool StartsAsProblemFile(const std::string& path) {
   ReadOnlyFile file(path.c_str());
-  std::array<char, kVersionAt.size()> start{};
+  std::array<char, kByteOrderMark.size() + kVersionAt.size()> start{};
   const ssize_t got = file.Opened() ? file.ReadUpTo(start.data(), start.size()) : -1;
-  return got >= 0 && std::string_view(start.data(), static_cast<std::size_t>(got)) == kVersionAt;
+  if (got < 0) return false;
+  return WithoutByteOrderMark(std::string_view(start.data(), static_cast<std::size_t>(got))).substr(0, kVersionAt.size()) ==
+         kVersionAt;
 }
 
 // The temporary file a new problem file is written into, beside the file it is to replace. It
@@ -335,7 +344,7 @@ std::string ProblemFileText(const TutorState& state) {
 
 ProblemFileResult ParseProblemFile(std::string_view text) {
   if (text.size() > ProblemFileLimit) return Failure(0, "The file is too large to be a problem file.");
-  LineReader reader(text);
+  LineReader reader(WithoutByteOrderMark(text));
   if (auto failure = CheckHeader(reader)) return *failure;
   ProblemFileResult result;
   for (reader.SkipBlankLines(); !reader.AtEnd() && reader.Peek() != kEnd; reader.SkipBlankLines()) {

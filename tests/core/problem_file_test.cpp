@@ -144,6 +144,19 @@ TEST_F(ProblemFileTest, ReadsWindowsLineEndsAndBlankLinesBetweenProblems) {
   EXPECT_EQ(read.Problems[1].Given.Trimmed(), "mean 50 sd 10 score 60");
 }
 
+// Notepad saves UTF-8 with a byte order mark: such a file reads as a problem file, and a save
+// replaces it.
+TEST_F(ProblemFileTest, AFileStartingWithAByteOrderMarkIsAProblemFile) {
+  WriteText("notepad.dat", "\xEF\xBB\xBF" + OneProblem());
+  const ProblemFileResult read = ReadProblemFile("notepad.dat");
+  ASSERT_TRUE(read.Ok()) << read.Line << ": " << read.Error;
+  ASSERT_EQ(read.Problems.size(), 1u);
+  EXPECT_EQ(read.Problems[0].ProbType.Trimmed(), "P1");
+  EXPECT_EQ(RefusedTarget(state, "notepad.dat"), std::nullopt);
+  ASSERT_TRUE(WriteProblemFile(state, "notepad.dat").Ok());
+  EXPECT_EQ(ReadProblemFile("notepad.dat").Problems.size(), 38u);
+}
+
 TEST_F(ProblemFileTest, HoldsAtMostTheFiftyProblemsOfTheBank) {
   std::vector<ProblemRec> fifty(ProblemBankSize, state.ProblemBank[1]);
   ReplaceProblemBank(state, fifty);
