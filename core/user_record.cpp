@@ -293,14 +293,14 @@ void ShowFileError(UserDialogs& dialogs) {
 }
 
 // Counts the whole records of the file and reads them in order, handing each with its number to
-// visit until visit returns false. False when a step failed.
-bool ScanRecords(const std::string& path, RecordFile::Access access, int& count,
-                 const std::function<bool(int, const UserRecord&)>& visit) {
+// visit until visit returns false. Says which step failed, if one did.
+FileOutcome ScanRecords(const std::string& path, RecordFile::Access access, int& count,
+                        const std::function<bool(int, const UserRecord&)>& visit) {
   RecordFile file(path, access);
   count = file.CountRecords().value_or(0);
   file.ReadEach(1, count, visit);
   file.Close();
-  return !file.Failed();
+  return file.Outcome();
 }
 
 // Where the user's record is in the file now, looked up under the lock: RecordNo while that record
@@ -393,7 +393,7 @@ bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& 
     state.RecordStatus = 1;
     found = true;
     return false;
-  });
+  }).Ok;
   if (!ok) ShowFileError(dialogs);
   return found;
 }
@@ -449,14 +449,20 @@ bool IsRecordFile(const TutorState& state, const std::string& path) {
          a.st_ino == b.st_ino;
 }
 
-std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string& path) {
+std::vector<UserRecord> ReadUserRecords(const std::string& path, FileOutcome& outcome) {
   std::vector<UserRecord> records;
   int count = 0;
-  const bool ok = ScanRecords(path, RecordFile::Access::List, count, [&](int, const UserRecord& record) {
+  outcome = ScanRecords(path, RecordFile::Access::List, count, [&](int, const UserRecord& record) {
     records.push_back(record);
     return true;
   });
-  if (!ok) ShowFileError(dialogs);
+  return records;
+}
+
+std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string& path) {
+  FileOutcome outcome;
+  std::vector<UserRecord> records = ReadUserRecords(path, outcome);
+  if (!outcome.Ok) ShowFileError(dialogs);
   return records;
 }
 

@@ -112,5 +112,7 @@ bool IsRecordFile(const TutorState& state, const std::string& path);
 // All records of the file in file order, for the teacher's windows (pass the state's RecordPath,
 // the file the run uses). A missing file holds no records and is not created.
 std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string& path);
+// The same, reporting a failure to the caller instead of the user.
+std::vector<UserRecord> ReadUserRecords(const std::string& path, FileOutcome& outcome);
 
 }  // namespace lumetra

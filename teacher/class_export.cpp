@@ -67,7 +67,14 @@ ExportOutcome ExportClass(ProgramWindows& windows, const QString& path) {
                            "the class is not exported over it. Choose another file.")
                        .arg(path)};
   }
-  const std::vector<UserRecord> students = ReadUserRecords(windows.Dialogs(), windows.State().RecordPath);
+  // A record file that cannot be read would give an empty class: the export stops before it
+  // writes, and the file chosen keeps what it held.
+  FileOutcome read;
+  const std::vector<UserRecord> students = ReadUserRecords(windows.State().RecordPath, read);
+  if (!read.Ok) {
+    return {false, QString("The record file \"%1\" cannot be read: %2. Nothing was exported.")
+                       .arg(QString::fromStdString(read.File), QString::fromStdString(read.Reason))};
+  }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(ClassCsv(students)) < 0 || !file.commit()) {
     return {false, QString("The class could not be exported to \"%1\": %2.").arg(path, file.errorString())};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -157,6 +158,24 @@ TEST_F(ClassExportTest, AFileThatCannotBeWrittenIsReported) {
               "The class could not be exported to \"" + std::string(target) + "\": ");
   }
   EXPECT_EQ(FileText("kept.csv"), "kept");
+}
+
+// A record file that cannot be read (a folder, a FIFO in its place) is no class of none: the export
+// says so and leaves the chosen file as it was.
+TEST_F(ClassExportTest, ARecordFileThatCannotBeReadExportsNothing) {
+  std::ofstream("kept.csv") << "kept";
+  std::filesystem::create_directory("records");
+  ASSERT_EQ(::mkfifo("pipe.dat", 0600), 0);
+  for (const char* records : {"records", "pipe.dat"}) {
+    SCOPED_TRACE(records);
+    state.RecordPath = records;
+    const ExportOutcome outcome = ExportClass(*windows, "kept.csv");
+    EXPECT_FALSE(outcome.Ok);
+    EXPECT_EQ(outcome.Message.toStdString(),
+              "The record file \"" + (folder.Folder() / records).string() +
+                  "\" cannot be read: it is not a regular file. Nothing was exported.");
+    EXPECT_EQ(FileText("kept.csv"), "kept");
+  }
 }
 
 // "Export..." in either window: the save dialog adds ".csv" to a bare name, and the message says
