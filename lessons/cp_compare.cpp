@@ -76,6 +76,7 @@ CP_Compare::CP_Compare(ProgramWindows& windows) : ComputationTutor(windows, "CP_
 void CP_Compare::DrawBetween(double first, double second) {
   const double low = std::min(first, second);
   const double high = std::max(first, second);
+  ExplainPic->Clear();
   TutorCurve(*ExplainPic, -4, low, CurveRed);
   TutorCurve(*ExplainPic, low, high, CurveGreen);
   TutorCurve(*ExplainPic, high, 4, CurveRed);

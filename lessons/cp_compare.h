@@ -27,7 +27,7 @@ class CP_Compare : public ComputationTutor {
   QLineEdit* AreaBetweenText;
 
  private:
-  // The curve with the share between the two z-scores in green.
+  // The curve with the share between the two z-scores in green, on a clean picture.
   void DrawBetween(double first, double second);
   // The areas below -1 and 1, when the z-scores typed begin with -1 and 1.
   void CheckZScores();

@@ -2,6 +2,7 @@
 
 #include "lessons/computation_tutor.h"
 #include "lessons/tutor_curve.h"
+#include "widgets/drawing_surface.h"
 
 namespace lumetra {
 
@@ -15,6 +16,7 @@ FormulaTerm IQ130Worked() {
 }
 
 void DrawIQ130Curve(DrawingSurface& picture) {
+  picture.Clear();
   TutorCurve(picture, -4, 2, CurveGreen);
   TutorCurve(picture, 2, 4, CurveRed);
   LabelTutorCurve(picture, "below z = 2", ".9772", "green: the area below z = 2, .9772; red: above it");

@@ -21,7 +21,8 @@ inline constexpr const char* IQ130WorkedWords = "z = (130 - 100) / 15 = 2";
 FormulaTerm ZScoreFormula();
 // z = (130 − 100) / 15 = 2
 FormulaTerm IQ130Worked();
-// The curve with the share below z = 2 in green and the share above it in red.
+// The curve with the share below z = 2 in green and the share above it in red, on a clean
+// picture: a second round through the tutor draws it again without printing over the first.
 void DrawIQ130Curve(DrawingSurface& picture);
 
 }  // namespace lumetra

@@ -14,6 +14,7 @@
 #include "lessons/cp_atoz.h"
 #include "lessons/cp_compare.h"
 #include "lessons/cp_ztoa.h"
+#include "lessons/cz_value.h"
 #include "lessons/drag_text_box.h"
 #include "lessons/speech_bubble.h"
 #include "lessons/tutor_curve.h"
@@ -329,6 +330,24 @@ TEST(ComputationTutorsInTheProgram, EachCodeOpensItsTutorModallyAndIsLogged) {
     }
   }
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Next after the last step starts another round; the curve drawn again at step 1 is the same
+// picture, with its caption printed once, not over the first round's.
+template <typename Tutor>
+using CurveRoundTest = TutorTest<Tutor>;
+using CurveTutors = ::testing::Types<CZ_Value, CP_ZtoA, CP_Compare>;
+TYPED_TEST_SUITE(CurveRoundTest, CurveTutors);
+
+TYPED_TEST(CurveRoundTest, ASecondRoundDrawsTheSameCurve) {
+  this->StepTo(1);
+  const QImage first = this->tutor.ExplainPic->Image().copy();
+  for (int round = 0; round < 3; ++round) {
+    QTest::mouseClick(this->tutor.NextCmd, Qt::LeftButton);
+    this->StepTo(0);
+    this->StepTo(1);
+  }
+  EXPECT_TRUE(this->tutor.ExplainPic->Image() == first);
 }
 
 }  // namespace
