@@ -95,7 +95,7 @@ bool ProgramSettings::Remove(const QString& key, SettingsScope scope) {
 
 QString ProgramSettings::FileName(SettingsScope scope) { return FileOf(scope)->fileName(); }
 
-// Only absolute folders count, each once, as the base directory specification has it.
+// Only absolute folders count, each once, as the XDG base-directory rules have it.
 QStringList ProgramSettings::SystemFolders() {
   QStringList folders{QDir::cleanPath(FixedSystemFolder())};
   const QString added = qEnvironmentVariable("XDG_CONFIG_DIRS");
