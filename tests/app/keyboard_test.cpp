@@ -13,18 +13,18 @@
 
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
-#include "tests/support/fake_ports.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/support/program_run.h"
 #include "widgets/sheet_grid.h"
 #include "workspace/mdiform1.h"
 
 namespace lumetra {
 namespace {
 
-class KeyboardTest : public ::testing::Test {
+class KeyboardTest : public ::testing::Test, protected testing::ProgramRun {
  protected:
   KeyboardTest() {
     state.UserMode = StudentMode;
+    Start();
     frame.show();
     frame.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&frame));
@@ -47,19 +47,12 @@ class KeyboardTest : public ::testing::Test {
     }
     return open;
   }
-
-  testing::InTemporaryFolder folder;
-  TutorState state;
-  MDIForm1 frame;
-  testing::RecordingDialogs dialogs;
-  testing::FakeFeedbackView response;
-  WindowHub windows{state, frame, dialogs, response};
 };
 
 // The arrow keys move between the cells; Tab goes on along the formula line, where Space on an
 // operator sign puts it into the operation box, and on to the buttons.
 TEST_F(KeyboardTest, TabLeavesTheSpreadsheetGridForTheFormulaLine) {
-  windows.ShowSpread();
+  windows->ShowSpread();
   auto* grid = frame.findChild<SheetGrid*>("TableGrid");
   ASSERT_NE(grid, nullptr);
   grid->setFocus(Qt::TabFocusReason);
@@ -78,7 +71,7 @@ TEST_F(KeyboardTest, TabLeavesTheSpreadsheetGridForTheFormulaLine) {
 // Tab walks the calculator's keys row by row; Space presses the focused key, typed keys still
 // work, and Escape closes the window.
 TEST_F(KeyboardTest, TheCalculatorsKeysTakeTheFocus) {
-  windows.ShowCalculator();
+  windows->ShowCalculator();
   QWidget* calculator = frame.findChild<QWidget*>("Calculator");
   ASSERT_NE(calculator, nullptr);
   calculator->setFocus(Qt::TabFocusReason);
@@ -93,12 +86,12 @@ TEST_F(KeyboardTest, TheCalculatorsKeysTakeTheFocus) {
 
 // Escape closes each tool, wherever the focus is in it; the workspace stays.
 TEST_F(KeyboardTest, EscapeClosesEachTool) {
-  windows.OpenProblemWindows();
+  windows->OpenProblemWindows();
   const std::pair<void (WindowHub::*)(), const char*> tools[] = {
       {&WindowHub::ShowSpread, "Op3Text"}, {&WindowHub::ShowZTable, "ZTableList"}, {&WindowHub::ShowCalculator, "Number_5"}};
   for (const auto& [show, control] : tools) {
     SCOPED_TRACE(control);
-    (windows.*show)();
+    ((*windows).*show)();
     QWidget* focused = frame.findChild<QWidget*>(control);
     ASSERT_NE(focused, nullptr);
     focused->setFocus(Qt::TabFocusReason);
@@ -114,7 +107,7 @@ TEST_F(KeyboardTest, TheTutorialPicturesOpenWithEnterOrSpace) {
   for (const auto& [key, picture, tutorial] : {std::tuple{Qt::Key_Return, "Image1", "Tu_Template"},
                                                std::tuple{Qt::Key_Space, "Image3", "Tu_ZTable"}}) {
     SCOPED_TRACE(tutorial);
-    windows.ShowTutorialContents();
+    windows->ShowTutorialContents();
     auto* contents = frame.findChild<QWidget*>("Tu_Contents");
     ASSERT_NE(contents, nullptr);
     QWidget* image = contents->findChild<QLabel*>(picture);
