@@ -11,6 +11,8 @@
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
 #include "widgets/focus_ring_style.h"
+#include "widgets/kept_icon_style.h"
+#include "widgets/program_art.h"
 #include "widgets/text_size.h"
 #include "widgets/twips.h"
 #include "widgets/window_settings.h"
@@ -43,14 +45,16 @@ int main(int argc, char** argv) {
   // An option unknown to the program may be one of Qt's own (-platform, -style): the
   // application takes those away before the command line is read again.
   QApplication app(argc, argv);
-  // The keyboard focus shows on every background of the program.
-  QApplication::setStyle(new lumetra::FocusRingStyle(QApplication::style()->name()));
+  // The keyboard focus shows on every background of the program; the boxes' icons are made once.
+  QApplication::setStyle(
+      new lumetra::KeptIconStyle(new lumetra::FocusRingStyle(QApplication::style()->name())));
   line = lumetra::ReadCommandLine(QApplication::arguments());
   if (line.request != Request::Run) {
     if (line.ShowInWindow) QMessageBox::critical(nullptr, "Lumetra", line.Error);
     return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
   }
   QGuiApplication::setDesktopFileName("org.lumetra.Lumetra");
+  lumetra::NameTheProgramsFace();
 
   // Every window is laid out at the run's text size, so it is settled before the first one.
   lumetra::SetTextScale(lumetra::StartTextScale(line.Scale, lumetra::RememberedTextScale(),

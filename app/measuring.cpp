@@ -22,7 +22,8 @@ namespace lumetra {
 namespace {
 
 // A scripted sign-in driven by paint events: each window is used the moment it is first painted,
-// as a very quick user would. A run that goes wrong ends after a few seconds instead of waiting.
+// as a very quick user would, but for the greeting, whose name takes a moment to type. A run that
+// goes wrong ends after a few seconds instead of waiting.
 class ScriptedSignIn : public QObject {
  public:
   explicit ScriptedSignIn(StartUp& start) : QObject(&start), start_(start) {
@@ -42,6 +43,10 @@ class ScriptedSignIn : public QObject {
 
  private:
   enum class Step { Title, Greeting, Question, Workspace, Done };
+
+  // Far less than anyone takes to type a name: what the program does meanwhile, while the
+  // greeting waits, is not part of the time from the last "Next".
+  static constexpr int TypingTime = 250;
 
   // The named window the widget belongs to, among the widget and its parents.
   static bool Within(const QWidget* widget, const char* name) {
@@ -64,7 +69,10 @@ class ScriptedSignIn : public QObject {
         if (Within(&widget, "Title")) Then(Step::Greeting, [this] { PassTitle(); });
         return;
       case Step::Greeting:
-        if (Within(&widget, "Greeting")) Then(Step::Question, [this] { FillGreeting(); });
+        if (Within(&widget, "Greeting")) {
+          step_ = Step::Question;
+          QTimer::singleShot(TypingTime, this, [this] { FillGreeting(); });
+        }
         return;
       case Step::Question:
         if (auto* box = qobject_cast<QMessageBox*>(widget.window())) {

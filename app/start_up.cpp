@@ -6,6 +6,7 @@
 #include "app/first_paint.h"
 #include "app/window_hub.h"
 #include "core/user_dialogs.h"
+#include "widgets/kept_icon_style.h"
 #include "widgets/program_art.h"
 #include "workspace/greeting.h"
 #include "workspace/mdiform1.h"
@@ -30,10 +31,12 @@ void StartUp::Begin() {
   title_->show();
 }
 
+// While the greeting waits for its user, the icons of the boxes that follow it are made.
 void StartUp::ShowGreeting() {
   greeting_ = std::make_unique<Greeting>(windows_.State(), windows_.Dialogs());
   connect(greeting_.get(), &Greeting::signedIn, this, &StartUp::AskCoach);
   connect(greeting_.get(), &Greeting::cancelled, this, &StartUp::Cancel);
+  AfterFirstPaint(*greeting_, [] { MakeKeptIconsAhead(); });
   greeting_->show();
 }
 

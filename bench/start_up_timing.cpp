@@ -3,8 +3,11 @@
 // print the moment on the shared monotonic clock and end). Also the peak memory of each, and the
 // program's time from the greeting's last "Next" to the painted workspace.
 //
-// The starts come in batches; batches go on until the ratio of two batches in a row agrees
-// within 0.03 (at most twelve batches), and the figures are taken over every batch.
+// The ratio is the median over pairs of starts, one of each program side by side: a machine that
+// slows down or speeds up between pairs moves both of a pair alike. The starts come in batches;
+// batches go on until the ratio of two batches in a row agrees within 0.03 (at most twelve
+// batches), and the figures are taken over every batch. Every start finds the settings of a new
+// installation, whatever the person running the figures has chosen (a larger text size, say).
 //
 //   start_up_timing <bare Qt program> <lumetra> <platform> [starts per batch]
 //
@@ -21,6 +24,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -127,14 +131,17 @@ struct Series {
   std::vector<double> Megabytes;
   int Failed = 0;
 
-  void Add(const Run& run) {
+  // The run's milliseconds, or nothing when it painted nothing.
+  std::optional<double> Add(const Run& run) {
     const std::int64_t painted = Reading(run.Output, "first-paint");
     if (!run.Ok || painted <= run.Started) {
       ++Failed;
-      return;
+      return std::nullopt;
     }
-    Milliseconds.push_back(static_cast<double>(painted - run.Started) / 1e6);
+    const double took = static_cast<double>(painted - run.Started) / 1e6;
+    Milliseconds.push_back(took);
     Megabytes.push_back(static_cast<double>(run.PeakKilobytes) / 1024.0);
+    return took;
   }
 
   void Append(const Series& more) {
@@ -149,14 +156,19 @@ struct Series {
 struct Batch {
   Series Bare;
   Series Program;
+  std::vector<double> PairRatios;  // the program's time over the bare program's, pair by pair
   std::vector<double> SignIn;
   int SignInFailed = 0;
 
   Batch(const std::string& bare, const std::string& program, int starts) {
     for (int i = 0; i < starts; ++i) {
-      if (i % 2 == 0) Bare.Add(Start(bare, "--exit-after-first-paint"));
-      Program.Add(Start(program, "--exit-after-first-paint"));
-      if (i % 2 == 1) Bare.Add(Start(bare, "--exit-after-first-paint"));
+      Run bareRun;
+      if (i % 2 == 0) bareRun = Start(bare, "--exit-after-first-paint");
+      const Run programRun = Start(program, "--exit-after-first-paint");
+      if (i % 2 == 1) bareRun = Start(bare, "--exit-after-first-paint");
+      const std::optional<double> bareTook = Bare.Add(bareRun);
+      const std::optional<double> programTook = Program.Add(programRun);
+      if (bareTook && programTook) PairRatios.push_back(*programTook / *bareTook);
       const Run scripted = Start(program, "--time-sign-in");
       const std::int64_t took = Reading(scripted.Output, "sign-in");
       if (scripted.Ok && took > 0) SignIn.push_back(static_cast<double>(took) / 1e6);
@@ -164,7 +176,7 @@ struct Batch {
     }
   }
 
-  double Ratio() const { return RatioOfMedians(Program.Milliseconds, Bare.Milliseconds); }
+  double Ratio() const { return Quantile(PairRatios, 0.5); }
 };
 
 constexpr double Agreement = 0.03;
@@ -184,11 +196,17 @@ int main(int argc, char** argv) {
   const int starts = argc > 4 ? std::max(2, std::atoi(argv[4])) : 21;
   // The scripted sign-in writes a record file in the working directory: give it one of its own.
   lumetra::testing::InTemporaryFolder scratch;
+  for (const char* home : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+    const std::filesystem::path folder = scratch.Folder() / home;
+    std::filesystem::create_directories(folder);
+    ::setenv(home, folder.c_str(), 1);
+  }
 
   Start(bare, "--exit-after-first-paint");  // a first start of each warms the disk cache
   Start(program, "--exit-after-first-paint");
   Series bareSeries;
   Series programSeries;
+  std::vector<double> pairRatios;
   std::vector<double> signIn;
   int signInFailed = 0;
   std::string ratios;
@@ -198,6 +216,7 @@ int main(int argc, char** argv) {
     const Batch batch(bare, program, starts);
     bareSeries.Append(batch.Bare);
     programSeries.Append(batch.Program);
+    pairRatios.insert(pairRatios.end(), batch.PairRatios.begin(), batch.PairRatios.end());
     signIn.insert(signIn.end(), batch.SignIn.begin(), batch.SignIn.end());
     signInFailed += batch.SignInFailed;
     const double ratio = batch.Ratio();
@@ -215,8 +234,7 @@ int main(int argc, char** argv) {
   }
   table.Row("StartUpBare", bareSeries.Milliseconds, "ms");
   table.Row("StartUpProgram", programSeries.Milliseconds, "ms");
-  table.Ratio("StartUpRatio", RatioOfMedians(programSeries.Milliseconds, bareSeries.Milliseconds),
-              ratios);
+  table.Ratio("StartUpRatio", Quantile(pairRatios, 0.5), ratios);
   table.Row("PeakMemoryBare", bareSeries.Megabytes, "MB");
   table.Row("PeakMemoryProgram", programSeries.Megabytes, "MB");
   table.Ratio("PeakMemoryRatio", RatioOfMedians(programSeries.Megabytes, bareSeries.Megabytes), "");

@@ -1,5 +1,6 @@
 #include "widgets/program_art.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QIconEngine>
 #include <QImage>
@@ -64,8 +65,10 @@ class CurveIconEngine : public QIconEngine {
     return made;
   }
   QIconEngine* clone() const override { return new CurveIconEngine; }
+  // Every new window hands the window manager each of these sizes. A window's icon is shown at
+  // most at 128 pixels (64 at double density); launchers take larger ones from the icon files.
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
   }
 
  private:
@@ -73,21 +76,40 @@ class CurveIconEngine : public QIconEngine {
   QList<QPixmap> painted_;
 };
 
+// The first of the faces that is installed, as a one-name list; all of them when none is, so
+// the font system picks the nearest.
+QStringList InstalledFace(const QStringList& faces) {
+  const QStringList installed = QFontDatabase::families();
+  const auto found = std::find_if(faces.begin(), faces.end(),
+                                  [&](const QString& face) { return installed.contains(face); });
+  return found != faces.end() ? QStringList{*found} : faces;
+}
+
 }  // namespace
 
 // The face is named as installed: a face that is missing sends the font system searching for
 // a substitute, which the title window would wait for.
 QFont HeadingFont() {
-  const QStringList serifs = {"Times New Roman", "Liberation Serif", "DejaVu Serif"};
-  const QStringList installed = QFontDatabase::families();
-  const auto found = std::find_if(serifs.begin(), serifs.end(),
-                                  [&](const QString& face) { return installed.contains(face); });
   QFont font;
-  font.setFamilies(found != serifs.end() ? QStringList{*found} : serifs);
+  font.setFamilies(InstalledFace({"Times New Roman", "Liberation Serif", "DejaVu Serif"}));
   font.setStyleHint(QFont::Serif);
   font.setPointSizeF(ScaledPoints(24));
   font.setBold(true);
   return font;
+}
+
+// Without a desktop that names its type, Qt asks for the generic "Sans Serif", and resolving it
+// sorts every installed face by its likeness before the first word can be drawn. The faces are
+// fontconfig's own order of preference for that name.
+void NameTheProgramsFace() {
+  QFont font = QApplication::font();
+  static const QStringList generic = {"Sans Serif", "Sans", "sans-serif"};
+  if (!generic.contains(font.family(), Qt::CaseInsensitive)) return;
+  const QStringList face = InstalledFace(
+      {"DejaVu Sans", "Bitstream Vera Sans", "Verdana", "Arial", "Liberation Sans", "Nimbus Sans"});
+  if (face.size() != 1) return;
+  font.setFamilies(face);
+  QApplication::setFont(font);
 }
 
 std::vector<ArtFigure> NormalCurveFigures(const QRectF& area) {

@@ -15,6 +15,10 @@ namespace lumetra {
 // The heading face of the start-up windows: 24-point bold serif.
 QFont HeadingFont();
 
+// Names the program's type by its installed face when the desktop gives only a generic family,
+// so the first window need not wait for the font system to resolve it. Before the first window.
+void NameTheProgramsFace();
+
 // One figure of the normal-curve art: a path filled with a colour, or stroked with a pen.
 struct ArtFigure {
   QPainterPath Path;

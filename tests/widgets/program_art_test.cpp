@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPixmap>
@@ -41,6 +42,29 @@ TEST(ProgramArt, TheHeadingNamesAnInstalledSerifFace) {
   ASSERT_EQ(heading.families().size(), 1);
   EXPECT_TRUE(installed.contains(heading.families().front()));
   EXPECT_EQ(QFontInfo(heading).family(), heading.families().front());
+}
+
+// Given only the generic sans-serif name, the program names the face that name stands for here,
+// so every window shows the same letters as before, found without the search. A face the desktop
+// names itself is kept.
+TEST(ProgramArt, TheGenericSansNameBecomesTheFaceItStandsFor) {
+  const QFont before = QApplication::font();
+  const auto fontAfterNaming = [](const QString& family) {
+    QFont font = QApplication::font();
+    font.setFamilies({family});
+    QApplication::setFont(font);
+    NameTheProgramsFace();
+    return QApplication::font();
+  };
+  const QString standsFor = QFontInfo(QFont("Sans Serif")).family();
+  const QFont named = fontAfterNaming("Sans Serif");
+  if (QFontDatabase::families().contains(standsFor)) {
+    EXPECT_EQ(named.families(), QStringList{standsFor});
+  }
+  EXPECT_EQ(QFontInfo(named).family(), standsFor);
+  EXPECT_EQ(named.pointSizeF(), before.pointSizeF());
+  EXPECT_EQ(fontAfterNaming("DejaVu Serif").families(), QStringList{"DejaVu Serif"});
+  QApplication::setFont(before);
 }
 
 }  // namespace
