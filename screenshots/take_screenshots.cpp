@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (scale) SetTextScale(*scale);
+  NameTheProgramsFace();
   QApplication::setWindowIcon(ProgramIcon());
   const QDir folder(arguments[1]);
   if (!QDir().mkpath(folder.path())) return 1;
