@@ -160,8 +160,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s [--scale FACTOR] <output folder>\n", argv[0]);
     return 2;
   }
-  if (scale) SetTextScale(*scale);
   NameTheProgramsFace();
+  if (scale) SetTextScale(*scale);
   QApplication::setWindowIcon(ProgramIcon());
   const QDir folder(arguments[1]);
   if (!QDir().mkpath(folder.path())) return 1;
