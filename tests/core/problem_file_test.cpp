@@ -10,10 +10,13 @@
 #include <string>
 
 #include "core/tutor_state.h"
+#include "tests/support/same_problem.h"
 #include "tests/support/temporary_folder.h"
 
 namespace lumetra {
 namespace {
+
+using testing::ExpectSameProblem;
 
 std::string FileText(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -24,15 +27,6 @@ std::string FileText(const std::string& path) {
 
 void WriteText(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
-}
-
-void ExpectSameProblem(const ProblemRec& a, const ProblemRec& b, int n) {
-  EXPECT_EQ(a.ProbType, b.ProbType) << n;
-  EXPECT_EQ(a.Situation, b.Situation) << n;
-  EXPECT_EQ(a.Query, b.Query) << n;
-  EXPECT_EQ(a.Data, b.Data) << n;
-  EXPECT_EQ(a.Given, b.Given) << n;
-  EXPECT_EQ(a.Goal, b.Goal) << n;
 }
 
 // The file text of one problem.

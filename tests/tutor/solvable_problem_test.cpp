@@ -8,6 +8,7 @@
 
 #include "core/problem_check.h"
 #include "core/tutor_state.h"
+#include "tests/support/same_problem.h"
 #include "tests/support/temporary_folder.h"
 
 namespace lumetra {
@@ -109,11 +110,7 @@ TEST_F(SolvableFileTest, TheBuiltInBankIsSavedAndLoadedWhole) {
   ASSERT_TRUE(read.Ok()) << read.Line << ": " << read.Error;
   ASSERT_EQ(read.Problems.size(), 38u);
   for (int n = 1; n <= 38; ++n) {
-    const ProblemRec& a = read.Problems[n - 1];
-    const ProblemRec& b = state.ProblemBank[n];
-    EXPECT_TRUE(a.ProbType == b.ProbType && a.Situation == b.Situation && a.Query == b.Query &&
-                a.Data == b.Data && a.Given == b.Given && a.Goal == b.Goal)
-        << n;
+    testing::ExpectSameProblem(read.Problems[n - 1], state.ProblemBank[n], n);
   }
 }
 
