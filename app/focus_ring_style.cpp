@@ -1,4 +1,4 @@
-#include "widgets/focus_ring_style.h"
+#include "app/focus_ring_style.h"
 
 #include <QPainter>
 #include <QStyleOption>

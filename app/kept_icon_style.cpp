@@ -1,4 +1,4 @@
-#include "widgets/kept_icon_style.h"
+#include "app/kept_icon_style.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,10 +1,10 @@
-#include "widgets/message_boxes.h"
+#include "app/message_boxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
 
-#include "widgets/qt_text.h"
+#include "widgets/controls/qt_text.h"
 
 namespace lumetra {
 

@@ -9,9 +9,9 @@
 #include "core/lesson_curve.h"
 #include "core/normal_table.h"
 #include "core/tutor_state.h"
-#include "widgets/drawing_surface.h"
-#include "widgets/twips.h"
-#include "widgets/ztable_lookup.h"
+#include "tool_engines/ztable_lookup.h"
+#include "widgets/controls/twips.h"
+#include "widgets/drawing/drawing_surface.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/calculator_keys.h"
+#include "tool_engines/calculator_keys.h"
 
 #include <algorithm>
 #include <charconv>

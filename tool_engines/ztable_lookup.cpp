@@ -1,4 +1,4 @@
-#include "widgets/ztable_lookup.h"
+#include "tool_engines/ztable_lookup.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "tutor/ports.h"
-#include "widgets/child_menus.h"
+#include "widgets/hub/child_menus.h"
 
 class QAction;
 class QGroupBox;

@@ -1,16 +1,16 @@
-#include "lessons/illustrate.h"
+#include "workspace/illustrate.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 
-#include "widgets/accessible_text.h"
-#include "widgets/fit_label.h"
-#include "widgets/formula_drawing.h"
-#include "widgets/lesson_parts.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
+#include "widgets/controls/accessible_text.h"
+#include "widgets/controls/fit_label.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/drawing/formula_drawing.h"
+#include "widgets/drawing/lesson_parts.h"
 
 namespace lumetra {
 

@@ -1,10 +1,10 @@
-#include "lessons/cd_range.h"
+#include "lessons/computation/cd_range.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "lessons/income_ages.h"
-#include "widgets/twips.h"
+#include "lessons/computation/income_ages.h"
+#include "widgets/controls/twips.h"
 
 namespace lumetra {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lessons/computation_tutor.h"
+#include "lessons/computation/computation_tutor.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "lessons/cd_score.h"
+#include "lessons/computation/cd_score.h"
 
 #include <QLabel>
 #include <QLineEdit>

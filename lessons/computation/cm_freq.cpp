@@ -1,9 +1,9 @@
-#include "lessons/cm_freq.h"
+#include "lessons/computation/cm_freq.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-#include "lessons/income_ages.h"
+#include "lessons/computation/income_ages.h"
 
 namespace lumetra {
 

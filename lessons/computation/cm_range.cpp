@@ -1,9 +1,9 @@
-#include "lessons/cm_range.h"
+#include "lessons/computation/cm_range.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-#include "widgets/accessible_text.h"
+#include "widgets/controls/accessible_text.h"
 
 namespace lumetra {
 

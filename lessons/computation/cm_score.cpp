@@ -1,4 +1,4 @@
-#include "lessons/cm_score.h"
+#include "lessons/computation/cm_score.h"
 
 #include <QLabel>
 #include <QLineEdit>

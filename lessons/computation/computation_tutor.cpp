@@ -1,4 +1,4 @@
-#include "lessons/computation_tutor.h"
+#include "lessons/computation/computation_tutor.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -13,15 +13,15 @@
 
 #include "core/normal_table.h"
 #include "core/tutor_state.h"
-#include "widgets/accessible_text.h"
-#include "widgets/box_text.h"
-#include "widgets/drawing_surface.h"
-#include "widgets/fit_label.h"
-#include "widgets/lesson_parts.h"
-#include "widgets/program_windows.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
-#include "widgets/ztable_lookup.h"
+#include "tool_engines/ztable_lookup.h"
+#include "widgets/controls/accessible_text.h"
+#include "widgets/controls/box_text.h"
+#include "widgets/controls/fit_label.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/drawing/drawing_surface.h"
+#include "widgets/drawing/lesson_parts.h"
+#include "widgets/hub/program_windows.h"
 
 namespace lumetra {
 

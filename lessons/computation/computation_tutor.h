@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "widgets/formula_drawing.h"
+#include "widgets/drawing/formula_drawing.h"
 
 class QFrame;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "lessons/cp_atoz.h"
+#include "lessons/computation/cp_atoz.h"
 
 #include <QDropEvent>
 #include <QLabel>
@@ -9,10 +9,10 @@
 #include "core/normal_table.h"
 #include "core/text.h"
 #include "core/user_dialogs.h"
-#include "lessons/drag_text_box.h"
-#include "widgets/box_text.h"
-#include "widgets/program_windows.h"
-#include "widgets/ztable_lookup.h"
+#include "lessons/computation/drag_text_box.h"
+#include "tool_engines/ztable_lookup.h"
+#include "widgets/controls/box_text.h"
+#include "widgets/hub/program_windows.h"
 
 namespace lumetra {
 

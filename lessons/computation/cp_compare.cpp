@@ -1,4 +1,4 @@
-#include "lessons/cp_compare.h"
+#include "lessons/computation/cp_compare.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,11 +7,11 @@
 #include "core/normal_table.h"
 #include "core/text.h"
 #include "core/tutor_state.h"
-#include "lessons/iq_example.h"
-#include "lessons/tutor_curve.h"
-#include "widgets/box_text.h"
-#include "widgets/drawing_surface.h"
-#include "widgets/program_windows.h"
+#include "lessons/computation/iq_example.h"
+#include "lessons/computation/tutor_curve.h"
+#include "widgets/controls/box_text.h"
+#include "widgets/drawing/drawing_surface.h"
+#include "widgets/hub/program_windows.h"
 
 namespace lumetra {
 

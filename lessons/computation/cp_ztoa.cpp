@@ -1,16 +1,16 @@
-#include "lessons/cp_ztoa.h"
+#include "lessons/computation/cp_ztoa.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "lessons/iq_example.h"
-#include "lessons/speech_bubble.h"
-#include "widgets/box_text.h"
-#include "widgets/drawing_surface.h"
-#include "widgets/program_windows.h"
-#include "widgets/twips.h"
-#include "widgets/ztable_lookup.h"
+#include "lessons/computation/iq_example.h"
+#include "lessons/computation/speech_bubble.h"
+#include "tool_engines/ztable_lookup.h"
+#include "widgets/controls/box_text.h"
+#include "widgets/controls/twips.h"
+#include "widgets/drawing/drawing_surface.h"
+#include "widgets/hub/program_windows.h"
 
 namespace lumetra {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "lessons/computation_tutor.h"
+#include "lessons/computation/computation_tutor.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "lessons/cs_ztos.h"
+#include "lessons/computation/cs_ztos.h"
 
 #include <QLabel>
 #include <QLineEdit>

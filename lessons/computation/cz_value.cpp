@@ -1,11 +1,11 @@
-#include "lessons/cz_value.h"
+#include "lessons/computation/cz_value.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-#include "lessons/iq_example.h"
-#include "lessons/tutor_curve.h"
-#include "widgets/drawing_surface.h"
+#include "lessons/computation/iq_example.h"
+#include "lessons/computation/tutor_curve.h"
+#include "widgets/drawing/drawing_surface.h"
 
 namespace lumetra {
 

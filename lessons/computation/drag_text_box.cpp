@@ -1,4 +1,4 @@
-#include "lessons/drag_text_box.h"
+#include "lessons/computation/drag_text_box.h"
 
 #include <QMouseEvent>
 

@@ -1,8 +1,8 @@
-#include "lessons/iq_example.h"
+#include "lessons/computation/iq_example.h"
 
-#include "lessons/computation_tutor.h"
-#include "lessons/tutor_curve.h"
-#include "widgets/drawing_surface.h"
+#include "lessons/computation/computation_tutor.h"
+#include "lessons/computation/tutor_curve.h"
+#include "widgets/drawing/drawing_surface.h"
 
 namespace lumetra {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "widgets/formula_drawing.h"
+#include "widgets/drawing/formula_drawing.h"
 
 namespace lumetra {
 

@@ -1,4 +1,4 @@
-#include "lessons/speech_bubble.h"
+#include "lessons/computation/speech_bubble.h"
 
 #include <QPainter>
 #include <QPainterPath>

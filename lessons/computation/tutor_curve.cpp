@@ -1,9 +1,9 @@
-#include "lessons/tutor_curve.h"
+#include "lessons/computation/tutor_curve.h"
 
 #include "core/lesson_curve.h"
-#include "widgets/accessible_text.h"
-#include "widgets/drawing_surface.h"
-#include "widgets/lesson_drawing.h"
+#include "widgets/controls/accessible_text.h"
+#include "widgets/drawing/drawing_surface.h"
+#include "widgets/drawing/lesson_drawing.h"
 
 namespace lumetra {
 

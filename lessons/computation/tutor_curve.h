@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include "widgets/lesson_parts.h"
+#include "widgets/drawing/lesson_parts.h"
 
 namespace lumetra {
 

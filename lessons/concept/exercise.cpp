@@ -1,4 +1,4 @@
-#include "lessons/exercise.h"
+#include "lessons/concept/exercise.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -12,11 +12,11 @@
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
 #include "tutor/exercises.h"
-#include "widgets/fit_label.h"
-#include "widgets/program_windows.h"
-#include "widgets/qt_text.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
+#include "widgets/controls/fit_label.h"
+#include "widgets/controls/qt_text.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/hub/program_windows.h"
 
 namespace lumetra {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "widgets/lesson_drawing.h"
+#include "widgets/drawing/lesson_drawing.h"
 
 class QLabel;
 class QPlainTextEdit;

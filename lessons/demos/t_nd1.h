@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "widgets/lesson_drawing.h"
+#include "widgets/drawing/lesson_drawing.h"
 
 class QLabel;
 class QLineEdit;

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "widgets/lesson_drawing.h"
+#include "widgets/drawing/lesson_drawing.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "lessons/tu_contents.h"
+#include "lessons/tutorials/tu_contents.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -7,12 +7,12 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "lessons/tutorial_parts.h"
-#include "widgets/accessible_text.h"
-#include "widgets/focus_mark.h"
-#include "widgets/program_windows.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
+#include "lessons/tutorials/tutorial_parts.h"
+#include "widgets/controls/accessible_text.h"
+#include "widgets/controls/focus_mark.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/hub/program_windows.h"
 
 namespace lumetra {
 

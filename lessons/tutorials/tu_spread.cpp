@@ -1,4 +1,4 @@
-#include "lessons/tu_spread.h"
+#include "lessons/tutorials/tu_spread.h"
 
 #include <array>
 
@@ -6,12 +6,12 @@
 #include <QPushButton>
 
 #include "core/text.h"
-#include "lessons/tutorial_parts.h"
-#include "widgets/program_windows.h"
-#include "widgets/sheet_grid.h"
-#include "widgets/sheet_panel.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
+#include "lessons/tutorials/tutorial_parts.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/hub/program_windows.h"
+#include "widgets/panels/sheet_grid.h"
+#include "widgets/panels/sheet_panel.h"
 
 namespace lumetra {
 

@@ -1,4 +1,4 @@
-#include "lessons/tu_template.h"
+#include "lessons/tutorials/tu_template.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -8,14 +8,14 @@
 #include <QMimeData>
 #include <QPushButton>
 
-#include "lessons/tutorial_parts.h"
-#include "widgets/accessible_text.h"
-#include "widgets/box_text.h"
-#include "widgets/drag_label.h"
-#include "widgets/fit_label.h"
-#include "widgets/program_windows.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
+#include "lessons/tutorials/tutorial_parts.h"
+#include "widgets/controls/accessible_text.h"
+#include "widgets/controls/box_text.h"
+#include "widgets/controls/drag_label.h"
+#include "widgets/controls/fit_label.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/hub/program_windows.h"
 
 namespace lumetra {
 

@@ -1,13 +1,13 @@
-#include "lessons/tu_ztable.h"
+#include "lessons/tutorials/tu_ztable.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "lessons/tutorial_parts.h"
-#include "widgets/program_windows.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
-#include "widgets/ztable_panel.h"
+#include "lessons/tutorials/tutorial_parts.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/hub/program_windows.h"
+#include "widgets/panels/ztable_panel.h"
 
 namespace lumetra {
 

@@ -1,12 +1,12 @@
-#include "lessons/tutorial_parts.h"
+#include "lessons/tutorials/tutorial_parts.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
-#include "widgets/program_windows.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/hub/program_windows.h"
 
 namespace lumetra {
 

@@ -22,7 +22,7 @@
 #include "tests/support/named_controls.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temporary_folder.h"
-#include "widgets/mnemonics.h"
+#include "widgets/controls/mnemonics.h"
 #include "workspace/mdiform1.h"
 
 namespace lumetra {

@@ -1,4 +1,4 @@
-#include "widgets/focus_ring_style.h"
+#include "app/focus_ring_style.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "widgets/lesson_parts.h"
+#include "widgets/drawing/lesson_parts.h"
 
 namespace lumetra {
 namespace {

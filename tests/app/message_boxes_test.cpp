@@ -1,4 +1,4 @@
-#include "widgets/message_boxes.h"
+#include "app/message_boxes.h"
 
 #include <gtest/gtest.h>
 

@@ -28,10 +28,10 @@
 #include "core/user_record.h"
 #include "teacher/modify.h"
 #include "tests/support/fake_ports.h"
-#include "widgets/problem_bank_setting.h"
-#include "widgets/twips.h"
+#include "widgets/controls/mnemonics.h"
+#include "widgets/controls/twips.h"
+#include "widgets/settings/problem_bank_setting.h"
 #include "workspace/mdiform1.h"
-#include "widgets/mnemonics.h"
 #include "workspace/situate.h"
 
 namespace lumetra {

@@ -24,8 +24,8 @@
 #include "tests/support/named_controls.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/temporary_folder.h"
-#include "widgets/status_cells.h"
-#include "widgets/twips.h"
+#include "widgets/controls/twips.h"
+#include "widgets/panels/status_cells.h"
 #include "workspace/mdiform1.h"
 
 namespace lumetra {

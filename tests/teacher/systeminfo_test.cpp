@@ -22,8 +22,8 @@
 #include "tests/support/workspace_boxes.h"
 #include "tutor/calculation.h"
 #include "tutor/evaluation.h"
-#include "widgets/drawing_surface.h"
-#include "widgets/twips.h"
+#include "widgets/controls/twips.h"
+#include "widgets/drawing/drawing_surface.h"
 #include "workspace/mdiform1.h"
 
 namespace lumetra {

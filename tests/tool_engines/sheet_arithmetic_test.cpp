@@ -1,4 +1,4 @@
-#include "widgets/sheet_arithmetic.h"
+#include "tool_engines/sheet_arithmetic.h"
 
 #include <gtest/gtest.h>
 

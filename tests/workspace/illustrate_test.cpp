@@ -1,4 +1,4 @@
-#include "lessons/illustrate.h"
+#include "workspace/illustrate.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "tests/support/recording_dialogs.h"
 #include "tutor/calculation.h"
 #include "tutor/diagnosis.h"
-#include "widgets/formula_drawing.h"
+#include "widgets/drawing/formula_drawing.h"
 
 namespace lumetra {
 namespace {

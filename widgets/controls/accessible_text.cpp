@@ -1,4 +1,4 @@
-#include "widgets/accessible_text.h"
+#include "widgets/controls/accessible_text.h"
 
 #include <QAccessible>
 #include <QLabel>

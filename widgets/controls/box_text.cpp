@@ -1,4 +1,4 @@
-#include "widgets/box_text.h"
+#include "widgets/controls/box_text.h"
 
 #include <QLineEdit>
 #include <QString>

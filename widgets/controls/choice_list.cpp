@@ -1,4 +1,4 @@
-#include "widgets/choice_list.h"
+#include "widgets/controls/choice_list.h"
 
 #include <QApplication>
 #include <QEvent>

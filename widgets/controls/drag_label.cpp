@@ -1,4 +1,4 @@
-#include "widgets/drag_label.h"
+#include "widgets/controls/drag_label.h"
 
 #include <QMouseEvent>
 

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "widgets/text_drag.h"
+#include "widgets/controls/text_drag.h"
 
 namespace lumetra {
 

@@ -1,4 +1,4 @@
-#include "widgets/fit_label.h"
+#include "widgets/controls/fit_label.h"
 
 #include <QFontMetrics>
 #include <QLabel>

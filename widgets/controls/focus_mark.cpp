@@ -1,4 +1,4 @@
-#include "widgets/focus_mark.h"
+#include "widgets/controls/focus_mark.h"
 
 #include <QEvent>
 #include <QLabel>

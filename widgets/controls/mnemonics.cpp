@@ -1,4 +1,4 @@
-#include "widgets/mnemonics.h"
+#include "widgets/controls/mnemonics.h"
 
 #include <QAction>
 #include <QList>

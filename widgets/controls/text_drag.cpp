@@ -1,4 +1,4 @@
-#include "widgets/text_drag.h"
+#include "widgets/controls/text_drag.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -1,4 +1,4 @@
-#include "widgets/tips.h"
+#include "widgets/controls/tips.h"
 
 #include <QString>
 #include <QWidget>

@@ -12,9 +12,10 @@ namespace lumetra {
 // font of the windows, so they grow together.
 constexpr int TwipsPerPixel = 15;
 
-// The text size of the run as a factor (1 = 100 %). Set once before the first window is made.
+// The text size of the run as a factor (1 = 100 %). Set once before the first window is made, by
+// SetTextScale (widgets/settings/text_size.h), which grows the application's type with it.
 double TextScale();
-void SetTextScale(double factor);
+void StoreTextScale(double factor);
 
 // Pixels, unrounded, for a length in twips at the text size; and back.
 inline double PixelsOfTwips(double twips) { return twips * TextScale() / TwipsPerPixel; }

@@ -1,4 +1,4 @@
-#include "widgets/window_places.h"
+#include "widgets/controls/window_places.h"
 
 #include <algorithm>
 #include <cstdint>

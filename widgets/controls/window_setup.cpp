@@ -1,4 +1,4 @@
-#include "widgets/window_setup.h"
+#include "widgets/controls/window_setup.h"
 
 #include <QEvent>
 #include <QFont>
@@ -9,8 +9,8 @@
 #include <QShortcut>
 #include <QWidget>
 
-#include "widgets/window_places.h"
-#include "widgets/twips.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_places.h"
 
 namespace lumetra {
 

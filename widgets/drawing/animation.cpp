@@ -1,4 +1,4 @@
-#include "widgets/animation.h"
+#include "widgets/drawing/animation.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "widgets/drawing_surface.h"
+#include "widgets/drawing/drawing_surface.h"
 
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "widgets/twips.h"
+#include "widgets/controls/twips.h"
 
 namespace lumetra {
 

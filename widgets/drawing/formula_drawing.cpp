@@ -1,4 +1,4 @@
-#include "widgets/formula_drawing.h"
+#include "widgets/drawing/formula_drawing.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

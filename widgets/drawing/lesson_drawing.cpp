@@ -1,8 +1,8 @@
-#include "widgets/lesson_drawing.h"
+#include "widgets/drawing/lesson_drawing.h"
 
 #include "core/lesson_curve.h"
 #include "core/text.h"
-#include "widgets/drawing_surface.h"
+#include "widgets/drawing/drawing_surface.h"
 
 namespace lumetra {
 

@@ -1,12 +1,12 @@
-#include "widgets/lesson_parts.h"
+#include "widgets/drawing/lesson_parts.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
-#include "widgets/drawing_surface.h"
-#include "widgets/program_art.h"
-#include "widgets/twips.h"
+#include "widgets/controls/twips.h"
+#include "widgets/drawing/drawing_surface.h"
+#include "widgets/drawing/program_art.h"
 
 namespace lumetra {
 

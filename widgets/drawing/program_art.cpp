@@ -1,4 +1,4 @@
-#include "widgets/program_art.h"
+#include "widgets/drawing/program_art.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -8,7 +8,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include "widgets/twips.h"
+#include "widgets/controls/twips.h"
 
 namespace lumetra {
 

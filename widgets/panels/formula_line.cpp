@@ -1,4 +1,4 @@
-#include "widgets/formula_line.h"
+#include "widgets/panels/formula_line.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 
-#include "widgets/box_text.h"
-#include "widgets/drag_label.h"
-#include "widgets/focus_mark.h"
-#include "widgets/window_setup.h"
+#include "widgets/controls/box_text.h"
+#include "widgets/controls/drag_label.h"
+#include "widgets/controls/focus_mark.h"
+#include "widgets/controls/window_setup.h"
 
 namespace lumetra {
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "widgets/sheet_arithmetic.h"
+#include "tool_engines/sheet_arithmetic.h"
 
 class QLineEdit;
 class QWidget;

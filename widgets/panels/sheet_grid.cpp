@@ -1,4 +1,4 @@
-#include "widgets/sheet_grid.h"
+#include "widgets/panels/sheet_grid.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -7,7 +7,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 
-#include "widgets/twips.h"
+#include "widgets/controls/twips.h"
 
 namespace lumetra {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QTableWidget>
 
-#include "widgets/sheet_arithmetic.h"
+#include "tool_engines/sheet_arithmetic.h"
 
 namespace lumetra {
 

@@ -1,4 +1,4 @@
-#include "widgets/sheet_panel.h"
+#include "widgets/panels/sheet_panel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "widgets/drag_label.h"
-#include "widgets/formula_line.h"
-#include "widgets/sheet_grid.h"
-#include "widgets/tips.h"
-#include "widgets/twips.h"
+#include "widgets/controls/drag_label.h"
+#include "widgets/controls/tips.h"
+#include "widgets/controls/twips.h"
+#include "widgets/panels/formula_line.h"
+#include "widgets/panels/sheet_grid.h"
 
 namespace lumetra {
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "widgets/sheet_arithmetic.h"
+#include "tool_engines/sheet_arithmetic.h"
 
 class QLabel;
 class QLineEdit;

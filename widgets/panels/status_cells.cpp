@@ -1,9 +1,9 @@
-#include "widgets/status_cells.h"
+#include "widgets/panels/status_cells.h"
 
 #include <QLabel>
 
 #include "core/shared_state.h"
-#include "widgets/twips.h"
+#include "widgets/controls/twips.h"
 
 namespace lumetra {
 

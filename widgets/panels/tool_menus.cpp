@@ -1,4 +1,4 @@
-#include "widgets/tool_menus.h"
+#include "widgets/panels/tool_menus.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QString>
 
-#include "widgets/program_windows.h"
+#include "widgets/hub/program_windows.h"
 
 namespace lumetra {
 

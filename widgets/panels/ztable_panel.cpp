@@ -1,4 +1,4 @@
-#include "widgets/ztable_panel.h"
+#include "widgets/panels/ztable_panel.h"
 
 #include <algorithm>
 
@@ -10,11 +10,11 @@
 
 #include "core/normal_table.h"
 #include "core/user_dialogs.h"
-#include "widgets/box_text.h"
-#include "widgets/program_windows.h"
-#include "widgets/tips.h"
-#include "widgets/twips.h"
-#include "widgets/ztable_lookup.h"
+#include "tool_engines/ztable_lookup.h"
+#include "widgets/controls/box_text.h"
+#include "widgets/controls/tips.h"
+#include "widgets/controls/twips.h"
+#include "widgets/hub/program_windows.h"
 
 namespace lumetra {
 

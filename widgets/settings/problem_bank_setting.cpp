@@ -1,4 +1,4 @@
-#include "widgets/problem_bank_setting.h"
+#include "widgets/settings/problem_bank_setting.h"
 
 #include <QDir>
 
@@ -6,7 +6,7 @@
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
 #include "tutor/solvable_problem.h"
-#include "widgets/program_settings.h"
+#include "widgets/settings/program_settings.h"
 
 namespace lumetra {
 

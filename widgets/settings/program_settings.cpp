@@ -1,4 +1,4 @@
-#include "widgets/program_settings.h"
+#include "widgets/settings/program_settings.h"
 
 #include <sys/stat.h>
 

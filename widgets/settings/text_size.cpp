@@ -1,4 +1,4 @@
-#include "widgets/text_size.h"
+#include "widgets/settings/text_size.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -8,14 +8,12 @@
 #include <string>
 
 #include "core/user_dialogs.h"
-#include "widgets/twips.h"
-#include "widgets/window_settings.h"
+#include "widgets/controls/twips.h"
+#include "widgets/settings/window_settings.h"
 
 namespace lumetra {
 
 namespace {
-
-double textScale = 1.0;
 
 // The application's type as the platform gives it, before any text size: the menus, the status
 // bar and the message boxes grow from it.
@@ -28,13 +26,11 @@ QString Percent(double factor) { return QString::number(std::lround(factor * 100
 
 }  // namespace
 
-double TextScale() { return textScale; }
-
 void SetTextScale(double factor) {
   const QFont& platform = PlatformFont();
-  textScale = std::clamp(factor, SmallestTextScale, LargestTextScale);
+  StoreTextScale(std::clamp(factor, SmallestTextScale, LargestTextScale));
   QFont scaled = platform;
-  if (platform.pointSizeF() > 0) scaled.setPointSizeF(platform.pointSizeF() * textScale);
+  if (platform.pointSizeF() > 0) scaled.setPointSizeF(platform.pointSizeF() * TextScale());
   else scaled.setPixelSize(ScaledPixels(platform.pixelSize()));
   QApplication::setFont(scaled);
 }

@@ -16,6 +16,10 @@ inline constexpr std::array<double, 4> TextSizeSteps{1.0, 1.25, 1.5, 2.0};
 inline constexpr double SmallestTextScale = 1.0;
 inline constexpr double LargestTextScale = 2.0;
 
+// Sets the text size of the run (kept to 100 % .. 200 %) and grows the application's type with it.
+// Once, before the first window is made.
+void SetTextScale(double factor);
+
 // The text size that suits a screen: the largest step at which the problem windows, laid out at
 // that size (`windowsAt100` is their room at 100 %), take no more than two thirds of the available
 // width and three quarters of its height; never below 100 %.

@@ -1,7 +1,7 @@
-#include "widgets/window_settings.h"
+#include "widgets/settings/window_settings.h"
 
-#include "widgets/program_settings.h"
-#include "widgets/text_size.h"
+#include "widgets/settings/program_settings.h"
+#include "widgets/settings/text_size.h"
 
 namespace lumetra {
 

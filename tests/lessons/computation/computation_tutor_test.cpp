@@ -1,4 +1,4 @@
-#include "lessons/computation_tutor.h"
+#include "lessons/computation/computation_tutor.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +10,21 @@
 
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
-#include "lessons/cd_range.h"
-#include "lessons/cd_score.h"
-#include "lessons/cm_freq.h"
-#include "lessons/cm_range.h"
-#include "lessons/cm_score.h"
-#include "lessons/cp_atoz.h"
-#include "lessons/cp_compare.h"
-#include "lessons/cp_ztoa.h"
-#include "lessons/cs_ztos.h"
-#include "lessons/cz_value.h"
+#include "lessons/computation/cd_range.h"
+#include "lessons/computation/cd_score.h"
+#include "lessons/computation/cm_freq.h"
+#include "lessons/computation/cm_range.h"
+#include "lessons/computation/cm_score.h"
+#include "lessons/computation/cp_atoz.h"
+#include "lessons/computation/cp_compare.h"
+#include "lessons/computation/cp_ztoa.h"
+#include "lessons/computation/cs_ztos.h"
+#include "lessons/computation/cz_value.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/named_controls.h"
 #include "tests/support/read_number.h"
-#include "widgets/drawing_surface.h"
-#include "widgets/twips.h"
+#include "widgets/controls/twips.h"
+#include "widgets/drawing/drawing_surface.h"
 #include "workspace/mdiform1.h"
 
 namespace lumetra {

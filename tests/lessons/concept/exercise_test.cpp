@@ -1,4 +1,4 @@
-#include "lessons/exercise.h"
+#include "lessons/concept/exercise.h"
 
 #include <gtest/gtest.h>
 

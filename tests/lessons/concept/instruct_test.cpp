@@ -1,4 +1,4 @@
-#include "lessons/instruct.h"
+#include "lessons/concept/instruct.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +20,10 @@
 #include "tests/support/fake_ports.h"
 #include "tests/support/named_controls.h"
 #include "tests/support/window_places.h"
-#include "widgets/animation.h"
-#include "widgets/drawing_surface.h"
-#include "widgets/accessible_text.h"
-#include "widgets/twips.h"
+#include "widgets/controls/accessible_text.h"
+#include "widgets/controls/twips.h"
+#include "widgets/drawing/animation.h"
+#include "widgets/drawing/drawing_surface.h"
 #include "workspace/mdiform1.h"
 
 namespace lumetra {

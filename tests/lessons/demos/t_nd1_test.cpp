@@ -1,4 +1,4 @@
-#include "lessons/t_nd1.h"
+#include "lessons/demos/t_nd1.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,14 @@
 
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
-#include "lessons/t_nd2.h"
+#include "lessons/demos/t_nd2.h"
 #include "tests/support/animations.h"
 #include "tests/support/curve_tops.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/named_controls.h"
-#include "widgets/animation.h"
-#include "widgets/drawing_surface.h"
-#include "widgets/twips.h"
+#include "widgets/controls/twips.h"
+#include "widgets/drawing/animation.h"
+#include "widgets/drawing/drawing_surface.h"
 #include "workspace/mdiform1.h"
 
 namespace lumetra {

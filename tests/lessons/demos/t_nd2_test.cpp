@@ -1,4 +1,4 @@
-#include "lessons/t_nd2.h"
+#include "lessons/demos/t_nd2.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "tests/support/curve_tops.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/named_controls.h"
-#include "widgets/drawing_surface.h"
-#include "widgets/twips.h"
+#include "widgets/controls/twips.h"
+#include "widgets/drawing/drawing_surface.h"
 #include "workspace/mdiform1.h"
 
 namespace lumetra {

@@ -1,8 +1,8 @@
-#include "widgets/window_places.h"
+#include "widgets/controls/window_places.h"
 
 #include <gtest/gtest.h>
 
-#include "widgets/text_size.h"
+#include "widgets/settings/text_size.h"
 
 namespace lumetra {
 namespace {

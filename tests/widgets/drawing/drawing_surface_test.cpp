@@ -1,4 +1,4 @@
-#include "widgets/drawing_surface.h"
+#include "widgets/drawing/drawing_surface.h"
 
 #include <gtest/gtest.h>
 

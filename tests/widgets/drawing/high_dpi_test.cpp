@@ -8,9 +8,9 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "widgets/drawing_surface.h"
-#include "widgets/formula_drawing.h"
-#include "widgets/program_art.h"
+#include "widgets/drawing/drawing_surface.h"
+#include "widgets/drawing/formula_drawing.h"
+#include "widgets/drawing/program_art.h"
 
 namespace lumetra {
 namespace {

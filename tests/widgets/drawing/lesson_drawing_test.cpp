@@ -1,4 +1,4 @@
-#include "widgets/lesson_drawing.h"
+#include "widgets/drawing/lesson_drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "core/lesson_curve.h"
 #include "tests/support/curve_tops.h"
-#include "widgets/drawing_surface.h"
+#include "widgets/drawing/drawing_surface.h"
 
 namespace lumetra {
 namespace {

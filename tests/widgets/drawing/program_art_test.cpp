@@ -1,4 +1,4 @@
-#include "widgets/program_art.h"
+#include "widgets/drawing/program_art.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "widgets/status_cells.h"
+#include "widgets/panels/status_cells.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "widgets/problem_bank_setting.h"
+#include "widgets/settings/problem_bank_setting.h"
 
 #include <sys/stat.h>
 

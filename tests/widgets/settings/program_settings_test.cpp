@@ -1,4 +1,4 @@
-#include "widgets/program_settings.h"
+#include "widgets/settings/program_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "core/tutor_state.h"
-#include "widgets/problem_bank_setting.h"
 #include "tests/support/recording_dialogs.h"
+#include "widgets/settings/problem_bank_setting.h"
 
 namespace lumetra {
 namespace {
