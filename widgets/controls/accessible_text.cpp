@@ -2,7 +2,10 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QWidget>
+
+#include "widgets/controls/announcement.h"
 
 namespace lumetra {
 
@@ -16,7 +19,15 @@ void NameControl(QWidget* control, const QString& name) {
 }
 
 void DescribePicture(QWidget* picture, const QString& description) {
-  if (picture->accessibleDescription() != description) picture->setAccessibleDescription(description);
+  if (picture->accessibleDescription() == description) return;
+  picture->setAccessibleDescription(description);
+  if (picture->isVisible()) Announce(picture, description);
+}
+
+void ReadOnlyWithCaret(QPlainTextEdit* text) {
+  text->setReadOnly(true);
+  text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text->setTabChangesFocus(true);
 }
 
 namespace {

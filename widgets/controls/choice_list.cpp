@@ -125,4 +125,18 @@ int ChooseFromList(QWidget* anchor, const QStringList& choices, const QString& o
   return chosen;
 }
 
+bool OpensChoiceList(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F4:
+      return true;
+    case Qt::Key_Down:
+      return key.modifiers().testFlag(Qt::AltModifier);
+    default:
+      return false;
+  }
+}
+
 }  // namespace lumetra
