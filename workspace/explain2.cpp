@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "widgets/controls/accessible_text.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 
@@ -25,6 +26,7 @@ Explain2::Explain2(QWidget* parent) : QDialog(parent) {
   ExplainList->setResizeMode(QListView::Adjust);
   ExplainList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ExplainList->setTextElideMode(Qt::ElideNone);
+  ReadCurrentItemOnFocus(ExplainList);
 
   MoreCmd = new QPushButton("More", this);
   MoreCmd->setObjectName("MoreCmd");

@@ -1,8 +1,11 @@
 #include "widgets/controls/accessible_text.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include "widgets/controls/announcement.h"
@@ -29,6 +32,36 @@ void ReadOnlyWithCaret(QPlainTextEdit* text) {
   text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   text->setTabChangesFocus(true);
 }
+
+namespace {
+
+class CurrentItemReader : public QObject {
+ public:
+  explicit CurrentItemReader(QAbstractItemView* view) : QObject(view), view_(view) {
+    view->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // After the focus event of the list itself, which the screen reader reads first.
+    if (watched == view_ && event->type() == QEvent::FocusIn) QTimer::singleShot(0, this, [this] { ReadCurrent(); });
+    return false;
+  }
+
+ private:
+  void ReadCurrent() {
+    const QModelIndex current = view_->currentIndex();
+    if (!current.isValid() || !view_->hasFocus()) return;
+    view_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    view_->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+  }
+
+  QAbstractItemView* view_;
+};
+
+}  // namespace
+
+void ReadCurrentItemOnFocus(QAbstractItemView* view) { new CurrentItemReader(view); }
 
 namespace {
 

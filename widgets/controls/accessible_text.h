@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAbstractItemView;
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
@@ -27,6 +28,10 @@ void DescribePicture(QWidget* picture, const QString& description);
 // by line (a screen reader reads the line at the caret, where without one it read only the first),
 // and Tab goes on to the next control.
 void ReadOnlyWithCaret(QPlainTextEdit* text);
+
+// A list that gets the keyboard focus has its current line read at once, not only after the
+// first arrow key: on each focus the line is made current anew, which a screen reader hears.
+void ReadCurrentItemOnFocus(QAbstractItemView* view);
 
 // What assistive technology reads as the control's name (its accessible name, or what Qt derives
 // from its text, its buddy label or its title).

@@ -1,6 +1,7 @@
 #include "widgets/controls/announcement.h"
 
 #include <QAccessibleWidget>
+#include <QTimer>
 #include <QWidget>
 
 #include "widgets/controls/spoken_roles.h"
@@ -10,6 +11,7 @@ namespace lumetra {
 namespace {
 
 constexpr const char* kName = "Announcement";
+constexpr int kShownFor = 1500;  // ms
 
 // A pixel that draws nothing and lets every click through to what lies under it.
 class AnnouncementPixel : public QWidget {
@@ -41,6 +43,10 @@ void Announce(QWidget* window, const QString& words) {
   if (!window->window()->isVisible()) return;
   pixel->lower();
   pixel->show();
+  // Gone again once read, so that the window, activated later, does not read the words again.
+  QTimer::singleShot(kShownFor, pixel, [pixel, words] {
+    if (pixel->accessibleName() == words) pixel->hide();
+  });
 }
 
 QString LastAnnouncement(const QWidget* window) {

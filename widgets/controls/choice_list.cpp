@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "widgets/controls/accessible_text.h"
+
 namespace lumetra {
 
 namespace {
@@ -101,6 +103,7 @@ int ChooseFromList(QWidget* anchor, const QStringList& choices, const QString& o
   list->setFrameStyle(QFrame::Box | QFrame::Plain);
   list->addItems(choices);
   list->setCurrentRow(0);
+  ReadCurrentItemOnFocus(list);
   PlaceUnder(*list, *anchor);
 
   int chosen = -1;
