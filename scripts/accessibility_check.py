@@ -15,8 +15,6 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
 
 
@@ -54,7 +52,7 @@ class Speech:
             time.sleep(0.2)
         print(what, flush=True)
         for utterance in said:
-            if utterance.strip() and not re.fullmatch(r".{0,12} ", utterance):  # key echoes
+            if utterance in words_only([utterance]):
                 print("    Orca: " + utterance, flush=True)
         self.next_step()
         if missing:
@@ -81,47 +79,28 @@ def menu(letter, item):
     type_text(item)
 
 
-def program():
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is not None and application.name == "Lumetra":
-            return application
-    return None
+def words_only(utterances):
+    """The utterances without Orca's echo of the keys pressed ("tab ", "left shift ")."""
+    return [u for u in utterances if u.strip() and not u.endswith(" ")]
 
 
-def walk(accessible):
-    if accessible is None:
-        return
-    yield accessible
-    for child in accessible:
-        yield from walk(child)
-
-
-def focused():
-    found = None
-    try:
-        for accessible in walk(program()):
-            state = accessible.getState()
-            if state.contains(pyatspi.STATE_FOCUSED) and state.contains(pyatspi.STATE_SHOWING):
-                found = accessible
-    except Exception:  # the tree changes under the walk while windows open and close
-        return None
-    return found
-
-
-def focus_name():
-    now = focused()
-    return now.name if now is not None else ""
-
-
-def tab_to(speech, name_start, limit=80, backwards=False):
-    """Tab (or Shift+Tab) until the focused control's name starts with the words."""
+def tab_to(speech, name_start, limit=60, backwards=False):
+    """Tab (or Shift+Tab) until Orca reads a control whose words start with name_start (the
+    control focused now counts: its name and description were the last words spoken)."""
+    recent = words_only(speech.utterances())[-2:]
     for _ in range(limit):
-        if focus_name().startswith(name_start):
+        if any(words.startswith(name_start) for words in recent):
+            speech.next_step()
             return
+        before = len(speech.utterances())
         key("Tab", modifier="shift" if backwards else None)
-        time.sleep(0.1)
+        end = time.time() + 3
+        while time.time() < end and not words_only(speech.utterances()[before:]):
+            time.sleep(0.1)
+        time.sleep(0.2)  # the description follows the name
+        recent = words_only(speech.utterances()[before:])
     speech.next_step()
-    raise CheckFailed("Tab never reached " + name_start + " (focus on " + focus_name() + ")")
+    raise CheckFailed("Tab never reached " + name_start)
 
 
 # ---- The walk ----
@@ -205,12 +184,16 @@ def wrong_subgoal(speech):
     press(speech, "Done")
     speech.expect("Done with a wrong z-score: the verdict", "Response", "wrong")
     press(speech, "Why")
-    speech.expect("Why: the hint", "z-score")
+    speech.expect("Why: the explanation", "All your subgoals' topics are right.")
+    key("Down")
+    speech.expect("Down: the hint", "But the value for the topic, z-score, is wrong.")
+    key("Down")
+    speech.expect("Down: what to do", "Try to correct the value of the subgoal now.")
     key("Return")
 
 
 def lesson(speech):
-    speech.expect("The lesson the tutor opens", "Explanation", "Lesson page")
+    speech.expect("The lesson the tutor opens", "Explanation", "Lesson page", timeout=10)
     tab_to(speech, "Next")
     speech.next_step()
     key("space")
@@ -222,6 +205,49 @@ def lesson(speech):
     key("Down")
     speech.expect("Down on the page reads its second line", "")
     key("Escape")
+    speech.expect("Escape closes the lesson", "Generic Template for Problem Solving")
+
+
+def computation_tutor(speech):
+    key("t", modifier="alt")  # Tutor
+    speech.expect("The Tutor menu", "Instruction")
+    key("Down")
+    key("Right")
+    speech.expect("Its Computation menu", "Mean from Scores")
+    key("Down", times=5)
+    speech.next_step()
+    key("Return")
+    speech.expect("The z-score tutor opens", "Computation", "Next")
+    tab_to(speech, "Next")
+    key("space")
+    speech.expect("Next: the first step is read", "notification")
+    key("space")
+    speech.expect("Next: the second step is read", "notification")
+    key("Escape")
+    speech.expect("Escape closes the tutor", "Generic Template for Problem Solving")
+
+
+def calculator(speech):
+    key("o", modifier="alt")  # Tools
+    type_text("c")
+    speech.expect("The calculator opens on its display", "Calculator", "Display: 0.")
+    type_text("12*3=")
+    speech.expect("12*3= : the result is read", "36")
+    key("Escape")
+    speech.expect("Escape closes the calculator", "Generic Template for Problem Solving")
+
+
+def variant(speech):
+    key("r", modifier="alt")  # Problem
+    speech.expect("The Problem menu", "Smart Next")
+    for _ in range(8):
+        if any(w.startswith("Practice a Variant") for w in words_only(speech.since_step())):
+            break
+        key("Down")
+    speech.next_step()
+    key("Return")
+    speech.expect("Practice a Variant: the new problem is read", "notification Variant of problem 17:",
+                  "Thousands of seniors")
 
 
 def main():
@@ -236,8 +262,11 @@ def main():
         missing_subgoal(speech)
         wrong_subgoal(speech)
         lesson(speech)
+        computation_tutor(speech)
+        calculator(speech)
+        variant(speech)
     except CheckFailed as failure:
-        print("FAILED: " + str(failure) + " (focus on " + focus_name() + ")", flush=True)
+        print("FAILED: " + str(failure), flush=True)
         print("Orca's last words: " + " | ".join(speech.utterances()[-12:]), flush=True)
         run.kill()
         return 1

@@ -40,7 +40,7 @@ QPushButton* Calculator::AddKey(const QString& caption, const QString& name, int
   key->setFont(font);
   connect(key, &QPushButton::clicked, this, [this, key] {
     keys_.Press(key->text().toStdString());
-    Readout->setText(QString::fromStdString(keys_.Readout()));
+    ShowReadout();
     // A digit is heard as it is typed; what an operator, the root or a clearing key shows is read.
     if (!key->objectName().startsWith("Number") && key != Decimal) Announce(this, Readout->text());
   });
@@ -48,9 +48,9 @@ QPushButton* Calculator::AddKey(const QString& caption, const QString& name, int
 }
 
 void Calculator::BuildKeys() {
-  Readout = new QLabel(QString::fromStdString(keys_.Readout()), this);
+  Readout = new QLabel(this);
   Readout->setObjectName("Readout");
-  ReadAsShown(Readout, "Display");
+  ShowReadout();
   Readout->setGeometry(TwipsRect(480, 105, 2640, 375));
   Readout->setAutoFillBackground(true);
   Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -91,6 +91,12 @@ void Calculator::BuildMenus() {
   ProgramItems = AddToolProgramItems(MenuProgram, windows_);
   MenuHelp = AddToolMenu(this, "MenuHelp", "Help");
   HelpItems = AddToolHelpItems(MenuHelp, windows_);
+}
+
+// The display is read as what it is and what it shows: "Display: 36", on the focus.
+void Calculator::ShowReadout() {
+  Readout->setText(QString::fromStdString(keys_.Readout()));
+  NameControl(Readout, "Display: " + Readout->text());
 }
 
 QPushButton* Calculator::KeyFor(const QKeyEvent& event) const {

@@ -196,8 +196,11 @@ void Situate::SetProblemTexts(const std::string& situation, const std::string& q
     FreqLbl[i]->clear();
   }
   // A new problem (the next one, or a variant's new numbers) is read out wherever the focus is.
-  Announce(this, QString("Problem %1: %2 %3").arg(ItemNoLbl->text().trimmed(), SituationLbl->text(),
-                                                   QuestionLbl->text()));
+  // The number stands alone for a problem of the bank; a variant says what it varies.
+  const QString number = ItemNoLbl->text().trimmed();
+  const bool alone = !number.isEmpty() && number.front().isDigit();
+  Announce(this, QString("%1: %2 %3").arg(alone ? "Problem " + number : number, SituationLbl->text(),
+                                          QuestionLbl->text()));
 }
 
 // A long situation may take the room down to the question, then a slightly smaller size.
