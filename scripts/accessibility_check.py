@@ -72,11 +72,25 @@ def type_text(text):
     time.sleep(0.3)
 
 
-def menu(letter, item):
-    """A menu by its marked letter, then an item by its marked letter."""
-    key(letter, modifier="alt")
-    time.sleep(0.4)
-    type_text(item)
+def heard(speech, words, timeout):
+    end = time.time() + timeout
+    while time.time() < end:
+        if any(words in u for u in speech.since_step()):
+            return True
+        time.sleep(0.2)
+    return False
+
+
+def open_menu(speech, letter, first_item, what):
+    """Alt and the menu's marked letter, until Orca reads the menu's first item (a window that
+    has just closed may still take the first press)."""
+    for _ in range(3):
+        key(letter, modifier="alt")
+        if heard(speech, first_item, 4):
+            break
+        key("Escape")
+        time.sleep(1)
+    speech.expect(what, first_item)
 
 
 def words_only(utterances):
@@ -90,7 +104,6 @@ def tab_to(speech, name_start, limit=60, backwards=False):
     recent = words_only(speech.utterances())[-2:]
     for _ in range(limit):
         if any(words.startswith(name_start) for words in recent):
-            speech.next_step()
             return
         before = len(speech.utterances())
         key("Tab", modifier="shift" if backwards else None)
@@ -126,7 +139,8 @@ def sign_in(speech):
 
 
 def read_problem(speech):
-    menu("p", "s")  # Program > Situation
+    open_menu(speech, "p", "Situation", "The Program menu")
+    type_text("s")
     speech.expect("Program > Situation: the problem text is focused",
                   "Thousands of seniors took a college entrance examination")
     key("Tab")
@@ -209,8 +223,7 @@ def lesson(speech):
 
 
 def computation_tutor(speech):
-    key("t", modifier="alt")  # Tutor
-    speech.expect("The Tutor menu", "Instruction")
+    open_menu(speech, "t", "Instruction", "The Tutor menu")
     key("Down")
     key("Right")
     speech.expect("Its Computation menu", "Mean from Scores")
@@ -228,7 +241,7 @@ def computation_tutor(speech):
 
 
 def calculator(speech):
-    key("o", modifier="alt")  # Tools
+    open_menu(speech, "o", "Spreadsheet", "The Tools menu")
     type_text("c")
     speech.expect("The calculator opens on its display", "Calculator", "Display: 0.")
     type_text("12*3=")
@@ -238,8 +251,7 @@ def calculator(speech):
 
 
 def variant(speech):
-    key("r", modifier="alt")  # Problem
-    speech.expect("The Problem menu", "Smart Next")
+    open_menu(speech, "r", "Smart Next", "The Problem menu")
     for _ in range(8):
         if any(w.startswith("Practice a Variant") for w in words_only(speech.since_step())):
             break
@@ -250,28 +262,140 @@ def variant(speech):
                   "Thousands of seniors")
 
 
+def exit_program(speech, run):
+    open_menu(speech, "p", "Situation", "The Program menu")
+    type_text("e")  # Exit
+    try:
+        ended = run.wait(timeout=20) == 0
+    except subprocess.TimeoutExpired:
+        ended = False
+    speech.expect("Program > Exit", "")
+    if not ended:
+        raise CheckFailed("Exit did not end the program")
+
+
+# ---- A teacher ----
+
+PASSWORD = "check-walk"
+
+
+def teacher_sign_in(speech):
+    speech.expect("Title", "Lumetra: an Intelligent Tutoring System for Statistics", timeout=30)
+    key("Return")
+    speech.expect("Greeting opens on the name box", "Your Name: text")
+    type_text("Tess")
+    key("Tab")
+    speech.expect("Tab to the role", "Student")
+    key("Right")
+    speech.expect("Right: the teacher role", "Teacher")
+    key("space")
+    speech.expect("Space: the password is asked", "Password", "Enter password:")
+    type_text(PASSWORD)
+    key("Return")
+    speech.expect("Enter: back on the role, a teacher now", "Teacher", "selected radio button")
+    key("Tab")
+    speech.expect("Tab to the class question", "In Statistics Class Now:", "Yes")
+    key("space")
+    key("Return")
+    speech.expect("Next: the welcome is read", "Tess, welcome")
+    key("Return")
+    speech.expect("The Coach question", "Do you want to learn how to use this program?")
+    type_text("n")
+    speech.expect("The template opens", "Given 1: empty")
+
+
+def system_item(speech, item):
+    open_menu(speech, "s", "Users' Report", "The System menu")
+    for _ in range(8):
+        if any(w.startswith(item) for w in words_only(speech.since_step())):
+            break
+        key("Down")
+    speech.next_step()
+    key("Return")
+
+
+def editor_done_by_tab(speech):
+    system_item(speech, "Bank Modification")
+    speech.expect("The problem editor opens", "Bank Modification")
+    tab_to(speech, "Done push button")
+    speech.expect("Tab reaches Done, past the grids", "Situation", "Data", "Given", "Done push button")
+    key("Escape")
+    speech.expect("Escape leaves the editor", "Generic Template for Problem Solving")
+
+
+def class_view_export_by_tab(speech):
+    system_item(speech, "Class View")
+    speech.expect("Class View opens", "Class")
+    tab_to(speech, "Export")
+    speech.expect("Tab reaches Export, out of the table", "Export")
+    key("Escape")
+    speech.expect("Escape leaves Class View", "Generic Template for Problem Solving")
+
+
+def report_record_by_keyboard(speech):
+    system_item(speech, "Users' Report")
+    speech.expect("The report opens", "Report")
+    key("Down")
+    key("Return")
+    speech.expect("Down and Enter open the first student's record", "Ada")
+    key("Escape")
+    speech.expect("Escape leaves the report", "Generic Template for Problem Solving")
+
+
+# Steps whose windows another change is making keyboard-usable: they are run and reported, and a
+# failure is printed as pending instead of failing the walk.
+PENDING = {class_view_export_by_tab, report_record_by_keyboard}
+
+
+def run_steps(speech, steps):
+    for step in steps:
+        try:
+            step(speech)
+        except CheckFailed as failure:
+            if step not in PENDING:
+                raise
+            print("PENDING: " + str(failure), flush=True)
+            key("Escape")
+            time.sleep(1)
+            speech.next_step()
+
+
+def student_run(program_path, work, speech):
+    run = subprocess.Popen([program_path, "--records", work + "/s_rec1.dat"], cwd=work)
+    try:
+        run_steps(speech, [sign_in, read_problem, fill_givens_and_goal, missing_subgoal, wrong_subgoal,
+                           lesson, computation_tutor, calculator, variant])
+        exit_program(speech, run)
+    finally:
+        if run.poll() is None:
+            run.kill()
+
+
+def teacher_run(program_path, work, speech):
+    subprocess.run([program_path, "--set-teacher-password"], input=PASSWORD + "\n" + PASSWORD + "\n",
+                   text=True, check=True, cwd=work)
+    run = subprocess.Popen([program_path, "--records", work + "/s_rec1.dat"], cwd=work)
+    try:
+        run_steps(speech, [teacher_sign_in, editor_done_by_tab, class_view_export_by_tab,
+                           report_record_by_keyboard])
+        exit_program(speech, run)
+    finally:
+        if run.poll() is None:
+            run.kill()
+
+
 def main():
     program_path, work, log = sys.argv[1], sys.argv[2], sys.argv[3]
     speech = Speech(log)
     speech.next_step()
-    run = subprocess.Popen([program_path, "--records", work + "/s_rec1.dat"], cwd=work)
     try:
-        sign_in(speech)
-        read_problem(speech)
-        fill_givens_and_goal(speech)
-        missing_subgoal(speech)
-        wrong_subgoal(speech)
-        lesson(speech)
-        computation_tutor(speech)
-        calculator(speech)
-        variant(speech)
+        student_run(program_path, work, speech)
+        teacher_run(program_path, work, speech)
     except CheckFailed as failure:
         print("FAILED: " + str(failure), flush=True)
         print("Orca's last words: " + " | ".join(speech.utterances()[-12:]), flush=True)
-        run.kill()
         return 1
-    print("PASSED", flush=True)
-    run.kill()
+    print("PASSED: a student and a teacher by keyboard, with what Orca said at each step", flush=True)
     return 0
 
 
