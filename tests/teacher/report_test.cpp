@@ -8,9 +8,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "app/window_hub.h"
@@ -46,6 +47,11 @@ QStringList WordsOf(const std::array<int, StatusFieldCount>& statuses) {
   QStringList words;
   for (const int status : statuses) words << StatusWord(status);
   return words;
+}
+
+void ClickRow(Report& report, int row) {
+  const QModelIndex name = report.StudentList->model()->index(row, 0);
+  QTest::mouseClick(report.StudentList->viewport(), Qt::LeftButton, {}, report.StudentList->visualRect(name).center());
 }
 
 // A teacher signed in, with a record file in an empty folder.
@@ -92,7 +98,7 @@ TEST_F(ReportTest, ShowsTheCurrentUserAndTenStatusLines) {
   // The cells show all eleven statuses, the transform skill among them.
   EXPECT_EQ(CellWords(report), WordsOf({Applied, Nil, Nil, Nil, Nil, Nil, Fail, Nil, Nil, Nil, Nil}));
   // A missing file lists nobody, without an error, and is not made.
-  EXPECT_EQ(report.StudentList->count(), 0);
+  EXPECT_EQ(report.StudentList->model()->rowCount(), 0);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_FALSE(std::filesystem::exists(UserRecordFile));
   EXPECT_TRUE(testing::UnnamedControls(report).isEmpty()) << testing::UnnamedControls(report).join(", ").toStdString();
@@ -105,9 +111,7 @@ TEST_F(ReportTest, AClickedNameShowsTheFirstRecordOfThatName) {
 
   Report report(windows);
   EXPECT_EQ(ListLines(report.StudentList), (QStringList{"Ann", "Bob", "Bob"}));
-  QListWidgetItem* second = report.StudentList->item(2);
-  QTest::mouseClick(report.StudentList->viewport(), Qt::LeftButton, {},
-                    report.StudentList->visualItemRect(second).center());
+  ClickRow(report, 2);
   EXPECT_EQ(report.PInfoText[0]->text(), "Bob");
   EXPECT_EQ(report.PInfoText[3]->text(), "02-03-2023");
   EXPECT_EQ(report.KnowList->item(0)->text(), "    Mean: \tFail");
@@ -123,13 +127,11 @@ TEST_F(ReportTest, AClickedNameShowsTheFirstRecordOfThatName) {
 TEST_F(ReportTest, AClickedNameShowsThatStudentInTheCells) {
   testing::WriteRecordFile(ClassOfFour());
   Report report(windows);
-  ASSERT_EQ(report.StudentList->count(), 4);
+  ASSERT_EQ(report.StudentList->model()->rowCount(), 4);
   for (int row : {1, 3, 0, 2}) {
     const FixtureStudent& student = ClassOfFour()[row];
     SCOPED_TRACE(student.Typed);
-    QListWidgetItem* item = report.StudentList->item(row);
-    QTest::mouseClick(report.StudentList->viewport(), Qt::LeftButton, {},
-                      report.StudentList->visualItemRect(item).center());
+    ClickRow(report, row);
     EXPECT_EQ(report.PInfoText[0]->text(), QString::fromStdString(student.Typed));
     EXPECT_EQ(CellWords(report), WordsOf(student.Statuses));
     for (int i = 0; i < StatusFieldCount; ++i) {
@@ -168,7 +170,7 @@ TEST_F(ReportTest, ClassOpensTheClassView) {
   Report report(windows);
   EXPECT_EQ(report.ClassCmd->text(), "Class");
   testing::Student teacher({{"ClassView", "CloseCmd", [](QWidget& window) {
-                               EXPECT_EQ(static_cast<ClassView&>(window).ClassTable->rowCount(), 4);
+                               EXPECT_EQ(static_cast<ClassView&>(window).ClassTable->model()->rowCount(), 4);
                              }}});
   QTest::mouseClick(report.ClassCmd, Qt::LeftButton);
   EXPECT_EQ(teacher.Seen(), QStringList{"ClassView"});
@@ -187,7 +189,7 @@ TEST_F(ReportTest, TheReportAndTheClassViewReadTheRecordFileOfTheRun) {
   report.StudentClicked("Ann");
   EXPECT_EQ(report.PInfoText[0]->text(), "Ann");
   ClassView view(windows);
-  EXPECT_EQ(view.ClassTable->rowCount(), 4);
+  EXPECT_EQ(view.ClassTable->model()->rowCount(), 4);
   EXPECT_EQ(view.CountLbl->text(), "4 students in the record file");
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_FALSE(std::filesystem::exists(UserRecordFile));
@@ -196,7 +198,7 @@ TEST_F(ReportTest, TheReportAndTheClassViewReadTheRecordFileOfTheRun) {
 TEST_F(ReportTest, AFileThatCannotBeReadIsReportedAsAFileError) {
   std::filesystem::create_directory(UserRecordFile);  // a folder where the file should be
   Report report(windows);
-  EXPECT_EQ(report.StudentList->count(), 0);
+  EXPECT_EQ(report.StudentList->model()->rowCount(), 0);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].Title, "User Record");
   EXPECT_EQ(dialogs.shown[0].Text, "File Error");
