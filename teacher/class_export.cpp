@@ -10,9 +10,11 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "core/record_snapshot.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
 #include "core/user_record.h"
+#include "teacher/record_texts.h"
 #include "widgets/hub/program_windows.h"
 #include "widgets/panels/status_cells.h"
 
@@ -21,6 +23,7 @@ namespace lumetra {
 namespace {
 
 constexpr const char* kTitle = "Export";
+constexpr qsizetype kBlock = 64 * 1024;  // bytes written at a time
 
 // A field as a spreadsheet reads it back exactly.
 QString CsvField(QString text) {
@@ -38,12 +41,23 @@ QString CsvRow(const QStringList& fields) {
   return written.join(',') + "\r\n";
 }
 
-// A record as the report and the class view show it: the name, the date as the file holds it,
-// the eleven statuses.
-QStringList RecordFields(const UserRecord& record) {
-  QStringList fields{QString::fromStdString(RecordName(record)),
-                     QString::fromLatin1(record.StartDate.Trimmed())};
-  for (const StatusField& status : StatusFields) fields << StatusWord(record.*status.Field);
+// The record file's month-day-year as year-month-day; a date the file holds in another form
+// (a damaged record) as it stands.
+QString IsoDate(const QString& stored) {
+  const QStringList parts = stored.split('-');
+  const bool mdy = parts.size() == 3 && parts[0].size() == 2 && parts[1].size() == 2 && parts[2].size() == 4 &&
+                   std::all_of(stored.begin(), stored.end(), [](QChar c) { return c.isDigit() || c == '-'; });
+  return mdy ? parts[2] + '-' + parts[0] + '-' + parts[1] : stored;
+}
+
+QString StatusCell(int status) {
+  return IsKnownStatus(status) ? StatusWord(status) : QString("%1 (%2)").arg(StatusWord(status)).arg(status);
+}
+
+// A record as the report and the class view show it: the name, the date, the eleven statuses.
+QStringList RecordFields(const RecordSnapshot& snapshot, int record) {
+  QStringList fields{NameText(snapshot, record), IsoDate(DateText(snapshot, record))};
+  for (int i = 0; i < StatusFieldCount; ++i) fields << StatusCell(snapshot.Status(record, i));
   return fields;
 }
 
@@ -51,34 +65,70 @@ QString StudentCount(std::size_t count) {
   return QString("%1 %2").arg(count).arg(count == 1 ? "student" : "students");
 }
 
+// Writes all of bytes; false when the device takes less.
+bool WriteAll(QIODevice& device, const QByteArray& bytes) { return device.write(bytes) == bytes.size(); }
+
 }  // namespace
 
-QByteArray ClassCsv(const std::vector<UserRecord>& records) {
+bool WriteClassCsv(const RecordSnapshot& snapshot, QIODevice& device) {
   QStringList header{"Name", "Start date"};
-  for (const StatusField& status : StatusFields) header << status.Name;
-  QString text = CsvRow(header);
-  for (const UserRecord& record : records) text += CsvRow(RecordFields(record));
-  return "\xEF\xBB\xBF" + text.toUtf8();
+  for (int i = 0; i < StatusFieldCount; ++i) header << StatusFieldName(i);
+  QByteArray block = "\xEF\xBB\xBF" + CsvRow(header).toUtf8();
+  for (int record = 0; record < snapshot.Count(); ++record) {
+    if (snapshot.IsTeacher(record)) continue;
+    block += CsvRow(RecordFields(snapshot, record)).toUtf8();
+    if (block.size() >= kBlock) {
+      if (!WriteAll(device, block)) return false;
+      block.clear();
+    }
+  }
+  return WriteAll(device, block);
+}
+
+std::optional<QString> RefusedExport(ProgramWindows& windows, const QString& path) {
+  const std::string bytes = QFile::encodeName(path).toStdString();
+  if (IsRecordFile(windows.State(), bytes)) {
+    return QString("\"%1\" is the user record file, which keeps every student's progress: "
+                   "the class is not exported over it. Choose another file.")
+        .arg(path);
+  }
+  if (IsSignInAnswersFile(windows.State(), bytes)) {
+    return QString("\"%1\" keeps the students' answers at the sign-in beside the user record file: "
+                   "the class is not exported over it. Choose another file.")
+        .arg(path);
+  }
+  const QFileInfo target(path);  // symbolic links followed, as the write would follow them
+  if (!target.exists()) return std::nullopt;
+  if (target.isDir()) return QString("The class could not be exported to \"%1\": it is a folder. Choose a file.").arg(path);
+  if (!target.isFile()) {
+    return QString("The class could not be exported to \"%1\": it is not a regular file (a device or a pipe), "
+                   "and the class is only written to a file. Choose another file.")
+        .arg(path);
+  }
+  return std::nullopt;
 }
 
 ExportOutcome ExportClass(ProgramWindows& windows, const QString& path) {
-  if (IsRecordFile(windows.State(), QFile::encodeName(path).toStdString())) {
-    return {false, QString("\"%1\" is the user record file, which keeps every student's progress: "
-                           "the class is not exported over it. Choose another file.")
-                       .arg(path)};
-  }
+  if (const std::optional<QString> refused = RefusedExport(windows, path)) return {false, *refused};
   // A record file that cannot be read would give an empty class: the export stops before it
   // writes, and the file chosen keeps what it held.
   FileOutcome read;
-  const std::vector<UserRecord> students = ReadUserRecords(windows.State().RecordPath, read);
+  const RecordSnapshot snapshot = ReadRecordSnapshot(windows.State().RecordPath, read);
   if (!read.Ok) {
     return {false, QString("The record file \"%1\" cannot be read: %2. Nothing was exported.")
                        .arg(QString::fromStdString(read.File), QString::fromStdString(read.Reason))};
   }
+  // Unbuffered, so that every failed write is seen where it happens and never taken for success
+  // at the commit; the rows come in blocks, so few writes are made.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(ClassCsv(students)) < 0 || !file.commit()) {
-    return {false, QString("The class could not be exported to \"%1\": %2.").arg(path, file.errorString())};
+  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteClassCsv(snapshot, file) &&
+                       file.error() == QFileDevice::NoError;
+  if (!written || !file.commit()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return {false, QString("The class could not be exported to \"%1\": %2. The file was left as it was.").arg(path, reason)};
   }
+  const std::vector<int> students = snapshot.Students();
   return {true, QString("Exported %1 to \"%2\".").arg(StudentCount(students.size()), path)};
 }
 
@@ -90,10 +140,21 @@ void ExportClassWithDialog(QWidget* parent, ProgramWindows& windows) {
   dialog.setObjectName("ExportDialog");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("csv");
+  // The program asks about replacing a file itself, once it knows the file may be written.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const ExportOutcome outcome = ExportClass(windows, dialog.selectedFiles().front());
-  windows.Dialogs().Inform(outcome.Ok ? DialogIcon::Information : DialogIcon::Exclamation, kTitle,
-                           outcome.Message.toStdString());
+  const QString path = dialog.selectedFiles().front();
+  UserDialogs& dialogs = windows.Dialogs();
+  if (const std::optional<QString> refused = RefusedExport(windows, path)) {
+    dialogs.Inform(DialogIcon::Exclamation, kTitle, refused->toStdString());
+    return;
+  }
+  if (QFileInfo::exists(path)) {
+    const QString question = QString("\"%1\" already exists. Do you want to replace it?").arg(path);
+    if (dialogs.Ask(DialogIcon::Question, kTitle, question.toStdString(), DialogButtons::YesNoKeep) != DialogAnswer::Yes) return;
+  }
+  const ExportOutcome outcome = ExportClass(windows, path);
+  dialogs.Inform(outcome.Ok ? DialogIcon::Information : DialogIcon::Exclamation, kTitle, outcome.Message.toStdString());
 }
 
 }  // namespace lumetra

@@ -130,8 +130,7 @@ void ClassView::Load() {
     if (column >= 0) model_->sort(column, order);
   });
   CountLbl->setText(CountText(model_->rowCount()));
-  DamageLbl->setText(DamagedText(*model_));
-  DamageLbl->setToolTip(DamageLbl->text());
+  ShowDamage(DamageLbl, DamagedText(*model_));
 }
 
 // Names longer than the column widen it, so none is cut.

@@ -137,7 +137,7 @@ void Report::ShowStatuses(const UserRecord& record) {
     KnowList->addItem(Text(line.Label) + '\t' + Text(line.Status));
   }
   ModelCells->ShowRecord(record);
-  DamageLbl->setText(DamageNote(record));
+  ShowDamage(DamageLbl, DamageNote(record));
 }
 
 }  // namespace lumetra

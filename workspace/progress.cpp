@@ -69,7 +69,7 @@ void Progress::Load() {
   NameLbl->setText(name);
   FitLabel(NameLbl, NameLbl->size());
   ModelCells->ShowRecord(state.UserRec);
-  DamageLbl->setText(DamageNote(state.UserRec));
+  ShowDamage(DamageLbl, DamageNote(state.UserRec));
   for (const SolvedProblem& solved : state.SolvedProblems) {
     auto* item = new QListWidgetItem(SolvedLine(solved), SolvedList);
     item->setToolTip(item->text());  // a long question reads whole in its tip

@@ -50,7 +50,7 @@ class ClassViewTest : public ::testing::Test, public testing::ProgramRun {
 };
 
 // Every record is a row, in file order, each status a cell in its colour; names are read as the
-// file's Latin-1, a damaged status without a name.
+// file's Latin-1, a damaged status reads "Damaged" and the window names the damaged record.
 TEST_F(ClassViewTest, EveryStudentOfTheFileIsARowOfColouredCells) {
   testing::WriteRecordFile(ClassOfFour());
   ClassView view(*windows);
@@ -69,6 +69,7 @@ TEST_F(ClassViewTest, EveryStudentOfTheFileIsARowOfColouredCells) {
   EXPECT_EQ(Cell(view, 2, 1).data().toString(), "Damaged");
   EXPECT_EQ(Tip(view, 2, 11), "Range: not a status the tutor knows (stored as -3)");
   EXPECT_EQ(view.ClassTable->model()->headerData(5, Qt::Horizontal).toString(), "Percent");
+  EXPECT_EQ(view.DamageLbl->text(), "A damaged record (kept as stored): Cl\u00e9o.");
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(testing::UnnamedControls(view).join(" ").toStdString(), "");
 }
@@ -95,6 +96,42 @@ TEST_F(ClassViewTest, HeadingsSortByNameAndBySkill) {
   // The cells go with their row.
   EXPECT_EQ(Cell(view, 0, 1).data().toString(), "Applied");
   EXPECT_EQ(Tip(view, 3, 11), "Range: not a status the tutor knows (stored as -3)");
+}
+
+// A teacher's own record stays in the file but is no student of the class.
+TEST_F(ClassViewTest, ATeachersRecordIsNoStudent) {
+  testing::SaveSignedInUser("Ann", StudentMode, "yes");
+  testing::SaveSignedInUser("Teacher Tom", TeacherMode, "no");
+  testing::SaveSignedInUser("Bob", StudentMode, "no");
+  ClassView view(*windows);
+  EXPECT_EQ(view.CountLbl->text(), "2 students in the record file");
+  EXPECT_EQ(Column(view, 0), (QStringList{"Ann", "Bob"}));
+  EXPECT_FALSE(view.DamageLbl->isVisibleTo(&view));
+  EXPECT_EQ(std::filesystem::file_size(UserRecordFile), 3u * UserRecordSize);
+}
+
+// Tab leaves the table for "Export..." and "Close" and comes back round; Shift+Tab goes back the
+// same way; the arrows move among the cells.
+TEST_F(ClassViewTest, TabAndShiftTabLeaveTheTable) {
+  testing::WriteRecordFile(ClassOfFour());
+  ClassView view(*windows);
+  view.show();
+  view.ClassTable->setFocus();
+  view.ClassTable->setCurrentIndex(Cell(view, 0, 0));
+  QTest::keyClick(view.ClassTable, Qt::Key_Right);
+  EXPECT_EQ(view.ClassTable->currentIndex().column(), 1);
+  QStringList forwards;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(view.focusWidget(), Qt::Key_Tab);
+    forwards << view.focusWidget()->objectName();
+  }
+  EXPECT_EQ(forwards, (QStringList{"ExportCmd", "CloseCmd", "ClassTable"}));
+  QStringList backwards;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(view.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    backwards << view.focusWidget()->objectName();
+  }
+  EXPECT_EQ(backwards, (QStringList{"CloseCmd", "ExportCmd", "ClassTable"}));
 }
 
 TEST_F(ClassViewTest, AnEmptyOrMissingFileShowsNoRowsAndNoError) {

@@ -106,6 +106,7 @@ QString DamageNote(const UserRecord& record) {
 QLabel* DamageLabel(QWidget* parent, const QRect& place) {
   auto* label = new QLabel(parent);
   label->setObjectName("DamageLbl");
+  label->setAccessibleName("Damaged record");
   label->setGeometry(place);
   label->setTextFormat(Qt::PlainText);  // names are no markup
   label->setWordWrap(true);
@@ -114,6 +115,12 @@ QLabel* DamageLabel(QWidget* parent, const QRect& place) {
   palette.setColor(QPalette::WindowText, DamagedTextColour());
   label->setPalette(palette);
   return label;
+}
+
+void ShowDamage(QLabel* label, const QString& note) {
+  label->setText(note);
+  label->setToolTip(note);
+  label->setVisible(!note.isEmpty());
 }
 
 StatusCells::StatusCells(QWidget* parent) : QWidget(parent) {

@@ -29,8 +29,10 @@ QString StatusDescription(int field, int status);
 // Range hold values the tutor does not know (32767, -1); they are kept as stored." Empty for a
 // sound record.
 QString DamageNote(const UserRecord& record);
-// The label a window says it in: plain text, wrapped, in the dark red of a damaged cell.
+// The label a window says it in: plain text, wrapped, in the dark red of a damaged cell; and the
+// note shown in it, the label hidden while there is none.
 QLabel* DamageLabel(QWidget* parent, const QRect& place);
+void ShowDamage(QLabel* label, const QString& note);
 
 // The eleven statuses of one record as a row of labelled cells coloured by status: the seven
 // skills, a gap, the four data forms.
