@@ -65,8 +65,16 @@ QString StudentCount(std::size_t count) {
   return QString("%1 %2").arg(count).arg(count == 1 ? "student" : "students");
 }
 
-// Writes all of bytes; false when the device takes less.
-bool WriteAll(QIODevice& device, const QByteArray& bytes) { return device.write(bytes) == bytes.size(); }
+// Writes all of bytes, going on after a short write so that the write that fails says why (the
+// device's error string); false when one fails.
+bool WriteAll(QIODevice& device, const QByteArray& bytes) {
+  for (qsizetype at = 0; at < bytes.size();) {
+    const qint64 done = device.write(bytes.constData() + at, bytes.size() - at);
+    if (done <= 0) return false;
+    at += done;
+  }
+  return true;
+}
 
 }  // namespace
 
