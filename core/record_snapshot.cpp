@@ -47,6 +47,10 @@ std::string_view RecordSnapshot::NameField(int index) const {
   return TrimView({reinterpret_cast<const char*>(Bytes(index)), kNameWidth});
 }
 
+std::string_view RecordSnapshot::DateField(int index) const {
+  return TrimView({reinterpret_cast<const char*>(Bytes(index)) + kNameWidth, kStatusesAt - kNameWidth});
+}
+
 std::int16_t RecordSnapshot::Status(int index, int field) const {
   const unsigned char* at = Bytes(index) + kStatusesAt + 2 * static_cast<std::size_t>(field);
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));

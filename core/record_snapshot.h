@@ -24,6 +24,8 @@ class RecordSnapshot {
   UserRecord Record(int index) const;
   // The name field as the file holds it, without the blanks around it.
   std::string_view NameField(int index) const;
+  // The start date as the file holds it, without the blanks around it.
+  std::string_view DateField(int index) const;
   std::int16_t Status(int index, int field) const;  // field 0 to 10, in the order of StatusFields
   SignInAnswer Answer(int index) const;
   bool IsTeacher(int index) const;

@@ -225,18 +225,15 @@ class RecordFile {
   // Reads records first to last (from 1) in blocks, handing each record's bytes with its number
   // to visit until visit returns false. A block at a time, and a look at the bytes before a
   // record is decoded, keep a scan of a district's file fast.
-  bool ReadEach(int first, int last, const std::function<bool(int, const RecordBytes&)>& visit) {
-    constexpr int Block = 4096;
+  bool ReadEach(int first, int last, const std::function<bool(int, const unsigned char*)>& visit) {
+    constexpr int Block = 16384;
     std::vector<unsigned char> buffer;
-    RecordBytes bytes{};
     for (int n = first; n <= last;) {
       const int count = std::min(Block, last - n + 1);
       buffer.resize(static_cast<std::size_t>(count) * UserRecordSize);
       if (!ReadRange(RecordOffset(n), buffer.data(), buffer.size())) return false;
       for (int i = 0; i < count; ++i, ++n) {
-        std::copy_n(buffer.begin() + static_cast<std::ptrdiff_t>(i) * UserRecordSize, UserRecordSize,
-                    bytes.begin());
-        if (!visit(n, bytes)) return true;
+        if (!visit(n, buffer.data() + static_cast<std::size_t>(i) * UserRecordSize)) return true;
       }
     }
     return true;
@@ -304,7 +301,7 @@ class RecordFile {
 // Counts the whole records of the file and reads them in order, handing each with its number to
 // visit until visit returns false. Says which step failed, if one did.
 FileOutcome ScanRecords(const std::string& path, RecordFile::Access access, int& count,
-                        const std::function<bool(int, const RecordBytes&)>& visit) {
+                        const std::function<bool(int, const unsigned char*)>& visit) {
   RecordFile file(path, access);
   count = file.CountRecords().value_or(0);
   file.ReadEach(1, count, visit);
@@ -324,8 +321,8 @@ std::optional<int> FindSlot(RecordFile& file, const TutorState& state, int count
     return known;
   }
   int found = 0;
-  const bool read = file.ReadEach(1, count, [&](int n, const RecordBytes& each) {
-    if (NameField(each.data()) != name) return true;
+  const bool read = file.ReadEach(1, count, [&](int n, const unsigned char* each) {
+    if (NameField(each) != name) return true;
     found = n;
     return false;
   });
@@ -402,13 +399,13 @@ bool HoldsName(const UserRecord& record, std::string_view name) {
 bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path) {
   bool found = false;
   const StoredName name(state.UserName);
-  const bool ok = ScanRecords(path, RecordFile::Access::Read, state.RecordCount, [&](int n, const RecordBytes& bytes) {
+  const bool ok = ScanRecords(path, RecordFile::Access::Read, state.RecordCount, [&](int n, const unsigned char* bytes) {
     // When no record matches, the user's record is left holding the last one read.
-    if (!name.HeldBy(NameField(bytes.data()))) {
-      if (n == state.RecordCount) state.UserRec = Decode(bytes);
+    if (!name.HeldBy(NameField(bytes))) {
+      if (n == state.RecordCount) state.UserRec = DecodeUserRecord(bytes);
       return true;
     }
-    state.UserRec = Decode(bytes);
+    state.UserRec = DecodeUserRecord(bytes);
     state.RecordNo = n;
     state.RecordStatus = 1;
     found = true;
@@ -422,9 +419,9 @@ std::optional<UserRecord> FindUserRecord(const std::string& path, std::string_vi
   std::optional<UserRecord> found;
   const StoredName stored(name);
   int count = 0;
-  ScanRecords(path, RecordFile::Access::List, count, [&](int, const RecordBytes& bytes) {
-    if (!stored.HeldBy(NameField(bytes.data()))) return true;
-    found = Decode(bytes);
+  ScanRecords(path, RecordFile::Access::List, count, [&](int, const unsigned char* bytes) {
+    if (!stored.HeldBy(NameField(bytes))) return true;
+    found = DecodeUserRecord(bytes);
     return false;
   });
   return found;
@@ -494,8 +491,8 @@ bool IsSignInAnswersFile(const TutorState& state, const std::string& path) {
 std::vector<UserRecord> ReadUserRecords(const std::string& path, FileOutcome& outcome) {
   std::vector<UserRecord> records;
   int count = 0;
-  outcome = ScanRecords(path, RecordFile::Access::List, count, [&](int, const RecordBytes& bytes) {
-    records.push_back(Decode(bytes));
+  outcome = ScanRecords(path, RecordFile::Access::List, count, [&](int, const unsigned char* bytes) {
+    records.push_back(DecodeUserRecord(bytes));
     return true;
   });
   return records;

@@ -1,6 +1,9 @@
 #include "teacher/class_export.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 
 #include <QDir>
 #include <QFile>
@@ -8,9 +11,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringList>
 
 #include "core/record_snapshot.h"
+#include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
 #include "core/user_record.h"
@@ -23,42 +26,62 @@ namespace lumetra {
 namespace {
 
 constexpr const char* kTitle = "Export";
-constexpr qsizetype kBlock = 64 * 1024;  // bytes written at a time
+constexpr std::size_t kBlock = 64 * 1024;  // bytes written at a time
 
-// A field as a spreadsheet reads it back exactly.
-QString CsvField(QString text) {
-  static const QString kFormulaStarts = "=+-@\t\r";
-  if (!text.isEmpty() && kFormulaStarts.contains(text.front())) text.prepend('\'');
-  static const QString kSpecial = ",\"\r\n";
-  const bool quoted = std::any_of(text.begin(), text.end(), [](QChar c) { return kSpecial.contains(c); });
-  if (!quoted) return text;
-  return '"' + text.replace('"', "\"\"") + '"';
-}
-
-QString CsvRow(const QStringList& fields) {
-  QStringList written;
-  for (const QString& field : fields) written << CsvField(field);
-  return written.join(',') + "\r\n";
+// A field as a spreadsheet reads it back exactly, in UTF-8: the characters that need care are
+// all ASCII, and no byte of another character's UTF-8 is one of them.
+void AppendField(std::string& row, std::string_view text) {
+  const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+  const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos;
+  if (quoted) row += '"';
+  if (formula) row += '\'';
+  for (const char c : text) {
+    if (c == '"') row += '"';
+    row += c;
+  }
+  if (quoted) row += '"';
 }
 
 // The record file's month-day-year as year-month-day; a date the file holds in another form
 // (a damaged record) as it stands.
-QString IsoDate(const QString& stored) {
-  const QStringList parts = stored.split('-');
-  const bool mdy = parts.size() == 3 && parts[0].size() == 2 && parts[1].size() == 2 && parts[2].size() == 4 &&
-                   std::all_of(stored.begin(), stored.end(), [](QChar c) { return c.isDigit() || c == '-'; });
-  return mdy ? parts[2] + '-' + parts[0] + '-' + parts[1] : stored;
+std::string IsoDate(std::string_view stored) {
+  const auto digits = [&](std::size_t at, std::size_t count) {
+    return std::all_of(stored.begin() + static_cast<std::ptrdiff_t>(at), stored.begin() + static_cast<std::ptrdiff_t>(at + count),
+                       [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const bool mdy = stored.size() == 10 && stored[2] == '-' && stored[5] == '-' && digits(0, 2) && digits(3, 2) && digits(6, 4);
+  if (!mdy) return std::string(stored);
+  return std::string(stored.substr(6, 4)) + '-' + std::string(stored.substr(0, 2)) + '-' + std::string(stored.substr(3, 2));
 }
 
-QString StatusCell(int status) {
-  return IsKnownStatus(status) ? StatusWord(status) : QString("%1 (%2)").arg(StatusWord(status)).arg(status);
-}
+// The words of the statuses, worked out once for a whole class.
+class StatusTexts {
+ public:
+  StatusTexts() {
+    for (int status = Nil; status <= Start; ++status) known_[static_cast<std::size_t>(status)] = StatusWord(status).toStdString();
+  }
+  // As the windows name it; a damaged status as "Damaged (77)", the value kept as stored.
+  std::string Of(int status) const {
+    if (IsKnownStatus(status)) return known_[static_cast<std::size_t>(status)];
+    return QString("%1 (%2)").arg(StatusWord(status)).arg(status).toStdString();
+  }
+
+ private:
+  std::array<std::string, Start + 1> known_;
+};
 
 // A record as the report and the class view show it: the name, the date, the eleven statuses.
-QStringList RecordFields(const RecordSnapshot& snapshot, int record) {
-  QStringList fields{NameText(snapshot, record), IsoDate(DateText(snapshot, record))};
-  for (int i = 0; i < StatusFieldCount; ++i) fields << StatusCell(snapshot.Status(record, i));
-  return fields;
+void AppendRecord(std::string& out, const RecordSnapshot& snapshot, int record, const StatusTexts& statuses) {
+  const std::string_view field = snapshot.NameField(record);
+  const bool plain = std::all_of(field.begin(), field.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+  AppendField(out, plain ? std::string(field) : NameText(snapshot, record).toStdString());
+  out += ',';
+  AppendField(out, IsoDate(snapshot.DateField(record)));
+  for (int i = 0; i < StatusFieldCount; ++i) {
+    out += ',';
+    AppendField(out, statuses.Of(snapshot.Status(record, i)));
+  }
+  out += "\r\n";
 }
 
 QString StudentCount(std::size_t count) {
@@ -67,11 +90,11 @@ QString StudentCount(std::size_t count) {
 
 // Writes all of bytes, going on after a short write so that the write that fails says why (the
 // device's error string); false when one fails.
-bool WriteAll(QIODevice& device, const QByteArray& bytes) {
-  for (qsizetype at = 0; at < bytes.size();) {
-    const qint64 done = device.write(bytes.constData() + at, bytes.size() - at);
+bool WriteAll(QIODevice& device, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const qint64 done = device.write(bytes.data(), static_cast<qint64>(bytes.size()));
     if (done <= 0) return false;
-    at += done;
+    bytes.remove_prefix(static_cast<std::size_t>(done));
   }
   return true;
 }
@@ -79,12 +102,19 @@ bool WriteAll(QIODevice& device, const QByteArray& bytes) {
 }  // namespace
 
 bool WriteClassCsv(const RecordSnapshot& snapshot, QIODevice& device) {
-  QStringList header{"Name", "Start date"};
-  for (int i = 0; i < StatusFieldCount; ++i) header << StatusFieldName(i);
-  QByteArray block = "\xEF\xBB\xBF" + CsvRow(header).toUtf8();
+  std::string block = "\xEF\xBB\xBF";
+  AppendField(block, "Name");
+  block += ',';
+  AppendField(block, "Start date");
+  for (int i = 0; i < StatusFieldCount; ++i) {
+    block += ',';
+    AppendField(block, StatusFieldName(i).toStdString());
+  }
+  block += "\r\n";
+  const StatusTexts statuses;
   for (int record = 0; record < snapshot.Count(); ++record) {
     if (snapshot.IsTeacher(record)) continue;
-    block += CsvRow(RecordFields(snapshot, record)).toUtf8();
+    AppendRecord(block, snapshot, record, statuses);
     if (block.size() >= kBlock) {
       if (!WriteAll(device, block)) return false;
       block.clear();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <cstdint>
 #include <functional>
 
 #include <QBrush>
@@ -34,29 +34,50 @@ std::vector<int> SortedByKey(const std::vector<int>& rows, int keys, const std::
 }
 
 // A name's first bytes with its letters folded to one case, for the first, quick round of the
-// sort by name; ASCII names are folded here, others by Qt's case folding.
+// sort by name; ASCII names are folded here, others by Qt's case folding. The bytes are held as
+// big-endian numbers, so that comparing the numbers compares the bytes.
 constexpr std::size_t kKeyWidth = 20;
 struct NameKey {
-  std::array<char, kKeyWidth> Folded{};
+  std::uint64_t First = 0;   // bytes 0 to 7
+  std::uint64_t Second = 0;  // bytes 8 to 15
+  std::uint32_t Third = 0;   // bytes 16 to 19
   int Record = 0;
+
+  bool SameBytes(const NameKey& other) const {
+    return First == other.First && Second == other.Second && Third == other.Third;
+  }
+  bool operator<(const NameKey& other) const {
+    if (First != other.First) return First < other.First;
+    if (Second != other.Second) return Second < other.Second;
+    if (Third != other.Third) return Third < other.Third;
+    return Record < other.Record;
+  }
 };
+
+NameKey Packed(const std::array<unsigned char, kKeyWidth>& bytes, int record) {
+  NameKey key;
+  for (std::size_t i = 0; i < 8; ++i) key.First = key.First << 8 | bytes[i];
+  for (std::size_t i = 8; i < 16; ++i) key.Second = key.Second << 8 | bytes[i];
+  for (std::size_t i = 16; i < kKeyWidth; ++i) key.Third = key.Third << 8 | bytes[i];
+  key.Record = record;
+  return key;
+}
 
 bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 NameKey KeyOf(const RecordSnapshot& snapshot, int record) {
-  NameKey key;
-  key.Record = record;
+  std::array<unsigned char, kKeyWidth> bytes{};
   const std::string_view field = snapshot.NameField(record);
   if (IsAscii(field)) {
     std::transform(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(std::min(field.size(), kKeyWidth)),
-                   key.Folded.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+                   bytes.begin(), [](char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
   } else {
     const QByteArray folded = NameText(snapshot, record).toCaseFolded().toUtf8();
-    std::copy_n(folded.begin(), std::min<std::size_t>(static_cast<std::size_t>(folded.size()), kKeyWidth), key.Folded.begin());
+    std::copy_n(folded.begin(), std::min<std::size_t>(static_cast<std::size_t>(folded.size()), kKeyWidth), bytes.begin());
   }
-  return key;
+  return Packed(bytes, record);
 }
 
 // The whole comparison of two names: without regard to letter case, then with it.
@@ -79,16 +100,9 @@ std::vector<int> RanksOfNames(const RecordSnapshot& snapshot, const std::vector<
   std::vector<NameKey> keys;
   keys.reserve(rows.size());
   for (const int record : rows) keys.push_back(KeyOf(snapshot, record));
-  const auto byKey = [](const NameKey& a, const NameKey& b) {
-    const int c = std::memcmp(a.Folded.data(), b.Folded.data(), kKeyWidth);
-    return c != 0 ? c < 0 : a.Record < b.Record;
-  };
-  std::sort(keys.begin(), keys.end(), byKey);
-  const auto sameKey = [](const NameKey& a, const NameKey& b) {
-    return std::memcmp(a.Folded.data(), b.Folded.data(), kKeyWidth) == 0;
-  };
+  std::sort(keys.begin(), keys.end());
   for (auto run = keys.begin(); run != keys.end();) {
-    const auto end = std::find_if_not(run, keys.end(), [&](const NameKey& k) { return sameKey(k, *run); });
+    const auto end = std::find_if_not(run, keys.end(), [&](const NameKey& k) { return k.SameBytes(*run); });
     if (end - run > 1) {
       std::stable_sort(run, end, [&](const NameKey& a, const NameKey& b) { return NameLess(snapshot, a.Record, b.Record); });
     }
