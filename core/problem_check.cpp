@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -141,12 +140,14 @@ Fault CheckGiven(std::string_view given) {
 // keeps it in single precision, and "{count}" reads as the whole number it is.
 constexpr double kMostScores = 1'000'000;
 
-// A limit or a sum as a message names it: whole numbers in full, others to three digits.
+// A limit or a sum as a message names it, with a point in any locale: whole numbers in full,
+// others to three digits.
 std::string NumberText(double value) {
   char text[32];
   const bool whole = value == std::floor(value) && std::fabs(value) < 1e15;
-  std::snprintf(text, sizeof text, whole ? "%.0f" : "%.3g", value);
-  return text;
+  const auto written = whole ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 0)
+                             : std::to_chars(text, text + sizeof text, value, std::chars_format::general, 3);
+  return std::string(text, written.ptr);
 }
 
 // One score of the data, its frequency already read: a number as the file writes it.
