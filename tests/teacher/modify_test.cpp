@@ -30,6 +30,7 @@
 #include "tutor/guidance.h"
 #include "widgets/controls/twips.h"
 #include "widgets/settings/problem_bank_setting.h"
+#include "widgets/settings/program_settings.h"
 #include "workspace/generic.h"
 #include "workspace/mdiform1.h"
 
@@ -454,6 +455,25 @@ TEST_F(ModifyTest, ABankSavedAndLoadedIsRemembered) {
   EXPECT_EQ(modify.GivenGrid->CellText(3, 1), "65");
   EXPECT_EQ(RememberedProblemFile(), path);
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// While the system settings set a problem file (a school's), a teacher's Load still loads for
+// this run and is remembered as the teacher's own, and a box says that the next start uses the
+// school's bank.
+TEST_F(ModifyTest, ALoadSaysWhenTheNextStartUsesTheSchoolsBank) {
+  const std::string path = (folder.Folder() / "mine.dat").string();
+  ASSERT_TRUE(WriteProblemFile(state, path).Ok());
+  ASSERT_TRUE(ProgramSettings::Store("ProblemFile", "/school/bank.txt", SettingsScope::System));
+  const bool loaded = modify.LoadBankFrom(path);
+  ProgramSettings::Remove("ProblemFile", SettingsScope::System);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(modify.StatusLbl->text(), "Loaded 38 problems from mine.dat");
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].Icon, DialogIcon::Information);
+  EXPECT_EQ(dialogs.shown[0].Text, "The problem bank \"/school/bank.txt\" that " +
+                                       ProgramSettings::FileName(SettingsScope::System).toStdString() +
+                                       " sets wins over yours: the next start uses it again.");
+  EXPECT_EQ(UsersProblemFile(), path);
 }
 
 TEST_F(ModifyTest, ABrokenFileIsReportedWithItsLineAndChangesNothing) {
