@@ -147,12 +147,14 @@ void Worksheets::BuildTitleAndSeed() {
   TitleText->setObjectName("TitleText");
   TitleText->setGeometry(TwipsRect(kRight + 780, 3300, kRightWidth - 780, 315));
   TitleText->setMaxLength(200);
+  TitleText->setAccessibleName("Title");
   TitleLbl->setBuddy(TitleText);
   SeedLbl = TeacherLabel(this, "SeedLbl", "&Seed:", TwipsRect(kRight, 3750, 780, 285));
   SeedText = new QLineEdit(this);
   SeedText->setObjectName("SeedText");
   SeedText->setGeometry(TwipsRect(kRight + 780, 3720, kRightWidth - 780 - 1260, 315));
   SeedText->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,10}"), SeedText));
+  SeedText->setAccessibleName("Seed");
   SeedText->setToolTip("The same seed gives every student the same numbers again.");
   SeedLbl->setBuddy(SeedText);
   NewSeedCmd = TeacherButton(this, "NewSeedCmd", "&New Seed", TwipsRect(kRight + kRightWidth - 1140, 3705, 1140, 345));
