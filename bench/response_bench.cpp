@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "app/window_hub.h"
-#include "bench/silent_ports.h"
+#include "tests/support/silent_ports.h"
 #include "core/normal_table.h"
 #include "core/problem_bank.h"
 #include "core/shared_state.h"
@@ -148,7 +148,7 @@ void Settle() {
 // wrong: the most the tutor reads, grades and summarises before it answers.
 void PrepareWorstWorkspace(Program& program) {
   TutorState& state = program.state;
-  lumetra::bench::SilentDialogs silent;
+  lumetra::testing::SilentDialogs silent;
   int longest = 1, most = 0;
   for (int n = 1; n <= state.ProblemCount; ++n) {
     lumetra::ResetSolution(state);

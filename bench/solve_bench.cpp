@@ -2,7 +2,7 @@
 // problem change and every Guide or Done, so they must stay far below what a student notices.
 #include <benchmark/benchmark.h>
 
-#include "bench/silent_ports.h"
+#include "tests/support/silent_ports.h"
 #include "core/normal_table.h"
 #include "core/problem_bank.h"
 #include "core/shared_state.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using lumetra::bench::SilentPorts;
+using lumetra::testing::SilentPorts;
 
 lumetra::TutorState& LoadedState() {
   static lumetra::TutorState state;
