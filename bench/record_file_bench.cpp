@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "tests/support/silent_ports.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"
+#include "tests/support/silent_ports.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {

@@ -21,13 +21,13 @@
 #include <memory>
 
 #include "app/window_hub.h"
-#include "tests/support/silent_ports.h"
 #include "core/normal_table.h"
 #include "core/problem_bank.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "lessons/concept/instruct.h"
 #include "lessons/demos/t_nd1.h"
+#include "tests/support/silent_ports.h"
 #include "tutor/calculation.h"
 #include "tutor/evaluation.h"
 #include "widgets/drawing/animation.h"

@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QListWidget>
 
-#include "tests/support/silent_ports.h"
 #include "core/lesson_curve.h"
 #include "core/normal_table.h"
 #include "core/tutor_state.h"
+#include "tests/support/silent_ports.h"
 #include "tool_engines/ztable_lookup.h"
 #include "widgets/controls/twips.h"
 #include "widgets/drawing/drawing_surface.h"
