@@ -111,7 +111,8 @@ class Generic : public QWidget, public ChildMenus {
   QPushButton* CueCmd;
   QPushButton* DoneCmd;
 
-  // The topic palette.
+  // The topic palette. Several documented names say nothing of the topic they hold (Label9 holds
+  // "mean", ZScoreLbl "sd"): widgets/hub/control_names.h says what each one is, the frames too.
   DragLabel* Label9;
   DragLabel* ZScoreLbl;
   DragLabel* Score1Lbl;
