@@ -23,8 +23,8 @@
 #include "tests/support/fake_ports.h"
 #include "tests/support/list_lines.h"
 #include "tests/support/modal_student.h"
-#include "tests/support/modal_student.h"
 #include "tests/support/named_controls.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temporary_folder.h"
 #include "tutor/evaluation.h"
 #include "tutor/guidance.h"
@@ -50,7 +50,7 @@ std::vector<ProblemRec> Problems(const TutorState& state) {
 }
 
 // A teacher with the built-in bank, as the situation window leaves it.
-class ModifyTest : public ::testing::Test {
+class ModifyTest : public ::testing::Test, protected testing::HubRun {
  protected:
   ModifyTest() {
     state.UserMode = TeacherMode;
@@ -77,12 +77,6 @@ class ModifyTest : public ::testing::Test {
     for (int i = 0; i < given.size(); ++i) modify.GivenGrid->SetCellText(1 + i / 2, i % 2, given[i]);
   }
 
-  testing::InTemporaryFolder folder;
-  TutorState state;
-  MDIForm1 frame;
-  testing::RecordingDialogs dialogs;
-  testing::FakeFeedbackView response;
-  WindowHub windows{state, frame, dialogs, response};
   Modify modify{windows};
 };
 
