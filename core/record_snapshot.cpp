@@ -101,7 +101,7 @@ RecordSnapshot ReadRecordSnapshot(const std::string& path, FileOutcome& outcome)
 RecordSnapshot ReadRecordSnapshot(UserDialogs& dialogs, const std::string& path) {
   FileOutcome outcome;
   RecordSnapshot snapshot = ReadRecordSnapshot(path, outcome);
-  if (!outcome.Ok) ShowFileError(dialogs);
+  if (!outcome.Ok) ShowFileError(dialogs, outcome);
   return snapshot;
 }
 

@@ -96,10 +96,10 @@ struct FileOutcome {
   std::string Reason;  // what went wrong, as the system says it
 };
 
-// Every procedure below opens the file (creating it empty when missing, but for ReadUserRecords) without ever waiting on
-// something that is not a plain file (such a file is an error), holds an advisory lock until it
-// closes it, and shows "File Error" (title "User Record") on any failing step, going on with what
-// the failure leaves possible. Only whole 52-byte records are read; a trailing fragment of a
+// Every procedure below opens the file (creating it empty when missing, but for ReadUserRecords)
+// without ever waiting on something that is not a plain file (such a file is an error), holds an
+// advisory lock until it closes it, and shows "File Error" (title "User Record") once, with the
+// file and the first reason, when a step fails, going on with what the failure leaves possible. Only whole 52-byte records are read; a trailing fragment of a
 // damaged file is not a record. Without a path they use the state's RecordPath (s_rec1.dat in the
 // working directory unless the command line chose another file).
 
@@ -137,8 +137,9 @@ bool IsSignInAnswersFile(const TutorState& state, const std::string& path);
 std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string& path);
 // The same, reporting a failure to the caller instead of the user.
 std::vector<UserRecord> ReadUserRecords(const std::string& path, FileOutcome& outcome);
-// Shows "File Error" (title "User Record"), as every file procedure here does on a failure.
-void ShowFileError(UserDialogs& dialogs);
+// Shows "File Error" (title "User Record") with the file and the reason, as every file procedure
+// here does on a failure.
+void ShowFileError(UserDialogs& dialogs, const FileOutcome& outcome);
 // The bytes of every whole record and of the sign-in answers' lines for them, read together under
 // the record file's lock (core/record_snapshot.h reads them). A missing file holds none.
 FileOutcome ReadRecordFileBytes(const std::string& path, std::vector<unsigned char>& records,
