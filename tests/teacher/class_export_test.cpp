@@ -7,6 +7,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -191,8 +192,8 @@ TEST_F(ClassExportTest, AFailedWriteSaysWhyAndLeavesTheOldFile) {
     outcome = ExportClass(*windows, "old.csv");
   }
   EXPECT_FALSE(outcome.Ok);
-  EXPECT_EQ(outcome.Message.toStdString(),
-            "The class could not be exported to \"old.csv\": File too large. The file was left as it was.");
+  EXPECT_EQ(outcome.Message, "The class could not be exported to \"old.csv\": " + QString::fromLocal8Bit(std::strerror(EFBIG)) +
+                                ". The file was left as it was.");  // "File too large"
   EXPECT_EQ(FileText("old.csv"), "the class of last year\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);  // no temporary is left
 }
