@@ -65,7 +65,7 @@ struct Solved {
 // Either route of the tutor's value, rounded to the decimals typed: problem 18's area below 80 is
 // .6950 through the z-table and .693533 on the exact curve.
 TEST(SameValue, EitherRouteRoundedToTheDecimalsTyped) {
-  const ValueRoutes below80{.6950, .693533};
+  const ValueRoutes below80(.6950, {.693533});
   const struct {
     const char* typed;
     int result;
