@@ -41,7 +41,9 @@ const std::string* FirstBoxText(const std::array<std::string, kRows>& captions,
 // typed, so that what the tutor works out from it next also counts.
 class FollowThrough final : public RouteHook {
  public:
-  FollowThrough(const TutorState& state, const WorkspaceBoxes& boxes) : state_(state), boxes_(boxes) {}
+  // The tutor's solution is kept as it is now: the run works in the state's own table.
+  FollowThrough(const TutorState& state, const WorkspaceBoxes& boxes)
+      : solution_(state.Solution), solutionCount_(state.SolutionCount), boxes_(boxes) {}
 
   void Reached(std::string_view topic, ValueRoutes& routes) override {
     const std::string* text = StudentText(topic);
@@ -54,8 +56,8 @@ class FollowThrough final : public RouteHook {
   // goal, the first given box for a given, the first subgoal box for a subgoal (a total of the
   // data may also stand among the givens).
   const std::string* StudentText(std::string_view topic) const {
-    for (int c = 1; c <= state_.SolutionCount; ++c) {
-      const TopicEntry& entry = state_.Solution[c];
+    for (int c = 1; c <= solutionCount_ && c < static_cast<int>(solution_.size()); ++c) {
+      const TopicEntry& entry = solution_[c];
       if (entry.Topic.TrimmedView() != topic) continue;
       const std::string_view role = entry.Role.TrimmedView();
       if (role == "goal") return TrimView(boxes_.FQLbl) == topic ? &boxes_.AnswerText : nullptr;
@@ -68,7 +70,8 @@ class FollowThrough final : public RouteHook {
     return nullptr;
   }
 
-  const TutorState& state_;
+  const decltype(TutorState::Solution) solution_;
+  const int solutionCount_;
   const WorkspaceBoxes& boxes_;
 };
 
