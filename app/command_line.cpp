@@ -14,7 +14,7 @@
 #include "app/set_teacher_password.h"
 #include "core/system_reason.h"
 #include "core/user_record.h"
-#include "widgets/text_size.h"
+#include "widgets/settings/text_size.h"
 
 namespace lumetra {
 

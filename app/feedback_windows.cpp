@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "lessons/illustrate.h"
 #include "workspace/explain2.h"
+#include "workspace/illustrate.h"
 #include "workspace/response.h"
 
 namespace lumetra {

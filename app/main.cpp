@@ -5,17 +5,17 @@
 
 #include "app/command_line.h"
 #include "app/file_size_signal.h"
+#include "app/focus_ring_style.h"
+#include "app/kept_icon_style.h"
 #include "app/measuring.h"
 #include "app/session_end.h"
 #include "app/start_up.h"
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
-#include "widgets/focus_ring_style.h"
-#include "widgets/kept_icon_style.h"
-#include "widgets/program_art.h"
-#include "widgets/text_size.h"
-#include "widgets/twips.h"
-#include "widgets/window_settings.h"
+#include "widgets/controls/twips.h"
+#include "widgets/drawing/program_art.h"
+#include "widgets/settings/text_size.h"
+#include "widgets/settings/window_settings.h"
 #include "workspace/mdiform1.h"
 
 namespace {

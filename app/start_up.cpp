@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "app/first_paint.h"
+#include "app/kept_icon_style.h"
 #include "app/window_hub.h"
 #include "core/user_dialogs.h"
-#include "widgets/kept_icon_style.h"
-#include "widgets/program_art.h"
+#include "widgets/drawing/program_art.h"
 #include "workspace/greeting.h"
 #include "workspace/mdiform1.h"
 #include "workspace/title.h"

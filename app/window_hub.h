@@ -6,7 +6,7 @@
 class QWidget;
 
 #include "tutor/ports.h"
-#include "widgets/program_windows.h"
+#include "widgets/hub/program_windows.h"
 
 namespace lumetra {
 

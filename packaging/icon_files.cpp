@@ -10,7 +10,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "widgets/program_art.h"
+#include "widgets/drawing/program_art.h"
 
 namespace {
 

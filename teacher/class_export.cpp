@@ -13,8 +13,8 @@
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
 #include "core/user_record.h"
-#include "widgets/program_windows.h"
-#include "widgets/status_cells.h"
+#include "widgets/hub/program_windows.h"
+#include "widgets/panels/status_cells.h"
 
 namespace lumetra {
 

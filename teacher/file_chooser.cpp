@@ -10,10 +10,10 @@
 #include <QStorageInfo>
 
 #include "teacher/teacher_controls.h"
-#include "widgets/problem_bank_setting.h"
-#include "widgets/program_windows.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/hub/program_windows.h"
+#include "widgets/settings/problem_bank_setting.h"
 
 namespace lumetra {
 

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QStyle>
 
-#include "widgets/twips.h"
+#include "widgets/controls/twips.h"
 
 namespace lumetra {
 

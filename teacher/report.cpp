@@ -12,10 +12,10 @@
 #include "teacher/class_export.h"
 #include "teacher/status_lines.h"
 #include "teacher/teacher_controls.h"
-#include "widgets/program_windows.h"
-#include "widgets/status_cells.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/hub/program_windows.h"
+#include "widgets/panels/status_cells.h"
 
 namespace lumetra {
 

@@ -16,11 +16,11 @@
 #include "teacher/record_columns.h"
 #include "teacher/status_lines.h"
 #include "teacher/teacher_controls.h"
-#include "widgets/drawing_surface.h"
-#include "widgets/fit_label.h"
-#include "widgets/program_windows.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
+#include "widgets/controls/fit_label.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/drawing/drawing_surface.h"
+#include "widgets/hub/program_windows.h"
 
 namespace lumetra {
 

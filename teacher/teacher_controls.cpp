@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "core/tutor_state.h"
-#include "widgets/twips.h"
+#include "widgets/controls/twips.h"
 
 namespace lumetra {
 

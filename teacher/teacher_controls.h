@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QString>
 
-#include "widgets/qt_text.h"
+#include "widgets/controls/qt_text.h"
 
 class QGroupBox;
 class QLabel;

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "widgets/accessible_text.h"
-#include "widgets/program_windows.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
+#include "widgets/controls/accessible_text.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/hub/program_windows.h"
 
 namespace lumetra {
 

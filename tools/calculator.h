@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-#include "tools/calculator_keys.h"
-#include "widgets/child_menus.h"
-#include "widgets/tool_menus.h"
+#include "tool_engines/calculator_keys.h"
+#include "widgets/hub/child_menus.h"
+#include "widgets/panels/tool_menus.h"
 
 class QLabel;
 class QPushButton;

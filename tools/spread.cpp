@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QMenu>
 
-#include "widgets/program_windows.h"
-#include "widgets/sheet_grid.h"
-#include "widgets/sheet_panel.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/hub/program_windows.h"
+#include "widgets/panels/sheet_grid.h"
+#include "widgets/panels/sheet_panel.h"
 
 namespace lumetra {
 

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "widgets/child_menus.h"
-#include "widgets/tool_menus.h"
+#include "widgets/hub/child_menus.h"
+#include "widgets/panels/tool_menus.h"
 
 class QAction;
 class QLineEdit;

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
-#include "widgets/program_windows.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
-#include "widgets/ztable_panel.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/hub/program_windows.h"
+#include "widgets/panels/ztable_panel.h"
 
 namespace lumetra {
 

@@ -3,8 +3,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
 
 namespace lumetra {
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "tutor/ports.h"
-#include "widgets/child_menus.h"
+#include "widgets/hub/child_menus.h"
 
 class QAction;
 class QGroupBox;
@@ -110,7 +110,8 @@ class Generic : public QWidget, public ChildMenus {
   QPushButton* CueCmd;
   QPushButton* DoneCmd;
 
-  // The topic palette.
+  // The topic palette. Several documented names say nothing of the topic they hold (Label9 holds
+  // "mean", ZScoreLbl "sd"): widgets/hub/control_names.h says what each one is, the frames too.
   DragLabel* Label9;
   DragLabel* ZScoreLbl;
   DragLabel* Score1Lbl;

@@ -14,10 +14,10 @@
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
 #include "core/user_record.h"
-#include "widgets/program_art.h"
-#include "widgets/qt_text.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
+#include "widgets/controls/qt_text.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/drawing/program_art.h"
 #include "workspace/passwd.h"
 
 namespace lumetra {

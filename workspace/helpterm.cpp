@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <array>
 
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
 
 namespace lumetra {
 

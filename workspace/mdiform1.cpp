@@ -11,13 +11,13 @@
 #include <QStatusBar>
 #include <QStyle>
 
-#include "widgets/child_menus.h"
-#include "widgets/mnemonics.h"
-#include "widgets/sheet_panel.h"
-#include "widgets/text_size.h"
-#include "widgets/twips.h"
-#include "widgets/window_places.h"
-#include "widgets/window_settings.h"
+#include "widgets/controls/mnemonics.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_places.h"
+#include "widgets/hub/child_menus.h"
+#include "widgets/panels/sheet_panel.h"
+#include "widgets/settings/text_size.h"
+#include "widgets/settings/window_settings.h"
 #include "workspace/generic.h"
 #include "workspace/situate.h"
 

@@ -6,8 +6,8 @@
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
 #include "workspace/teacher_password.h"
 
 namespace lumetra {

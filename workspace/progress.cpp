@@ -6,12 +6,12 @@
 
 #include "core/tutor_state.h"
 #include "core/user_record.h"
-#include "widgets/fit_label.h"
-#include "widgets/program_windows.h"
-#include "widgets/qt_text.h"
-#include "widgets/status_cells.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
+#include "widgets/controls/fit_label.h"
+#include "widgets/controls/qt_text.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/hub/program_windows.h"
+#include "widgets/panels/status_cells.h"
 
 namespace lumetra {
 

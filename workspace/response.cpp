@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "widgets/accessible_text.h"
-#include "widgets/fit_label.h"
-#include "widgets/program_art.h"
-#include "widgets/twips.h"
-#include "widgets/window_setup.h"
+#include "widgets/controls/accessible_text.h"
+#include "widgets/controls/fit_label.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/drawing/program_art.h"
 
 namespace lumetra {
 

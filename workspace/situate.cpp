@@ -10,14 +10,14 @@
 
 #include "core/normal_table.h"
 #include "tutor/guidance.h"
-#include "widgets/accessible_text.h"
-#include "widgets/drag_label.h"
-#include "widgets/fit_label.h"
-#include "widgets/problem_bank_setting.h"
-#include "widgets/program_windows.h"
-#include "widgets/qt_text.h"
-#include "widgets/twips.h"
-#include "widgets/text_size.h"
+#include "widgets/controls/accessible_text.h"
+#include "widgets/controls/drag_label.h"
+#include "widgets/controls/fit_label.h"
+#include "widgets/controls/qt_text.h"
+#include "widgets/controls/twips.h"
+#include "widgets/hub/program_windows.h"
+#include "widgets/settings/problem_bank_setting.h"
+#include "widgets/settings/text_size.h"
 
 namespace lumetra {
 

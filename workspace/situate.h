@@ -4,7 +4,7 @@
 #include <array>
 
 #include "tutor/ports.h"
-#include "widgets/child_menus.h"
+#include "widgets/hub/child_menus.h"
 
 class QAction;
 class QGroupBox;

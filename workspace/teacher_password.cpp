@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "core/fixed_text.h"
-#include "widgets/program_settings.h"
+#include "widgets/settings/program_settings.h"
 
 namespace lumetra {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "widgets/program_settings.h"
+#include "widgets/settings/program_settings.h"
 
 namespace lumetra {
 

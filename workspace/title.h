@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "widgets/program_art.h"
+#include "widgets/drawing/program_art.h"
 
 class QLabel;
 

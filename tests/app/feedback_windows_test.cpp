@@ -15,15 +15,15 @@
 #include "core/problem_bank.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
-#include "lessons/illustrate.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/modal_student.h"
 #include "tests/support/named_controls.h"
 #include "tests/support/workspace_boxes.h"
 #include "tutor/calculation.h"
 #include "tutor/diagnosis.h"
-#include "widgets/formula_drawing.h"
+#include "widgets/drawing/formula_drawing.h"
 #include "workspace/explain2.h"
+#include "workspace/illustrate.h"
 #include "workspace/response.h"
 
 namespace lumetra {

@@ -14,7 +14,7 @@
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
 #include "tests/support/program_run.h"
-#include "widgets/sheet_grid.h"
+#include "widgets/panels/sheet_grid.h"
 #include "workspace/mdiform1.h"
 
 namespace lumetra {

@@ -15,7 +15,7 @@
 #include "core/tutor_state.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/temporary_folder.h"
-#include "widgets/child_menus.h"
+#include "widgets/hub/child_menus.h"
 #include "workspace/mdiform1.h"
 
 namespace lumetra {

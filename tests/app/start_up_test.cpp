@@ -22,7 +22,7 @@
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"
-#include "lessons/tu_contents.h"
+#include "lessons/tutorials/tu_contents.h"
 #include "tests/support/fake_ports.h"
 #include "workspace/greeting.h"
 #include "workspace/mdiform1.h"

@@ -13,10 +13,10 @@
 
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
-#include "lessons/cd_range.h"
-#include "lessons/cd_score.h"
-#include "lessons/exercise.h"
-#include "lessons/tu_template.h"
+#include "lessons/computation/cd_range.h"
+#include "lessons/computation/cd_score.h"
+#include "lessons/concept/exercise.h"
+#include "lessons/tutorials/tu_template.h"
 #include "tests/support/fake_ports.h"
 #include "workspace/mdiform1.h"
 

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "widgets/animation.h"
+#include "widgets/drawing/animation.h"
 
 namespace lumetra::testing {
 

@@ -2,8 +2,8 @@
 
 #include <QColor>
 
-#include "widgets/drawing_surface.h"
-#include "widgets/twips.h"
+#include "widgets/controls/twips.h"
+#include "widgets/drawing/drawing_surface.h"
 
 namespace lumetra::testing {
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "widgets/accessible_text.h"
+#include "widgets/controls/accessible_text.h"
 
 namespace lumetra::testing {
 

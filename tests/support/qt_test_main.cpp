@@ -4,8 +4,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "widgets/animation.h"
-#include "widgets/program_settings.h"
+#include "widgets/drawing/animation.h"
+#include "widgets/settings/program_settings.h"
 
 // Window tests run offscreen, with the settings, the user's and the system-wide ones, in folders
 // of their own, and animations that take no time.

@@ -14,7 +14,7 @@
 #include "tests/support/named_controls.h"
 #include "tests/support/program_run.h"
 #include "tests/support/record_bytes.h"
-#include "widgets/status_cells.h"
+#include "widgets/panels/status_cells.h"
 
 namespace lumetra {
 namespace {

@@ -16,6 +16,7 @@
 #include "tests/support/fake_ports.h"
 #include "tests/support/list_lines.h"
 #include "tests/support/named_controls.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temporary_folder.h"
 #include "workspace/mdiform1.h"
 
@@ -29,7 +30,7 @@ QStringList Lines(const QListWidget* list) {
 }
 
 // A folder with two problem files, another file and a subfolder.
-class FileChooserTest : public ::testing::Test {
+class FileChooserTest : public ::testing::Test, protected testing::HubRun {
  protected:
   FileChooserTest() {
     for (const char* name : {"b.dat", "a.dat", "notes.txt"}) QFile(name).open(QIODevice::WriteOnly);
@@ -38,13 +39,6 @@ class FileChooserTest : public ::testing::Test {
   }
 
   QString Here() const { return QString::fromStdString(folder.Folder().string()); }
-
-  testing::InTemporaryFolder folder;
-  TutorState state;
-  MDIForm1 frame;
-  testing::RecordingDialogs dialogs;
-  testing::FakeFeedbackView response;
-  WindowHub windows{state, frame, dialogs, response};
 };
 
 TEST_F(FileChooserTest, ListsTheProblemFilesOfTheWorkingFolder) {

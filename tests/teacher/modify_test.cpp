@@ -17,20 +17,20 @@
 #include "app/window_hub.h"
 #include "core/problem_file.h"
 #include "core/text.h"
-#include "teacher/systeminfo.h"
-#include "tests/support/list_lines.h"
-#include "tests/support/modal_student.h"
-#include "tutor/evaluation.h"
-#include "tutor/guidance.h"
-#include "workspace/generic.h"
 #include "core/tutor_state.h"
 #include "teacher/problem_grid.h"
+#include "teacher/systeminfo.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/list_lines.h"
 #include "tests/support/modal_student.h"
 #include "tests/support/named_controls.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temporary_folder.h"
-#include "widgets/problem_bank_setting.h"
-#include "widgets/twips.h"
+#include "tutor/evaluation.h"
+#include "tutor/guidance.h"
+#include "widgets/controls/twips.h"
+#include "widgets/settings/problem_bank_setting.h"
+#include "workspace/generic.h"
 #include "workspace/mdiform1.h"
 
 namespace lumetra {
@@ -49,7 +49,7 @@ std::vector<ProblemRec> Problems(const TutorState& state) {
 }
 
 // A teacher with the built-in bank, as the situation window leaves it.
-class ModifyTest : public ::testing::Test {
+class ModifyTest : public ::testing::Test, protected testing::HubRun {
  protected:
   ModifyTest() {
     state.UserMode = TeacherMode;
@@ -76,12 +76,6 @@ class ModifyTest : public ::testing::Test {
     for (int i = 0; i < given.size(); ++i) modify.GivenGrid->SetCellText(1 + i / 2, i % 2, given[i]);
   }
 
-  testing::InTemporaryFolder folder;
-  TutorState state;
-  MDIForm1 frame;
-  testing::RecordingDialogs dialogs;
-  testing::FakeFeedbackView response;
-  WindowHub windows{state, frame, dialogs, response};
   Modify modify{windows};
 };
 

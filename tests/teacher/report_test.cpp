@@ -22,10 +22,11 @@
 #include "tests/support/list_lines.h"
 #include "tests/support/modal_student.h"
 #include "tests/support/named_controls.h"
+#include "tests/support/program_run.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/temporary_folder.h"
-#include "widgets/status_cells.h"
-#include "widgets/twips.h"
+#include "widgets/controls/twips.h"
+#include "widgets/panels/status_cells.h"
 #include "workspace/mdiform1.h"
 
 namespace lumetra {
@@ -49,7 +50,7 @@ QStringList WordsOf(const std::array<int, StatusFieldCount>& statuses) {
 }
 
 // A teacher signed in, with a record file in an empty folder.
-class ReportTest : public ::testing::Test {
+class ReportTest : public ::testing::Test, protected testing::HubRun {
  protected:
   ReportTest() {
     state.UserName = "Teacher Tom";
@@ -68,13 +69,6 @@ class ReportTest : public ::testing::Test {
     record += std::string(21, '\0');
     std::ofstream(UserRecordFile, std::ios::binary | std::ios::app) << record;
   }
-
-  testing::InTemporaryFolder folder;
-  TutorState state;
-  MDIForm1 frame;
-  testing::RecordingDialogs dialogs;
-  testing::FakeFeedbackView response;
-  WindowHub windows{state, frame, dialogs, response};
 };
 
 TEST_F(ReportTest, ShowsTheCurrentUserAndTenStatusLines) {

@@ -22,11 +22,11 @@
 #include "tests/support/drop_events.h"
 #include "tests/support/fake_ports.h"
 #include "tutor/guidance.h"
-#include "widgets/sheet_grid.h"
-#include "widgets/twips.h"
+#include "widgets/controls/mnemonics.h"
+#include "widgets/controls/twips.h"
+#include "widgets/panels/sheet_grid.h"
 #include "workspace/mdiform1.h"
 #include "workspace/situate.h"
-#include "widgets/mnemonics.h"
 
 namespace lumetra {
 namespace {

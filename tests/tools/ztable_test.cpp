@@ -17,8 +17,8 @@
 #include "core/tutor_state.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/window_places.h"
+#include "widgets/controls/mnemonics.h"
 #include "workspace/mdiform1.h"
-#include "widgets/mnemonics.h"
 
 namespace lumetra {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/normal_table.h"
+#include "core/problem_bank.h"
 #include "core/problem_file.h"
 #include "core/problem_markers.h"
-#include "core/problem_bank.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"

@@ -26,10 +26,10 @@
 #include "tests/support/fake_ports.h"
 #include "tests/support/named_controls.h"
 #include "tutor/evaluation.h"
-#include "widgets/accessible_text.h"
-#include "widgets/drag_label.h"
+#include "widgets/controls/accessible_text.h"
+#include "widgets/controls/drag_label.h"
+#include "widgets/controls/mnemonics.h"
 #include "workspace/mdiform1.h"
-#include "widgets/mnemonics.h"
 
 namespace lumetra {
 namespace {

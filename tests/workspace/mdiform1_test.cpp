@@ -6,8 +6,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
-#include "widgets/child_menus.h"
-#include "widgets/mnemonics.h"
+#include "widgets/controls/mnemonics.h"
+#include "widgets/hub/child_menus.h"
 
 namespace lumetra {
 namespace {

@@ -13,7 +13,7 @@
 #include "tests/support/record_bytes.h"
 #include "tests/support/workspace_boxes.h"
 #include "tutor/diagnosis.h"
-#include "widgets/status_cells.h"
+#include "widgets/panels/status_cells.h"
 
 namespace lumetra {
 namespace {

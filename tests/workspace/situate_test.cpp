@@ -18,10 +18,10 @@
 #include "tests/support/drop_events.h"
 #include "tests/support/fake_ports.h"
 #include "tutor/guidance.h"
-#include "widgets/drag_label.h"
-#include "widgets/twips.h"
+#include "widgets/controls/drag_label.h"
+#include "widgets/controls/mnemonics.h"
+#include "widgets/controls/twips.h"
 #include "workspace/mdiform1.h"
-#include "widgets/mnemonics.h"
 
 namespace lumetra {
 namespace {

@@ -1,0 +1,261 @@
+#include "lessons/tutorials/tu_template.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+
+#include "lessons/tutorials/tutorial_parts.h"
+#include "widgets/controls/accessible_text.h"
+#include "widgets/controls/box_text.h"
+#include "widgets/controls/drag_label.h"
+#include "widgets/controls/fit_label.h"
+#include "widgets/controls/twips.h"
+#include "widgets/controls/window_setup.h"
+#include "widgets/hub/program_windows.h"
+
+namespace lumetra {
+
+namespace {
+
+constexpr int RowHeight = 240;
+constexpr int RowStep = 270;
+constexpr int WorkshopLeft = 4440;
+constexpr int WorkshopTop = 960;
+
+// The palette: the eighteen topic names of the problem template itself, with its captions, so
+// what the student practises here is what the template takes (one label of the last row is
+// blank). Row by row: the means, the standard deviations and the z-scores, the areas and the
+// totals.
+constexpr const char* Palette[4][5] = {
+    {"mean", "sd", "z-score", "percent-below", "total-scores"},
+    {"mean2", " sd2", "z-score2", "percent-below2", "total-squares"},
+    {"score", "number", "t-score", "percent-above", "sum-squares"},
+    {"score2", "variance", "", "percent-between", nullptr},
+};
+
+// The fourth and fifth columns hold the longest names.
+constexpr int PaletteLeft[5] = {120, 840, 1740, 2640, 4200};
+constexpr int PaletteWidth[5] = {660, 840, 840, 1500, 1380};
+
+QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+  auto* frame = new QGroupBox(caption, parent);
+  frame->setObjectName(name);
+  frame->setGeometry(place);
+  return frame;
+}
+
+}  // namespace
+
+Tu_Template::Tu_Template(ProgramWindows& windows) : QWidget(windows.FrameWidget(), Qt::Window), windows_(windows) {
+  SetUpWindow(*this, "Tu_Template", "Tutorial:  How to Use Generic Template for Problem Solving",
+              TwipsSize(10560, 6480));
+  setMinimumSize(size());
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  WhiteGround(*this);
+  BuildTexts();
+  BuildWorkshop();
+  BuildPalette();
+  ExampleCmd = TutorialButton(this, "ExampleCmd", "Example", 6960, 5880);
+  connect(ExampleCmd, &QPushButton::clicked, this, &Tu_Template::Example);
+  const TopicNavigation navigation = AddTopicNavigation(this, windows_, 8175, 5880);
+  MainCmd = navigation.MainCmd;
+  DoneCmd = navigation.DoneCmd;
+  Load();
+}
+
+void Tu_Template::BuildTexts() {
+  ExplainLbl = ExplainText(this, "ExplainLbl",
+                           "To solve a problem, you need to find out the given information from the problem "
+                           "context, the  intermediate results and your final answer; and store each of them "
+                           "in slots of the template.",
+                           240, 120, 10080, 720);
+  QFont bold = ExplainLbl->font();
+  bold.setPointSizeF(ScaledPoints(9.75));
+  bold.setBold(true);
+  ExplainLbl->setFont(bold);
+  ExLbl1 = ExplainText(this, "ExLbl1", "Problem 1:", 240, 120, 1080, 300);
+  ExLbl2 = ExplainText(this, "ExLbl2",
+                       "An IQ score above 115 is obtained by what percent of the population (mean = 100, "
+                       "standard  deviation = 15) ?",
+                       1320, 120, 9000, 600);
+  ExLbl1->setFont(bold);
+  ExLbl2->setFont(bold);
+  for (QLabel* example : {ExLbl1, ExLbl2}) FitLabel(example, example->size());
+
+  ExplainText(this, "Label1", "Each piece of information consists of two parts:", 240, 960, 4080, 285);
+  ExplainText(this, "Label2", "Variable ", 480, 1260, 840, 285);
+  QLabel* variable = ExplainText(this, "Label3", "mean", 1320, 1260, 960, 240);
+  ExplainText(this, "Label4", "Value", 2520, 1260, 600, 285);
+  QLabel* value = ExplainText(this, "Label5", "50", 3120, 1260, 840, 240);
+  for (QLabel* sample : {variable, value}) sample->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  ExplainText(this, "Label6",
+              "Variable names are fixed and availabe in the right bottom of the template. You can copy "
+              "them to the designated slots by dragging them:",
+              240, 1680, 4080, 720);
+  ExplainText(this, "Label7", "1. Move the mouse onto a variable name", 480, 2400, 3840, 285);
+  ExplainText(this, "Label8", "2. Press the left button down ", 480, 2670, 3840, 285);
+  ExplainText(this, "Label9", "3. Drag the mouse to the designated slot and release it.", 480, 2940, 3840, 480);
+  ExplainText(this, "Label10", "Values have to be typed in by yourself. ", 240, 3420, 4080, 285);
+  ExplainText(this, "Label11", "1. Click on a corresponding slot,", 480, 3690, 3840, 285);
+  ExplainText(this, "Label12", "2. Entry a value from the keyboard.", 480, 3960, 3840, 285);
+  ExplainText(this, "Label13", "Erase a variable or a value:", 240, 4440, 4080, 285);
+  ExplainText(this, "Label14", "Double click the slots.", 480, 4710, 3840, 285);
+  ExplainText(this, "Label15", "predefined variables", 2400, 5280, 1800, 285);
+}
+
+namespace {
+
+// What a slot or box of the mock template is read as: its frame and row ("Given 2").
+QString SlotWords(const QString& name) {
+  const int underscore = name.lastIndexOf('_');
+  const QString row = underscore < 0 ? QString() : QString(" %1").arg(name.mid(underscore + 1).toInt() + 1);
+  if (name.startsWith("G")) return "Given" + row;
+  if (name.startsWith("QL") || name.startsWith("QT")) return "Query" + row;
+  return "Final query";
+}
+
+}  // namespace
+
+QLabel* Tu_Template::Slot(QWidget* frame, const QString& name, int left, int top, int width) {
+  auto* slot = new QLabel(frame);
+  slot->setObjectName(name);
+  ReadAsShown(slot, SlotWords(name) + " variable");
+  slot->setTextFormat(Qt::PlainText);
+  slot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  slot->setIndent(2);
+  slot->setGeometry(TwipsRect(left, top, width, RowHeight));
+  slot->setAcceptDrops(true);
+  slot->installEventFilter(this);
+  slots_ << slot;
+  return slot;
+}
+
+QLineEdit* Tu_Template::ValueBox(QWidget* frame, const QString& name, int left, int top, int width) {
+  auto* box = new QLineEdit(frame);
+  box->setObjectName(name);
+  box->setAccessibleName(SlotWords(name) + " value");
+  box->setGeometry(TwipsRect(left, top, width, RowHeight));
+  box->setAcceptDrops(false);  // names go onto the variable slots only
+  box->installEventFilter(this);
+  boxes_ << box;
+  return box;
+}
+
+void Tu_Template::BuildWorkshop() {
+  Workshop = Frame(this, "Workshop", "Workshop", TwipsRect(WorkshopLeft, WorkshopTop, 5880, 4200));
+  GivenFrm = Frame(Workshop, "GivenFrm", "Given:", TwipsRect(120, 240, 2760, 2280));
+  for (int i = 0; i < GivenRows; ++i) {
+    GLbl[i] = Slot(GivenFrm, QString("GLbl_%1").arg(i), 120, 300 + RowStep * i, 1320);
+    GText[i] = ValueBox(GivenFrm, QString("GText_%1").arg(i), 1500, 300 + RowStep * i, 1140);
+  }
+  QueryFrm = Frame(Workshop, "QueryFrm", "Subgoals:", TwipsRect(3000, 240, 2760, 1440));
+  for (int i = 0; i < QueryRows; ++i) {
+    QLbl[i] = Slot(QueryFrm, QString("QLbl_%1").arg(i), 120, 300 + RowStep * i, 1320);
+    QText[i] = ValueBox(QueryFrm, QString("QText_%1").arg(i), 1500, 300 + RowStep * i, 1140);
+  }
+  FinalFrm = Frame(Workshop, "FinalFrm", "Final Goal:", TwipsRect(3000, 1680, 2760, 840));
+  FQLbl = Slot(FinalFrm, "FQLbl", 120, 270, 1320);
+  AnswerLbl = ExplainText(FinalFrm, "AnswerLbl", "Answer:", 1500, 270, 1140, 240);
+  AnswerText = ValueBox(FinalFrm, "AnswerText", 1500, 540, 1140);
+}
+
+void Tu_Template::BuildPalette() {
+  PaletteFrm = Frame(Workshop, "PaletteFrm", QString(), TwipsRect(120, 2640, 5640, 1320));
+  PaletteFrm->setAccessibleName("Variable names");
+  QPalette orange = PaletteFrm->palette();
+  orange.setColor(QPalette::Window, QColor("orange"));
+  PaletteFrm->setPalette(orange);
+  PaletteFrm->setAutoFillBackground(true);
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 5 && Palette[row][column] != nullptr; ++column) {
+      auto* name = new DragLabel(Palette[row][column], PaletteFrm);
+      name->setObjectName(QString("PaletteLbl_%1").arg(PaletteLbl.size()));
+      name->setAccessibleName(QString(Palette[row][column]).trimmed().isEmpty() ? "Blank name" : Palette[row][column]);
+      name->setGeometry(TwipsRect(PaletteLeft[column], 120 + RowStep * row, PaletteWidth[column], RowHeight));
+      PaletteLbl << name;
+    }
+  }
+  // From "predefined variables" to the palette.
+  new ConnectorLines(this, {{QPoint(4200, 5400), QPoint(WorkshopLeft + 120, WorkshopTop + 3300)}});
+}
+
+// The general explanation shows; the example's texts wait for the Example button.
+void Tu_Template::Load() {
+  ExplainLbl->show();
+  ExLbl1->hide();
+  ExLbl2->hide();
+  PlaceTopicWindow(*this);
+}
+
+void Tu_Template::EmptySlots() {
+  for (QLabel* slot : slots_) slot->clear();
+  for (QLineEdit* box : boxes_) box->clear();
+}
+
+void Tu_Template::DropOnSlot(QLabel* slot, const QString& caption) {
+  if (slots_.contains(slot)) slot->setText(caption);
+}
+
+// The sample problem and its template filled as the tutor solves it: the share above 115 is
+// 1 minus the area below z = 1, 1 - .8413 = .1587. The explanation gives way to it.
+void Tu_Template::Example() {
+  EmptySlots();
+  ExplainLbl->hide();
+  ExLbl1->show();
+  ExLbl2->show();
+  const struct {
+    QLabel* Slot;
+    QLineEdit* Box;
+    const char* Name;
+    const char* Value;
+  } filled[] = {
+      {GLbl[0], GText[0], "mean", "100"},        {GLbl[1], GText[1], "sd", "15"},
+      {GLbl[2], GText[2], "score", "115"},       {QLbl[0], QText[0], "z-score", "1"},
+      {QLbl[1], QText[1], "percent-below", ".8413"},
+      {FQLbl, AnswerText, "percent-above", ".1587"},
+  };
+  for (const auto& row : filled) {
+    row.Slot->setText(row.Name);
+    FillBox(row.Box, row.Value);
+  }
+}
+
+// Slots take dropped names and are emptied by a double-click; so are the value boxes.
+bool Tu_Template::eventFilter(QObject* watched, QEvent* event) {
+  auto* slot = qobject_cast<QLabel*>(watched);
+  const bool isSlot = slot != nullptr && slots_.contains(slot);
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+      if (!isSlot) break;
+      if (static_cast<QDropEvent*>(event)->mimeData()->hasText()) {
+        static_cast<QDropEvent*>(event)->acceptProposedAction();
+        return true;
+      }
+      break;
+    case QEvent::Drop:
+      if (!isSlot) break;
+      DropOnSlot(slot, static_cast<QDropEvent*>(event)->mimeData()->text());
+      static_cast<QDropEvent*>(event)->acceptProposedAction();
+      return true;
+    case QEvent::MouseButtonDblClick:
+      if (isSlot) {
+        slot->clear();
+        return true;
+      }
+      if (auto* box = qobject_cast<QLineEdit*>(watched); box && boxes_.contains(box)) {
+        box->clear();
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace lumetra

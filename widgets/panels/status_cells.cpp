@@ -1,0 +1,119 @@
+#include "widgets/panels/status_cells.h"
+
+#include <QLabel>
+
+#include "core/shared_state.h"
+#include "widgets/controls/twips.h"
+
+namespace lumetra {
+
+namespace {
+
+struct StatusLook {
+  int Status;
+  QRgb Colour;
+  const char* Meaning;  // the legend's tip
+};
+
+// In the order of progress; the first row's colour also stands for every status the tutor does
+// not know.
+constexpr std::array<StatusLook, 5> kLooks = {{
+    {Nil, 0xffd9d9d9, "The tutor knows nothing of it yet"},
+    {Start, 0xfff7e58c, "Practised first"},
+    {Fail, 0xfff2a3a3, "Went wrong: the lesson explains it again"},
+    {Known, 0xffa8cbef, "Known: the computation tutor practises it"},
+    {Applied, 0xff92d392, "Used to solve a problem"},
+}};
+constexpr int SkillCount = 7;
+
+constexpr int CellWidth = 900;
+constexpr int GroupGap = 180;
+constexpr int CaptionHeight = 240;
+constexpr int CellHeight = 330;
+
+int LookIndex(int status) {
+  for (std::size_t i = 0; i < kLooks.size(); ++i) {
+    if (kLooks[i].Status == status) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+bool KnownStatus(int status) { return !StatusName(status).empty(); }
+
+QLabel* ColouredLabel(QWidget* parent, const QString& name, const QRect& place) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setAlignment(Qt::AlignCenter);
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label->setAutoFillBackground(true);
+  return label;
+}
+
+void Colour(QLabel* label, int status) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, StatusColour(status));
+  palette.setColor(QPalette::WindowText, Qt::black);
+  label->setPalette(palette);
+}
+
+}  // namespace
+
+QString StatusWord(int status) { return QString::fromStdString(StatusName(status)); }
+QColor StatusColour(int status) { return QColor::fromRgb(kLooks[LookIndex(status)].Colour); }
+int StatusRank(int status) { return LookIndex(status); }
+
+QString StatusFieldName(int field) {
+  if (field < 0 || field >= StatusFieldCount) return {};
+  return StatusFields[field].Name;
+}
+
+QString StatusDescription(int field, int status) {
+  if (!KnownStatus(status)) {
+    return StatusFieldName(field) + QString(": not a status the tutor knows (stored as %1)").arg(status);
+  }
+  return StatusFieldName(field) + ": " + StatusWord(status);
+}
+
+StatusCells::StatusCells(QWidget* parent) : QWidget(parent) {
+  setObjectName("StatusCells");
+  setAccessibleName("Skills and data forms");
+  for (int i = 0; i < StatusFieldCount; ++i) {
+    const int left = CellWidth * i + (i >= SkillCount ? GroupGap : 0);
+    FieldLbl[i] = new QLabel(StatusFieldName(i), this);
+    FieldLbl[i]->setObjectName(QString("FieldLbl_%1").arg(i));
+    FieldLbl[i]->setGeometry(TwipsRect(left, 0, CellWidth, CaptionHeight));
+    FieldLbl[i]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    StatusLbl[i] = ColouredLabel(this, QString("StatusLbl_%1").arg(i),
+                                 TwipsRect(left, CaptionHeight, CellWidth, CellHeight));
+  }
+  setFixedSize(TwipsSize(CellWidth * StatusFieldCount + GroupGap, CaptionHeight + CellHeight));
+  ShowRecord(UserRecord{});
+}
+
+void StatusCells::ShowRecord(const UserRecord& record) {
+  for (int i = 0; i < StatusFieldCount; ++i) {
+    const int status = record.*StatusFields[i].Field;
+    StatusLbl[i]->setText(StatusWord(status));
+    StatusLbl[i]->setAccessibleName(StatusDescription(i, status));
+    StatusLbl[i]->setToolTip(StatusDescription(i, status));
+    Colour(StatusLbl[i], status);
+  }
+}
+
+StatusLegend::StatusLegend(QWidget* parent) : QWidget(parent) {
+  setObjectName("StatusLegend");
+  setAccessibleName("Colours of the statuses");
+  for (std::size_t i = 0; i < kLooks.size(); ++i) {
+    const int status = kLooks[i].Status;
+    SwatchLbl[i] = ColouredLabel(this, QString("SwatchLbl_%1").arg(i),
+                                 TwipsRect(CellWidth * static_cast<int>(i), 0, CellWidth - 60,
+                                           CaptionHeight + 30));
+    SwatchLbl[i]->setText(StatusWord(status));
+    SwatchLbl[i]->setToolTip(kLooks[i].Meaning);
+    Colour(SwatchLbl[i], status);
+  }
+  setFixedSize(TwipsSize(CellWidth * static_cast<int>(kLooks.size()), CaptionHeight + 30));
+}
+
+}  // namespace lumetra
