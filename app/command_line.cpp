@@ -28,7 +28,7 @@ struct OptionRow {
   bool Hidden = false;
 };
 
-constexpr std::array<OptionRow, 8> Options{{
+constexpr std::array<OptionRow, 12> Options{{
     {"set-teacher-password", "Ask twice for a new teacher password and store it; no window opens."},
     {"system", "With --set-teacher-password: the password of the whole computer (needs root)."},
     {"records", "Keep the user records in <file> instead of s_rec1.dat in the working directory.",
@@ -37,6 +37,16 @@ constexpr std::array<OptionRow, 8> Options{{
      "Keep the user records in s_rec1.dat in the user's data folder, created when missing; the "
      "applications menu starts the program so."},
     {"seed", "Draw the practice variants from seed <n>, so that a run's variants repeat.", "n"},
+    {"worksheets",
+     "Write worksheets and their key to the PDF <file>, with --problems, --students and --seed; "
+     "no window opens.",
+     "file"},
+    {"problems", "With --worksheets: the problems of the bank, such as 17,25,28 or 17-20.", "list"},
+    {"students",
+     "With --worksheets: a file of the students' names, one a line, or all for every student of "
+     "the record file.",
+     "file|all"},
+    {"title", "With --worksheets: the title of the sheets (Worksheet unless given).", "text"},
     {"scale",
      "Show the windows at this text size for this run: a factor from 1 to 2, or 100% to 200%.",
      "factor"},
@@ -90,6 +100,28 @@ CommandLine ChooseRecords(const QCommandLineParser& parser, CommandLine line) {
   return line;
 }
 
+// The worksheets: every part they need, and none of their parts without them.
+CommandLine ChooseWorksheets(const QCommandLineParser& parser, CommandLine line) {
+  if (!parser.isSet("worksheets")) {
+    for (const char* part : {"problems", "students", "title"}) {
+      if (parser.isSet(part)) return Refused(QString("--%1 goes with --worksheets.").arg(part));
+    }
+    return line;
+  }
+  line.request = CommandLine::Request::Worksheets;
+  line.WorksheetPath = parser.value("worksheets");
+  line.WorksheetProblems = parser.value("problems");
+  line.WorksheetStudents = parser.value("students");
+  line.WorksheetTitle = parser.isSet("title") ? parser.value("title") : QString("Worksheet");
+  if (line.WorksheetPath.trimmed().isEmpty()) return Refused("--worksheets needs the name of the PDF file to write.");
+  if (line.WorksheetProblems.trimmed().isEmpty()) return Refused("--worksheets needs --problems, such as --problems 17,25,28.");
+  if (line.WorksheetStudents.trimmed().isEmpty()) {
+    return Refused("--worksheets needs --students: a file of names, one a line, or all.");
+  }
+  if (!line.Seed) return Refused("--worksheets needs --seed <n>, so that the same sheets can be made again.");
+  return line;
+}
+
 CommandLine ChooseSeed(const QCommandLineParser& parser, CommandLine line) {
   if (!parser.isSet("seed")) return line;
   bool ok = false;
@@ -128,6 +160,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   }
   line = ChooseSeed(parser, line);
   if (line.request == CommandLine::Request::Error) return line;
+  if (line.request == CommandLine::Request::Run) line = ChooseWorksheets(parser, line);
+  if (line.request == CommandLine::Request::Error) return line;
   if (parser.isSet("scale")) {
     line.Scale = ReadTextScale(parser.value("scale"));
     if (!line.Scale) return Refused("--scale needs a text size from 1 to 2, or 100% to 200%.");
@@ -159,6 +193,7 @@ int AnswerWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream
     }
     case CommandLine::Request::Error:
     case CommandLine::Request::Run:
+    case CommandLine::Request::Worksheets:
       break;
   }
   err << line.Error.toStdString() << "\nTry \"lumetra --help\" for the options.\n";

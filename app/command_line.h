@@ -11,13 +11,20 @@ namespace lumetra {
 
 // What the command line asks of a run.
 struct CommandLine {
-  enum class Request { Run, Help, Version, SetTeacherPassword, Error };
+  enum class Request { Run, Help, Version, SetTeacherPassword, Worksheets, Error };
 
   Request request = Request::Run;
   // The user record file of the run.
   std::string RecordPath;
   // The seed of the practice variants (--seed); drawn afresh each run when absent.
   std::optional<std::uint32_t> Seed;
+  // The worksheets to write without a window (--worksheets FILE --problems LIST --students
+  // FILE|all --seed N [--title TEXT]): the PDF, the problems as typed, the name list file or
+  // "all" for every student of the record file, the title.
+  QString WorksheetPath;
+  QString WorksheetProblems;
+  QString WorksheetStudents;
+  QString WorksheetTitle;
   // The text size of this run (--scale), when given.
   std::optional<double> Scale;
   // The names of the switches given, without their dashes.

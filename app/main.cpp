@@ -10,6 +10,7 @@
 #include "app/measuring.h"
 #include "app/session_end.h"
 #include "app/start_up.h"
+#include "app/worksheet_command.h"
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
 #include "widgets/controls/twips.h"
@@ -37,11 +38,16 @@ int main(int argc, char** argv) {
   // Help, the version and the teacher password need no window, nor a display.
   lumetra::CommandLine line = lumetra::ReadCommandLine(Arguments(argc, argv));
   using Request = lumetra::CommandLine::Request;
-  if (line.request != Request::Run && !line.UnknownOption && !line.ShowInWindow) {
+  if (line.request != Request::Run && line.request != Request::Worksheets && !line.UnknownOption &&
+      !line.ShowInWindow) {
     QCoreApplication terminal(argc, argv);
     return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
   }
 
+  // The worksheets are drawn with the program's type but on no screen: they need no display.
+  if (line.request == Request::Worksheets && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   // An option unknown to the program may be one of Qt's own (-platform, -style): the
   // application takes those away before the command line is read again.
   QApplication app(argc, argv);
@@ -49,6 +55,10 @@ int main(int argc, char** argv) {
   QApplication::setStyle(
       new lumetra::KeptIconStyle(new lumetra::FocusRingStyle(QApplication::style()->name())));
   line = lumetra::ReadCommandLine(QApplication::arguments());
+  if (line.request == Request::Worksheets) {
+    lumetra::NameTheProgramsFace();
+    return lumetra::WriteWorksheetsCommand(line, std::cout, std::cerr);
+  }
   if (line.request != Request::Run) {
     if (line.ShowInWindow) QMessageBox::critical(nullptr, "Lumetra", line.Error);
     return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);

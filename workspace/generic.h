@@ -85,6 +85,7 @@ class Generic : public QWidget, public ChildMenus {
   void ShowSystemInfo();
   void ShowBankModification();
   void ShowClassView();
+  void ShowWorksheets();
 
   TutorState& State();
   TutorPorts& Ports();
@@ -146,6 +147,7 @@ class Generic : public QWidget, public ChildMenus {
   QAction* ItemPractice;
   QAction* ItemBank;
   QAction* ItemClass;
+  QAction* ItemWorksheets;
 };
 
 }  // namespace lumetra
