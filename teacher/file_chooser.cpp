@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
