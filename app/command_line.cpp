@@ -75,11 +75,11 @@ CommandLine Refused(const QString& why) {
 
 QString Shown(const std::string& bytes) { return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size())); }
 
-// The value of --records as the system gave its bytes: text made from them may not be the same
-// name (a name that is not UTF-8 would read as another file). The parser has read the same
+// The value of an option as the system gave its bytes: text made from them may not be the same
+// name (a file name that is not UTF-8 would read as another file). The parser has read the same
 // arguments, so the option is there once, before any "--".
-std::string RecordsValue(const std::vector<std::string>& arguments) {
-  constexpr std::string_view option = "--records";
+std::string RawValue(const std::vector<std::string>& arguments, std::string_view name) {
+  const std::string option = "--" + std::string(name);
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (argument == "--") break;
@@ -99,7 +99,7 @@ CommandLine ChooseRecords(const QCommandLineParser& parser, const std::vector<st
     return Refused("Choose either --records or --data-folder, not both.");
   }
   if (chosen) {
-    const std::string file = RecordsValue(arguments);
+    const std::string file = RawValue(arguments, "records");
     if (Shown(file).trimmed().isEmpty()) return Refused("--records needs the name of a file.");
     // "--records --data-folder" means an option forgotten, not a file of that name.
     if (file.front() == '-') {

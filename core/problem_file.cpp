@@ -164,9 +164,11 @@ class LineReader {
   std::size_t next_ = 0;
 };
 
-// The first line, without the blanks an editor may leave around it.
+// The first line, without the blanks an editor may leave at its end (a file must still start
+// with the header, as a save looks for it there).
 std::optional<ProblemFileResult> CheckHeader(LineReader& reader) {
-  const std::string_view header = TrimView(reader.AtEnd() ? std::string_view() : reader.Take());
+  std::string_view header = reader.AtEnd() ? std::string_view() : reader.Take();
+  header = header.substr(0, header.find_last_not_of(' ') + 1);
   if (header == ProblemFileHeader) return std::nullopt;
   if (header.substr(0, kVersionAt.size()) == kVersionAt && IsTextLine(header)) {
     return Failure(1, "The file is of version " + std::string(header.substr(kVersionAt.size())) +
