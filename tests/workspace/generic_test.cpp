@@ -227,7 +227,8 @@ TEST_F(GenericTest, SolvingProblemSeventeenOffersTheNextProblem) {
 }
 
 // A variant reads as one in the situation window and is graded like any problem; a problem whose
-// texts name no numbers has the item greyed, with a tip saying why.
+// texts name no numbers, or whose every draw is extreme, has the item greyed, with a tip saying
+// why.
 TEST_F(GenericTest, PractisingAVariantOfTheCurrentProblem) {
   state.VariantRandom.seed(5);
   Open();
@@ -253,6 +254,17 @@ TEST_F(GenericTest, PractisingAVariantOfTheCurrentProblem) {
   emit problemMenu->aboutToShow();
   EXPECT_FALSE(variant->isEnabled());
   EXPECT_TRUE(variant->toolTip().contains("markers")) << variant->toolTip().toStdString();
+
+  // Marked, but every draw is extreme: only the mean moves, and 83 stays far above it.
+  state.ProblemBank[19] = state.ProblemBank[17];
+  state.ProblemBank[19].Situation = "The scores have a mean of {mean} and a standard deviation of 10.";
+  state.ProblemBank[19].Query = "What proportion scored above 83?";
+  state.ProblemBank[19].Given = "mean 50 sd 10 score 83";
+  Trigger("NextProbItem");
+  ASSERT_EQ(state.CurProblem, 19);
+  emit problemMenu->aboutToShow();
+  EXPECT_FALSE(variant->isEnabled());
+  EXPECT_TRUE(variant->toolTip().contains("extreme case")) << variant->toolTip().toStdString();
 }
 
 TEST_F(GenericTest, TeacherItemsFollowTheMode) {

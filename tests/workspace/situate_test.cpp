@@ -63,7 +63,7 @@ TEST_F(SituateTest, LoadingBuildsTheBankAndShowsTheProblemSmartNextChose) {
   EXPECT_EQ(situate->ProbTypeLbl->text(), "P1");
   EXPECT_EQ(situate->ItemNoLbl->text(), " 17");
   EXPECT_EQ(situate->QuestionLbl->text(),
-            WithLastWordKept("What percentage of the seniors scored above 60?"));
+            WithLastWordKept("What proportion of the seniors scored above 60?"));
   EXPECT_TRUE(situate->DataFrm->isHidden());
   EXPECT_TRUE(situate->ScoresFrm->isHidden());
   auto* window = qobject_cast<QMdiSubWindow*>(situate->parentWidget());
