@@ -49,6 +49,8 @@ struct TutorState {
   ProblemRec VariantChecked;
   std::string NoVariantWhy;
   bool VariantCheckDone = false;
+  // Whether this run has told the user that the school's problem file cannot be read: once a run.
+  bool SchoolBankReported = false;
 
   // Areas below z = i / 100, times 10000.
   std::array<std::int16_t, 401> NormalTable{};

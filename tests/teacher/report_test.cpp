@@ -193,7 +193,7 @@ TEST_F(ReportTest, AFileThatCannotBeReadIsReportedAsAFileError) {
   EXPECT_EQ(report.StudentList->count(), 0);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].Title, "User Record");
-  EXPECT_EQ(dialogs.shown[0].Text, "File Error");
+  EXPECT_EQ(dialogs.shown[0].Text.substr(0, 12), "File Error\n\n");
   report.StudentClicked("Ann");
   EXPECT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(report.PInfoText[0]->text(), "Teacher Tom");
