@@ -122,10 +122,11 @@ const std::array<BuiltInProblem, BuiltInProblemCount> kBank = {{
      "number 28 score 70", "percent-above"},
     {"C1",
      "28 students of a middle school took an English achievement test at the end of the "
-     "semester, with mean = {mean} and sd = {sd}.",
+     "semester, with mean = {mean} and sd = {sd}. The scores of this test and of the math exam "
+     "below are normally distributed.",
      "A student who scored {score} in this test also scored {score2} in a math exam with mean "
-     "{mean2} and standard deviation {sd2}. Take the scores of both tests as normally distributed. "
-     "By how much do the student's two percentile ranks differ, as a proportion?",
+     "{mean2} and standard deviation {sd2}. By how much do the student's two percentile ranks "
+     "differ, as a proportion?",
      "", "mean 72.18 sd 11.84 score 67 score2 67 mean2 60 sd2 10", "percent-between"},
     {"C2", "These are the mid-term test scores of a class of {count} students.",
      "What is the percentile equivalent of the score {score}, as a proportion? Take the scores as "
