@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 constexpr const char* kPattern = "*.dat";
 constexpr int kPathRole = Qt::UserRole;
 
-QString Shown(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+QString Shown(const std::string& bytes) { return ShownPath(bytes); }
 std::string Bytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
 
 QVariant PathData(const std::string& path) { return QByteArray::fromStdString(path); }
@@ -66,12 +66,14 @@ QString WithSeparator(const QString& folder) {
   return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
 }
 
-// What a folder lists, as QDir lists it: names not starting with a dot, sorted as text.
+// One name a folder lists: its bytes and the text shown for it.
 struct Entry {
   std::string Name;
   QString Shown;
 };
 
+// A folder's subfolders, or its readable "*.dat" files, as a file list shows them: names that
+// do not start with a dot, sorted as they are shown.
 std::vector<Entry> EntriesOf(const std::string& folder, bool folders) {
   std::vector<Entry> entries;
   std::error_code error;
@@ -80,11 +82,11 @@ std::vector<Entry> EntriesOf(const std::string& folder, bool folders) {
     if (name.empty() || name.front() == '.') continue;
     std::error_code kind;
     if (folders ? !entry.is_directory(kind) : !entry.is_regular_file(kind)) continue;
-    if (!folders) {
-      const QString shown = Shown(name);
-      if (!shown.endsWith(".dat", Qt::CaseInsensitive) || ::access(entry.path().c_str(), R_OK) != 0) continue;
+    const QString shown = Shown(name);
+    if (!folders && (!shown.endsWith(".dat", Qt::CaseInsensitive) || ::access(entry.path().c_str(), R_OK) != 0)) {
+      continue;
     }
-    entries.push_back({name, Shown(name)});
+    entries.push_back({name, shown});
   }
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return a.Shown == b.Shown ? a.Name < b.Name : a.Shown < b.Shown;
