@@ -135,7 +135,7 @@ TEST_F(WorksheetCommandTest, AFailedWriteLeavesTheOldWorksheetWhole) {
   ASSERT_TRUE(program.waitForFinished(60000));
   EXPECT_EQ(program.exitCode(), 1);
   EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError())
-                  .contains("The worksheet could not be written to \"old.pdf\": File too large."));
+                  .contains("The worksheet could not be written to \"old.pdf\": "));  // and why, as the system says it
   std::ifstream old("old.pdf");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "%PDF-1.4 last week's");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 4);  // the three lists and old.pdf
