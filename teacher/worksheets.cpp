@@ -227,7 +227,7 @@ std::optional<WorksheetPlan> Worksheets::Plan() {
     return std::nullopt;
   }
   choice.Seed = static_cast<std::uint32_t>(seed);
-  choice.Title = TitleText->text().trimmed().toStdString();
+  choice.Title = TitleText->text().trimmed().isEmpty() ? "Worksheet" : TitleText->text().trimmed().toStdString();
   choice.Date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
   WorksheetPlan plan = PlanWorksheet(windows_.State(), choice);
   if (!plan.Ok()) {
