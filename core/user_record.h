@@ -108,10 +108,27 @@ struct FileOutcome {
 // records in the file. Without a match UserRec holds the last record read.
 bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path);
 bool LoadUserRecord(TutorState& state, UserDialogs& dialogs);
+
+// What tells one content of a file from any other: its device, inode, length and times.
+using FileIdentity = std::array<std::int64_t, 7>;
+// What a look for a name found in the record file, and the file as it was then.
+struct RecordLookup {
+  std::string Path;
+  std::string Name;
+  std::optional<FileIdentity> File;  // none when the look could not read the file
+  int Count = 0;                     // the whole records then
+  int Found = 0;                     // the record that held the name, 0 for none
+};
+// The same as LoadUserRecord, taking the answer of an earlier look for the same name in the same
+// file while the file is unchanged since (only the record found is read then): the greeting's
+// first "Next" looks for the welcome, and its last loads the record without a second scan.
+bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const RecordLookup& earlier);
+bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path, const RecordLookup* earlier);
 // The first record that holds this name, without a word on a failure (the sign-in's welcome
-// looks before the record is loaded, and the loading reports what fails). A missing file holds
-// none and is not created.
-std::optional<UserRecord> FindUserRecord(const std::string& path, std::string_view name);
+// looks before the record is loaded, and the loading reports what fails), and what it found for
+// a later look. A missing file holds none and is not created.
+std::optional<UserRecord> FindUserRecord(const std::string& path, std::string_view name,
+                                         RecordLookup* lookup = nullptr);
 // Prepares a new user's record from UserName and TodayDate (RecordStatus 2).
 void InitUserRecord(TutorState& state);
 // Writes UserRec back, flushed to the disk, and says how it went; shows nothing. Under the lock
