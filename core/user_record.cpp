@@ -553,22 +553,34 @@ std::vector<UserRecord> ReadUserRecords(const std::string& path, FileOutcome& ou
 }
 
 FileOutcome ReadRecordFileBytes(const std::string& path, std::vector<unsigned char>& records,
-                                std::string& answerLines) {
+                                std::string& answerLines, std::optional<RecordFileVersion>& version) {
   RecordFile file(path, RecordFile::Access::List);
   const int count = file.CountRecords().value_or(0);
   records.assign(static_cast<std::size_t>(count) * UserRecordSize, 0);
   if (count > 0 && !file.ReadRange(0, records.data(), records.size())) records.clear();
   answerLines.clear();
+  version.reset();
+  // Read while the record file is locked, so that no copy writes a record and its line between.
+  RecordFile answers(SignInAnswersPath(path), RecordFile::Access::List);
   if (!records.empty()) {
-    // Read while the record file is locked, so that no copy writes a record and its line between.
-    RecordFile answers(SignInAnswersPath(path), RecordFile::Access::List);
     const off_t size = answers.Size().value_or(0);
     answerLines.resize(static_cast<std::size_t>(std::min<off_t>(size, static_cast<off_t>(count) * SignInLineSize)));
     auto* lines = reinterpret_cast<unsigned char*>(answerLines.data());
     if (!answerLines.empty() && !answers.ReadRange(0, lines, answerLines.size())) answerLines.clear();
   }
+  if (const std::optional<FileIdentity> identity = file.Identity(); identity && !file.Failed()) {
+    version = RecordFileVersion{*identity, answers.Identity()};
+  }
   file.Close();
   return file.Outcome();
+}
+
+std::optional<RecordFileVersion> RecordFileVersionNow(const std::string& path) {
+  RecordFile file(path, RecordFile::Access::List);
+  const std::optional<FileIdentity> identity = file.Identity();
+  if (!identity || !file.CountRecords()) return std::nullopt;
+  RecordFile answers(SignInAnswersPath(path), RecordFile::Access::List);
+  return RecordFileVersion{*identity, answers.Identity()};
 }
 
 std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string& path) {

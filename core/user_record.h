@@ -111,6 +111,12 @@ bool LoadUserRecord(TutorState& state, UserDialogs& dialogs);
 
 // What tells one content of a file from any other: its device, inode, length and times.
 using FileIdentity = std::array<std::int64_t, 7>;
+// The same for the record file and the sign-in answers beside it (none while that file is missing).
+struct RecordFileVersion {
+  FileIdentity Records{};
+  std::optional<FileIdentity> Answers;
+  friend bool operator==(const RecordFileVersion&, const RecordFileVersion&) = default;
+};
 // What a look for a name found in the record file, and the file as it was then.
 struct RecordLookup {
   std::string Path;
@@ -160,6 +166,9 @@ void ShowFileError(UserDialogs& dialogs, const FileOutcome& outcome);
 // The bytes of every whole record and of the sign-in answers' lines for them, read together under
 // the record file's lock (core/record_snapshot.h reads them). A missing file holds none.
 FileOutcome ReadRecordFileBytes(const std::string& path, std::vector<unsigned char>& records,
-                                std::string& answerLines);
+                                std::string& answerLines, std::optional<RecordFileVersion>& version);
+// The record file and its sign-in answers as they are now (under the lock); none when the record
+// file cannot be read or is missing.
+std::optional<RecordFileVersion> RecordFileVersionNow(const std::string& path);
 
 }  // namespace lumetra
