@@ -14,6 +14,7 @@
 #include "app/set_teacher_password.h"
 #include "core/system_reason.h"
 #include "core/user_record.h"
+#include "widgets/controls/language.h"
 #include "widgets/settings/text_size.h"
 
 namespace lumetra {
@@ -28,29 +29,51 @@ struct OptionRow {
   bool Hidden = false;
 };
 
-constexpr std::array<OptionRow, 8> Options{{
-    {"set-teacher-password", "Ask twice for a new teacher password and store it; no window opens."},
-    {"system", "With --set-teacher-password: the password of the whole computer (needs root)."},
-    {"records", "Keep the user records in <file> instead of s_rec1.dat in the working directory.",
+// The descriptions are translated when the help is printed (context "CommandLine").
+constexpr std::array<OptionRow, 9> Options{{
+    {"set-teacher-password",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Ask twice for a new teacher password and store it; no window opens.")},
+    {"system", QT_TRANSLATE_NOOP("CommandLine", "With --set-teacher-password: the password of the "
+                                                "whole computer (needs root).")},
+    {"records",
+     QT_TRANSLATE_NOOP("CommandLine", "Keep the user records in <file> instead of s_rec1.dat in "
+                                      "the working directory."),
      "file"},
     {"data-folder",
-     "Keep the user records in s_rec1.dat in the user's data folder, created when missing; the "
-     "applications menu starts the program so."},
-    {"seed", "Draw the practice variants from seed <n>, so that a run's variants repeat.", "n"},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Keep the user records in s_rec1.dat in the user's data folder, created "
+                       "when missing; the applications menu starts the program so.")},
+    {"seed",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Draw the practice variants from seed <n>, so that a run's variants repeat."),
+     "n"},
     {"scale",
-     "Show the windows at this text size for this run: a factor from 1 to 2, or 100% to 200%.",
+     QT_TRANSLATE_NOOP("CommandLine", "Show the windows at this text size for this run: a factor "
+                                      "from 1 to 2, or 100% to 200%."),
      "factor"},
+    {"language",
+     QT_TRANSLATE_NOOP("CommandLine", "Speak this language for this run: en (English) or de "
+                                      "(Deutsch). Without it the program speaks the language "
+                                      "chosen in Program > Language, else the desktop's."),
+     "language"},
     // For measuring the program from outside (app/measuring.h).
     {"exit-after-first-paint", "End the run once the first window is painted.", nullptr, true},
     {"time-sign-in", "Sign in a scripted student and time the way to the workspace.", nullptr, true},
 }};
 
+// The texts of the command line, in the language of the run.
+struct Said {
+  Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 void DefineOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription("Lumetra: an Intelligent Tutoring System for Statistics");
+  parser.setApplicationDescription(
+      Said::tr("Lumetra: an Intelligent Tutoring System for Statistics"));
   parser.addHelpOption();
   parser.addVersionOption();
   for (const OptionRow& row : Options) {
-    QCommandLineOption option(row.Name, row.Description);
+    QCommandLineOption option(row.Name, Said::tr(row.Description));
     if (row.ValueName != nullptr) option.setValueName(row.ValueName);
     if (row.Hidden) option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);
@@ -70,11 +93,11 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 CommandLine ChooseRecords(const QCommandLineParser& parser, CommandLine line) {
   const bool chosen = parser.isSet("records");
   if (chosen && parser.isSet("data-folder")) {
-    return Refused("Choose either --records or --data-folder, not both.");
+    return Refused(Said::tr("Choose either --records or --data-folder, not both."));
   }
   if (chosen) {
     const QString file = parser.value("records");
-    if (file.trimmed().isEmpty()) return Refused("--records needs the name of a file.");
+    if (file.trimmed().isEmpty()) return Refused(Said::tr("--records needs the name of a file."));
     line.RecordPath = LocalPath(file);
   } else if (parser.isSet("data-folder")) {
     QString why;
@@ -94,9 +117,23 @@ CommandLine ChooseSeed(const QCommandLineParser& parser, CommandLine line) {
   if (!parser.isSet("seed")) return line;
   bool ok = false;
   const qulonglong seed = parser.value("seed").trimmed().toULongLong(&ok);
-  if (!ok || seed > 0xFFFFFFFFull) return Refused("--seed needs a whole number from 0 to 4294967295.");
+  if (!ok || seed > 0xFFFFFFFFull) {
+    return Refused(Said::tr("--seed needs a whole number from 0 to 4294967295."));
+  }
   line.Seed = static_cast<std::uint32_t>(seed);
   return line;
+}
+
+// --language: a language the program speaks, by code or by its own name.
+CommandLine ChooseLanguage(const QCommandLineParser& parser, CommandLine line) {
+  if (!parser.isSet("language")) return line;
+  const QStringList available = AvailableLanguages();
+  line.Language = KnownLanguage(parser.value("language"), available);
+  if (line.Language) return line;
+  QStringList spoken;
+  for (const QString& code : available) spoken << code + " (" + LanguageName(code) + ")";
+  return Refused(Said::tr("--language needs a language the program speaks: %1.")
+                     .arg(spoken.join(", ")));
 }
 
 }  // namespace
@@ -110,7 +147,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     return refused;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    return Refused("Unexpected argument: " + parser.positionalArguments().constFirst());
+    const QString argument = parser.positionalArguments().constFirst();
+    return Refused(Said::tr("Unexpected argument: %1").arg(argument));
   }
   CommandLine line;
   line.RecordPath = UserRecordFile;
@@ -124,14 +162,18 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   } else if (parser.isSet("set-teacher-password")) {
     line.request = CommandLine::Request::SetTeacherPassword;
   } else if (parser.isSet("system")) {
-    return Refused("--system goes with --set-teacher-password.");
+    return Refused(Said::tr("--system goes with --set-teacher-password."));
   }
   line = ChooseSeed(parser, line);
   if (line.request == CommandLine::Request::Error) return line;
   if (parser.isSet("scale")) {
     line.Scale = ReadTextScale(parser.value("scale"));
-    if (!line.Scale) return Refused("--scale needs a text size from 1 to 2, or 100% to 200%.");
+    if (!line.Scale) {
+      return Refused(Said::tr("--scale needs a text size from 1 to 2, or 100% to 200%."));
+    }
   }
+  line = ChooseLanguage(parser, line);
+  if (line.request == CommandLine::Request::Error) return line;
   return ChooseRecords(parser, line);
 }
 
@@ -161,14 +203,15 @@ int AnswerWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream
     case CommandLine::Request::Run:
       break;
   }
-  err << line.Error.toStdString() << "\nTry \"lumetra --help\" for the options.\n";
+  err << line.Error.toStdString() << "\n"
+      << Said::tr("Try \"lumetra --help\" for the options.").toStdString() << "\n";
   return 1;
 }
 
 QString UserDataFolder(QString& why) {
   const QString shared = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   if (shared.isEmpty()) {
-    why = "The system names no data folder for this user.";
+    why = Said::tr("The system names no data folder for this user.");
     return {};
   }
   const QString folder = QDir(shared).filePath("Lumetra");
@@ -176,8 +219,9 @@ QString UserDataFolder(QString& why) {
   std::filesystem::create_directories(LocalPath(folder), error);
   if (error || !QFileInfo(folder).isDir()) {
     const std::string reason =
-        error ? SystemReason(error.value()) : "a file of that name is in the way";
-    why = QString("The data folder %1 could not be made: %2.")
+        error ? SystemReason(error.value())
+              : Said::tr("a file of that name is in the way").toStdString();
+    why = Said::tr("The data folder %1 could not be made: %2.")
               .arg(folder, QString::fromStdString(reason));
     return {};
   }

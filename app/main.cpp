@@ -8,6 +8,7 @@
 #include "app/focus_ring_style.h"
 #include "app/kept_icon_style.h"
 #include "app/measuring.h"
+#include "app/run_language.h"
 #include "app/session_end.h"
 #include "app/start_up.h"
 #include "app/window_hub.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
   using Request = lumetra::CommandLine::Request;
   if (line.request != Request::Run && !line.UnknownOption && !line.ShowInWindow) {
     QCoreApplication terminal(argc, argv);
+    lumetra::SpeakTheRunsLanguage(line);
+    line = lumetra::ReadCommandLine(QCoreApplication::arguments());
     return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
   }
 
@@ -48,6 +51,8 @@ int main(int argc, char** argv) {
   // The keyboard focus shows on every background of the program; the boxes' icons are made once.
   QApplication::setStyle(
       new lumetra::KeptIconStyle(new lumetra::FocusRingStyle(QApplication::style()->name())));
+  line = lumetra::ReadCommandLine(QApplication::arguments());
+  lumetra::SpeakTheRunsLanguage(line);
   line = lumetra::ReadCommandLine(QApplication::arguments());
   if (line.request != Request::Run) {
     if (line.ShowInWindow) QMessageBox::critical(nullptr, "Lumetra", line.Error);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/phrasebook.h"
 #include "core/text.h"
 #include "core/tutor_state.h"
 
@@ -9,11 +10,19 @@ namespace lumetra {
 
 namespace {
 
-// The topics in the standard order of the solution table.
+// The topics in the standard order of the solution table. Each is a topic's identity, which the
+// tutor, the drag data and the files use; the windows show it under its name in the language.
 constexpr std::array<std::string_view, 19> kStandardOrder = {
-    "mean",  "sd",          "variance",  "sum-squares", "z-score", "percent-below", "t-score",
-    "number", "total-scores", "total-squares", "score", "percent-above", "mean2",  "sd2",
-    "score2", "z-score2",   "percent-below2", "percent-above2", "percent-between"};
+    LUMETRA_TR_NOOP("Topic", "mean"),           LUMETRA_TR_NOOP("Topic", "sd"),
+    LUMETRA_TR_NOOP("Topic", "variance"),       LUMETRA_TR_NOOP("Topic", "sum-squares"),
+    LUMETRA_TR_NOOP("Topic", "z-score"),        LUMETRA_TR_NOOP("Topic", "percent-below"),
+    LUMETRA_TR_NOOP("Topic", "t-score"),        LUMETRA_TR_NOOP("Topic", "number"),
+    LUMETRA_TR_NOOP("Topic", "total-scores"),   LUMETRA_TR_NOOP("Topic", "total-squares"),
+    LUMETRA_TR_NOOP("Topic", "score"),          LUMETRA_TR_NOOP("Topic", "percent-above"),
+    LUMETRA_TR_NOOP("Topic", "mean2"),          LUMETRA_TR_NOOP("Topic", "sd2"),
+    LUMETRA_TR_NOOP("Topic", "score2"),         LUMETRA_TR_NOOP("Topic", "z-score2"),
+    LUMETRA_TR_NOOP("Topic", "percent-below2"), LUMETRA_TR_NOOP("Topic", "percent-above2"),
+    LUMETRA_TR_NOOP("Topic", "percent-between")};
 
 // Topic numbers 1 to 18, by position.
 constexpr std::array<std::string_view, 19> kTopicNumbers = {
@@ -31,6 +40,8 @@ const TopicEntry* FindEntry(const TutorState& state, std::string_view topic) {
 }
 
 }  // namespace
+
+std::span<const std::string_view> StandardTopics() { return kStandardOrder; }
 
 std::string StateName(int code) {
   static const std::array<std::string_view, 6> kKinds = {"Topic_Missing", "Topic_Wrong",

@@ -37,6 +37,7 @@
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/hub/program_windows.h"
+#include "widgets/settings/language_menu.h"
 #include "widgets/settings/text_size.h"
 
 namespace lumetra {
@@ -285,6 +286,7 @@ void Generic::BuildProgramAndProblemMenus() {
   connect(Item(ProgramMenu, "ItemProgress", "My Progress"), &QAction::triggered, this,
           [this] { windows_.ShowProgress(); });
   AddTextSizeMenu(ProgramMenu, windows_.Dialogs());
+  AddLanguageMenu(ProgramMenu, windows_.Dialogs());
   Dash(ProgramMenu, "SituationDash");
   connect(Item(ProgramMenu, "ExitItem", "Exit"), &QAction::triggered, this,
           [this] { windows_.ExitProgram(); });
