@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/phrasebook.h"
 #include "core/problem_check.h"
 #include "core/system_reason.h"
 #include "core/tutor_state.h"
@@ -21,6 +22,11 @@
 namespace lumetra {
 
 namespace {
+
+// The texts of the problem files' messages, in the user's language.
+struct FileText {
+  LUMETRA_TR_FUNCTIONS(FileText)
+};
 
 // ---- One field a line ----------------------------------------------------------------------
 
@@ -45,7 +51,8 @@ constexpr std::string_view kVersionAt = "Lumetra problems, version ";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view WithoutByteOrderMark(std::string_view text) {
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    text.remove_prefix(kByteOrderMark.size());
   return text;
 }
 
@@ -161,10 +168,10 @@ std::optional<ProblemFileResult> CheckHeader(LineReader& reader) {
   const std::string_view header = reader.AtEnd() ? std::string_view() : reader.Take();
   if (header == ProblemFileHeader) return std::nullopt;
   if (header.substr(0, kVersionAt.size()) == kVersionAt && IsTextLine(header)) {
-    return Failure(1, "The file is of version " + std::string(header.substr(kVersionAt.size())) +
-                          "; this program reads version 1.");
+    return Failure(1, FileText::tr("The file is of version %1; this program reads version 1.",
+                                   header.substr(kVersionAt.size())));
   }
-  return Failure(1, "This is not a problem file of this program.");
+  return Failure(1, FileText::tr("This is not a problem file of this program."));
 }
 
 // One problem's six lines; the line numbers of its fields go into lineOf.
@@ -173,18 +180,24 @@ std::optional<ProblemFileResult> ReadProblem(LineReader& reader, ProblemTexts& t
   for (std::size_t f = 0; f < kFieldLines.size(); ++f) {
     const FieldLine& field = kFieldLines[f];
     if (reader.AtEnd()) {
-      return Failure(reader.NextLineNo(), "The file ends in the middle of a problem; it may have been cut short.");
+      return Failure(reader.NextLineNo(), FileText::tr("The file ends in the middle of a problem; "
+                                                       "it may have been cut short."));
     }
     const std::string_view line = reader.Take();
     lineOf[f] = reader.LineNo();
-    if (!IsTextLine(line)) return Failure(lineOf[f], "The line holds characters that are not text.");
+    if (!IsTextLine(line)) {
+      return Failure(lineOf[f], FileText::tr("The line holds characters that are not text."));
+    }
     const std::string_view key = field.Key;
     const bool keyed = line.substr(0, key.size()) == key &&
                        (line.size() == key.size() || line[key.size()] == ' ');
-    if (!keyed) return Failure(lineOf[f], "The line should start with \"" + std::string(key) + "\".");
+    if (!keyed) return Failure(lineOf[f], FileText::tr("The line should start with \"%1\".", key));
     const std::optional<std::string> text =
         Unescaped(line.size() == key.size() ? std::string_view() : line.substr(key.size() + 1));
-    if (!text) return Failure(lineOf[f], "The line holds a backslash that starts no known escape.");
+    if (!text) {
+      return Failure(lineOf[f],
+                     FileText::tr("The line holds a backslash that starts no known escape."));
+    }
     texts.*field.Text = *text;
   }
   return std::nullopt;
@@ -209,9 +222,8 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
-std::string SystemError(const char* what) {
-  return std::string(what) + ": " + SystemReason() + ".";
-}
+// What failed (a text of the file messages) and why, as the system says it.
+std::string SystemError(const std::string& what) { return what + ": " + SystemReason() + "."; }
 
 // Makes a rename in the folder last across a crash.
 void SyncFolder(const std::filesystem::path& folder) {
@@ -225,7 +237,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 // waits: a FIFO or a device opens at once and is then refused as not a regular file.
 class ReadOnlyFile {
  public:
-  explicit ReadOnlyFile(const char* path) : fd_(::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {}
+  explicit ReadOnlyFile(const char* path)
+      : fd_(::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {}
   ~ReadOnlyFile() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -277,8 +290,8 @@ bool StartsAsProblemFile(const std::string& path) {
   std::array<char, kByteOrderMark.size() + kVersionAt.size()> start{};
   const ssize_t got = file.Opened() ? file.ReadUpTo(start.data(), start.size()) : -1;
   if (got < 0) return false;
-  return WithoutByteOrderMark(std::string_view(start.data(), static_cast<std::size_t>(got))).substr(0, kVersionAt.size()) ==
-         kVersionAt;
+  return WithoutByteOrderMark(std::string_view(start.data(), static_cast<std::size_t>(got)))
+             .substr(0, kVersionAt.size()) == kVersionAt;
 }
 
 // The temporary file a new problem file is written into, beside the file it is to replace. It
@@ -343,41 +356,50 @@ std::string ProblemFileText(const TutorState& state) {
 }
 
 ProblemFileResult ParseProblemFile(std::string_view text) {
-  if (text.size() > ProblemFileLimit) return Failure(0, "The file is too large to be a problem file.");
+  if (text.size() > ProblemFileLimit) {
+    return Failure(0, FileText::tr("The file is too large to be a problem file."));
+  }
   LineReader reader(WithoutByteOrderMark(text));
   if (auto failure = CheckHeader(reader)) return *failure;
   ProblemFileResult result;
   for (reader.SkipBlankLines(); !reader.AtEnd() && reader.Peek() != kEnd; reader.SkipBlankLines()) {
     if (result.Problems.size() == ProblemBankSize) {
       return Failure(reader.NextLineNo(),
-                     "The file holds more than " + std::to_string(ProblemBankSize) + " problems.");
+                     FileText::tr("The file holds more than %1 problems.",
+                                  std::to_string(ProblemBankSize)));
     }
     ProblemTexts texts;
     std::array<int, kFieldLines.size()> lineOf{};
     if (auto failure = ReadProblem(reader, texts, lineOf)) return *failure;
-    if (const auto fault = CheckProblem(texts)) return Failure(LineOfField(lineOf, fault->Field), fault->Reason);
+    if (const auto fault = CheckProblem(texts))
+      return Failure(LineOfField(lineOf, fault->Field), fault->Reason);
     result.Problems.push_back(ToProblemRec(texts));
     result.ProblemLines.push_back(lineOf[0]);
   }
   if (reader.AtEnd()) {
-    return Failure(reader.NextLineNo(), "The file has no last line \"end\"; it may have been cut short.");
+    return Failure(reader.NextLineNo(),
+                   FileText::tr("The file has no last line \"end\"; it may have been cut short."));
   }
   reader.Take();
   reader.SkipBlankLines();
-  if (!reader.AtEnd()) return Failure(reader.NextLineNo(), "The file goes on after its last line \"end\".");
-  if (result.Problems.empty()) return Failure(reader.LineNo(), "The file holds no problems.");
+  if (!reader.AtEnd()) {
+    return Failure(reader.NextLineNo(),
+                   FileText::tr("The file goes on after its last line \"end\"."));
+  }
+  if (result.Problems.empty())
+    return Failure(reader.LineNo(), FileText::tr("The file holds no problems."));
   return result;
 }
 
 ProblemFileResult ReadProblemFile(const std::string& path) {
   ReadOnlyFile file(path.c_str());
-  if (!file.Opened()) return Failure(0, SystemError("The file cannot be opened"));
-  if (!file.IsRegular()) return Failure(0, "This is not a file that can be read.");
+  if (!file.Opened()) return Failure(0, SystemError(FileText::tr("The file cannot be opened")));
+  if (!file.IsRegular()) return Failure(0, FileText::tr("This is not a file that can be read."));
   std::string text;
   std::array<char, 65536> chunk{};
   for (;;) {
     const ssize_t done = file.ReadUpTo(chunk.data(), chunk.size());
-    if (done < 0) return Failure(0, SystemError("The file cannot be read"));
+    if (done < 0) return Failure(0, SystemError(FileText::tr("The file cannot be read")));
     text.append(chunk.data(), static_cast<std::size_t>(done));
     if (done < static_cast<ssize_t>(chunk.size())) break;
     if (text.size() > ProblemFileLimit) break;  // the parse refuses it
@@ -387,33 +409,36 @@ ProblemFileResult ReadProblemFile(const std::string& path) {
 
 std::optional<std::string> RefusedTarget(const TutorState& state, const std::string& path) {
   if (IsRecordFile(state, path)) {
-    return "This is the user record file in use: it holds every student's progress, and a "
-           "problem bank is never written over it. Nothing was written.";
+    return FileText::tr("This is the user record file in use: it holds every student's progress, "
+                        "and a problem bank is never written over it. Nothing was written.");
   }
   const std::string target = FollowedLinks(path).string();
   struct stat info {};
   if (::stat(target.c_str(), &info) != 0) return std::nullopt;  // a new file, or the write says why
-  if (S_ISDIR(info.st_mode)) return "This is a folder. Nothing was written.";
-  if (!S_ISREG(info.st_mode)) return "This is not a regular file. Nothing was written.";
+  if (S_ISDIR(info.st_mode)) return FileText::tr("This is a folder. Nothing was written.");
+  if (!S_ISREG(info.st_mode))
+    return FileText::tr("This is not a regular file. Nothing was written.");
   if (info.st_size > 0 && !StartsAsProblemFile(target)) {
-    return "This file is not a problem file of this program (its first line names no version of "
-           "one), so it is not replaced. Nothing was written.";
+    return FileText::tr("This file is not a problem file of this program (its first line names no "
+                        "version of one), so it is not replaced. Nothing was written.");
   }
   return std::nullopt;
 }
 
 ProblemFileResult WriteProblemFile(const TutorState& state, const std::string& path) {
-  if (const std::optional<std::string> refused = RefusedTarget(state, path)) return Failure(0, *refused);
+  if (const std::optional<std::string> refused = RefusedTarget(state, path))
+    return Failure(0, *refused);
   const std::filesystem::path target = FollowedLinks(path);
   TemporaryFile temporary(target);
-  if (!temporary.Opened()) return Failure(0, SystemError("The file cannot be written"));
+  if (!temporary.Opened())
+    return Failure(0, SystemError(FileText::tr("The file cannot be written")));
   // The new file keeps the old one's permissions; a first file gets the usual ones.
   struct stat old {};
   const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
   const int fd = temporary.Descriptor();
   if (!WriteAll(fd, ProblemFileText(state)) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0 ||
       !temporary.RenameOver(target)) {
-    return Failure(0, SystemError("The file cannot be written"));
+    return Failure(0, SystemError(FileText::tr("The file cannot be written")));
   }
   SyncFolder(target.parent_path());
   return {};

@@ -15,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/phrasebook.h"
 #include "core/shared_state.h"
 #include "core/system_reason.h"
 #include "core/tutor_state.h"
@@ -24,6 +25,11 @@
 namespace lumetra {
 
 namespace {
+
+// The texts of the user record file, in the user's language.
+struct RecordText {
+  LUMETRA_TR_FUNCTIONS(RecordText)
+};
 
 // --- Names: UTF-8 and Latin-1 ------------------------------------------------------------------
 
@@ -195,7 +201,7 @@ class RecordFile {
       return std::nullopt;
     }
     if (!S_ISREG(info.st_mode)) {
-      Fail("it is not a regular file");
+      Fail(RecordText::tr("it is not a regular file"));
       return std::nullopt;
     }
     return info.st_size;
@@ -214,7 +220,7 @@ class RecordFile {
     if (fd_ < 0) return false;
     errno = 0;
     if (!ReadAt(fd_, bytes.data(), bytes.size(), RecordOffset(n))) {
-      return Fail(errno != 0 ? SystemReason() : "the file ended inside a record");
+      return Fail(errno != 0 ? SystemReason() : RecordText::tr("the file ended inside a record"));
     }
     record = Decode(bytes);
     return true;
@@ -231,11 +237,12 @@ class RecordFile {
       buffer.resize(static_cast<std::size_t>(count) * UserRecordSize);
       errno = 0;
       if (fd_ < 0 || !ReadAt(fd_, buffer.data(), buffer.size(), RecordOffset(n))) {
-        return Fail(errno != 0 ? SystemReason() : "the file ended inside a record");
+        return Fail(errno != 0 ? SystemReason()
+                               : RecordText::tr("the file ended inside a record"));
       }
       for (int i = 0; i < count; ++i, ++n) {
-        std::copy_n(buffer.begin() + static_cast<std::ptrdiff_t>(i) * UserRecordSize, UserRecordSize,
-                    bytes.begin());
+        std::copy_n(buffer.begin() + static_cast<std::ptrdiff_t>(i) * UserRecordSize,
+                    UserRecordSize, bytes.begin());
         if (!visit(n, Decode(bytes))) return true;
       }
     }
@@ -289,7 +296,8 @@ class RecordFile {
 };
 
 void ShowFileError(UserDialogs& dialogs) {
-  dialogs.Inform(DialogIcon::Exclamation, "User Record", "File Error");
+  dialogs.Inform(DialogIcon::Exclamation, RecordText::tr("User Record"),
+                 RecordText::tr("File Error"));
 }
 
 // Counts the whole records of the file and reads them in order, handing each with its number to
@@ -329,7 +337,7 @@ std::optional<int> FindSlot(RecordFile& file, const TutorState& state, int count
 void PutRecord(RecordFile& file, TutorState& state, int slot, int count) {
   const bool append = slot == 0;
   if (append && count == INT_MAX) {
-    file.Fail("the file holds as many records as it can");
+    file.Fail(RecordText::tr("the file holds as many records as it can"));
     return;
   }
   const int n = append ? count + 1 : slot;
@@ -382,18 +390,21 @@ bool HoldsName(const UserRecord& record, std::string_view name) {
 bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path) {
   bool found = false;
   const StoredName name(state.UserName);
-  const bool ok = ScanRecords(path, RecordFile::Access::Read, state.RecordCount, [&](int n, const UserRecord& record) {
-    // When no record matches, the user's record is left holding the last one read.
-    if (!name.HeldBy(record)) {
-      if (n == state.RecordCount) state.UserRec = record;
-      return true;
-    }
-    state.UserRec = record;
-    state.RecordNo = n;
-    state.RecordStatus = 1;
-    found = true;
-    return false;
-  }).Ok;
+  const bool ok = ScanRecords(path, RecordFile::Access::Read, state.RecordCount,
+                              [&](int n, const UserRecord& record) {
+                                // When no record matches, the user's record is left holding the
+                                // last one read.
+                                if (!name.HeldBy(record)) {
+                                  if (n == state.RecordCount) state.UserRec = record;
+                                  return true;
+                                }
+                                state.UserRec = record;
+                                state.RecordNo = n;
+                                state.RecordStatus = 1;
+                                found = true;
+                                return false;
+                              })
+                      .Ok;
   if (!ok) ShowFileError(dialogs);
   return found;
 }
@@ -430,7 +441,9 @@ std::filesystem::path Destination(const std::string& path) {
   constexpr int kMostLinks = 40;  // as the system gives up on a loop
   std::error_code error;
   std::filesystem::path target = std::filesystem::absolute(path, error);
-  for (int hop = 0; hop < kMostLinks && std::filesystem::is_symlink(std::filesystem::symlink_status(target, error)); ++hop) {
+  for (int hop = 0; hop < kMostLinks &&
+                    std::filesystem::is_symlink(std::filesystem::symlink_status(target, error));
+       ++hop) {
     const std::filesystem::path next = std::filesystem::read_symlink(target, error);
     if (error) break;
     target = next.is_absolute() ? next : target.parent_path() / next;
@@ -445,8 +458,8 @@ bool IsRecordFile(const TutorState& state, const std::string& path) {
   if (path.empty()) return false;
   if (Destination(path) == Destination(state.RecordPath)) return true;
   struct stat a {}, b {};
-  return ::stat(path.c_str(), &a) == 0 && ::stat(state.RecordPath.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-         a.st_ino == b.st_ino;
+  return ::stat(path.c_str(), &a) == 0 && ::stat(state.RecordPath.c_str(), &b) == 0 &&
+         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 std::vector<UserRecord> ReadUserRecords(const std::string& path, FileOutcome& outcome) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/phrasebook.h"
 #include "core/problem_bank.h"
 #include "core/shared_state.h"
 #include "core/text.h"
@@ -32,7 +33,13 @@ struct CaseFeedback {
 };
 
 constexpr std::string_view kAllRight = "G_V_R, S_V_R";
-constexpr std::string_view kSolvedHeadline = "Congratulation, your final solution is right.";
+
+// The texts of the feedback, in the student's language.
+struct FeedbackText {
+  LUMETRA_TR_FUNCTIONS(FeedbackText)
+};
+
+std::string ShownStateName(int code) { return Translated("State", StateName(code)); }
 
 // Keeps the lines in the explanation buffer, lines 1 to FeedbackLineCount.
 void StoreLines(TutorState& state, const std::vector<std::string>& lines) {
@@ -48,28 +55,30 @@ void StoreLines(TutorState& state, const std::vector<std::string>& lines) {
 
 // The report for a solution entry in one of the states the givens-and-goal check looks for.
 std::optional<Report> GivenOrGoalReport(const TopicEntry& entry, const std::string& goal) {
-  const std::string t = entry.Topic.Trimmed();
+  const std::string t = ShownTopic(entry.Topic.TrimmedView());
   switch (entry.State) {
     case Given_Value_Missing:
-      return Report{"The value for the given information is missing",
-                    {"You have selected a right given variable, " + t,
-                     "But you must provide its value at the same time. Please try again."}};
+      return Report{
+          FeedbackText::tr("The value for the given information is missing"),
+          {FeedbackText::tr("You have selected a right given variable, %1", t),
+           FeedbackText::tr("But you must provide its value at the same time. Please try again.")}};
     case Given_Topic_Missing:
-      return Report{"Given information is missing",
-                    {"You have to collect all the given information first.",
-                     "The variable, " + t + ", is missing. Please add it on."}};
+      return Report{FeedbackText::tr("Given information is missing"),
+                    {FeedbackText::tr("You have to collect all the given information first."),
+                     FeedbackText::tr("The variable, %1, is missing. Please add it on.", t)}};
     case Goal_Topic_Missing:
-      return Report{"The Goal is missing",
-                    {"You have to find the goal of the problem first.",
-                     "The goal, " + t + ", should be added on."}};
+      return Report{FeedbackText::tr("The Goal is missing"),
+                    {FeedbackText::tr("You have to find the goal of the problem first."),
+                     FeedbackText::tr("The goal, %1, should be added on.", t)}};
     case Given_Value_Wrong:
-      return Report{"Given information is Wrong",
-                    {"The variable of the given information, " + t + ", is right.",
-                     "But its value is wrong. Please try again."}};
+      return Report{FeedbackText::tr("Given information is Wrong"),
+                    {FeedbackText::tr("The variable of the given information, %1, is right.", t),
+                     FeedbackText::tr("But its value is wrong. Please try again.")}};
     case Goal_Topic_Wrong:
-      return Report{"Goal is wrongly selected",
-                    {"You have selected a wrong goal.",
-                     "The goal, " + goal + ", is wrong. Please try again."}};
+      return Report{
+          FeedbackText::tr("Goal is wrongly selected"),
+          {FeedbackText::tr("You have selected a wrong goal."),
+           FeedbackText::tr("The goal, %1, is wrong. Please try again.", ShownTopic(goal))}};
     default:
       return std::nullopt;
   }
@@ -84,10 +93,10 @@ std::optional<Report> FirstGivenOrGoalProblem(const TutorState& state) {
   }
   for (int w = 1; w <= 9; ++w) {
     if (state.Workspace[w].State != Given_Topic_Wrong) continue;
-    return Report{"Given information is Wrong",
-                  {"You have selected a wrong given information.",
-                   "The variable, " + state.Workspace[w].Topic.Trimmed() +
-                       ", is wrong. Please try again."}};
+    return Report{FeedbackText::tr("Given information is Wrong"),
+                  {FeedbackText::tr("You have selected a wrong given information."),
+                   FeedbackText::tr("The variable, %1, is wrong. Please try again.",
+                                    ShownTopic(state.Workspace[w].Topic.TrimmedView()))}};
   }
   return std::nullopt;
 }
@@ -126,79 +135,96 @@ std::string SubgoalHalf(const TutorState& state, int& f) {
 
 // The feedback of a solved problem whose subgoals are not all right.
 CaseFeedback SolvedFeedback(std::string_view half, const std::string& w) {
-  const std::string headline(kSolvedHeadline);
+  const std::string headline = FeedbackText::tr("Congratulation, your final solution is right.");
   if (half == "S_T_W") {
     return {{headline,
-             {"Your final solution is right.", "But the subgoal topic, " + w + ", is wrong.",
-              "You may remove this subgoal and use Guide again."}},
-            false, true};
+             {FeedbackText::tr("Your final solution is right."),
+              FeedbackText::tr("But the subgoal topic, %1, is wrong.", w),
+              FeedbackText::tr("You may remove this subgoal and use Guide again.")}},
+            false,
+            true};
   }
   if (half == "S_V_W") {
     return {{headline,
-             {"Your final solution is right.", "And all your subgoals' topics are right.",
-              "But the value for the topic, " + w + ", is wrong.",
-              "You may Change the value of this subgoal."}},
-            false, true};
+             {FeedbackText::tr("Your final solution is right."),
+              FeedbackText::tr("And all your subgoals' topics are right."),
+              FeedbackText::tr("But the value for the topic, %1, is wrong.", w),
+              FeedbackText::tr("You may Change the value of this subgoal.")}},
+            false,
+            true};
   }
   if (half == "S_T_M") {
     return {{headline,
-             {"You have done a good job.", "Your final solution is right.",
-              "But you didn't write down some intermediate steps.",
-              "Would you like to add these steps as subgoals?"}},
-            true, false};
+             {FeedbackText::tr("You have done a good job."),
+              FeedbackText::tr("Your final solution is right."),
+              FeedbackText::tr("But you didn't write down some intermediate steps."),
+              FeedbackText::tr("Would you like to add these steps as subgoals?")}},
+            true,
+            false};
   }
   return {{headline,
-           {"Your final solution is right..", "And all your subgoals' topics are right.",
-            "But you didn't write down the value for a topic.",
-            "You may add the value to the subgoal."}},
-          true, false};
+           {FeedbackText::tr("Your final solution is right.."),
+            FeedbackText::tr("And all your subgoals' topics are right."),
+            FeedbackText::tr("But you didn't write down the value for a topic."),
+            FeedbackText::tr("You may add the value to the subgoal.")}},
+          true,
+          false};
 }
 
 // The feedback of a case code other than the all-right one. W is the student's topic of entry
-// F, S the tutor's topic of entry F and G the student's goal.
+// F, S the tutor's topic of entry F and G the student's goal, each as the student reads it.
 CaseFeedback FeedbackFor(std::string_view code, const std::string& w, const std::string& s,
                          const std::string& g) {
   const std::string_view goal = code.substr(0, 5);
   const std::string_view half = code.substr(7);
   if (goal == "G_V_R") return SolvedFeedback(half, w);
   if (half == "S_T_W") {
-    return {{"The subgoal topic is wrong.",
-             {"You have selected " + w + " as a subgoal.", "This subgoal topic is not right.",
-              "Try to figure out the correct one."}},
-            false, true};
+    return {{FeedbackText::tr("The subgoal topic is wrong."),
+             {FeedbackText::tr("You have selected %1 as a subgoal.", w),
+              FeedbackText::tr("This subgoal topic is not right."),
+              FeedbackText::tr("Try to figure out the correct one.")}},
+            false,
+            true};
   }
   if (half == "S_V_W") {
-    return {{"The subgoal value is wrong.",
-             {"All your subgoals' topics are right.",
-              "But the value for the topic, " + w + ", is wrong.",
-              "Try to correct the value of the subgoal now."}},
+    return {{FeedbackText::tr("The subgoal value is wrong."),
+             {FeedbackText::tr("All your subgoals' topics are right."),
+              FeedbackText::tr("But the value for the topic, %1, is wrong.", w),
+              FeedbackText::tr("Try to correct the value of the subgoal now.")}},
             false, true};
   }
   if (half == "S_T_M") {
-    return {{"One of the subgoal topics is missing.",
-             {"You have found all the given information.", "The final goal is " + g,
-              "Try to figure out a subgoal on the basis of the given information",
-              "  to reach the final goal."}},
-            true, false};
+    return {{FeedbackText::tr("One of the subgoal topics is missing."),
+             {FeedbackText::tr("You have found all the given information."),
+              FeedbackText::tr("The final goal is %1", g),
+              FeedbackText::tr("Try to figure out a subgoal on the basis of the given information"),
+              FeedbackText::tr("  to reach the final goal.")}},
+            true,
+            false};
   }
   if (half == "S_V_M") {
-    return {{"The subgoal value is missing.",
-             {"The subgoal topic, " + s + ", is right.",
-              "But you didn't write down the value for the topic.",
-              "Try to figure out the value to the subgoal."}},
+    return {{FeedbackText::tr("The subgoal value is missing."),
+             {FeedbackText::tr("The subgoal topic, %1, is right.", s),
+              FeedbackText::tr("But you didn't write down the value for the topic."),
+              FeedbackText::tr("Try to figure out the value to the subgoal.")}},
             true, false};
   }
   if (goal == "G_V_M") {
-    return {{"Find out the final solution now.",
-             {"All your subgoals are right.", "The topic of the final goal is right, too.",
-              "But you didn't write down the value for " + g + ".",
-              "Try to figure out the value now."}},
-            true, false};
+    return {{FeedbackText::tr("Find out the final solution now."),
+             {FeedbackText::tr("All your subgoals are right."),
+              FeedbackText::tr("The topic of the final goal is right, too."),
+              FeedbackText::tr("But you didn't write down the value for %1.", g),
+              FeedbackText::tr("Try to figure out the value now.")}},
+            true,
+            false};
   }
-  return {{"The final solution is wrong.",
-           {"All your subgoals are right.", "The topic of the final goal is right, too.",
-            "But the value for " + g + " is wrong.", "Try to figure out the value again."}},
-          true, false};
+  return {{FeedbackText::tr("The final solution is wrong."),
+           {FeedbackText::tr("All your subgoals are right."),
+            FeedbackText::tr("The topic of the final goal is right, too."),
+            FeedbackText::tr("But the value for %1 is wrong.", g),
+            FeedbackText::tr("Try to figure out the value again.")}},
+          true,
+          false};
 }
 
 // The likely slip behind the wrong value the case is about: the student's wrong subgoal value,
@@ -221,16 +247,16 @@ std::string CurrentProblemType(const TutorState& state) {
 void Congratulate(TutorState& state, TutorPorts& ports) {
   RecordSolvedProblem(state, CurrentProblemType(state), ports.Dialogs);
   const DialogAnswer more =
-      ports.Dialogs.Ask(DialogIcon::Question, "More",
-                        "Congratulation! Do you want to try another problem?",
+      ports.Dialogs.Ask(DialogIcon::Question, FeedbackText::tr("More"),
+                        FeedbackText::tr("Congratulation! Do you want to try another problem?"),
                         DialogButtons::YesNoCancel);
   if (more == DialogAnswer::Yes) {
     SmartNext(state, ports);
     return;
   }
   if (more != DialogAnswer::No) return;
-  const DialogAnswer exit = ports.Dialogs.Ask(DialogIcon::Question, "Exit",
-                                              "Do you want to exit now?",
+  const DialogAnswer exit = ports.Dialogs.Ask(DialogIcon::Question, FeedbackText::tr("Exit"),
+                                              FeedbackText::tr("Do you want to exit now?"),
                                               DialogButtons::YesNoCancel);
   if (exit == DialogAnswer::Yes) ExitProgram(state, ports);
 }
@@ -246,22 +272,29 @@ void AppendRows(const TutorState& state, int first, std::string_view intro,
   for (int w = first; w < first + 9; ++w) {
     const TopicEntry& entry = state.Workspace[w];
     if (entry.Topic.IsBlank()) break;
-    items.push_back("  " + entry.Topic.Trimmed() + " is " + Str(entry.Value) + "  (" +
-                    StateName(entry.State) + ")");
+    items.push_back(FeedbackText::tr("  %1 is %2  (%3)", ShownTopic(entry.Topic.TrimmedView()),
+                         ShownNumber(Str(entry.Value)), ShownStateName(entry.State)));
   }
 }
 
 // What the illustration asks the student to find, for formulas 1 to 12.
-constexpr std::array<std::string_view, 12> kQueries = {
-    "mean",     "sd",       "variance",      "squares",       "z-score.",      "z-score.",
-    "s-score.", "percent-below", "percent-below", "percent-above", "score", "percent-between"};
+constexpr std::array<const char*, 12> kQueries = {
+    LUMETRA_TR_NOOP("Illustration", "mean"),          LUMETRA_TR_NOOP("Illustration", "sd"),
+    LUMETRA_TR_NOOP("Illustration", "variance"),      LUMETRA_TR_NOOP("Illustration", "squares"),
+    LUMETRA_TR_NOOP("Illustration", "z-score."),      LUMETRA_TR_NOOP("Illustration", "z-score."),
+    LUMETRA_TR_NOOP("Illustration", "s-score."),
+    LUMETRA_TR_NOOP("Illustration", "percent-below"),
+    LUMETRA_TR_NOOP("Illustration", "percent-below"),
+    LUMETRA_TR_NOOP("Illustration", "percent-above"),
+    LUMETRA_TR_NOOP("Illustration", "score"),
+    LUMETRA_TR_NOOP("Illustration", "percent-between")};
 
 // Trimmed topic & ", " over the solution entries that pass the test.
 template <typename Test>
 std::string TopicList(const TutorState& state, Test test) {
   std::string list;
   for (int c = 1; c <= state.SolutionCount; ++c) {
-    if (test(state.Solution[c])) list += state.Solution[c].Topic.Trimmed() + ", ";
+    if (test(state.Solution[c])) list += ShownTopic(state.Solution[c].Topic.TrimmedView()) + ", ";
   }
   return list;
 }
@@ -315,8 +348,9 @@ void DiagnoseSolution(TutorState& state, const WorkspaceBoxes& boxes, TutorPorts
     return;
   }
   const std::string w = state.Workspace[chosen.F].Topic.Trimmed();
-  CaseFeedback words = FeedbackFor(chosen.Code, w, state.Solution[chosen.F].Topic.Trimmed(),
-                                   state.Workspace[0].Topic.Trimmed());
+  CaseFeedback words = FeedbackFor(chosen.Code, ShownTopic(w),
+                                   ShownTopic(state.Solution[chosen.F].Topic.TrimmedView()),
+                                   ShownTopic(state.Workspace[0].Topic.TrimmedView()));
   if (std::string hint = SlipHint(state, boxes, chosen); !hint.empty()) {
     words.Words.Lines.push_back(std::move(hint));
   }
@@ -344,13 +378,19 @@ std::vector<std::string> WriteSummary(const TutorState& state, const WorkspaceBo
   const TopicEntry& goal = state.Workspace[0];
   std::vector<std::string> items;
   items.emplace_back();
-  items.push_back("You think the goal of this problem is " + goal.Topic.Trimmed());
-  items.push_back(Trim(boxes.AnswerText).empty()
-                      ? "The final solution is still unknown."
-                      : "The final solution you find is " + Str(goal.Value));
-  items.push_back("Comment: " + StateName(goal.State));
-  AppendRows(state, 1, "The given information you extracted from the problem includes: ", items);
-  AppendRows(state, 10, "The subgoals you calculated as intermediate steps include: ", items);
+  items.push_back(FeedbackText::tr("You think the goal of this problem is %1",
+                                   ShownTopic(goal.Topic.TrimmedView())));
+  items.push_back(
+      Trim(boxes.AnswerText).empty()
+          ? FeedbackText::tr("The final solution is still unknown.")
+          : FeedbackText::tr("The final solution you find is %1", ShownNumber(Str(goal.Value))));
+  items.push_back(FeedbackText::tr("Comment: %1", ShownStateName(goal.State)));
+  AppendRows(state, 1,
+             FeedbackText::tr("The given information you extracted from the problem includes: "),
+             items);
+  AppendRows(state, 10,
+             FeedbackText::tr("The subgoals you calculated as intermediate steps include: "),
+             items);
   return items;
 }
 
@@ -358,13 +398,13 @@ Illustration PrepareIllustration(const TutorState& state, int formula) {
   Illustration picture;
   if (formula >= 1 && formula <= static_cast<int>(kQueries.size())) {
     picture.Picture = formula - 1;
-    picture.QueryLbl = std::string(kQueries[formula - 1]);
+    picture.QueryLbl = Translated("Illustration", kQueries[formula - 1]);
   }
   picture.KnownLbl = TopicList(state, [](const TopicEntry& e) {
     return e.State == Given_Value_Right || e.State == Subgoal_Value_Right;
   });
   const int goal = FirstGoalEntry(state);
-  picture.GoalLbl = goal > 0 ? state.Solution[goal].Topic.Trimmed() : std::string();
+  picture.GoalLbl = goal > 0 ? ShownTopic(state.Solution[goal].Topic.TrimmedView()) : std::string();
   picture.SubgoalLbl =
       Trim(TopicList(state, [](const TopicEntry& e) { return e.Role.TrimmedView() == "calc"; }));
   return picture;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/normal_table.h"
+#include "core/phrasebook.h"
 #include "core/problem_markers.h"
 #include "core/shared_state.h"
 #include "core/text.h"
@@ -18,6 +19,11 @@
 namespace lumetra {
 
 namespace {
+
+// The texts of the practice variants, in the user's language.
+struct VariantText {
+  LUMETRA_TR_FUNCTIONS(VariantText)
+};
 
 constexpr int kDraws = 400;
 
@@ -289,10 +295,10 @@ bool CanVary(const ProblemRec& problem) { return HasMarkers(problem); }
 
 std::string NoVariantReason(const TutorState& state) {
   const int n = state.CurProblem == VariantSlot ? state.VariantOf : state.CurProblem;
-  if (n < 1 || n > state.ProblemCount) return "There is no problem to vary.";
+  if (n < 1 || n > state.ProblemCount) return VariantText::tr("There is no problem to vary.");
   if (!CanVary(state.ProblemBank[n])) {
-    return "This problem names none of its numbers through markers such as {mean}, so it has no "
-           "variants.";
+    return VariantText::tr("This problem names none of its numbers through markers such as "
+                           "{mean}, so it has no variants.");
   }
   return {};
 }
