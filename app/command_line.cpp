@@ -34,32 +34,38 @@ constexpr std::array<OptionRow, 9> Options{{
     {"set-teacher-password",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Ask twice for a new teacher password and store it; no window opens.")},
-    {"system", QT_TRANSLATE_NOOP("CommandLine", "With --set-teacher-password: the password of the "
-                                                "whole computer (needs root).")},
+    {"system", QT_TRANSLATE_NOOP("CommandLine",
+                                 "With --set-teacher-password: the password of the "
+                                 "whole computer (needs root).")},
     {"records",
-     QT_TRANSLATE_NOOP("CommandLine", "Keep the user records in <file> instead of s_rec1.dat in "
-                                      "the working directory."),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Keep the user records in <file> instead of s_rec1.dat in "
+                       "the working directory."),
      "file"},
     {"data-folder",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Keep the user records in s_rec1.dat in the user's data folder, created "
                        "when missing; the applications menu starts the program so.")},
     {"seed",
-     QT_TRANSLATE_NOOP("CommandLine",
-                       "Draw the practice variants from seed <n>, so that a run's variants repeat."),
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Draw the practice variants from seed <n>, so that a run's variants repeat."),
      "n"},
     {"scale",
-     QT_TRANSLATE_NOOP("CommandLine", "Show the windows at this text size for this run: a factor "
-                                      "from 1 to 2, or 100% to 200%."),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Show the windows at this text size for this run: a factor "
+                       "from 1 to 2, or 100% to 200%."),
      "factor"},
     {"language",
-     QT_TRANSLATE_NOOP("CommandLine", "Speak this language for this run: en (English) or de "
-                                      "(Deutsch). Without it the program speaks the language "
-                                      "chosen in Program > Language, else the desktop's."),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Speak this language for this run: en (English) or de "
+                       "(Deutsch). Without it the program speaks the language "
+                       "chosen in Program > Language, else the desktop's."),
      "language"},
     // For measuring the program from outside (app/measuring.h).
     {"exit-after-first-paint", "End the run once the first window is painted.", nullptr, true},
-    {"time-sign-in", "Sign in a scripted student and time the way to the workspace.", nullptr, true},
+    {"time-sign-in", "Sign in a scripted student and time the way to the workspace.", nullptr,
+     true},
 }};
 
 // The texts of the command line, in the language of the run.

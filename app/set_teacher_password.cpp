@@ -1,5 +1,6 @@
 #include "app/set_teacher_password.h"
 
+#include <QCoreApplication>
 #include <sodium.h>
 #include <termios.h>
 #include <unistd.h>
@@ -88,7 +89,7 @@ struct SecretLine {
 };
 
 // One line, without its line end; nothing at the end of the input.
-bool ReadSecret(std::istream& in, std::ostream& out, bool hideTyping, const char* prompt,
+bool ReadSecret(std::istream& in, std::ostream& out, bool hideTyping, const std::string& prompt,
                 SecretLine& line) {
   out << prompt << std::flush;
   bool read = false;
@@ -101,29 +102,38 @@ bool ReadSecret(std::istream& in, std::ostream& out, bool hideTyping, const char
   return read;
 }
 
-int Refuse(std::ostream& out, const char* why) {
-  out << why << " The teacher password is unchanged.\n";
+// The texts of the password command, in the user's language.
+struct PasswordText {
+  Q_DECLARE_TR_FUNCTIONS(TeacherPassword)
+};
+
+int Refuse(std::ostream& out, const QString& why) {
+  out << PasswordText::tr("%1 The teacher password is unchanged.").arg(why).toStdString() << '\n';
   return 1;
 }
+
+std::string Prompt(const char* text) { return PasswordText::tr(text).toStdString(); }
 
 // Who may change the user's password: nobody while a system-wide one is in force (it would not
 // count); whoever gives the current one; without a question only while the shipped default or a
 // damaged setting is in force, which deleting the settings would bring back anyway.
-std::optional<const char*> RefusalForUser(std::istream& in, std::ostream& out, bool hideTyping) {
+std::optional<QString> RefusalForUser(std::istream& in, std::ostream& out, bool hideTyping) {
   const TeacherPasswordSetting setting = TeacherPasswordInForce();
   if (setting.From == TeacherPasswordSetting::Origin::System) {
-    return "The teacher password is set for this whole computer; change it as root with "
-           "lumetra --set-teacher-password --system.";
+    return PasswordText::tr("The teacher password is set for this whole computer; change it as "
+                            "root with lumetra --set-teacher-password --system.");
   }
   if (setting.From == TeacherPasswordSetting::Origin::Default || setting.Damaged) {
     return std::nullopt;
   }
   SecretLine current;
-  if (!ReadSecret(in, out, hideTyping, "Current teacher password: ", current)) {
-    return "The current password was not typed.";
+  if (!ReadSecret(in, out, hideTyping,
+                  Prompt(QT_TRANSLATE_NOOP("TeacherPassword", "Current teacher password: ")),
+                  current)) {
+    return PasswordText::tr("The current password was not typed.");
   }
   if (CheckTeacherPassword(current.Text) != PasswordCheck::Right) {
-    return "The current password is wrong.";
+    return PasswordText::tr("The current password is wrong.");
   }
   return std::nullopt;
 }
@@ -133,39 +143,44 @@ std::optional<const char*> RefusalForUser(std::istream& in, std::ostream& out, b
 int SetTeacherPassword(std::istream& in, std::ostream& out, bool hideTyping, SettingsScope scope,
                        HashCost cost) {
   if (scope == SettingsScope::User) {
-    if (const std::optional<const char*> why = RefusalForUser(in, out, hideTyping)) {
+    if (const std::optional<QString> why = RefusalForUser(in, out, hideTyping)) {
       return Refuse(out, *why);
     }
   }
   SecretLine first;
   SecretLine second;
-  if (!ReadSecret(in, out, hideTyping, "New teacher password: ", first)) {
-    return Refuse(out, "No password was typed.");
+  if (!ReadSecret(in, out, hideTyping,
+                  Prompt(QT_TRANSLATE_NOOP("TeacherPassword", "New teacher password: ")), first)) {
+    return Refuse(out, PasswordText::tr("No password was typed."));
   }
   const SecretLine password{Trim(first.Text)};
-  if (password.Text.empty()) return Refuse(out, "The password may not be empty.");
-  if (!ReadSecret(in, out, hideTyping, "Type it again: ", second)) {
-    return Refuse(out, "The password was not typed again.");
+  if (password.Text.empty()) return Refuse(out, PasswordText::tr("The password may not be empty."));
+  if (!ReadSecret(in, out, hideTyping,
+                  Prompt(QT_TRANSLATE_NOOP("TeacherPassword", "Type it again: ")), second)) {
+    return Refuse(out, PasswordText::tr("The password was not typed again."));
   }
   const SecretLine again{Trim(second.Text)};
-  if (again.Text != password.Text) return Refuse(out, "The two passwords differ.");
+  if (again.Text != password.Text)
+    return Refuse(out, PasswordText::tr("The two passwords differ."));
   const std::string hash = HashTeacherPassword(password.Text, cost);
-  if (hash.empty()) return Refuse(out, "The password could not be hashed.");
+  if (hash.empty()) return Refuse(out, PasswordText::tr("The password could not be hashed."));
   if (!StoreTeacherPasswordHash(hash, scope)) {
-    return Refuse(out, "The settings could not be written.");
+    return Refuse(out, PasswordText::tr("The settings could not be written."));
   }
-  out << "The teacher password is changed.\n";
+  out << PasswordText::tr("The teacher password is changed.").toStdString() << '\n';
   return 0;
 }
 
 int SetTeacherPasswordCommand(int argc, const char* const* argv) {
   const bool system = argc == 1 && std::string_view(argv[0]) == "--system";
   if (argc != 0 && !system) {
-    std::cerr << "Usage: lumetra --set-teacher-password [--system]\n";
+    std::cerr << PasswordText::tr("Usage: lumetra --set-teacher-password [--system]").toStdString()
+              << '\n';
     return 2;
   }
   if (system && ::geteuid() != 0) {
-    return Refuse(std::cerr, "Setting the password for the whole computer needs root.");
+    return Refuse(std::cerr,
+                  PasswordText::tr("Setting the password for the whole computer needs root."));
   }
   return SetTeacherPassword(std::cin, std::cerr, ::isatty(STDIN_FILENO) == 1,
                             system ? SettingsScope::System : SettingsScope::User);

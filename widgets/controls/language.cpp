@@ -139,7 +139,8 @@ bool LoadLanguage(const QString& code) {
     if (!translator->load(file)) return LoadLanguage(SourceLanguage) && false;
     Loaded().push_back(std::move(translator));
   }
-  // Qt's own texts (the standard buttons, the file dialog); a missing catalogue leaves them English.
+  // Qt's own texts (the standard buttons, the file dialog); a missing catalogue leaves them
+  // English.
   auto qt = std::make_unique<QTranslator>();
   if (qt->load(QLocale(code), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     Loaded().push_back(std::move(qt));
@@ -158,6 +159,8 @@ QString LocalNumber(std::string_view pointText) {
   const std::string shown = DecimalComma() ? WithDecimalComma(pointText) : std::string(pointText);
   return QString::fromStdString(shown);
 }
+
+QString LocalNumbers(std::string_view text) { return QString::fromStdString(ShownNumbers(text)); }
 
 std::string TypedNumber(const QString& typed) {
   const std::string text = typed.toStdString();

@@ -48,6 +48,8 @@ bool DecimalComma();
 // A number text of the program (written with a point) as the language writes it: " .5" stays in
 // English and is "0,5" in German.
 QString LocalNumber(std::string_view pointText);
+// Every number of a text of the program in the language's form ("1.64   .9495").
+QString LocalNumbers(std::string_view text);
 // A number the user typed, written as the program reads numbers (a point): "0,5" is "0.5" where
 // the language writes a decimal comma; in English the text stays as typed.
 std::string TypedNumber(const QString& typed);

@@ -55,9 +55,11 @@ class CentringOnShow final : public QObject {
     QWidget* owner = window_.parentWidget() != nullptr ? window_.parentWidget()->window() : nullptr;
     QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
-    const QRect over = owner != nullptr && owner->isVisible() ? owner->geometry() : screen->availableGeometry();
+    const QRect over =
+        owner != nullptr && owner->isVisible() ? owner->geometry() : screen->availableGeometry();
     // The client rectangles are centred; the window manager's frame goes around them.
-    window_.setGeometry(QRect(CentredOver(window_.size(), over, screen->availableGeometry()), window_.size()));
+    window_.setGeometry(
+        QRect(CentredOver(window_.size(), over, screen->availableGeometry()), window_.size()));
   }
 
   QWidget& window_;

@@ -35,7 +35,9 @@ QString TypedText(const QKeyEvent& event) {
 class SheetGrid::Cells final : public SheetCells {
  public:
   explicit Cells(SheetGrid& grid) : grid_(grid) {}
-  std::string Cell(int row, int column) const override { return grid_.CellText(row, column).toStdString(); }
+  std::string Cell(int row, int column) const override {
+    return grid_.CellText(row, column).toStdString();
+  }
   void SetCell(int row, int column, const std::string& text) override {
     grid_.SetCellText(row, column, QString::fromStdString(text));
   }
@@ -130,7 +132,8 @@ QString SheetGrid::BlockText() const {
   QStringList rows;
   for (int row = block.Top; row <= block.Bottom; ++row) {
     QStringList cells;
-    for (int column = block.Left; column <= block.Right; ++column) cells << item(row, column)->text();
+    for (int column = block.Left; column <= block.Right; ++column)
+      cells << item(row, column)->text();
     rows << cells.join('\t');
   }
   return rows.join(CarriageReturn);
@@ -143,7 +146,8 @@ void SheetGrid::SetBlockText(const QString& text) {
   const QStringList rows = text.split(rowBreak);
   for (int row = block.Top; row <= block.Bottom && row - block.Top < rows.size(); ++row) {
     const QStringList cells = rows[row - block.Top].split('\t');
-    for (int column = block.Left; column <= block.Right && column - block.Left < cells.size(); ++column) {
+    for (int column = block.Left; column <= block.Right && column - block.Left < cells.size();
+         ++column) {
       item(row, column)->setText(cells[column - block.Left]);
     }
   }
@@ -153,7 +157,8 @@ void SheetGrid::CleanSelection() {
   const Block block = SelectedBlock();
   if (block.Top < 0 || block.Left < 0) return;
   for (int row = block.Top; row <= block.Bottom; ++row) {
-    for (int column = block.Left; column <= block.Right; ++column) item(row, column)->setText(QString());
+    for (int column = block.Left; column <= block.Right; ++column)
+      item(row, column)->setText(QString());
   }
 }
 
@@ -169,7 +174,8 @@ void SheetGrid::Go(const FormulaTexts& formula) {
 }
 
 void SheetGrid::DropOnGrid(const QString& caption) {
-  if (currentRow() >= 0 && currentColumn() >= 0) SetCellText(CurrentRow(), currentColumn(), caption);
+  if (currentRow() >= 0 && currentColumn() >= 0)
+    SetCellText(CurrentRow(), currentColumn(), caption);
 }
 
 void SheetGrid::SetDropsTaken(bool taken) {

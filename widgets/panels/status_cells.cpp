@@ -1,5 +1,6 @@
 #include "widgets/panels/status_cells.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "core/shared_state.h"
@@ -18,11 +19,14 @@ struct StatusLook {
 // In the order of progress; the first row's colour also stands for every status the tutor does
 // not know.
 constexpr std::array<StatusLook, 5> kLooks = {{
-    {Nil, 0xffd9d9d9, "The tutor knows nothing of it yet"},
-    {Start, 0xfff7e58c, "Practised first"},
-    {Fail, 0xfff2a3a3, "Went wrong: the lesson explains it again"},
-    {Known, 0xffa8cbef, "Known: the computation tutor practises it"},
-    {Applied, 0xff92d392, "Used to solve a problem"},
+    {Nil, 0xffd9d9d9,
+     QT_TRANSLATE_NOOP("lumetra::StatusLegend", "The tutor knows nothing of it yet")},
+    {Start, 0xfff7e58c, QT_TRANSLATE_NOOP("lumetra::StatusLegend", "Practised first")},
+    {Fail, 0xfff2a3a3,
+     QT_TRANSLATE_NOOP("lumetra::StatusLegend", "Went wrong: the lesson explains it again")},
+    {Known, 0xffa8cbef,
+     QT_TRANSLATE_NOOP("lumetra::StatusLegend", "Known: the computation tutor practises it")},
+    {Applied, 0xff92d392, QT_TRANSLATE_NOOP("lumetra::StatusLegend", "Used to solve a problem")},
 }};
 constexpr int SkillCount = 7;
 
@@ -60,24 +64,29 @@ void Colour(QLabel* label, int status) {
 }  // namespace
 
 QString StatusWord(int status) { return QString::fromStdString(StatusName(status)); }
+QString StatusCaption(int status) {
+  return QCoreApplication::translate("Status", StatusName(status).c_str());
+}
 QColor StatusColour(int status) { return QColor::fromRgb(kLooks[LookIndex(status)].Colour); }
 int StatusRank(int status) { return LookIndex(status); }
 
 QString StatusFieldName(int field) {
   if (field < 0 || field >= StatusFieldCount) return {};
-  return StatusFields[field].Name;
+  return QCoreApplication::translate("StatusField", StatusFields[field].Name);
 }
 
 QString StatusDescription(int field, int status) {
   if (!KnownStatus(status)) {
-    return StatusFieldName(field) + QString(": not a status the tutor knows (stored as %1)").arg(status);
+    return StatusCells::tr("%1: not a status the tutor knows (stored as %2)")
+        .arg(StatusFieldName(field))
+        .arg(status);
   }
-  return StatusFieldName(field) + ": " + StatusWord(status);
+  return StatusCells::tr("%1: %2").arg(StatusFieldName(field), StatusCaption(status));
 }
 
 StatusCells::StatusCells(QWidget* parent) : QWidget(parent) {
   setObjectName("StatusCells");
-  setAccessibleName("Skills and data forms");
+  setAccessibleName(tr("Skills and data forms"));
   for (int i = 0; i < StatusFieldCount; ++i) {
     const int left = CellWidth * i + (i >= SkillCount ? GroupGap : 0);
     FieldLbl[i] = new QLabel(StatusFieldName(i), this);
@@ -94,7 +103,7 @@ StatusCells::StatusCells(QWidget* parent) : QWidget(parent) {
 void StatusCells::ShowRecord(const UserRecord& record) {
   for (int i = 0; i < StatusFieldCount; ++i) {
     const int status = record.*StatusFields[i].Field;
-    StatusLbl[i]->setText(StatusWord(status));
+    StatusLbl[i]->setText(StatusCaption(status));
     StatusLbl[i]->setAccessibleName(StatusDescription(i, status));
     StatusLbl[i]->setToolTip(StatusDescription(i, status));
     Colour(StatusLbl[i], status);
@@ -103,14 +112,14 @@ void StatusCells::ShowRecord(const UserRecord& record) {
 
 StatusLegend::StatusLegend(QWidget* parent) : QWidget(parent) {
   setObjectName("StatusLegend");
-  setAccessibleName("Colours of the statuses");
+  setAccessibleName(tr("Colours of the statuses"));
   for (std::size_t i = 0; i < kLooks.size(); ++i) {
     const int status = kLooks[i].Status;
     SwatchLbl[i] = ColouredLabel(this, QString("SwatchLbl_%1").arg(i),
                                  TwipsRect(CellWidth * static_cast<int>(i), 0, CellWidth - 60,
                                            CaptionHeight + 30));
-    SwatchLbl[i]->setText(StatusWord(status));
-    SwatchLbl[i]->setToolTip(kLooks[i].Meaning);
+    SwatchLbl[i]->setText(StatusCaption(status));
+    SwatchLbl[i]->setToolTip(tr(kLooks[i].Meaning));
     Colour(SwatchLbl[i], status);
   }
   setFixedSize(TwipsSize(CellWidth * static_cast<int>(kLooks.size()), CaptionHeight + 30));

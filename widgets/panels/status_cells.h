@@ -14,12 +14,14 @@ namespace lumetra {
 
 // How the student model reads on the screen, wherever it is shown: a colour for each status and
 // its name as the report's list gives it ("Nil" ... "Start"). A value the tutor does not know (a
-// damaged record) has no name and Nil's colour.
+// damaged record) has no name and Nil's colour. The word is the one files write; the caption is
+// it in the user's language.
 QString StatusWord(int status);
+QString StatusCaption(int status);
 QColor StatusColour(int status);
 // Where a status stands from no progress (0) to a kind solved (4), for sorting.
 int StatusRank(int status);
-// The short name of status field 0 to 10 of a record ("Mean" ... "Range").
+// The short name of status field 0 to 10 of a record ("Mean" ... "Range"), in the user's language.
 QString StatusFieldName(int field);
 // "Mean: Applied"; a value the tutor does not know is named as such and shown as stored.
 QString StatusDescription(int field, int status);

@@ -14,6 +14,11 @@ namespace {
 
 constexpr const char* LanguageKey = "Language";
 
+// The texts of the language menu, in the user's language.
+struct LanguageText {
+  Q_DECLARE_TR_FUNCTIONS(Language)
+};
+
 }  // namespace
 
 // A hand-edited value that names no available language is ignored.
@@ -26,7 +31,7 @@ std::optional<QString> RememberedLanguage() {
 void RememberLanguage(const QString& code) { ProgramSettings::Store(LanguageKey, code); }
 
 QMenu* AddLanguageMenu(QMenu* program, UserDialogs& dialogs) {
-  QMenu* menu = program->addMenu(QCoreApplication::translate("Language", "Language"));
+  QMenu* menu = program->addMenu(LanguageText::tr("Language"));
   menu->setObjectName("LanguageMenu");
   menu->menuAction()->setObjectName("ItemLanguage");
   auto* group = new QActionGroup(menu);
@@ -40,10 +45,10 @@ QMenu* AddLanguageMenu(QMenu* program, UserDialogs& dialogs) {
       RememberLanguage(code);
       const QString text =
           code == CurrentLanguage()
-              ? QCoreApplication::translate("Language", "Lumetra speaks %1.").arg(LanguageName(code))
-              : QCoreApplication::translate("Language", "Lumetra speaks %1 from its next start.")
+              ? LanguageText::tr("Lumetra speaks %1.").arg(LanguageName(code))
+              : LanguageText::tr("Lumetra speaks %1 from its next start.")
                     .arg(LanguageName(code));
-      dialogs.Inform(DialogIcon::Information, QCoreApplication::translate("Language", "Language").toStdString(),
+      dialogs.Inform(DialogIcon::Information, LanguageText::tr("Language").toStdString(),
                      text.toStdString());
     });
   }

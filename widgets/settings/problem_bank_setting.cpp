@@ -1,5 +1,6 @@
 #include "widgets/settings/problem_bank_setting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "core/problem_file.h"
@@ -11,6 +12,11 @@
 namespace lumetra {
 
 namespace {
+
+// The texts of the problem file setting, in the user's language.
+struct BankText {
+  Q_DECLARE_TR_FUNCTIONS(ProblemBankSetting)
+};
 
 constexpr const char* SettingKey = "ProblemFile";
 
@@ -33,16 +39,18 @@ void BuildProblemBank(TutorState& state, UserDialogs& dialogs) {
     return;
   }
   RememberProblemFile({});
-  dialogs.Inform(DialogIcon::Exclamation, "Problem File",
-                 (ProblemFileMessage(path, read.Line, read.Error) +
-                  "\n\nThe built-in problems are used instead.")
+  dialogs.Inform(DialogIcon::Exclamation, BankText::tr("Problem File").toStdString(),
+                 BankText::tr("%1\n\nThe built-in problems are used instead.")
+                     .arg(ProblemFileMessage(path, read.Line, read.Error))
                      .toStdString());
 }
 
 QString ProblemFileMessage(const QString& path, int line, const std::string& reason) {
-  QString message = QString("The problem file \"%1\"").arg(QDir::toNativeSeparators(path));
-  if (line > 0) message += QString(", line %1").arg(line);
-  return message + ":\n" + QString::fromStdString(reason);
+  const QString file = QDir::toNativeSeparators(path);
+  const QString why = QString::fromStdString(reason);
+  if (line > 0)
+    return BankText::tr("The problem file \"%1\", line %2:\n%3").arg(file).arg(line).arg(why);
+  return BankText::tr("The problem file \"%1\":\n%2").arg(file, why);
 }
 
 }  // namespace lumetra

@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,11 @@
 namespace lumetra {
 
 namespace {
+
+// The texts of the text size menu, in the user's language.
+struct SizeText {
+  Q_DECLARE_TR_FUNCTIONS(TextSize)
+};
 
 // The application's type as the platform gives it, before any text size: the menus, the status
 // bar and the message boxes grow from it.
@@ -65,7 +71,7 @@ std::optional<double> ReadTextScale(const QString& text) {
 }
 
 QMenu* AddTextSizeMenu(QMenu* program, UserDialogs& dialogs) {
-  QMenu* menu = program->addMenu("Text Size");
+  QMenu* menu = program->addMenu(SizeText::tr("Text Size"));
   menu->setObjectName("TextSizeMenu");
   menu->menuAction()->setObjectName("ItemTextSize");
   auto* group = new QActionGroup(menu);
@@ -78,10 +84,12 @@ QMenu* AddTextSizeMenu(QMenu* program, UserDialogs& dialogs) {
     QObject::connect(item, &QAction::triggered, menu, [step, &dialogs] {
       RememberTextScale(step);
       const bool now = std::abs(step - TextScale()) < 0.001;
-      const QString text = now ? "The windows stay at " + Percent(step) + "."
-                               : "Lumetra shows its windows at " + Percent(step) +
-                                     " from its next start.";
-      dialogs.Inform(DialogIcon::Information, "Text Size", text.toStdString());
+      const QString text =
+          now ? SizeText::tr("The windows stay at %1.").arg(Percent(step))
+              : SizeText::tr("Lumetra shows its windows at %1 from its next start.")
+                    .arg(Percent(step));
+      dialogs.Inform(DialogIcon::Information, SizeText::tr("Text Size").toStdString(),
+                     text.toStdString());
     });
   }
   // The check marks the size chosen last, in whichever window's menu it was chosen.
