@@ -12,11 +12,6 @@ namespace lumetra {
 
 namespace {
 
-// The texts of the normal table, in the user's language.
-struct TableText {
-  LUMETRA_TR_FUNCTIONS(TableText)
-};
-
 // Areas of the coarse part, z = 3.1 to 4.0 by 0.1, times 10000.
 constexpr std::int16_t kCoarse[10] = {9990, 9993, 9995, 9996, 9997, 9998, 9999, 9999, 9999, 9999};
 
@@ -56,8 +51,8 @@ void InitNormalTable(TutorState& state) {
 
 double AreaToZ(const TutorState& state, double area, UserDialogs& dialogs) {
   if (!(area > 0 && area < 1)) {
-    dialogs.Inform(DialogIcon::Exclamation, TableText::tr("Error"),
-                   TableText::tr("The Number is Out of Range."));
+    dialogs.Inform(DialogIcon::Exclamation, LUMETRA_TR("TableText", "Error"),
+                   LUMETRA_TR("TableText", "The Number is Out of Range."));
     return 0;
   }
   if (area == 0.5) return 0;
@@ -70,8 +65,8 @@ double ZToArea(const TutorState& state, double z, UserDialogs& dialogs) {
   if (z == 0) return 0.5;
   if (z >= -4 && z < 0) return 1 - Entry(state, IndexFor(-z));
   if (z > 0 && z <= 4) return Entry(state, IndexFor(z));
-  dialogs.Inform(DialogIcon::Exclamation, TableText::tr("Error"),
-                 TableText::tr("The Z-score is Out of Range."));
+  dialogs.Inform(DialogIcon::Exclamation, LUMETRA_TR("TableText", "Error"),
+                 LUMETRA_TR("TableText", "The Z-score is Out of Range."));
   return 0;
 }
 

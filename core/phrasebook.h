@@ -21,17 +21,7 @@
 #define LUMETRA_TR(context, source) ::lumetra::Translated(context, source)
 // Only marks the text (a table row, a constant); Translated(context, text) translates it later.
 #define LUMETRA_TR_NOOP(context, source) source
-// Gives a struct tr(source, parts...): the source text in the user's language with %1, %2 ...
-// filled by the parts. lupdate reads it as Qt's Q_DECLARE_TR_FUNCTIONS, with the struct's name
-// as the context, so the struct is named as the argument and lives in an unnamed namespace:
-//   namespace { struct FeedbackText { LUMETRA_TR_FUNCTIONS(FeedbackText) }; }
-//   FeedbackText::tr("The goal, %1, should be added on.", ShownTopic(topic))
-#define LUMETRA_TR_FUNCTIONS(context)                                                    \
-  template <typename... Parts>                                                           \
-  static std::string tr(const char* source, const Parts&... parts) {                     \
-    return ::lumetra::Fill(::lumetra::Translated(#context, source),                      \
-                           {std::string_view(parts)...});                                \
-  }
+// A text with parts: Fill(LUMETRA_TR("FeedbackText", "The goal, %1, should be added on."), {name}).
 
 namespace lumetra {
 

@@ -12,11 +12,6 @@ namespace lumetra {
 
 namespace {
 
-// The texts of the problem bank, in the user's language.
-struct BankText {
-  LUMETRA_TR_FUNCTIONS(BankText)
-};
-
 struct BuiltInProblem {
   const char* ProbType;
   const char* Situation;
@@ -224,7 +219,7 @@ int FindProblem(TutorState& state, std::string_view pattern, UserDialogs& dialog
   int result = 0;
   if (left == 'W' && right == 'W') {
     dialogs.Inform(DialogIcon::None, "",
-                   BankText::tr("You have done all the types of the problems."));
+                   LUMETRA_TR("BankText", "You have done all the types of the problems."));
   } else {
     for (int i = 1; i <= state.ProblemCount && result == 0; ++i) {
       const std::string type = state.ProblemBank[i].ProbType.Trimmed();
@@ -240,7 +235,7 @@ int FindProblem(TutorState& state, std::string_view pattern, UserDialogs& dialog
 
 std::string ProblemNumberText(const TutorState& state, int n) {
   if (n == VariantSlot)
-    return BankText::tr("Variant of problem %1", std::to_string(state.VariantOf));
+    return Fill(LUMETRA_TR("BankText", "Variant of problem %1"), {std::to_string(state.VariantOf)});
   return std::to_string(n);
 }
 

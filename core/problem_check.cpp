@@ -16,14 +16,8 @@ namespace lumetra {
 
 namespace {
 
-// The texts of the problem check, in the user's language.
-struct CheckText {
-  LUMETRA_TR_FUNCTIONS(CheckText)
-};
-
 constexpr std::string_view kTypeLetters = "MDZSPCT";
 constexpr std::string_view kFormDigits = "1234";
-
 
 std::string SingleBlanks(std::string_view text) {
   std::string joined;
@@ -107,8 +101,9 @@ Fault CheckType(std::string_view type) {
     return std::nullopt;
   }
   return At(ProblemField::ProbType,
-            CheckText::tr("The type must be a type letter (M, D, Z, S, P, C or T) followed by a "
-                          "data-form digit (1 to 4), for example \"M2\"."));
+            LUMETRA_TR("CheckText",
+                       "The type must be a type letter (M, D, Z, S, P, C or T) followed by a "
+                       "data-form digit (1 to 4), for example \"M2\"."));
 }
 
 // tooLong: the message, with %1 for the limit.
@@ -119,20 +114,22 @@ Fault CheckLength(ProblemField field, std::string_view text, const std::string& 
 
 Fault CheckGoal(std::string_view goal) {
   const std::vector<std::string> tokens = SplitAtBlanks(goal);
-  if (tokens.empty()) return At(ProblemField::Goal, CheckText::tr("The problem has no goal."));
+  if (tokens.empty())
+    return At(ProblemField::Goal, LUMETRA_TR("CheckText", "The problem has no goal."));
   if (tokens.size() > 1)
-    return At(ProblemField::Goal, CheckText::tr("The goal must be one topic."));
+    return At(ProblemField::Goal, LUMETRA_TR("CheckText", "The goal must be one topic."));
   if (IsTopic(tokens[0]) || tokens[0] == "which-larger") return std::nullopt;
   return At(ProblemField::Goal,
-            CheckText::tr("The goal %1 is not a topic the tutor knows.", Quoted(tokens[0])));
+            Fill(LUMETRA_TR("CheckText", "The goal %1 is not a topic the tutor knows."),
+                 {Quoted(tokens[0])}));
 }
 
 Fault CheckGiven(std::string_view given) {
   const std::string single = SingleBlanks(given);
   if (single.size() > decltype(ProblemRec::Given)::Width()) {
     return At(ProblemField::Given,
-              CheckText::tr("The given pairs are longer than %1 characters.",
-                            std::to_string(decltype(ProblemRec::Given)::Width())));
+              Fill(LUMETRA_TR("CheckText", "The given pairs are longer than %1 characters."),
+                   {std::to_string(decltype(ProblemRec::Given)::Width())}));
   }
   const std::vector<std::string> tokens = SplitAtBlanks(single);
   std::set<std::string> seen;
@@ -140,17 +137,21 @@ Fault CheckGiven(std::string_view given) {
     const std::string& topic = tokens[i];
     if (!IsTopic(topic)) {
       return At(ProblemField::Given,
-                CheckText::tr("The given %1 is not a topic the tutor knows.", Quoted(topic)));
+                Fill(LUMETRA_TR("CheckText", "The given %1 is not a topic the tutor knows."),
+                     {Quoted(topic)}));
     }
     if (i + 1 == tokens.size()) {
-      return At(ProblemField::Given, CheckText::tr("The given %1 has no value.", Quoted(topic)));
+      return At(ProblemField::Given,
+                Fill(LUMETRA_TR("CheckText", "The given %1 has no value."), {Quoted(topic)}));
     }
     if (!IsNumber(tokens[i + 1])) {
-      return At(ProblemField::Given, CheckText::tr("The value %1 of %2 is not a number.",
-                                                   Quoted(tokens[i + 1]), Quoted(topic)));
+      return At(ProblemField::Given,
+                Fill(LUMETRA_TR("CheckText", "The value %1 of %2 is not a number."),
+                     {Quoted(tokens[i + 1]), Quoted(topic)}));
     }
     if (!seen.insert(topic).second) {
-      return At(ProblemField::Given, CheckText::tr("%1 is given twice.", Quoted(topic)));
+      return At(ProblemField::Given,
+                Fill(LUMETRA_TR("CheckText", "%1 is given twice."), {Quoted(topic)}));
     }
   }
   return std::nullopt;
@@ -159,38 +160,45 @@ Fault CheckGiven(std::string_view given) {
 // The data as the data-form digit reads them: raw scores (2), score and frequency pairs (3),
 // interval and frequency pairs (4); a value problem (1) reads none.
 Fault CheckData(std::string_view data, char digit) {
-  if (auto fault = CheckLength(ProblemField::Data, data,
-                               CheckText::tr("The data text is longer than %1 characters."))) {
+  if (auto fault =
+          CheckLength(ProblemField::Data, data,
+                      LUMETRA_TR("CheckText", "The data text is longer than %1 characters."))) {
     return fault;
   }
   if (digit == '1') return std::nullopt;
   const std::vector<std::string> tokens = SplitAtBlanks(data);
   if (tokens.empty()) {
-    return At(ProblemField::Data, CheckText::tr("A problem of this type needs score data."));
+    return At(ProblemField::Data,
+              LUMETRA_TR("CheckText", "A problem of this type needs score data."));
   }
   if (digit != '2' && tokens.size() % 2 != 0) {
     return At(ProblemField::Data,
-              digit == '3' ? CheckText::tr("The last score of the data has no frequency.")
-                           : CheckText::tr("The last interval of the data has no frequency."));
+              digit == '3'
+                  ? LUMETRA_TR("CheckText", "The last score of the data has no frequency.")
+                  : LUMETRA_TR("CheckText", "The last interval of the data has no frequency."));
   }
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const bool frequency = digit != '2' && i % 2 == 1;
     if (digit == '4' && !frequency) {
       if (!IsInterval(tokens[i])) {
-        return At(ProblemField::Data, CheckText::tr("%1 is not an interval such as \"45-49\".",
-                                                    Quoted(tokens[i])));
+        return At(ProblemField::Data,
+                  Fill(LUMETRA_TR("CheckText", "%1 is not an interval such as \"45-49\"."),
+                       {Quoted(tokens[i])}));
       }
       if (IsReversed(tokens[i])) {
         return At(ProblemField::Data,
-                  CheckText::tr("The interval %1 ends below its start.", Quoted(tokens[i])));
+                  Fill(LUMETRA_TR("CheckText", "The interval %1 ends below its start."),
+                       {Quoted(tokens[i])}));
       }
     } else if (!StartsWithNumber(tokens[i])) {
       return At(ProblemField::Data,
-                frequency ? CheckText::tr("The frequency %1 is not a number.", Quoted(tokens[i]))
-                          : CheckText::tr("The score %1 is not a number.", Quoted(tokens[i])));
+                frequency ? Fill(LUMETRA_TR("CheckText", "The frequency %1 is not a number."),
+                                 {Quoted(tokens[i])})
+                          : Fill(LUMETRA_TR("CheckText", "The score %1 is not a number."),
+                                 {Quoted(tokens[i])}));
     } else if (frequency && Val(tokens[i]) < 0) {
       return At(ProblemField::Data,
-                CheckText::tr("The frequency %1 is below 0.", Quoted(tokens[i])));
+                Fill(LUMETRA_TR("CheckText", "The frequency %1 is below 0."), {Quoted(tokens[i])}));
     }
   }
   return std::nullopt;
@@ -201,12 +209,14 @@ Fault CheckData(std::string_view data, char digit) {
 std::optional<ProblemFault> CheckProblem(const ProblemTexts& texts) {
   const std::string type = Trim(texts.ProbType);
   if (auto fault = CheckType(type)) return fault;
-  if (auto fault = CheckLength(ProblemField::Situation, texts.Situation,
-                               CheckText::tr("The situation is longer than %1 characters."))) {
+  if (auto fault =
+          CheckLength(ProblemField::Situation, texts.Situation,
+                      LUMETRA_TR("CheckText", "The situation is longer than %1 characters."))) {
     return fault;
   }
-  if (auto fault = CheckLength(ProblemField::Query, texts.Query,
-                               CheckText::tr("The question is longer than %1 characters."))) {
+  if (auto fault =
+          CheckLength(ProblemField::Query, texts.Query,
+                      LUMETRA_TR("CheckText", "The question is longer than %1 characters."))) {
     return fault;
   }
   if (auto fault = CheckData(texts.Data, type[1])) return fault;

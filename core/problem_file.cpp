@@ -23,11 +23,6 @@ namespace lumetra {
 
 namespace {
 
-// The texts of the problem files' messages, in the user's language.
-struct FileText {
-  LUMETRA_TR_FUNCTIONS(FileText)
-};
-
 // ---- One field a line ----------------------------------------------------------------------
 
 // The six lines of a problem, in file order, with the field each one holds.
@@ -168,10 +163,11 @@ std::optional<ProblemFileResult> CheckHeader(LineReader& reader) {
   const std::string_view header = reader.AtEnd() ? std::string_view() : reader.Take();
   if (header == ProblemFileHeader) return std::nullopt;
   if (header.substr(0, kVersionAt.size()) == kVersionAt && IsTextLine(header)) {
-    return Failure(1, FileText::tr("The file is of version %1; this program reads version 1.",
-                                   header.substr(kVersionAt.size())));
+    return Failure(
+        1, Fill(LUMETRA_TR("FileText", "The file is of version %1; this program reads version 1."),
+                {header.substr(kVersionAt.size())}));
   }
-  return Failure(1, FileText::tr("This is not a problem file of this program."));
+  return Failure(1, LUMETRA_TR("FileText", "This is not a problem file of this program."));
 }
 
 // One problem's six lines; the line numbers of its fields go into lineOf.
@@ -180,23 +176,28 @@ std::optional<ProblemFileResult> ReadProblem(LineReader& reader, ProblemTexts& t
   for (std::size_t f = 0; f < kFieldLines.size(); ++f) {
     const FieldLine& field = kFieldLines[f];
     if (reader.AtEnd()) {
-      return Failure(reader.NextLineNo(), FileText::tr("The file ends in the middle of a problem; "
-                                                       "it may have been cut short."));
+      return Failure(reader.NextLineNo(), LUMETRA_TR("FileText",
+                                                     "The file ends in the middle of a problem; "
+                                                     "it may have been cut short."));
     }
     const std::string_view line = reader.Take();
     lineOf[f] = reader.LineNo();
     if (!IsTextLine(line)) {
-      return Failure(lineOf[f], FileText::tr("The line holds characters that are not text."));
+      return Failure(lineOf[f],
+                     LUMETRA_TR("FileText", "The line holds characters that are not text."));
     }
     const std::string_view key = field.Key;
     const bool keyed = line.substr(0, key.size()) == key &&
                        (line.size() == key.size() || line[key.size()] == ' ');
-    if (!keyed) return Failure(lineOf[f], FileText::tr("The line should start with \"%1\".", key));
+    if (!keyed)
+      return Failure(lineOf[f],
+                     Fill(LUMETRA_TR("FileText", "The line should start with \"%1\"."), {key}));
     const std::optional<std::string> text =
         Unescaped(line.size() == key.size() ? std::string_view() : line.substr(key.size() + 1));
     if (!text) {
-      return Failure(lineOf[f],
-                     FileText::tr("The line holds a backslash that starts no known escape."));
+      return Failure(
+          lineOf[f],
+          LUMETRA_TR("FileText", "The line holds a backslash that starts no known escape."));
     }
     texts.*field.Text = *text;
   }
@@ -357,7 +358,7 @@ std::string ProblemFileText(const TutorState& state) {
 
 ProblemFileResult ParseProblemFile(std::string_view text) {
   if (text.size() > ProblemFileLimit) {
-    return Failure(0, FileText::tr("The file is too large to be a problem file."));
+    return Failure(0, LUMETRA_TR("FileText", "The file is too large to be a problem file."));
   }
   LineReader reader(WithoutByteOrderMark(text));
   if (auto failure = CheckHeader(reader)) return *failure;
@@ -365,8 +366,8 @@ ProblemFileResult ParseProblemFile(std::string_view text) {
   for (reader.SkipBlankLines(); !reader.AtEnd() && reader.Peek() != kEnd; reader.SkipBlankLines()) {
     if (result.Problems.size() == ProblemBankSize) {
       return Failure(reader.NextLineNo(),
-                     FileText::tr("The file holds more than %1 problems.",
-                                  std::to_string(ProblemBankSize)));
+                     Fill(LUMETRA_TR("FileText", "The file holds more than %1 problems."),
+                          {std::to_string(ProblemBankSize)}));
     }
     ProblemTexts texts;
     std::array<int, kFieldLines.size()> lineOf{};
@@ -377,29 +378,32 @@ ProblemFileResult ParseProblemFile(std::string_view text) {
     result.ProblemLines.push_back(lineOf[0]);
   }
   if (reader.AtEnd()) {
-    return Failure(reader.NextLineNo(),
-                   FileText::tr("The file has no last line \"end\"; it may have been cut short."));
+    return Failure(
+        reader.NextLineNo(),
+        LUMETRA_TR("FileText", "The file has no last line \"end\"; it may have been cut short."));
   }
   reader.Take();
   reader.SkipBlankLines();
   if (!reader.AtEnd()) {
     return Failure(reader.NextLineNo(),
-                   FileText::tr("The file goes on after its last line \"end\"."));
+                   LUMETRA_TR("FileText", "The file goes on after its last line \"end\"."));
   }
   if (result.Problems.empty())
-    return Failure(reader.LineNo(), FileText::tr("The file holds no problems."));
+    return Failure(reader.LineNo(), LUMETRA_TR("FileText", "The file holds no problems."));
   return result;
 }
 
 ProblemFileResult ReadProblemFile(const std::string& path) {
   ReadOnlyFile file(path.c_str());
-  if (!file.Opened()) return Failure(0, SystemError(FileText::tr("The file cannot be opened")));
-  if (!file.IsRegular()) return Failure(0, FileText::tr("This is not a file that can be read."));
+  if (!file.Opened())
+    return Failure(0, SystemError(LUMETRA_TR("FileText", "The file cannot be opened")));
+  if (!file.IsRegular())
+    return Failure(0, LUMETRA_TR("FileText", "This is not a file that can be read."));
   std::string text;
   std::array<char, 65536> chunk{};
   for (;;) {
     const ssize_t done = file.ReadUpTo(chunk.data(), chunk.size());
-    if (done < 0) return Failure(0, SystemError(FileText::tr("The file cannot be read")));
+    if (done < 0) return Failure(0, SystemError(LUMETRA_TR("FileText", "The file cannot be read")));
     text.append(chunk.data(), static_cast<std::size_t>(done));
     if (done < static_cast<ssize_t>(chunk.size())) break;
     if (text.size() > ProblemFileLimit) break;  // the parse refuses it
@@ -409,18 +413,21 @@ ProblemFileResult ReadProblemFile(const std::string& path) {
 
 std::optional<std::string> RefusedTarget(const TutorState& state, const std::string& path) {
   if (IsRecordFile(state, path)) {
-    return FileText::tr("This is the user record file in use: it holds every student's progress, "
-                        "and a problem bank is never written over it. Nothing was written.");
+    return LUMETRA_TR("FileText",
+                      "This is the user record file in use: it holds every student's progress, "
+                      "and a problem bank is never written over it. Nothing was written.");
   }
   const std::string target = FollowedLinks(path).string();
   struct stat info {};
   if (::stat(target.c_str(), &info) != 0) return std::nullopt;  // a new file, or the write says why
-  if (S_ISDIR(info.st_mode)) return FileText::tr("This is a folder. Nothing was written.");
+  if (S_ISDIR(info.st_mode))
+    return LUMETRA_TR("FileText", "This is a folder. Nothing was written.");
   if (!S_ISREG(info.st_mode))
-    return FileText::tr("This is not a regular file. Nothing was written.");
+    return LUMETRA_TR("FileText", "This is not a regular file. Nothing was written.");
   if (info.st_size > 0 && !StartsAsProblemFile(target)) {
-    return FileText::tr("This file is not a problem file of this program (its first line names no "
-                        "version of one), so it is not replaced. Nothing was written.");
+    return LUMETRA_TR("FileText",
+                      "This file is not a problem file of this program (its first line names no "
+                      "version of one), so it is not replaced. Nothing was written.");
   }
   return std::nullopt;
 }
@@ -431,14 +438,14 @@ ProblemFileResult WriteProblemFile(const TutorState& state, const std::string& p
   const std::filesystem::path target = FollowedLinks(path);
   TemporaryFile temporary(target);
   if (!temporary.Opened())
-    return Failure(0, SystemError(FileText::tr("The file cannot be written")));
+    return Failure(0, SystemError(LUMETRA_TR("FileText", "The file cannot be written")));
   // The new file keeps the old one's permissions; a first file gets the usual ones.
   struct stat old {};
   const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
   const int fd = temporary.Descriptor();
   if (!WriteAll(fd, ProblemFileText(state)) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0 ||
       !temporary.RenameOver(target)) {
-    return Failure(0, SystemError(FileText::tr("The file cannot be written")));
+    return Failure(0, SystemError(LUMETRA_TR("FileText", "The file cannot be written")));
   }
   SyncFolder(target.parent_path());
   return {};

@@ -26,11 +26,6 @@ namespace lumetra {
 
 namespace {
 
-// The texts of the user record file, in the user's language.
-struct RecordText {
-  LUMETRA_TR_FUNCTIONS(RecordText)
-};
-
 // --- Names: UTF-8 and Latin-1 ------------------------------------------------------------------
 
 // Length of the character at text[i]: its UTF-8 sequence, or 1 for a byte that begins none.
@@ -201,7 +196,7 @@ class RecordFile {
       return std::nullopt;
     }
     if (!S_ISREG(info.st_mode)) {
-      Fail(RecordText::tr("it is not a regular file"));
+      Fail(LUMETRA_TR("RecordText", "it is not a regular file"));
       return std::nullopt;
     }
     return info.st_size;
@@ -220,7 +215,8 @@ class RecordFile {
     if (fd_ < 0) return false;
     errno = 0;
     if (!ReadAt(fd_, bytes.data(), bytes.size(), RecordOffset(n))) {
-      return Fail(errno != 0 ? SystemReason() : RecordText::tr("the file ended inside a record"));
+      return Fail(errno != 0 ? SystemReason()
+                             : LUMETRA_TR("RecordText", "the file ended inside a record"));
     }
     record = Decode(bytes);
     return true;
@@ -238,7 +234,7 @@ class RecordFile {
       errno = 0;
       if (fd_ < 0 || !ReadAt(fd_, buffer.data(), buffer.size(), RecordOffset(n))) {
         return Fail(errno != 0 ? SystemReason()
-                               : RecordText::tr("the file ended inside a record"));
+                               : LUMETRA_TR("RecordText", "the file ended inside a record"));
       }
       for (int i = 0; i < count; ++i, ++n) {
         std::copy_n(buffer.begin() + static_cast<std::ptrdiff_t>(i) * UserRecordSize,
@@ -296,8 +292,8 @@ class RecordFile {
 };
 
 void ShowFileError(UserDialogs& dialogs) {
-  dialogs.Inform(DialogIcon::Exclamation, RecordText::tr("User Record"),
-                 RecordText::tr("File Error"));
+  dialogs.Inform(DialogIcon::Exclamation, LUMETRA_TR("RecordText", "User Record"),
+                 LUMETRA_TR("RecordText", "File Error"));
 }
 
 // Counts the whole records of the file and reads them in order, handing each with its number to
@@ -337,7 +333,7 @@ std::optional<int> FindSlot(RecordFile& file, const TutorState& state, int count
 void PutRecord(RecordFile& file, TutorState& state, int slot, int count) {
   const bool append = slot == 0;
   if (append && count == INT_MAX) {
-    file.Fail(RecordText::tr("the file holds as many records as it can"));
+    file.Fail(LUMETRA_TR("RecordText", "the file holds as many records as it can"));
     return;
   }
   const int n = append ? count + 1 : slot;

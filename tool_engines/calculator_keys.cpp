@@ -10,15 +10,6 @@
 
 namespace lumetra {
 
-namespace {
-
-// The texts of the tools, in the user's language.
-struct ToolText {
-  LUMETRA_TR_FUNCTIONS(ToolText)
-};
-
-}  // namespace
-
 CalculatorKeys::CalculatorKeys(UserDialogs& dialogs) : dialogs_(dialogs) { Load(); }
 
 void CalculatorKeys::Press(std::string_view caption) {
@@ -114,8 +105,8 @@ bool CalculatorKeys::ApplyPending() {
       op1_ = value;
       return true;
     }
-    dialogs_.Inform(DialogIcon::Exclamation, ToolText::tr("Calculator"),
-                    ToolText::tr("The result is too large."));
+    dialogs_.Inform(DialogIcon::Exclamation, LUMETRA_TR("ToolText", "Calculator"),
+                    LUMETRA_TR("ToolText", "The result is too large."));
     return false;
   };
   switch (opFlag_) {
@@ -126,8 +117,8 @@ bool CalculatorKeys::ApplyPending() {
     case '=': op1_ = op2_; return true;
     case '/':
       if (b == 0) {
-        dialogs_.Inform(DialogIcon::Exclamation, ToolText::tr("Calculator"),
-                        ToolText::tr("Can't divide by zero"));
+        dialogs_.Inform(DialogIcon::Exclamation, LUMETRA_TR("ToolText", "Calculator"),
+                        LUMETRA_TR("ToolText", "Can't divide by zero"));
         return true;
       }
       return result(a / b);
@@ -138,8 +129,8 @@ bool CalculatorKeys::ApplyPending() {
 void CalculatorKeys::Percent() {
   const double value = Val(readout_);
   if (value < 0) {
-    dialogs_.Inform(DialogIcon::Exclamation, ToolText::tr("Calculator"),
-                    ToolText::tr("Invalid input for square root"));
+    dialogs_.Inform(DialogIcon::Exclamation, LUMETRA_TR("ToolText", "Calculator"),
+                    LUMETRA_TR("ToolText", "Invalid input for square root"));
     return;
   }
   readout_ = ResultText(std::sqrt(value));

@@ -12,11 +12,6 @@ namespace lumetra {
 
 namespace {
 
-// The texts of the tools, in the user's language.
-struct ToolText {
-  LUMETRA_TR_FUNCTIONS(ToolText)
-};
-
 std::string_view LeftTrimmed(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   return first == std::string_view::npos ? std::string_view() : text.substr(first);
@@ -58,8 +53,8 @@ bool AreaPasses(double area) { return area > 0 && area < 1; }
 std::optional<std::string> LookUpArea(const TutorState& state, std::string_view zScoreText,
                                       UserDialogs& dialogs) {
   if (!ZScoreDigitPasses(zScoreText)) {
-    dialogs.Inform(DialogIcon::Exclamation, ToolText::tr("Error"),
-                   ToolText::tr("The Z number is too big."));
+    dialogs.Inform(DialogIcon::Exclamation, LUMETRA_TR("ToolText", "Error"),
+                   LUMETRA_TR("ToolText", "The Z number is too big."));
     return std::nullopt;
   }
   return Format(ZToArea(state, Val(LeftTrimmed(zScoreText)), dialogs), ".0000");
@@ -69,8 +64,8 @@ std::optional<std::string> LookUpZScore(const TutorState& state, std::string_vie
                                         UserDialogs& dialogs) {
   const double area = Val(Trim(areaText));
   if (!AreaPasses(area)) {
-    dialogs.Inform(DialogIcon::Exclamation, ToolText::tr("Error"),
-                   ToolText::tr("The input number is not valid."));
+    dialogs.Inform(DialogIcon::Exclamation, LUMETRA_TR("ToolText", "Error"),
+                   LUMETRA_TR("ToolText", "The input number is not valid."));
     return std::nullopt;
   }
   return Format(AreaToZ(state, area, dialogs), "0.00");

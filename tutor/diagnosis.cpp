@@ -34,11 +34,6 @@ struct CaseFeedback {
 
 constexpr std::string_view kAllRight = "G_V_R, S_V_R";
 
-// The texts of the feedback, in the student's language.
-struct FeedbackText {
-  LUMETRA_TR_FUNCTIONS(FeedbackText)
-};
-
 std::string ShownStateName(int code) { return Translated("State", StateName(code)); }
 
 // Keeps the lines in the explanation buffer, lines 1 to FeedbackLineCount.
@@ -59,26 +54,31 @@ std::optional<Report> GivenOrGoalReport(const TopicEntry& entry, const std::stri
   switch (entry.State) {
     case Given_Value_Missing:
       return Report{
-          FeedbackText::tr("The value for the given information is missing"),
-          {FeedbackText::tr("You have selected a right given variable, %1", t),
-           FeedbackText::tr("But you must provide its value at the same time. Please try again.")}};
+          LUMETRA_TR("FeedbackText", "The value for the given information is missing"),
+          {Fill(LUMETRA_TR("FeedbackText", "You have selected a right given variable, %1"), {t}),
+           LUMETRA_TR("FeedbackText",
+                      "But you must provide its value at the same time. Please try again.")}};
     case Given_Topic_Missing:
-      return Report{FeedbackText::tr("Given information is missing"),
-                    {FeedbackText::tr("You have to collect all the given information first."),
-                     FeedbackText::tr("The variable, %1, is missing. Please add it on.", t)}};
-    case Goal_Topic_Missing:
-      return Report{FeedbackText::tr("The Goal is missing"),
-                    {FeedbackText::tr("You have to find the goal of the problem first."),
-                     FeedbackText::tr("The goal, %1, should be added on.", t)}};
-    case Given_Value_Wrong:
-      return Report{FeedbackText::tr("Given information is Wrong"),
-                    {FeedbackText::tr("The variable of the given information, %1, is right.", t),
-                     FeedbackText::tr("But its value is wrong. Please try again.")}};
-    case Goal_Topic_Wrong:
       return Report{
-          FeedbackText::tr("Goal is wrongly selected"),
-          {FeedbackText::tr("You have selected a wrong goal."),
-           FeedbackText::tr("The goal, %1, is wrong. Please try again.", ShownTopic(goal))}};
+          LUMETRA_TR("FeedbackText", "Given information is missing"),
+          {LUMETRA_TR("FeedbackText", "You have to collect all the given information first."),
+           Fill(LUMETRA_TR("FeedbackText", "The variable, %1, is missing. Please add it on."),
+                {t})}};
+    case Goal_Topic_Missing:
+      return Report{LUMETRA_TR("FeedbackText", "The Goal is missing"),
+                    {LUMETRA_TR("FeedbackText", "You have to find the goal of the problem first."),
+                     Fill(LUMETRA_TR("FeedbackText", "The goal, %1, should be added on."), {t})}};
+    case Given_Value_Wrong:
+      return Report{
+          LUMETRA_TR("FeedbackText", "Given information is Wrong"),
+          {Fill(LUMETRA_TR("FeedbackText", "The variable of the given information, %1, is right."),
+                {t}),
+           LUMETRA_TR("FeedbackText", "But its value is wrong. Please try again.")}};
+    case Goal_Topic_Wrong:
+      return Report{LUMETRA_TR("FeedbackText", "Goal is wrongly selected"),
+                    {LUMETRA_TR("FeedbackText", "You have selected a wrong goal."),
+                     Fill(LUMETRA_TR("FeedbackText", "The goal, %1, is wrong. Please try again."),
+                          {ShownTopic(goal)})}};
     default:
       return std::nullopt;
   }
@@ -93,10 +93,10 @@ std::optional<Report> FirstGivenOrGoalProblem(const TutorState& state) {
   }
   for (int w = 1; w <= 9; ++w) {
     if (state.Workspace[w].State != Given_Topic_Wrong) continue;
-    return Report{FeedbackText::tr("Given information is Wrong"),
-                  {FeedbackText::tr("You have selected a wrong given information."),
-                   FeedbackText::tr("The variable, %1, is wrong. Please try again.",
-                                    ShownTopic(state.Workspace[w].Topic.TrimmedView()))}};
+    return Report{LUMETRA_TR("FeedbackText", "Given information is Wrong"),
+                  {LUMETRA_TR("FeedbackText", "You have selected a wrong given information."),
+                   Fill(LUMETRA_TR("FeedbackText", "The variable, %1, is wrong. Please try again."),
+                        {ShownTopic(state.Workspace[w].Topic.TrimmedView())})}};
   }
   return std::nullopt;
 }
@@ -135,38 +135,39 @@ std::string SubgoalHalf(const TutorState& state, int& f) {
 
 // The feedback of a solved problem whose subgoals are not all right.
 CaseFeedback SolvedFeedback(std::string_view half, const std::string& w) {
-  const std::string headline = FeedbackText::tr("Congratulation, your final solution is right.");
+  const std::string headline =
+      LUMETRA_TR("FeedbackText", "Congratulation, your final solution is right.");
   if (half == "S_T_W") {
     return {{headline,
-             {FeedbackText::tr("Your final solution is right."),
-              FeedbackText::tr("But the subgoal topic, %1, is wrong.", w),
-              FeedbackText::tr("You may remove this subgoal and use Guide again.")}},
+             {LUMETRA_TR("FeedbackText", "Your final solution is right."),
+              Fill(LUMETRA_TR("FeedbackText", "But the subgoal topic, %1, is wrong."), {w}),
+              LUMETRA_TR("FeedbackText", "You may remove this subgoal and use Guide again.")}},
             false,
             true};
   }
   if (half == "S_V_W") {
     return {{headline,
-             {FeedbackText::tr("Your final solution is right."),
-              FeedbackText::tr("And all your subgoals' topics are right."),
-              FeedbackText::tr("But the value for the topic, %1, is wrong.", w),
-              FeedbackText::tr("You may Change the value of this subgoal.")}},
+             {LUMETRA_TR("FeedbackText", "Your final solution is right."),
+              LUMETRA_TR("FeedbackText", "And all your subgoals' topics are right."),
+              Fill(LUMETRA_TR("FeedbackText", "But the value for the topic, %1, is wrong."), {w}),
+              LUMETRA_TR("FeedbackText", "You may Change the value of this subgoal.")}},
             false,
             true};
   }
   if (half == "S_T_M") {
     return {{headline,
-             {FeedbackText::tr("You have done a good job."),
-              FeedbackText::tr("Your final solution is right."),
-              FeedbackText::tr("But you didn't write down some intermediate steps."),
-              FeedbackText::tr("Would you like to add these steps as subgoals?")}},
+             {LUMETRA_TR("FeedbackText", "You have done a good job."),
+              LUMETRA_TR("FeedbackText", "Your final solution is right."),
+              LUMETRA_TR("FeedbackText", "But you didn't write down some intermediate steps."),
+              LUMETRA_TR("FeedbackText", "Would you like to add these steps as subgoals?")}},
             true,
             false};
   }
   return {{headline,
-           {FeedbackText::tr("Your final solution is right.."),
-            FeedbackText::tr("And all your subgoals' topics are right."),
-            FeedbackText::tr("But you didn't write down the value for a topic."),
-            FeedbackText::tr("You may add the value to the subgoal.")}},
+           {LUMETRA_TR("FeedbackText", "Your final solution is right.."),
+            LUMETRA_TR("FeedbackText", "And all your subgoals' topics are right."),
+            LUMETRA_TR("FeedbackText", "But you didn't write down the value for a topic."),
+            LUMETRA_TR("FeedbackText", "You may add the value to the subgoal.")}},
           true,
           false};
 }
@@ -179,50 +180,51 @@ CaseFeedback FeedbackFor(std::string_view code, const std::string& w, const std:
   const std::string_view half = code.substr(7);
   if (goal == "G_V_R") return SolvedFeedback(half, w);
   if (half == "S_T_W") {
-    return {{FeedbackText::tr("The subgoal topic is wrong."),
-             {FeedbackText::tr("You have selected %1 as a subgoal.", w),
-              FeedbackText::tr("This subgoal topic is not right."),
-              FeedbackText::tr("Try to figure out the correct one.")}},
+    return {{LUMETRA_TR("FeedbackText", "The subgoal topic is wrong."),
+             {Fill(LUMETRA_TR("FeedbackText", "You have selected %1 as a subgoal."), {w}),
+              LUMETRA_TR("FeedbackText", "This subgoal topic is not right."),
+              LUMETRA_TR("FeedbackText", "Try to figure out the correct one.")}},
             false,
             true};
   }
   if (half == "S_V_W") {
-    return {{FeedbackText::tr("The subgoal value is wrong."),
-             {FeedbackText::tr("All your subgoals' topics are right."),
-              FeedbackText::tr("But the value for the topic, %1, is wrong.", w),
-              FeedbackText::tr("Try to correct the value of the subgoal now.")}},
+    return {{LUMETRA_TR("FeedbackText", "The subgoal value is wrong."),
+             {LUMETRA_TR("FeedbackText", "All your subgoals' topics are right."),
+              Fill(LUMETRA_TR("FeedbackText", "But the value for the topic, %1, is wrong."), {w}),
+              LUMETRA_TR("FeedbackText", "Try to correct the value of the subgoal now.")}},
             false, true};
   }
   if (half == "S_T_M") {
-    return {{FeedbackText::tr("One of the subgoal topics is missing."),
-             {FeedbackText::tr("You have found all the given information."),
-              FeedbackText::tr("The final goal is %1", g),
-              FeedbackText::tr("Try to figure out a subgoal on the basis of the given information"),
-              FeedbackText::tr("  to reach the final goal.")}},
+    return {{LUMETRA_TR("FeedbackText", "One of the subgoal topics is missing."),
+             {LUMETRA_TR("FeedbackText", "You have found all the given information."),
+              Fill(LUMETRA_TR("FeedbackText", "The final goal is %1"), {g}),
+              LUMETRA_TR("FeedbackText",
+                         "Try to figure out a subgoal on the basis of the given information"),
+              LUMETRA_TR("FeedbackText", "  to reach the final goal.")}},
             true,
             false};
   }
   if (half == "S_V_M") {
-    return {{FeedbackText::tr("The subgoal value is missing."),
-             {FeedbackText::tr("The subgoal topic, %1, is right.", s),
-              FeedbackText::tr("But you didn't write down the value for the topic."),
-              FeedbackText::tr("Try to figure out the value to the subgoal.")}},
+    return {{LUMETRA_TR("FeedbackText", "The subgoal value is missing."),
+             {Fill(LUMETRA_TR("FeedbackText", "The subgoal topic, %1, is right."), {s}),
+              LUMETRA_TR("FeedbackText", "But you didn't write down the value for the topic."),
+              LUMETRA_TR("FeedbackText", "Try to figure out the value to the subgoal.")}},
             true, false};
   }
   if (goal == "G_V_M") {
-    return {{FeedbackText::tr("Find out the final solution now."),
-             {FeedbackText::tr("All your subgoals are right."),
-              FeedbackText::tr("The topic of the final goal is right, too."),
-              FeedbackText::tr("But you didn't write down the value for %1.", g),
-              FeedbackText::tr("Try to figure out the value now.")}},
+    return {{LUMETRA_TR("FeedbackText", "Find out the final solution now."),
+             {LUMETRA_TR("FeedbackText", "All your subgoals are right."),
+              LUMETRA_TR("FeedbackText", "The topic of the final goal is right, too."),
+              Fill(LUMETRA_TR("FeedbackText", "But you didn't write down the value for %1."), {g}),
+              LUMETRA_TR("FeedbackText", "Try to figure out the value now.")}},
             true,
             false};
   }
-  return {{FeedbackText::tr("The final solution is wrong."),
-           {FeedbackText::tr("All your subgoals are right."),
-            FeedbackText::tr("The topic of the final goal is right, too."),
-            FeedbackText::tr("But the value for %1 is wrong.", g),
-            FeedbackText::tr("Try to figure out the value again.")}},
+  return {{LUMETRA_TR("FeedbackText", "The final solution is wrong."),
+           {LUMETRA_TR("FeedbackText", "All your subgoals are right."),
+            LUMETRA_TR("FeedbackText", "The topic of the final goal is right, too."),
+            Fill(LUMETRA_TR("FeedbackText", "But the value for %1 is wrong."), {g}),
+            LUMETRA_TR("FeedbackText", "Try to figure out the value again.")}},
           true,
           false};
 }
@@ -246,18 +248,18 @@ std::string CurrentProblemType(const TutorState& state) {
 // problem or the end of the run.
 void Congratulate(TutorState& state, TutorPorts& ports) {
   RecordSolvedProblem(state, CurrentProblemType(state), ports.Dialogs);
-  const DialogAnswer more =
-      ports.Dialogs.Ask(DialogIcon::Question, FeedbackText::tr("More"),
-                        FeedbackText::tr("Congratulation! Do you want to try another problem?"),
-                        DialogButtons::YesNoCancel);
+  const DialogAnswer more = ports.Dialogs.Ask(
+      DialogIcon::Question, LUMETRA_TR("FeedbackText", "More"),
+      LUMETRA_TR("FeedbackText", "Congratulation! Do you want to try another problem?"),
+      DialogButtons::YesNoCancel);
   if (more == DialogAnswer::Yes) {
     SmartNext(state, ports);
     return;
   }
   if (more != DialogAnswer::No) return;
-  const DialogAnswer exit = ports.Dialogs.Ask(DialogIcon::Question, FeedbackText::tr("Exit"),
-                                              FeedbackText::tr("Do you want to exit now?"),
-                                              DialogButtons::YesNoCancel);
+  const DialogAnswer exit = ports.Dialogs.Ask(
+      DialogIcon::Question, LUMETRA_TR("FeedbackText", "Exit"),
+      LUMETRA_TR("FeedbackText", "Do you want to exit now?"), DialogButtons::YesNoCancel);
   if (exit == DialogAnswer::Yes) ExitProgram(state, ports);
 }
 
@@ -272,8 +274,9 @@ void AppendRows(const TutorState& state, int first, std::string_view intro,
   for (int w = first; w < first + 9; ++w) {
     const TopicEntry& entry = state.Workspace[w];
     if (entry.Topic.IsBlank()) break;
-    items.push_back(FeedbackText::tr("  %1 is %2  (%3)", ShownTopic(entry.Topic.TrimmedView()),
-                         ShownNumber(Str(entry.Value)), ShownStateName(entry.State)));
+    items.push_back(Fill(LUMETRA_TR("FeedbackText", "  %1 is %2  (%3)"),
+                         {ShownTopic(entry.Topic.TrimmedView()), ShownNumber(Str(entry.Value)),
+                          ShownStateName(entry.State)}));
   }
 }
 
@@ -378,19 +381,21 @@ std::vector<std::string> WriteSummary(const TutorState& state, const WorkspaceBo
   const TopicEntry& goal = state.Workspace[0];
   std::vector<std::string> items;
   items.emplace_back();
-  items.push_back(FeedbackText::tr("You think the goal of this problem is %1",
-                                   ShownTopic(goal.Topic.TrimmedView())));
-  items.push_back(
-      Trim(boxes.AnswerText).empty()
-          ? FeedbackText::tr("The final solution is still unknown.")
-          : FeedbackText::tr("The final solution you find is %1", ShownNumber(Str(goal.Value))));
-  items.push_back(FeedbackText::tr("Comment: %1", ShownStateName(goal.State)));
-  AppendRows(state, 1,
-             FeedbackText::tr("The given information you extracted from the problem includes: "),
-             items);
-  AppendRows(state, 10,
-             FeedbackText::tr("The subgoals you calculated as intermediate steps include: "),
-             items);
+  items.push_back(Fill(LUMETRA_TR("FeedbackText", "You think the goal of this problem is %1"),
+                       {ShownTopic(goal.Topic.TrimmedView())}));
+  items.push_back(Trim(boxes.AnswerText).empty()
+                      ? LUMETRA_TR("FeedbackText", "The final solution is still unknown.")
+                      : Fill(LUMETRA_TR("FeedbackText", "The final solution you find is %1"),
+                             {ShownNumber(Str(goal.Value))}));
+  items.push_back(Fill(LUMETRA_TR("FeedbackText", "Comment: %1"), {ShownStateName(goal.State)}));
+  AppendRows(
+      state, 1,
+      LUMETRA_TR("FeedbackText", "The given information you extracted from the problem includes: "),
+      items);
+  AppendRows(
+      state, 10,
+      LUMETRA_TR("FeedbackText", "The subgoals you calculated as intermediate steps include: "),
+      items);
   return items;
 }
 

@@ -73,11 +73,6 @@ constexpr std::array<ExerciseRow, ExerciseCount> Exercises = {{
     LUMETRA_TR_NOOP("ExerciseText", "Percent_Below2"),
     LUMETRA_TR_NOOP("ExerciseText", "Percent_Between")};
 
-// The texts of the exercises, in the student's language.
-struct ExerciseText {
-  LUMETRA_TR_FUNCTIONS(ExerciseText)
-};
-
 }  // namespace
 
 std::string ShownExerciseName(std::string_view name) {
@@ -107,8 +102,8 @@ std::vector<std::pair<std::string, std::string>> TokenPairs(std::string_view tex
 std::string ExerciseVerdict(std::string_view name, std::string_view expected,
                             std::string_view given) {
   const bool right = Val(expected) == Val(given);
-  return right ? ExerciseText::tr("%1 is Right.", ShownExerciseName(name))
-               : ExerciseText::tr("%1 is Wrong.", ShownExerciseName(name));
+  return right ? Fill(LUMETRA_TR("ExerciseText", "%1 is Right."), {ShownExerciseName(name)})
+               : Fill(LUMETRA_TR("ExerciseText", "%1 is Wrong."), {ShownExerciseName(name)});
 }
 
 }  // namespace lumetra

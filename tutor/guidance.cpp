@@ -23,11 +23,6 @@ namespace lumetra {
 
 namespace {
 
-// The texts of the guidance, in the student's language.
-struct GuidanceText {
-  LUMETRA_TR_FUNCTIONS(GuidanceText)
-};
-
 // ---- Tutor actions ----
 
 struct ActionRow {
@@ -233,9 +228,9 @@ void OfferVariant(TutorState& state, int current, TutorPorts& ports) {
   if (!NoVariantReason(state).empty()) return;
   const int n = current == VariantSlot ? state.VariantOf : current;
   const DialogAnswer answer = ports.Dialogs.Ask(
-      DialogIcon::Question, GuidanceText::tr("More"),
-      GuidanceText::tr("Do you want to practise problem %1 again with new numbers?",
-                       std::to_string(n)),
+      DialogIcon::Question, LUMETRA_TR("GuidanceText", "More"),
+      Fill(LUMETRA_TR("GuidanceText", "Do you want to practise problem %1 again with new numbers?"),
+           {std::to_string(n)}),
       DialogButtons::YesNo);
   if (answer == DialogAnswer::Yes) PracticeVariant(state, ports);
 }
@@ -248,19 +243,23 @@ void ShowStep(TutorState& state, TutorPorts& ports) {
 
 // The record could not be saved at the exit: the student decides whether to leave without it.
 bool ExitWithoutSaving(const FileOutcome& saved, UserDialogs& dialogs) {
-  const std::string question = GuidanceText::tr(
-      "Your progress could not be saved in the user record file %1: %2.\n\nDo you want to exit "
-      "without saving?",
-      saved.File, saved.Reason);
-  return dialogs.Ask(DialogIcon::Exclamation, GuidanceText::tr("User Record"), question,
+  const std::string question = Fill(
+      LUMETRA_TR(
+          "GuidanceText",
+          "Your progress could not be saved in the user record file %1: %2.\n\nDo you want to exit "
+          "without saving?"),
+      {saved.File, saved.Reason});
+  return dialogs.Ask(DialogIcon::Exclamation, LUMETRA_TR("GuidanceText", "User Record"), question,
                      DialogButtons::YesNoKeep) == DialogAnswer::Yes;
 }
 
 // The kind of problem a pattern of FindProblem asks for, as the status bar names it.
 std::string KindName(const std::string& pattern) {
-  if (pattern.back() == 'W') return GuidanceText::tr("type %1", pattern.substr(0, 1));
-  if (pattern.front() == 'W') return GuidanceText::tr("data form %1", pattern.substr(1));
-  return GuidanceText::tr("type %1", pattern);
+  if (pattern.back() == 'W')
+    return Fill(LUMETRA_TR("GuidanceText", "type %1"), {pattern.substr(0, 1)});
+  if (pattern.front() == 'W')
+    return Fill(LUMETRA_TR("GuidanceText", "data form %1"), {pattern.substr(1)});
+  return Fill(LUMETRA_TR("GuidanceText", "type %1"), {pattern});
 }
 
 }  // namespace
@@ -343,9 +342,11 @@ void SmartNext(TutorState& state, TutorPorts& ports) {
     const std::string sameType{wanted.front(), 'W'};
     if (wanted.front() != 'W') n = FindProblem(state, sameType, ports.Dialogs);
     if (n <= 0) n = 1;
-    ports.Windows.ShowStatusMessage(GuidanceText::tr(
-        "The bank has no problem of %1, the kind wanted next; problem %2 is shown instead.",
-        KindName(wanted), std::to_string(n)));
+    ports.Windows.ShowStatusMessage(Fill(
+        LUMETRA_TR(
+            "GuidanceText",
+            "The bank has no problem of %1, the kind wanted next; problem %2 is shown instead."),
+        {KindName(wanted), std::to_string(n)}));
   }
   if (n <= 0) return;
   ShowProblem(state, n, ports.Situation);
@@ -388,9 +389,10 @@ void PracticeVariant(TutorState& state, TutorPorts& ports) {
   std::optional<ProblemRec> variant = MakeVariant(state.ProblemBank[n], state.VariantRandom);
   if (!variant) {
     ports.Dialogs.Inform(
-        DialogIcon::Information, GuidanceText::tr("Variant"),
-        GuidanceText::tr("No variant of problem %1 could be made. Try another problem.",
-                         std::to_string(n)));
+        DialogIcon::Information, LUMETRA_TR("GuidanceText", "Variant"),
+        Fill(LUMETRA_TR("GuidanceText",
+                        "No variant of problem %1 could be made. Try another problem."),
+             {std::to_string(n)}));
     return;
   }
   state.ProblemBank[VariantSlot] = std::move(*variant);

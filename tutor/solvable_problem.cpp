@@ -21,11 +21,6 @@ namespace lumetra {
 
 namespace {
 
-// The texts of the solving check, in the teacher's language.
-struct SolvingText {
-  LUMETRA_TR_FUNCTIONS(SolvingText)
-};
-
 // ---- What each step of the tutor's solution reads (the engine's own formulas) ----------------
 
 using Step = FormulaStep;
@@ -35,20 +30,23 @@ bool FromData(int formula) { return formula >= 1 && formula <= 4; }
 
 // Why a topic that no step provides is missing, and what gives it, for the teacher.
 std::string MissingHint(std::string_view topic) {
-  if (topic == "total-scores") return SolvingText::tr("it comes only from score data");
+  if (topic == "total-scores") return LUMETRA_TR("SolvingText", "it comes only from score data");
   if (topic == "total-squares") {
-    return SolvingText::tr("it comes only from score data, in a problem whose type is not M");
+    return LUMETRA_TR("SolvingText",
+                      "it comes only from score data, in a problem whose type is not M");
   }
-  if (topic == "number") return SolvingText::tr("give it, or score data");
+  if (topic == "number") return LUMETRA_TR("SolvingText", "give it, or score data");
   if (topic == "z-score2") {
-    return SolvingText::tr("give %1, %2 and %3, or %4", ShownTopic("mean2"), ShownTopic("sd2"),
-                           ShownTopic("score2"), ShownTopic("percent-below2"));
+    return Fill(LUMETRA_TR("SolvingText", "give %1, %2 and %3, or %4"),
+                {ShownTopic("mean2"), ShownTopic("sd2"), ShownTopic("score2"),
+                 ShownTopic("percent-below2")});
   }
   if (topic == "mean" || topic == "sd" || topic == "variance" || topic == "sum-squares") {
-    return SolvingText::tr(
-        "the problem neither gives it nor has the score data to work it out from");
+    return LUMETRA_TR("SolvingText",
+                      "the problem neither gives it nor has the score data to work it out from");
   }
-  return SolvingText::tr("the problem does not give it, and the tutor cannot work it out");
+  return LUMETRA_TR("SolvingText",
+                    "the problem does not give it, and the tutor cannot work it out");
 }
 
 std::string Number(double value) { return ShownNumber(Trim(Str(value))); }
@@ -63,12 +61,14 @@ bool IsPercent(std::string_view topic) { return topic.substr(0, 8) == "percent-"
 std::optional<std::string> GivenFault(std::string_view topic, double value) {
   const std::string shown = ShownTopic(topic);
   if ((topic == "sd" || topic == "sd2" || topic == "number") && !(value > 0)) {
-    return SolvingText::tr("The given %1 is %2; it must be above 0.", shown, Number(value));
+    return Fill(LUMETRA_TR("SolvingText", "The given %1 is %2; it must be above 0."),
+                {shown, Number(value)});
   }
   if (IsPercent(topic) && !(value >= 0 && value <= 1)) {
-    return SolvingText::tr(
-        "The given %1 is %2; a percentage is written as a proportion from 0 to 1 (.10 for 10 %).",
-        shown, Number(value));
+    return Fill(LUMETRA_TR("SolvingText",
+                           "The given %1 is %2; a percentage is written as a proportion from 0 to "
+                           "1 (.10 for 10 %)."),
+                {shown, Number(value)});
   }
   return std::nullopt;
 }
@@ -139,13 +139,15 @@ class SolutionWalk {
 
   static Fault MissingAt(const Step& step, std::string_view input) {
     return {true, std::string(input),
-            SolvingText::tr("The step \"%1\" needs %2: %3.", ShownFormula(step.Text),
-                            ShownTopic(input), MissingHint(input))};
+            Fill(LUMETRA_TR("SolvingText", "The step \"%1\" needs %2: %3."),
+                 {ShownFormula(step.Text), ShownTopic(input), MissingHint(input)})};
   }
 
   static Fault Undefined(const Step& step, const std::string& why) {
-    return {false, {},
-            SolvingText::tr("The step \"%1\" is not defined: %2.", ShownFormula(step.Text), why)};
+    return {false,
+            {},
+            Fill(LUMETRA_TR("SolvingText", "The step \"%1\" is not defined: %2."),
+                 {ShownFormula(step.Text), why})};
   }
 
   // Checks the inputs of the step that produced entry c, each with the steps behind it, then the
@@ -186,59 +188,66 @@ class SolutionWalk {
     switch (step.Formula) {
       case 1:
         if (!(value(1) > 0)) {
-          return Undefined(step, SolvingText::tr("%1 is %2, and the mean divides by it",
-                                                 ShownTopic("number"), Number(value(1))));
+          return Undefined(step,
+                           Fill(LUMETRA_TR("SolvingText", "%1 is %2, and the mean divides by it"),
+                                {ShownTopic("number"), Number(value(1))}));
         }
         break;
       case 2:
         if (value(0) < 0) {
-          return Undefined(step,
-                           SolvingText::tr("the variance is negative, and it has no square root"));
+          return Undefined(step, LUMETRA_TR("SolvingText",
+                                            "the variance is negative, and it has no square root"));
         }
         if (!(value(0) > 0)) {
-          return Undefined(step, SolvingText::tr("the variance is 0, so the sd would be 0"));
+          return Undefined(step,
+                           LUMETRA_TR("SolvingText", "the variance is 0, so the sd would be 0"));
         }
         break;
       case 3:
         if (!(value(1) > 0)) {
-          return Undefined(step, SolvingText::tr("%1 is %2, and the variance divides by it",
-                                                 ShownTopic("number"), Number(value(1))));
+          return Undefined(
+              step, Fill(LUMETRA_TR("SolvingText", "%1 is %2, and the variance divides by it"),
+                         {ShownTopic("number"), Number(value(1))}));
         }
         if (value(1) < 2) {
-          return Undefined(step, SolvingText::tr("a standard deviation needs at least two scores"));
+          return Undefined(
+              step, LUMETRA_TR("SolvingText", "a standard deviation needs at least two scores"));
         }
         break;
       case 4:
         if (state_.Solution[at[0]].Role.TrimmedView() != "calc") break;  // given, not from the data
         if (value(1) < 2) {
-          return Undefined(step, SolvingText::tr("a standard deviation needs at least two scores"));
+          return Undefined(
+              step, LUMETRA_TR("SolvingText", "a standard deviation needs at least two scores"));
         }
         if (!ScoresDiffer(problem_)) {
           return Undefined(
-              step,
-              SolvingText::tr("the scores of the data are all the same, so the sd would be 0"));
+              step, LUMETRA_TR("SolvingText",
+                               "the scores of the data are all the same, so the sd would be 0"));
         }
         break;
       case 5:
         if (!(value(0) > 0 && value(0) < 1)) {
-          return Undefined(step, SolvingText::tr("%1 is %2, and the table has a z-score only for a "
-                                                 "proportion between 0 and 1",
-                                                 ShownTopic(step.Inputs[0]), Number(value(0))));
+          return Undefined(step, Fill(LUMETRA_TR("SolvingText",
+                                                 "%1 is %2, and the table has a z-score only for a "
+                                                 "proportion between 0 and 1"),
+                                      {ShownTopic(step.Inputs[0]), Number(value(0))}));
         }
         break;
       case 6:
       case 11: {
         const std::size_t sd = 1;
         if (!(value(sd) > 0)) {
-          return Undefined(step, SolvingText::tr("%1 is %2; it must be above 0",
-                                                 ShownTopic(step.Inputs[sd]), Number(value(sd))));
+          return Undefined(step, Fill(LUMETRA_TR("SolvingText", "%1 is %2; it must be above 0"),
+                                      {ShownTopic(step.Inputs[sd]), Number(value(sd))}));
         }
         break;
       }
       case 9:
         if (std::fabs(value(0)) > 4) {
-          return Undefined(step, SolvingText::tr("%1 is %2, beyond the normal table (-4 to 4)",
-                                                 ShownTopic(step.Inputs[0]), Number(value(0))));
+          return Undefined(
+              step, Fill(LUMETRA_TR("SolvingText", "%1 is %2, beyond the normal table (-4 to 4)"),
+                         {ShownTopic(step.Inputs[0]), Number(value(0))}));
         }
         break;
       default:
@@ -256,11 +265,13 @@ std::optional<std::string> GoalFault(const TutorState& solved, int goal) {
   if (entry.Formula != 0) return std::nullopt;
   const std::string topic = entry.Topic.Trimmed();
   if (IsGiven(solved, topic) == 1) {
-    return SolvingText::tr("The goal %1 is also given, so there is nothing to work out.",
-                           ShownTopic(topic));
+    return Fill(
+        LUMETRA_TR("SolvingText", "The goal %1 is also given, so there is nothing to work out."),
+        {ShownTopic(topic)});
   }
-  return SolvingText::tr("The tutor has no formula for the goal %1, so it cannot work it out.",
-                         ShownTopic(topic));
+  return Fill(LUMETRA_TR("SolvingText",
+                         "The tutor has no formula for the goal %1, so it cannot work it out."),
+              {ShownTopic(topic)});
 }
 
 std::optional<std::string> SolvedFault(const ProblemRec& problem) {
@@ -280,12 +291,13 @@ std::optional<std::string> SolvedFault(const ProblemRec& problem) {
       goal = c;
     }
   }
-  if (goal == 0) return SolvingText::tr("The problem has no goal.");
+  if (goal == 0) return LUMETRA_TR("SolvingText", "The problem has no goal.");
   if (auto fault = GoalFault(*solved, goal)) return fault;
   if (const std::optional<Fault> fault = SolutionWalk(*solved, problem).Check(goal))
     return fault->Text;
   if (!messages.first.empty()) {
-    return SolvingText::tr("The normal table refuses a value of the solution: %1", messages.first);
+    return Fill(LUMETRA_TR("SolvingText", "The normal table refuses a value of the solution: %1"),
+                {messages.first});
   }
   return std::nullopt;
 }
@@ -300,7 +312,8 @@ std::optional<std::string> UnsolvableReason(const ProblemRec& problem) {
 std::optional<std::string> UnsolvableInBank(const TutorState& state) {
   for (int n = 1; n <= state.ProblemCount && n <= ProblemBankSize; ++n) {
     if (const std::optional<std::string> reason = UnsolvableReason(state.ProblemBank[n])) {
-      return SolvingText::tr("The tutor cannot solve problem %1: %2", std::to_string(n), *reason);
+      return Fill(LUMETRA_TR("SolvingText", "The tutor cannot solve problem %1: %2"),
+                  {std::to_string(n), *reason});
     }
   }
   return std::nullopt;
@@ -313,8 +326,8 @@ ProblemFileResult ReadSolvableProblemFile(const std::string& path) {
     if (const std::optional<std::string> reason = UnsolvableReason(read.Problems[i])) {
       ProblemFileResult refused;
       refused.Line = i < read.ProblemLines.size() ? read.ProblemLines[i] : 0;
-      refused.Error =
-          SolvingText::tr("The tutor cannot solve problem %1: %2", std::to_string(i + 1), *reason);
+      refused.Error = Fill(LUMETRA_TR("SolvingText", "The tutor cannot solve problem %1: %2"),
+                           {std::to_string(i + 1), *reason});
       return refused;
     }
   }
@@ -324,7 +337,7 @@ ProblemFileResult ReadSolvableProblemFile(const std::string& path) {
 ProblemFileResult WriteSolvableProblemFile(const TutorState& state, const std::string& path) {
   if (const std::optional<std::string> refused = UnsolvableInBank(state)) {
     ProblemFileResult result;
-    result.Error = SolvingText::tr("%1 Nothing was written.", *refused);
+    result.Error = Fill(LUMETRA_TR("SolvingText", "%1 Nothing was written."), {*refused});
     return result;
   }
   return WriteProblemFile(state, path);

@@ -20,11 +20,6 @@ namespace lumetra {
 
 namespace {
 
-// The texts of the practice variants, in the user's language.
-struct VariantText {
-  LUMETRA_TR_FUNCTIONS(VariantText)
-};
-
 constexpr int kDraws = 400;
 
 // ---- Numbers written as the original writes them ----
@@ -295,10 +290,12 @@ bool CanVary(const ProblemRec& problem) { return HasMarkers(problem); }
 
 std::string NoVariantReason(const TutorState& state) {
   const int n = state.CurProblem == VariantSlot ? state.VariantOf : state.CurProblem;
-  if (n < 1 || n > state.ProblemCount) return VariantText::tr("There is no problem to vary.");
+  if (n < 1 || n > state.ProblemCount)
+    return LUMETRA_TR("VariantText", "There is no problem to vary.");
   if (!CanVary(state.ProblemBank[n])) {
-    return VariantText::tr("This problem names none of its numbers through markers such as "
-                           "{mean}, so it has no variants.");
+    return LUMETRA_TR("VariantText",
+                      "This problem names none of its numbers through markers such as "
+                      "{mean}, so it has no variants.");
   }
   return {};
 }
