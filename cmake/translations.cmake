@@ -67,8 +67,9 @@ function(lumetra_translations target)
 
   if(BUILD_TESTING)
     set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.lst)
+    # The sources, and where their includes are found, as the lupdate target reads them.
     list(JOIN absolute "\n" lines)
-    file(WRITE ${list_file} "${lines}\n")
+    file(WRITE ${list_file} "-I${PROJECT_SOURCE_DIR}\n${lines}\n")
     foreach(catalogue ${kept})
       get_filename_component(name ${catalogue} NAME_WE)
       add_test(NAME catalogue_${name}

@@ -5,157 +5,157 @@
     <name>CommandLine</name>
     <message>
         <source>Ask twice for a new teacher password and store it; no window opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweimal nach einem neuen Lehrerpasswort fragen und es speichern; kein Fenster öffnet sich.</translation>
     </message>
     <message>
         <source>With --set-teacher-password: the password of the whole computer (needs root).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --set-teacher-password: das Passwort des ganzen Computers (braucht root).</translation>
     </message>
     <message>
         <source>Keep the user records in &lt;file&gt; instead of s_rec1.dat in the working directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schülerdaten in &lt;file&gt; statt in s_rec1.dat im Arbeitsverzeichnis führen.</translation>
     </message>
     <message>
         <source>Keep the user records in s_rec1.dat in the user&apos;s data folder, created when missing; the applications menu starts the program so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schülerdaten in s_rec1.dat im Datenordner des Benutzers führen, der bei Bedarf angelegt wird; so startet das Anwendungsmenü das Programm.</translation>
     </message>
     <message>
         <source>Draw the practice variants from seed &lt;n&gt;, so that a run&apos;s variants repeat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übungsvarianten aus dem Startwert &lt;n&gt; ziehen, damit sich die Varianten eines Laufs wiederholen.</translation>
     </message>
     <message>
         <source>Show the windows at this text size for this run: a factor from 1 to 2, or 100% to 200%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fenster in diesem Lauf in dieser Textgröße zeigen: ein Faktor von 1 bis 2 oder 100% bis 200%.</translation>
     </message>
     <message>
         <source>Speak this language for this run: en (English) or de (Deutsch). Without it the program speaks the language chosen in Program &gt; Language, else the desktop&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Lauf diese Sprache sprechen: en (English) oder de (Deutsch). Ohne die Option spricht das Programm die unter Programm &gt; Sprache gewählte Sprache, sonst die des Desktops.</translation>
     </message>
     <message>
         <source>Lumetra: an Intelligent Tutoring System for Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra: ein intelligentes Tutorsystem für Statistik</translation>
     </message>
     <message>
         <source>Choose either --records or --data-folder, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie entweder --records oder --data-folder, nicht beide.</translation>
     </message>
     <message>
         <source>--records needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--records braucht den Namen einer Datei.</translation>
     </message>
     <message>
         <source>--seed needs a whole number from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed braucht eine ganze Zahl von 0 bis 4294967295.</translation>
     </message>
     <message>
         <source>--language needs a language the program speaks: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--language braucht eine Sprache, die das Programm spricht: %1.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument: %1</translation>
     </message>
     <message>
         <source>--system goes with --set-teacher-password.</source>
-        <translation type="unfinished"></translation>
+        <translation>--system gehört zu --set-teacher-password.</translation>
     </message>
     <message>
         <source>--scale needs a text size from 1 to 2, or 100% to 200%.</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale braucht eine Textgröße von 1 bis 2 oder 100% bis 200%.</translation>
     </message>
     <message>
         <source>Try &quot;lumetra --help&quot; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>„lumetra --help“ zeigt die Optionen.</translation>
     </message>
     <message>
         <source>The system names no data folder for this user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System nennt keinen Datenordner für diesen Benutzer.</translation>
     </message>
     <message>
         <source>a file of that name is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Datei dieses Namens steht im Weg</translation>
     </message>
     <message>
         <source>The data folder %1 could not be made: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenordner %1 konnte nicht angelegt werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>TeacherPassword</name>
     <message>
         <source>%1 The teacher password is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Das Lehrerpasswort bleibt unverändert.</translation>
     </message>
     <message>
         <source>The teacher password is set for this whole computer; change it as root with lumetra --set-teacher-password --system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lehrerpasswort gilt für den ganzen Computer; ändern Sie es als root mit lumetra --set-teacher-password --system.</translation>
     </message>
     <message>
         <source>Current teacher password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bisheriges Lehrerpasswort: </translation>
     </message>
     <message>
         <source>The current password was not typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das bisherige Passwort wurde nicht eingegeben.</translation>
     </message>
     <message>
         <source>The current password is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das bisherige Passwort ist falsch.</translation>
     </message>
     <message>
         <source>New teacher password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Lehrerpasswort: </translation>
     </message>
     <message>
         <source>No password was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Passwort eingegeben.</translation>
     </message>
     <message>
         <source>The password may not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Type it again: </source>
-        <translation type="unfinished"></translation>
+        <translation>Noch einmal eingeben: </translation>
     </message>
     <message>
         <source>The password was not typed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wurde nicht noch einmal eingegeben.</translation>
     </message>
     <message>
         <source>The two passwords differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Passwörter sind verschieden.</translation>
     </message>
     <message>
         <source>The password could not be hashed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort konnte nicht gehasht werden.</translation>
     </message>
     <message>
         <source>The settings could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The teacher password is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lehrerpasswort ist geändert.</translation>
     </message>
     <message>
         <source>Usage: lumetra --set-teacher-password [--system]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: lumetra --set-teacher-password [--system]</translation>
     </message>
     <message>
         <source>Setting the password for the whole computer needs root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für den ganzen Computer kann nur root setzen.</translation>
     </message>
 </context>
 <context>
     <name>lumetra::StartUp</name>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernhilfe</translation>
     </message>
     <message>
         <source>Do you want to learn how to use this program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie lernen, wie man dieses Programm benutzt?</translation>
     </message>
 </context>
 </TS>

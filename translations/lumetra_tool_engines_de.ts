@@ -5,31 +5,31 @@
     <name>ToolText</name>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Taschenrechner</translation>
     </message>
     <message>
         <source>The result is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis ist zu groß.</translation>
     </message>
     <message>
         <source>Can&apos;t divide by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch null kann nicht geteilt werden</translation>
     </message>
     <message>
         <source>Invalid input for square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Eingabe für die Quadratwurzel</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>The Z number is too big.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der z-Wert ist zu groß.</translation>
     </message>
     <message>
         <source>The input number is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebene Zahl ist ungültig.</translation>
     </message>
 </context>
 </TS>

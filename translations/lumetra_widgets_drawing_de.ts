@@ -5,11 +5,11 @@
     <name>LessonParts</name>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmsymbol</translation>
     </message>
     <message>
         <source>Explanation panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärungsfeld</translation>
     </message>
 </context>
 </TS>

@@ -5,170 +5,170 @@
     <name>ToolMenus</name>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>How to Use Generic Template</source>
-        <translation type="unfinished"></translation>
+        <translation>So benutzen Sie die allgemeine Vorlage</translation>
     </message>
     <message>
         <source>How to Use Working Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>So benutzen Sie die Tabellenkalkulation</translation>
     </message>
     <message>
         <source>How to Use On-line Z-Table</source>
-        <translation type="unfinished"></translation>
+        <translation>So benutzen Sie die z-Tabelle</translation>
     </message>
 </context>
 <context>
     <name>lumetra::FormulaLine</name>
     <message>
         <source>Operator sign: drag it, or press Space, to put it in the operation box</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenzeichen: ziehen Sie es oder drücken Sie die Leertaste, um es in das Feld der Rechenart zu setzen</translation>
     </message>
 </context>
 <context>
     <name>lumetra::SheetPanel</name>
     <message>
         <source>Spreadsheet panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenfeld</translation>
     </message>
     <message>
         <source>Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Result column</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisspalte</translation>
     </message>
     <message>
         <source>First operand column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte des ersten Operanden</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenart</translation>
     </message>
     <message>
         <source>Second operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Operand</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Los</translation>
     </message>
 </context>
 <context>
     <name>lumetra::StatusCells</name>
     <message>
         <source>%1: not a status the tutor knows (stored as %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Stand, den der Tutor kennt (gespeichert als %2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Skills and data forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Fähigkeiten und Datenformen</translation>
     </message>
 </context>
 <context>
     <name>lumetra::StatusLegend</name>
     <message>
         <source>The tutor knows nothing of it yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tutor weiß noch nichts darüber</translation>
     </message>
     <message>
         <source>Practised first</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird zuerst geübt</translation>
     </message>
     <message>
         <source>Went wrong: the lesson explains it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ging schief: die Lektion erklärt es noch einmal</translation>
     </message>
     <message>
         <source>Known: the computation tutor practises it</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekannt: der Rechentutor übt es</translation>
     </message>
     <message>
         <source>Used to solve a problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Lösen einer Aufgabe benutzt</translation>
     </message>
     <message>
         <source>Colours of the statuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben der Lernstände</translation>
     </message>
 </context>
 <context>
     <name>lumetra::ZTablePanel</name>
     <message>
         <source>Z-table panel</source>
-        <translation type="unfinished"></translation>
+        <translation>z-Tabellenfeld</translation>
     </message>
     <message>
         <source>Look up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachschlagen</translation>
     </message>
     <message>
         <source>Data Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Z Score</source>
-        <translation type="unfinished"></translation>
+        <translation>z-Wert</translation>
     </message>
     <message>
         <source>Area Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche unter</translation>
     </message>
     <message>
         <source>Z-table</source>
-        <translation type="unfinished"></translation>
+        <translation>z-Tabelle</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennlinie</translation>
     </message>
     <message>
         <source>Z Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>z-Wert:</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Los</translation>
     </message>
     <message>
         <source>Area Below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche unter:</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Click the right number in the table; Or type in a number in an appropriate box and then click &apos;Go&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die passende Zahl in der Tabelle, oder geben Sie eine Zahl in das passende Feld ein und klicken Sie dann auf „Los“</translation>
     </message>
 </context>
 </TS>

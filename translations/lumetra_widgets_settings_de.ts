@@ -5,53 +5,57 @@
     <name>Language</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Lumetra speaks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra spricht %1.</translation>
     </message>
     <message>
         <source>Lumetra speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra spricht %1 ab dem nächsten Start.</translation>
     </message>
 </context>
 <context>
     <name>ProblemBankSetting</name>
     <message>
         <source>Problem File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabendatei</translation>
     </message>
     <message>
         <source>%1
 
 The built-in problems are used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Stattdessen werden die eingebauten Aufgaben verwendet.</translation>
     </message>
     <message>
         <source>The problem file &quot;%1&quot;, line %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabendatei „%1“, Zeile %2:
+%3</translation>
     </message>
     <message>
         <source>The problem file &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabendatei „%1“:
+%2</translation>
     </message>
 </context>
 <context>
     <name>TextSize</name>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgröße</translation>
     </message>
     <message>
         <source>The windows stay at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fenster bleiben bei %1.</translation>
     </message>
     <message>
         <source>Lumetra shows its windows at %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra zeigt seine Fenster ab dem nächsten Start bei %1.</translation>
     </message>
 </context>
 </TS>
