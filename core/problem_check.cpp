@@ -6,9 +6,11 @@
 #include <cmath>
 #include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/phrasebook.h"
+#include "core/problem_markers.h"
 #include "core/shared_state.h"
 #include "core/text.h"
 
@@ -18,6 +20,7 @@ namespace {
 
 constexpr std::string_view kTypeLetters = "MDZSPCT";
 constexpr std::string_view kFormDigits = "1234";
+
 
 std::string SingleBlanks(std::string_view text) {
   std::string joined;
@@ -64,15 +67,6 @@ bool IsNumber(std::string_view token, bool signAllowed = true) {
   return error == std::errc() && end == token.data() + token.size() && std::fabs(value) <= FLT_MAX;
 }
 
-// A token that the leading-number conversion reads a number from: scores such as "0-9" count
-// as their leading number, as the tutor reads them.
-bool StartsWithNumber(std::string_view token) {
-  std::size_t end = 0;
-  if (end < token.size() && (token[end] == '+' || token[end] == '-')) ++end;
-  if (end < token.size() && token[end] == '.') ++end;
-  return end < token.size() && std::isdigit(static_cast<unsigned char>(token[end]));
-}
-
 // An interval of range data: an unsigned low bound, a hyphen, the high bound ("45-49").
 bool IsInterval(std::string_view token) {
   const std::size_t hyphen = token.find('-', 1);
@@ -102,8 +96,8 @@ Fault CheckType(std::string_view type) {
   }
   return At(ProblemField::ProbType,
             LUMETRA_TR("CheckText",
-                       "The type must be a type letter (M, D, Z, S, P, C or T) followed by a "
-                       "data-form digit (1 to 4), for example \"M2\"."));
+                       "The type must be a type letter (M, D, Z, S, P, C or T) followed "
+                       "by a data-form digit (1 to 4), for example \"M2\"."));
 }
 
 // tooLong: the message, with %1 for the limit.
@@ -116,8 +110,9 @@ Fault CheckGoal(std::string_view goal) {
   const std::vector<std::string> tokens = SplitAtBlanks(goal);
   if (tokens.empty())
     return At(ProblemField::Goal, LUMETRA_TR("CheckText", "The problem has no goal."));
-  if (tokens.size() > 1)
+  if (tokens.size() > 1) {
     return At(ProblemField::Goal, LUMETRA_TR("CheckText", "The goal must be one topic."));
+  }
   if (IsTopic(tokens[0]) || tokens[0] == "which-larger") return std::nullopt;
   return At(ProblemField::Goal,
             Fill(LUMETRA_TR("CheckText", "The goal %1 is not a topic the tutor knows."),
@@ -157,8 +152,107 @@ Fault CheckGiven(std::string_view given) {
   return std::nullopt;
 }
 
+// The most scores a problem's data may count: every count and total stays exact where the tutor
+// keeps it in single precision, and "{count}" reads as the whole number it is.
+constexpr double kMostScores = 1'000'000;
+
+// A limit or a sum as a message names it, with a point in any locale: whole numbers in full,
+// others to three digits.
+std::string NumberText(double value) {
+  char text[32];
+  const bool whole = value == std::floor(value) && std::fabs(value) < 1e15;
+  const auto written =
+      whole ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 0)
+            : std::to_chars(text, text + sizeof text, value, std::chars_format::general, 3);
+  return std::string(text, written.ptr);
+}
+
+// One score of the data, its frequency already read: a number as the file writes it.
+Fault CheckScore(std::string_view token, char digit) {
+  if (digit == '4') {
+    if (!IsInterval(token)) {
+      return At(ProblemField::Data,
+                Fill(LUMETRA_TR("CheckText", "%1 is not an interval such as \"45-49\"."),
+                     {Quoted(token)}));
+    }
+    if (IsReversed(token)) {
+      return At(
+          ProblemField::Data,
+          Fill(LUMETRA_TR("CheckText", "The interval %1 ends below its start."), {Quoted(token)}));
+    }
+    return std::nullopt;
+  }
+  if (IsNumber(token)) return std::nullopt;
+  return At(ProblemField::Data,
+            Fill(LUMETRA_TR("CheckText", "The score %1 is not a number."), {Quoted(token)}));
+}
+
+Fault CheckFrequency(std::string_view token) {
+  if (!IsNumber(token)) {
+    return At(ProblemField::Data,
+              Fill(LUMETRA_TR("CheckText", "The frequency %1 is not a number."), {Quoted(token)}));
+  }
+  const double frequency = Val(token);
+  if (frequency < 0) {
+    return At(ProblemField::Data,
+              Fill(LUMETRA_TR("CheckText", "The frequency %1 is below 0."), {Quoted(token)}));
+  }
+  if (frequency != std::floor(frequency)) {
+    return At(
+        ProblemField::Data,
+        Fill(LUMETRA_TR("CheckText", "The frequency %1 is not a whole number."), {Quoted(token)}));
+  }
+  if (frequency > kMostScores) {
+    return At(ProblemField::Data,
+              Fill(LUMETRA_TR(
+                       "CheckText",
+                       "The frequency %1 is above %2, the most scores a problem's data may count."),
+                   {Quoted(token), NumberText(kMostScores)}));
+  }
+  return std::nullopt;
+}
+
+// The count, the total and the total of the squares the tutor works out from the data stay
+// within what it keeps: no more scores than kMostScores, sums within single precision.
+Fault CheckTotals(const std::vector<std::string>& tokens, char digit) {
+  double count = 0, total = 0, squares = 0;
+  const std::size_t step = digit == '2' ? 1 : 2;
+  for (std::size_t i = 0; i + step - 1 < tokens.size(); i += step) {
+    const std::string& score = tokens[i];
+    const std::size_t hyphen = score.find('-', 1);
+    const double x = digit == '4'
+                         ? (Val(score.substr(0, hyphen)) + Val(score.substr(hyphen + 1))) / 2
+                         : Val(score);
+    const double f = step == 1 ? 1 : Val(tokens[i + 1]);
+    count += f, total += x * f, squares += x * x * f;
+  }
+  if (count > kMostScores) {
+    return At(ProblemField::Data,
+              Fill(LUMETRA_TR("CheckText",
+                              "The data count %1 scores; the most a problem may count is %2."),
+                   {NumberText(count), NumberText(kMostScores)}));
+  }
+  const std::string largest = NumberText(FLT_MAX);
+  if (std::fabs(total) > FLT_MAX) {
+    return At(ProblemField::Data,
+              Fill(LUMETRA_TR("CheckText",
+                              "The total of the scores is %1, beyond %2, the largest number "
+                              "the tutor keeps."),
+                   {NumberText(total), largest}));
+  }
+  if (std::fabs(squares) > FLT_MAX) {
+    return At(ProblemField::Data,
+              Fill(LUMETRA_TR("CheckText",
+                              "The total of their squares is %1, beyond %2, the largest "
+                              "number the tutor keeps."),
+                   {NumberText(squares), largest}));
+  }
+  return std::nullopt;
+}
+
 // The data as the data-form digit reads them: raw scores (2), score and frequency pairs (3),
-// interval and frequency pairs (4); a value problem (1) reads none.
+// interval and frequency pairs (4); a value problem (1) reads none. Every token is a number as
+// the file writes it (or an interval of two), so that the tutor reads what the student reads.
 Fault CheckData(std::string_view data, char digit) {
   if (auto fault =
           CheckLength(ProblemField::Data, data,
@@ -179,29 +273,10 @@ Fault CheckData(std::string_view data, char digit) {
   }
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const bool frequency = digit != '2' && i % 2 == 1;
-    if (digit == '4' && !frequency) {
-      if (!IsInterval(tokens[i])) {
-        return At(ProblemField::Data,
-                  Fill(LUMETRA_TR("CheckText", "%1 is not an interval such as \"45-49\"."),
-                       {Quoted(tokens[i])}));
-      }
-      if (IsReversed(tokens[i])) {
-        return At(ProblemField::Data,
-                  Fill(LUMETRA_TR("CheckText", "The interval %1 ends below its start."),
-                       {Quoted(tokens[i])}));
-      }
-    } else if (!StartsWithNumber(tokens[i])) {
-      return At(ProblemField::Data,
-                frequency ? Fill(LUMETRA_TR("CheckText", "The frequency %1 is not a number."),
-                                 {Quoted(tokens[i])})
-                          : Fill(LUMETRA_TR("CheckText", "The score %1 is not a number."),
-                                 {Quoted(tokens[i])}));
-    } else if (frequency && Val(tokens[i]) < 0) {
-      return At(ProblemField::Data,
-                Fill(LUMETRA_TR("CheckText", "The frequency %1 is below 0."), {Quoted(tokens[i])}));
-    }
+    if (auto fault = frequency ? CheckFrequency(tokens[i]) : CheckScore(tokens[i], digit))
+      return fault;
   }
-  return std::nullopt;
+  return CheckTotals(tokens, digit);
 }
 
 }  // namespace
@@ -221,7 +296,13 @@ std::optional<ProblemFault> CheckProblem(const ProblemTexts& texts) {
   }
   if (auto fault = CheckData(texts.Data, type[1])) return fault;
   if (auto fault = CheckGiven(texts.Given)) return fault;
-  return CheckGoal(texts.Goal);
+  if (auto fault = CheckGoal(texts.Goal)) return fault;
+  const ProblemRec problem = ToProblemRec(texts);
+  for (const auto& [text, field] : {std::pair{&texts.Situation, ProblemField::Situation},
+                                    std::pair{&texts.Query, ProblemField::Query}}) {
+    if (std::optional<std::string> fault = MarkerFault(*text, problem)) return At(field, *fault);
+  }
+  return std::nullopt;
 }
 
 ProblemRec ToProblemRec(const ProblemTexts& texts) {

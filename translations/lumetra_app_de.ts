@@ -2,7 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>CommandLine</name>
+    <name>CommandLineText</name>
+    <message>
+        <source>The system names no data folder for this user.</source>
+        <translation>Das System nennt keinen Datenordner für diesen Benutzer.</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>eine Datei dieses Namens steht im Weg</translation>
+    </message>
+    <message>
+        <source>The data folder %1 could not be made: %2.</source>
+        <translation>Der Datenordner %1 konnte nicht angelegt werden: %2.</translation>
+    </message>
     <message>
         <source>Ask twice for a new teacher password and store it; no window opens.</source>
         <translation>Zweimal nach einem neuen Lehrerpasswort fragen und es speichern; kein Fenster öffnet sich.</translation>
@@ -24,6 +36,22 @@
         <translation>Die Übungsvarianten aus dem Startwert &lt;n&gt; ziehen, damit sich die Varianten eines Laufs wiederholen.</translation>
     </message>
     <message>
+        <source>Write worksheets and their key to the PDF &lt;file&gt;, with --problems, --students and --seed; no window opens.</source>
+        <translation>Arbeitsblätter und ihre Lösungen in die PDF-Datei &lt;file&gt; schreiben, mit --problems, --students und --seed; kein Fenster öffnet sich.</translation>
+    </message>
+    <message>
+        <source>With --worksheets: the problems of the bank, such as 17,25,28 or 17-20.</source>
+        <translation>Mit --worksheets: die Aufgaben der Sammlung, etwa 17,25,28 oder 17-20.</translation>
+    </message>
+    <message>
+        <source>With --worksheets: a file of the students&apos; names, one a line, or all for every student of the record file.</source>
+        <translation>Mit --worksheets: eine Datei mit den Namen der Lernenden, einer je Zeile, oder all für alle Lernenden der Datei der Schülerdaten.</translation>
+    </message>
+    <message>
+        <source>With --worksheets: the title of the sheets (Worksheet unless given).</source>
+        <translation>Mit --worksheets: der Titel der Blätter (sonst Worksheet).</translation>
+    </message>
+    <message>
         <source>Show the windows at this text size for this run: a factor from 1 to 2, or 100% to 200%.</source>
         <translation>Die Fenster in diesem Lauf in dieser Textgröße zeigen: ein Faktor von 1 bis 2 oder 100% bis 200%.</translation>
     </message>
@@ -42,6 +70,34 @@
     <message>
         <source>--records needs the name of a file.</source>
         <translation>--records braucht den Namen einer Datei.</translation>
+    </message>
+    <message>
+        <source>--records needs the name of a file, and &quot;%1&quot; reads as an option. Write a file whose name starts with &quot;-&quot; as ./%1.</source>
+        <translation>--records braucht den Namen einer Datei, und „%1“ liest sich als Option. Schreiben Sie eine Datei, deren Name mit „-“ beginnt, als ./%1.</translation>
+    </message>
+    <message>
+        <source>%1%2 is given more than once.</source>
+        <translation>%1%2 ist mehr als einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --worksheets.</source>
+        <translation>--%1 gehört zu --worksheets.</translation>
+    </message>
+    <message>
+        <source>--worksheets needs the name of the PDF file to write.</source>
+        <translation>--worksheets braucht den Namen der PDF-Datei, die geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <source>--worksheets needs --problems, such as --problems 17,25,28.</source>
+        <translation>--worksheets braucht --problems, etwa --problems 17,25,28.</translation>
+    </message>
+    <message>
+        <source>--worksheets needs --students: a file of names, one a line, or all.</source>
+        <translation>--worksheets braucht --students: eine Datei mit Namen, einer je Zeile, oder all.</translation>
+    </message>
+    <message>
+        <source>--worksheets needs --seed &lt;n&gt;, so that the same sheets can be made again.</source>
+        <translation>--worksheets braucht --seed &lt;n&gt;, damit sich dieselben Blätter wieder erstellen lassen.</translation>
     </message>
     <message>
         <source>--seed needs a whole number from 0 to 4294967295.</source>
@@ -67,21 +123,9 @@
         <source>Try &quot;lumetra --help&quot; for the options.</source>
         <translation>„lumetra --help“ zeigt die Optionen.</translation>
     </message>
-    <message>
-        <source>The system names no data folder for this user.</source>
-        <translation>Das System nennt keinen Datenordner für diesen Benutzer.</translation>
-    </message>
-    <message>
-        <source>a file of that name is in the way</source>
-        <translation>eine Datei dieses Namens steht im Weg</translation>
-    </message>
-    <message>
-        <source>The data folder %1 could not be made: %2.</source>
-        <translation>Der Datenordner %1 konnte nicht angelegt werden: %2.</translation>
-    </message>
 </context>
 <context>
-    <name>TeacherPassword</name>
+    <name>TeacherPasswordText</name>
     <message>
         <source>%1 The teacher password is unchanged.</source>
         <translation>%1 Das Lehrerpasswort bleibt unverändert.</translation>

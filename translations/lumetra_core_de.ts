@@ -94,6 +94,26 @@
         <source>The question is longer than %1 characters.</source>
         <translation>Die Frage ist länger als %1 Zeichen.</translation>
     </message>
+    <message>
+        <source>The frequency %1 is not a whole number.</source>
+        <translation>Die Häufigkeit %1 ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The frequency %1 is above %2, the most scores a problem&apos;s data may count.</source>
+        <translation>Die Häufigkeit %1 ist größer als %2, die höchste Zahl von Werten, die die Daten einer Aufgabe zählen dürfen.</translation>
+    </message>
+    <message>
+        <source>The data count %1 scores; the most a problem may count is %2.</source>
+        <translation>Die Daten zählen %1 Werte; eine Aufgabe darf höchstens %2 zählen.</translation>
+    </message>
+    <message>
+        <source>The total of the scores is %1, beyond %2, the largest number the tutor keeps.</source>
+        <translation>Die Summe der Werte ist %1 und liegt über %2, der größten Zahl, die der Tutor speichert.</translation>
+    </message>
+    <message>
+        <source>The total of their squares is %1, beyond %2, the largest number the tutor keeps.</source>
+        <translation>Die Summe ihrer Quadrate ist %1 und liegt über %2, der größten Zahl, die der Tutor speichert.</translation>
+    </message>
 </context>
 <context>
     <name>FileText</name>
@@ -189,12 +209,18 @@
         <translation>Schülerdaten</translation>
     </message>
     <message>
-        <source>File Error</source>
-        <translation>Dateifehler</translation>
-    </message>
-    <message>
         <source>the file holds as many records as it can</source>
         <translation>die Datei enthält so viele Datensätze, wie sie fassen kann</translation>
+    </message>
+    <message>
+        <source>File Error
+
+The user record file %1
+%2.</source>
+        <translation>Dateifehler
+
+Die Datei der Schülerdaten %1
+%2.</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,10 @@
         <source>percent-between = difference of percent-below and percent-below2</source>
         <translation>Anteil-zwischen = Differenz von Anteil-unter und Anteil-unter2</translation>
     </message>
+    <message>
+        <source>z-score2 = (score2 - mean) / sd</source>
+        <translation>z-Wert2 = (Rohwert2 - Mittelwert) / SD</translation>
+    </message>
 </context>
 <context>
     <name>GuidanceText</name>
@@ -598,10 +602,6 @@ Möchten Sie ohne Speichern beenden?</translation>
         <translation>geben Sie ihn an, oder Daten</translation>
     </message>
     <message>
-        <source>give %1, %2 and %3, or %4</source>
-        <translation>geben Sie %1, %2 und %3 an, oder %4</translation>
-    </message>
-    <message>
         <source>the problem neither gives it nor has the score data to work it out from</source>
         <translation>die Aufgabe gibt ihn weder an, noch hat sie Daten, aus denen er sich berechnen lässt</translation>
     </message>
@@ -684,6 +684,10 @@ Möchten Sie ohne Speichern beenden?</translation>
     <message>
         <source>%1 Nothing was written.</source>
         <translation>%1 Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>give %1 (with %2 and %3 when it lies in a second distribution), or %4</source>
+        <translation>geben Sie %1 an (mit %2 und %3, wenn er in einer zweiten Verteilung liegt), oder %4</translation>
     </message>
 </context>
 <context>

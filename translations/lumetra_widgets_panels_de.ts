@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>ToolMenus</name>
-    <message>
-        <source>Template</source>
-        <translation>Vorlage</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>How to Use Generic Template</source>
-        <translation>So benutzen Sie die allgemeine Vorlage</translation>
-    </message>
-    <message>
-        <source>How to Use Working Spreadsheet</source>
-        <translation>So benutzen Sie die Tabellenkalkulation</translation>
-    </message>
-    <message>
-        <source>How to Use On-line Z-Table</source>
-        <translation>So benutzen Sie die z-Tabelle</translation>
-    </message>
-</context>
-<context>
     <name>lumetra::FormulaLine</name>
     <message>
         <source>Operator sign: drag it, or press Space, to put it in the operation box</source>
@@ -87,6 +64,26 @@
     <message>
         <source>Skills and data forms</source>
         <translation>Fähigkeiten und Datenformen</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beschädigt</translation>
+    </message>
+    <message>
+        <source>This record is damaged: %1 holds a value the tutor does not know (%2); it is kept as stored.</source>
+        <translation>Dieser Datensatz ist beschädigt: %1 enthält einen Wert, den der Tutor nicht kennt (%2); er bleibt, wie er gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>This record is damaged: %1 hold values the tutor does not know (%2); they are kept as stored.</source>
+        <translation>Dieser Datensatz ist beschädigt: %1 enthalten Werte, die der Tutor nicht kennt (%2); sie bleiben, wie sie gespeichert sind.</translation>
+    </message>
+    <message>
+        <source>Damaged record</source>
+        <translation>Beschädigter Datensatz</translation>
     </message>
 </context>
 <context>

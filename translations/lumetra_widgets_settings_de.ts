@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>Language</name>
+    <name>LanguageText</name>
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
@@ -17,11 +17,7 @@
     </message>
 </context>
 <context>
-    <name>ProblemBankSetting</name>
-    <message>
-        <source>Problem File</source>
-        <translation>Aufgabendatei</translation>
-    </message>
+    <name>ProblemBankText</name>
     <message>
         <source>%1
 
@@ -29,6 +25,14 @@ The built-in problems are used instead.</source>
         <translation>%1
 
 Stattdessen werden die eingebauten Aufgaben verwendet.</translation>
+    </message>
+    <message>
+        <source> %1 sets this file for every user of the computer.</source>
+        <translation> %1 legt diese Datei für alle Benutzer des Computers fest.</translation>
+    </message>
+    <message>
+        <source>Problem File</source>
+        <translation>Aufgabendatei</translation>
     </message>
     <message>
         <source>The problem file &quot;%1&quot;, line %2:
@@ -42,9 +46,13 @@ Stattdessen werden die eingebauten Aufgaben verwendet.</translation>
         <translation>Die Aufgabendatei „%1“:
 %2</translation>
     </message>
+    <message>
+        <source>The problem bank &quot;%1&quot; that %2 sets wins over yours: the next start uses it again.</source>
+        <translation>Die Aufgabensammlung „%1“, die %2 festlegt, gilt vor Ihrer: der nächste Start verwendet wieder sie.</translation>
+    </message>
 </context>
 <context>
-    <name>TextSize</name>
+    <name>TextSizeText</name>
     <message>
         <source>Text Size</source>
         <translation>Textgröße</translation>

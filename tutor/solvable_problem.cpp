@@ -37,8 +37,9 @@ std::string MissingHint(std::string_view topic) {
   }
   if (topic == "number") return LUMETRA_TR("SolvingText", "give it, or score data");
   if (topic == "z-score2") {
-    return Fill(LUMETRA_TR("SolvingText", "give %1, %2 and %3, or %4"),
-                {ShownTopic("mean2"), ShownTopic("sd2"), ShownTopic("score2"),
+    return Fill(LUMETRA_TR("SolvingText",
+                           "give %1 (with %2 and %3 when it lies in a second distribution), or %4"),
+                {ShownTopic("score2"), ShownTopic("mean2"), ShownTopic("sd2"),
                  ShownTopic("percent-below2")});
   }
   if (topic == "mean" || topic == "sd" || topic == "variance" || topic == "sum-squares") {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QStringList>
 
 #include "core/shared_state.h"
 #include "widgets/controls/twips.h"
@@ -44,6 +45,9 @@ int LookIndex(int status) {
 
 bool KnownStatus(int status) { return !StatusName(status).empty(); }
 
+constexpr QRgb kDamagedFace = 0xffffffff;
+constexpr QRgb kDamagedText = 0xff9b0000;  // dark red, 8.6:1 on white
+
 QLabel* ColouredLabel(QWidget* parent, const QString& name, const QRect& place) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
@@ -57,20 +61,34 @@ QLabel* ColouredLabel(QWidget* parent, const QString& name, const QRect& place) 
 void Colour(QLabel* label, int status) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::Window, StatusColour(status));
-  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::WindowText, StatusTextColour(status));
   label->setPalette(palette);
 }
 
 }  // namespace
 
-QString StatusWord(int status) { return QString::fromStdString(StatusName(status)); }
-QString StatusCaption(int status) {
-  return QCoreApplication::translate("Status", StatusName(status).c_str());
+QString StatusWord(int status) {
+  return KnownStatus(status) ? QString::fromStdString(StatusName(status)) : QString("Damaged");
 }
-QColor StatusColour(int status) { return QColor::fromRgb(kLooks[LookIndex(status)].Colour); }
+QString StatusCaption(int status) {
+  return KnownStatus(status) ? QCoreApplication::translate("Status", StatusName(status).c_str())
+                             : StatusCells::tr("Damaged");
+}
+QColor StatusColour(int status) {
+  return QColor::fromRgb(KnownStatus(status) ? kLooks[LookIndex(status)].Colour : kDamagedFace);
+}
+QColor StatusTextColour(int status) {
+  return KnownStatus(status) ? QColor(Qt::black) : DamagedTextColour();
+}
+QColor DamagedTextColour() { return QColor::fromRgb(kDamagedText); }
 int StatusRank(int status) { return LookIndex(status); }
 
 QString StatusFieldName(int field) {
+  if (field < 0 || field >= StatusFieldCount) return {};
+  return StatusFields[field].Name;
+}
+
+QString StatusFieldCaption(int field) {
   if (field < 0 || field >= StatusFieldCount) return {};
   return QCoreApplication::translate("StatusField", StatusFields[field].Name);
 }
@@ -78,10 +96,51 @@ QString StatusFieldName(int field) {
 QString StatusDescription(int field, int status) {
   if (!KnownStatus(status)) {
     return StatusCells::tr("%1: not a status the tutor knows (stored as %2)")
-        .arg(StatusFieldName(field))
+        .arg(StatusFieldCaption(field))
         .arg(status);
   }
-  return StatusCells::tr("%1: %2").arg(StatusFieldName(field), StatusCaption(status));
+  return StatusCells::tr("%1: %2").arg(StatusFieldCaption(field), StatusCaption(status));
+}
+
+QString DamageNote(const UserRecord& record) {
+  QStringList fields, values;
+  for (int i = 0; i < StatusFieldCount; ++i) {
+    const int status = record.*StatusFields[i].Field;
+    if (KnownStatus(status)) continue;
+    fields << StatusFieldCaption(i);
+    values << QString::number(status);
+  }
+  if (fields.isEmpty()) return {};
+  if (fields.size() == 1) {
+    return StatusCells::tr("This record is damaged: %1 holds a value the tutor does not know (%2); "
+                           "it is kept as stored.")
+        .arg(fields.front(), values.front());
+  }
+  const QString named =
+      StatusCells::tr("%1 and %2").arg(fields.mid(0, fields.size() - 1).join(", "), fields.back());
+  return StatusCells::tr("This record is damaged: %1 hold values the tutor does not know (%2); "
+                         "they are kept as stored.")
+      .arg(named, values.join(", "));
+}
+
+QLabel* DamageLabel(QWidget* parent, const QRect& place) {
+  auto* label = new QLabel(parent);
+  label->setObjectName("DamageLbl");
+  label->setAccessibleName(StatusCells::tr("Damaged record"));
+  label->setGeometry(place);
+  label->setTextFormat(Qt::PlainText);  // names are no markup
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, DamagedTextColour());
+  label->setPalette(palette);
+  return label;
+}
+
+void ShowDamage(QLabel* label, const QString& note) {
+  label->setText(note);
+  label->setToolTip(note);
+  label->setVisible(!note.isEmpty());
 }
 
 StatusCells::StatusCells(QWidget* parent) : QWidget(parent) {
@@ -89,7 +148,7 @@ StatusCells::StatusCells(QWidget* parent) : QWidget(parent) {
   setAccessibleName(tr("Skills and data forms"));
   for (int i = 0; i < StatusFieldCount; ++i) {
     const int left = CellWidth * i + (i >= SkillCount ? GroupGap : 0);
-    FieldLbl[i] = new QLabel(StatusFieldName(i), this);
+    FieldLbl[i] = new QLabel(StatusFieldCaption(i), this);
     FieldLbl[i]->setObjectName(QString("FieldLbl_%1").arg(i));
     FieldLbl[i]->setGeometry(TwipsRect(left, 0, CellWidth, CaptionHeight));
     FieldLbl[i]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);

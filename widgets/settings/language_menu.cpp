@@ -10,14 +10,14 @@
 
 namespace lumetra {
 
+// The texts of this file, in the user's language (the catalogues' context "LanguageText").
+struct LanguageText {
+  Q_DECLARE_TR_FUNCTIONS(LanguageText)
+};
+
 namespace {
 
 constexpr const char* LanguageKey = "Language";
-
-// The texts of the language menu, in the user's language.
-struct LanguageText {
-  Q_DECLARE_TR_FUNCTIONS(Language)
-};
 
 }  // namespace
 

@@ -14,12 +14,12 @@
 
 namespace lumetra {
 
-namespace {
-
-// The texts of the text size menu, in the user's language.
-struct SizeText {
-  Q_DECLARE_TR_FUNCTIONS(TextSize)
+// The texts of this file, in the user's language (the catalogues' context "TextSizeText").
+struct TextSizeText {
+  Q_DECLARE_TR_FUNCTIONS(TextSizeText)
 };
+
+namespace {
 
 // The application's type as the platform gives it, before any text size: the menus, the status
 // bar and the message boxes grow from it.
@@ -71,7 +71,7 @@ std::optional<double> ReadTextScale(const QString& text) {
 }
 
 QMenu* AddTextSizeMenu(QMenu* program, UserDialogs& dialogs) {
-  QMenu* menu = program->addMenu(SizeText::tr("Text Size"));
+  QMenu* menu = program->addMenu(TextSizeText::tr("Text Size"));
   menu->setObjectName("TextSizeMenu");
   menu->menuAction()->setObjectName("ItemTextSize");
   auto* group = new QActionGroup(menu);
@@ -85,10 +85,10 @@ QMenu* AddTextSizeMenu(QMenu* program, UserDialogs& dialogs) {
       RememberTextScale(step);
       const bool now = std::abs(step - TextScale()) < 0.001;
       const QString text =
-          now ? SizeText::tr("The windows stay at %1.").arg(Percent(step))
-              : SizeText::tr("Lumetra shows its windows at %1 from its next start.")
+          now ? TextSizeText::tr("The windows stay at %1.").arg(Percent(step))
+              : TextSizeText::tr("Lumetra shows its windows at %1 from its next start.")
                     .arg(Percent(step));
-      dialogs.Inform(DialogIcon::Information, SizeText::tr("Text Size").toStdString(),
+      dialogs.Inform(DialogIcon::Information, TextSizeText::tr("Text Size").toStdString(),
                      text.toStdString());
     });
   }
