@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
+#include <QRect>
+#include <functional>
 
 #include "tutor/ports.h"
 
@@ -18,7 +21,8 @@ class Response;
 // and none shows what an earlier verdict left in it.
 class FeedbackWindows : public FeedbackView {
  public:
-  explicit FeedbackWindows(QWidget* parent);
+  // `keepClear` gives the places on the screen that the response must leave in view.
+  explicit FeedbackWindows(QWidget* parent, std::function<QList<QRect>()> keepClear = {});
   ~FeedbackWindows() override;
   FeedbackWindows(const FeedbackWindows&) = delete;
   FeedbackWindows& operator=(const FeedbackWindows&) = delete;
@@ -31,6 +35,7 @@ class FeedbackWindows : public FeedbackView {
   void Prepare(const Feedback& feedback);
 
   QWidget* parent_;
+  std::function<QList<QRect>()> keepClear_;
   QPointer<Response> response_;
   QPointer<Explain2> explain_;
   Illustration picture_;

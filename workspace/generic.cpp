@@ -38,6 +38,7 @@
 #include "widgets/controls/window_setup.h"
 #include "widgets/hub/program_windows.h"
 #include "widgets/settings/text_size.h"
+#include "workspace/mdiform1.h"
 
 namespace lumetra {
 
@@ -284,7 +285,7 @@ void Generic::BuildProgramAndProblemMenus() {
           [this] { windows_.ShowSituate(); });
   connect(Item(ProgramMenu, "ItemProgress", "My Progress"), &QAction::triggered, this,
           [this] { windows_.ShowProgress(); });
-  AddTextSizeMenu(ProgramMenu, windows_.Dialogs());
+  AddTextSizeMenu(ProgramMenu, windows_.Dialogs(), [this] { return MDIForm1::LargestTextScaleFor(window()->screen()); });
   Dash(ProgramMenu, "SituationDash");
   connect(Item(ProgramMenu, "ExitItem", "Exit"), &QAction::triggered, this,
           [this] { windows_.ExitProgram(); });
@@ -429,6 +430,10 @@ void Generic::Load() {
 QList<QMenu*> Generic::Menus() const {
   return {ProgramMenu, ProblemMenu, EditMenu, TutorMenu, ToolsMenu, MenuSystem, HelpMenu};
 }
+
+QList<QWidget*> Generic::AnswerAndChecks() const { return {AnswerText, CueCmd, DoneCmd}; }
+
+QList<QWidget*> Generic::WorkControls() const { return AnswerAndChecks() << Frame4; }
 
 WorkspaceBoxes Generic::Boxes() const {
   WorkspaceBoxes boxes;
