@@ -29,8 +29,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
 QString PasswordNote(bool shippedPasswordInForce) {
   if (shippedPasswordInForce) {
     return "No teacher password has been set on this computer yet: the first one is written in the "
-           "teachers' guide (Lumetra for teachers). Change it at once, from a terminal, with "
-           "lumetra --set-teacher-password.";
+           "teachers' guide (Lumetra for teachers). Change it at once, from a terminal, with\n"
+           "lumetra --set-teacher-password";
   }
   return "The password your school set for its teachers. A wrong one signs you in as a student.";
 }
