@@ -31,6 +31,7 @@
 #include "teacher/modify.h"
 #include "teacher/report.h"
 #include "teacher/systeminfo.h"
+#include "teacher/worksheets.h"
 #include "tools/calculator.h"
 #include "tools/spread.h"
 #include "tools/ztable.h"
@@ -390,6 +391,7 @@ void WindowHub::ShowModify() { OpenModal<Modify>(*this); }
 
 void WindowHub::ShowProgress() { OpenModal<Progress>(*this); }
 void WindowHub::ShowClassView() { OpenModal<ClassView>(*this); }
+void WindowHub::ShowWorksheets() { OpenModal<Worksheets>(*this); }
 
 // Only a problem shown in the situation window is shown again.
 void WindowHub::ProblemChanged() {

@@ -21,13 +21,13 @@
 #include <memory>
 
 #include "app/window_hub.h"
-#include "bench/silent_ports.h"
 #include "core/normal_table.h"
 #include "core/problem_bank.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "lessons/concept/instruct.h"
 #include "lessons/demos/t_nd1.h"
+#include "tests/support/silent_ports.h"
 #include "tutor/calculation.h"
 #include "tutor/evaluation.h"
 #include "widgets/drawing/animation.h"
@@ -148,7 +148,7 @@ void Settle() {
 // wrong: the most the tutor reads, grades and summarises before it answers.
 void PrepareWorstWorkspace(Program& program) {
   TutorState& state = program.state;
-  lumetra::bench::SilentDialogs silent;
+  lumetra::testing::SilentDialogs silent;
   int longest = 1, most = 0;
   for (int n = 1; n <= state.ProblemCount; ++n) {
     lumetra::ResetSolution(state);

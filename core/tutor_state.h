@@ -44,6 +44,8 @@ struct TutorState {
   int VariantOf = 0;
   // Draws the variants; seeded once per run (the command line may fix the seed).
   std::mt19937 VariantRandom;
+  // Whether this run has told the user that the school's problem file cannot be read: once a run.
+  bool SchoolBankReported = false;
 
   // Areas below z = i / 100, times 10000.
   std::array<std::int16_t, 401> NormalTable{};

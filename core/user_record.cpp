@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <filesystem>
@@ -288,8 +289,12 @@ class RecordFile {
   std::string reason_;
 };
 
-void ShowFileError(UserDialogs& dialogs) {
-  dialogs.Inform(DialogIcon::Exclamation, "User Record", "File Error");
+// "File Error", then which file and why, so that the user or a teacher can mend it.
+void ShowFileError(UserDialogs& dialogs, const FileOutcome& outcome) {
+  std::string reason = outcome.Reason;
+  if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+  dialogs.Inform(DialogIcon::Exclamation, "User Record",
+                 "File Error\n\nThe user record file " + outcome.File + "\n" + reason + ".");
 }
 
 // Counts the whole records of the file and reads them in order, handing each with its number to
@@ -382,7 +387,7 @@ bool HoldsName(const UserRecord& record, std::string_view name) {
 bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path) {
   bool found = false;
   const StoredName name(state.UserName);
-  const bool ok = ScanRecords(path, RecordFile::Access::Read, state.RecordCount, [&](int n, const UserRecord& record) {
+  const FileOutcome outcome = ScanRecords(path, RecordFile::Access::Read, state.RecordCount, [&](int n, const UserRecord& record) {
     // When no record matches, the user's record is left holding the last one read.
     if (!name.HeldBy(record)) {
       if (n == state.RecordCount) state.UserRec = record;
@@ -393,8 +398,8 @@ bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& 
     state.RecordStatus = 1;
     found = true;
     return false;
-  }).Ok;
-  if (!ok) ShowFileError(dialogs);
+  });
+  if (!outcome.Ok) ShowFileError(dialogs, outcome);
   return found;
 }
 
@@ -419,7 +424,8 @@ FileOutcome WriteUserRecord(TutorState& state, const std::string& path) {
 }
 
 void SaveUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path) {
-  if (!WriteUserRecord(state, path).Ok) ShowFileError(dialogs);
+  const FileOutcome outcome = WriteUserRecord(state, path);
+  if (!outcome.Ok) ShowFileError(dialogs, outcome);
 }
 
 namespace {
@@ -462,7 +468,7 @@ std::vector<UserRecord> ReadUserRecords(const std::string& path, FileOutcome& ou
 std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string& path) {
   FileOutcome outcome;
   std::vector<UserRecord> records = ReadUserRecords(path, outcome);
-  if (!outcome.Ok) ShowFileError(dialogs);
+  if (!outcome.Ok) ShowFileError(dialogs, outcome);
   return records;
 }
 

@@ -79,10 +79,10 @@ struct FileOutcome {
   std::string Reason;  // what went wrong, as the system says it
 };
 
-// Every procedure below opens the file (creating it empty when missing, but for ReadUserRecords) without ever waiting on
-// something that is not a plain file (such a file is an error), holds an advisory lock until it
-// closes it, and shows "File Error" (title "User Record") on any failing step, going on with what
-// the failure leaves possible. Only whole 52-byte records are read; a trailing fragment of a
+// Every procedure below opens the file (creating it empty when missing, but for ReadUserRecords)
+// without ever waiting on something that is not a plain file (such a file is an error), holds an
+// advisory lock until it closes it, and shows "File Error" (title "User Record") once, with the
+// file and the first reason, when a step fails, going on with what the failure leaves possible. Only whole 52-byte records are read; a trailing fragment of a
 // damaged file is not a record. Without a path they use the state's RecordPath (s_rec1.dat in the
 // working directory unless the command line chose another file).
 

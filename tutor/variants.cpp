@@ -268,8 +268,7 @@ bool Positive(const TopicEntry& entry) {
 
 }  // namespace
 
-bool AcceptableVariant(const ProblemRec& problem) {
-  if (UnsolvableReason(problem)) return false;
+std::optional<std::vector<TopicEntry>> SolveAlone(const ProblemRec& problem) {
   auto scratch = std::make_unique<TutorState>();
   InitNormalTable(*scratch);
   scratch->ProblemBank[1] = problem;
@@ -277,12 +276,18 @@ bool AcceptableVariant(const ProblemRec& problem) {
   NoteDialogs dialogs;
   ResetSolution(*scratch);
   SolveProblem(*scratch, 1, dialogs);
-  if (dialogs.spoke || scratch->SolutionCount < 1) return false;
-  for (int c = 1; c <= scratch->SolutionCount; ++c) {
-    const TopicEntry& entry = scratch->Solution[c];
-    if (!std::isfinite(entry.Value) || Extreme(entry) || !Positive(entry)) return false;
-  }
-  return true;
+  if (dialogs.spoke || scratch->SolutionCount < 1) return std::nullopt;
+  const auto first = scratch->Solution.begin() + 1;
+  return std::vector<TopicEntry>(first, first + scratch->SolutionCount);
+}
+
+bool AcceptableVariant(const ProblemRec& problem) {
+  if (UnsolvableReason(problem)) return false;
+  const std::optional<std::vector<TopicEntry>> solution = SolveAlone(problem);
+  if (!solution) return false;
+  return std::all_of(solution->begin(), solution->end(), [](const TopicEntry& entry) {
+    return std::isfinite(entry.Value) && !Extreme(entry) && Positive(entry);
+  });
 }
 
 bool CanVary(const ProblemRec& problem) { return HasMarkers(problem); }

@@ -3,8 +3,10 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/problem_bank.h"
+#include "core/shared_state.h"
 
 namespace lumetra {
 
@@ -23,6 +25,11 @@ std::string NoVariantReason(const TutorState& state);
 // kept only when the tutor solves it with every step defined and its answer is no extreme case (no
 // proportion below .01 or above .99, no z-score beyond 3). Nothing after a bounded number of draws.
 std::optional<ProblemRec> MakeVariant(const ProblemRec& original, std::mt19937& random);
+
+// The tutor's solution table of a problem solved on its own (entries in table order), or none
+// when the tutor has something to say on the way (a range error of the normal table) or finds
+// nothing to do.
+std::optional<std::vector<TopicEntry>> SolveAlone(const ProblemRec& problem);
 
 // The variant's texts and givens agree with its data and the tutor can solve it: the check every
 // draw passes. Exposed for tests.

@@ -400,6 +400,8 @@ void Generic::BuildToolsSystemAndHelpMenus() {
   connect(ItemBank, &QAction::triggered, this, &Generic::ShowBankModification);
   ItemClass = Item(MenuSystem, "ItemClass", "Class View");
   connect(ItemClass, &QAction::triggered, this, &Generic::ShowClassView);
+  ItemWorksheets = Item(MenuSystem, "ItemWorksheets", "Worksheets...");
+  connect(ItemWorksheets, &QAction::triggered, this, &Generic::ShowWorksheets);
 
   HelpMenu = new QMenu("Help", this);
   HelpMenu->setObjectName("HelpMenu");
@@ -424,6 +426,7 @@ void Generic::Load() {
   ItemPractice->setEnabled(teacherItems);
   ItemBank->setEnabled(teacherItems);
   ItemClass->setEnabled(teacherItems);
+  ItemWorksheets->setEnabled(teacherItems);
   InitNormalTable(State());
 }
 
@@ -624,6 +627,10 @@ void Generic::ShowBankModification() {
 
 void Generic::ShowClassView() {
   if (TeacherOnly()) windows_.ShowClassView();
+}
+
+void Generic::ShowWorksheets() {
+  if (TeacherOnly()) windows_.ShowWorksheets();
 }
 
 TutorState& Generic::State() { return windows_.State(); }

@@ -90,6 +90,7 @@ class Generic : public QWidget, public ChildMenus {
   void ShowSystemInfo();
   void ShowBankModification();
   void ShowClassView();
+  void ShowWorksheets();
 
   TutorState& State();
   TutorPorts& Ports();
@@ -115,7 +116,8 @@ class Generic : public QWidget, public ChildMenus {
   QPushButton* CueCmd;
   QPushButton* DoneCmd;
 
-  // The topic palette.
+  // The topic palette. Several documented names say nothing of the topic they hold (Label9 holds
+  // "mean", ZScoreLbl "sd"): widgets/hub/control_names.h says what each one is, the frames too.
   DragLabel* Label9;
   DragLabel* ZScoreLbl;
   DragLabel* Score1Lbl;
@@ -150,6 +152,7 @@ class Generic : public QWidget, public ChildMenus {
   QAction* ItemPractice;
   QAction* ItemBank;
   QAction* ItemClass;
+  QAction* ItemWorksheets;
 };
 
 }  // namespace lumetra

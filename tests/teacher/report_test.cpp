@@ -22,6 +22,7 @@
 #include "tests/support/list_lines.h"
 #include "tests/support/modal_student.h"
 #include "tests/support/named_controls.h"
+#include "tests/support/program_run.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/temporary_folder.h"
 #include "widgets/controls/twips.h"
@@ -49,7 +50,7 @@ QStringList WordsOf(const std::array<int, StatusFieldCount>& statuses) {
 }
 
 // A teacher signed in, with a record file in an empty folder.
-class ReportTest : public ::testing::Test {
+class ReportTest : public ::testing::Test, protected testing::HubRun {
  protected:
   ReportTest() {
     state.UserName = "Teacher Tom";
@@ -68,13 +69,6 @@ class ReportTest : public ::testing::Test {
     record += std::string(21, '\0');
     std::ofstream(UserRecordFile, std::ios::binary | std::ios::app) << record;
   }
-
-  testing::InTemporaryFolder folder;
-  TutorState state;
-  MDIForm1 frame;
-  testing::RecordingDialogs dialogs;
-  testing::FakeFeedbackView response;
-  WindowHub windows{state, frame, dialogs, response};
 };
 
 TEST_F(ReportTest, ShowsTheCurrentUserAndTenStatusLines) {
@@ -199,7 +193,7 @@ TEST_F(ReportTest, AFileThatCannotBeReadIsReportedAsAFileError) {
   EXPECT_EQ(report.StudentList->count(), 0);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].Title, "User Record");
-  EXPECT_EQ(dialogs.shown[0].Text, "File Error");
+  EXPECT_EQ(dialogs.shown[0].Text.substr(0, 12), "File Error\n\n");
   report.StudentClicked("Ann");
   EXPECT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(report.PInfoText[0]->text(), "Teacher Tom");

@@ -111,7 +111,7 @@ TEST(Misconception, ARightValueNeverGetsAHint) {
     for (int c = 1; c <= p.state.SolutionCount; ++c) {
       const TopicEntry& entry = p.state.Solution[c];
       SCOPED_TRACE(std::to_string(n) + " " + entry.Topic.Trimmed());
-      for (const double right : {entry.Routes.Table, entry.Routes.Exact}) {
+      for (const double right : entry.Routes.All()) {
         EXPECT_EQ(MisconceptionHint(p.state, entry.Topic.Trimmed(), ShownValue(right)), "");
       }
     }

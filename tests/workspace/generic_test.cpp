@@ -122,7 +122,7 @@ TEST_F(GenericTest, MenusHoldEveryItemAndSeparatorInOrder) {
       {"ToolsMenu", {"Spread1Item Spreadsheet", "ZTableItem Z Table", "CalculatorItem Calculator"}},
       {"MenuSystem",
        {"ItemPractice Users' Report", "ItemSystem System Show", "ItemBank Bank Modification",
-        "ItemClass Class View"}},
+        "ItemClass Class View", "ItemWorksheets Worksheets..."}},
       {"HelpMenu",
        {"ItemUseTemplate How to Use Generic Template",
         "ItemUseSpread How to Use Working Spreadsheet", "ItemUseZTable How to Use On-line Z-table",
@@ -260,7 +260,7 @@ TEST_F(GenericTest, TeacherItemsFollowTheMode) {
     TutorState fresh;
     state = fresh;
     Open(mode);
-    for (const char* item : {"ItemSolution", "ItemPractice", "ItemBank", "ItemClass"}) {
+    for (const char* item : {"ItemSolution", "ItemPractice", "ItemBank", "ItemClass", "ItemWorksheets"}) {
       EXPECT_EQ(Control<QAction>(item)->isEnabled(), mode == TeacherMode) << item;
     }
     EXPECT_TRUE(Control<QAction>("ItemSystem")->isEnabled());
@@ -274,7 +274,7 @@ TEST_F(GenericTest, TeacherItemsRefuseWhenTheyRun) {
   Trigger("ItemSolution");
   EXPECT_TRUE(Caption("FQLbl")->text().isEmpty());
   EXPECT_TRUE(dialogs.shown.empty());
-  for (const char* item : {"ItemPractice", "ItemBank", "ItemClass"}) {
+  for (const char* item : {"ItemPractice", "ItemBank", "ItemClass", "ItemWorksheets"}) {
     dialogs.shown.clear();
     Trigger(item);
     ASSERT_EQ(dialogs.shown.size(), 1u) << item;

@@ -1,4 +1,4 @@
-#include "widgets/panels/tool_menus.h"
+#include "tools/tool_menus.h"
 
 #include <utility>
 
