@@ -25,13 +25,16 @@ void FeedbackWindows::Prepare(const Feedback& feedback) {
   response_->MsgLbl->setText(QString::fromStdString(feedback.Headline));
   explain_->SetLines(feedback.ExplainList);
   explain_->MoreCmd->setVisible(feedback.MoreVisible);
+  explain_->AskWithYesAndNo(!feedback.OfferedSubgoals.empty());
   picture_ = feedback.Picture;
 }
 
 void FeedbackWindows::ShowResponse(const Feedback& feedback) {
   Prepare(feedback);
   if (response_->exec() != Response::Why) return;
-  if (explain_->exec() != Explain2::More) return;
+  const int chosen = explain_->exec();
+  if (chosen == Explain2::Yes && addSubgoals_) addSubgoals_(feedback.OfferedSubgoals);
+  if (chosen != Explain2::More) return;
   Illustrate illustrate(parent_);
   illustrate.Prepare(picture_);
   illustrate.exec();

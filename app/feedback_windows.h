@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QRect>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tutor/ports.h"
 
@@ -30,12 +33,16 @@ class FeedbackWindows : public FeedbackView {
   // Shows Response modally; returns when the student has closed it and whatever Why and More
   // opened from it.
   void ShowResponse(const Feedback& feedback) override;
+  // What is done with the offered subgoals when the student answers the explanation's question
+  // with Yes.
+  void OnSubgoalsAccepted(std::function<void(const std::vector<std::string>&)> add) { addSubgoals_ = std::move(add); }
 
  private:
   void Prepare(const Feedback& feedback);
 
   QWidget* parent_;
   std::function<QList<QRect>()> keepClear_;
+  std::function<void(const std::vector<std::string>&)> addSubgoals_;
   QPointer<Response> response_;
   QPointer<Explain2> explain_;
   Illustration picture_;

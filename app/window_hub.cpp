@@ -214,6 +214,9 @@ struct WindowHub::Impl {
     void ShowResponse(const Feedback& feedback) override {
       if (windows_ == nullptr) {
         windows_ = std::make_unique<FeedbackWindows>(&impl_.hub.Frame(), [this] { return impl_.AnswerAndChecksOnScreen(); });
+        windows_->OnSubgoalsAccepted([this](const std::vector<std::string>& topics) {
+          impl_.GenericWindow().AddSubgoalTopics(topics);
+        });
       }
       windows_->ShowResponse(feedback);
     }

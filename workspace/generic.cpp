@@ -16,8 +16,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <vector>
 
+#include "core/fixed_text.h"
 #include "core/normal_table.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
@@ -460,6 +462,18 @@ void Generic::ApplyWorkspace(const WorkspaceBoxes& boxes) {
     SetCaption(SubgoalLbl[i], Text(boxes.SubgoalLbl[i]));
     FillBox(SubgoalText[i], Text(boxes.SubgoalText[i]));
   }
+}
+
+void Generic::AddSubgoalTopics(const std::vector<std::string>& topics) {
+  WorkspaceBoxes boxes = Boxes();
+  auto& rows = boxes.SubgoalLbl;
+  for (const std::string& topic : topics) {
+    const auto named = [&topic](const std::string& caption) { return Trim(caption) == topic; };
+    if (std::any_of(rows.begin(), rows.end(), named)) continue;
+    const auto empty = std::find_if(rows.begin(), rows.end(), [](const std::string& caption) { return Trim(caption).empty(); });
+    if (empty != rows.end()) *empty = topic;
+  }
+  ApplyWorkspace(boxes);
 }
 
 void Generic::DropOnGiven(int row, const QString& caption) {
