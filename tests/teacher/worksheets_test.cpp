@@ -304,7 +304,7 @@ TEST_F(WorksheetsWindowTest, TheTeacherChoosesProblemsAndStudents) {
   const QTreeWidgetItem* p17 = window.ProblemList->topLevelItem(16);
   EXPECT_EQ(p17->text(0), "17");
   EXPECT_EQ(p17->text(1), "P1");
-  EXPECT_EQ(p17->text(2), "What percentage of the seniors scored above 60?");
+  EXPECT_EQ(p17->text(2), "What proportion of the seniors scored above 60?");
   EXPECT_TRUE(window.AllStudentsOpt->isChecked());
   EXPECT_EQ(window.AllStudentsOpt->text(), "&Every student of the record file (3)");
   EXPECT_FALSE(window.NamesText->isEnabled());
