@@ -36,8 +36,7 @@ QString CountText(int count) {
 }
 
 // "Damaged records (kept as stored): Cléo, Dan and 2 more."; empty when none is damaged.
-QString DamagedText(const ClassModel& model) {
-  const std::vector<int> damaged = model.DamagedRecords();
+QString DamagedText(const ClassModel& model, const std::vector<int>& damaged) {
   if (damaged.empty()) return {};
   QStringList names;
   for (std::size_t i = 0; i < damaged.size() && i < NamedDamaged; ++i) names << NameText(model.Snapshot(), damaged[i]);
@@ -118,9 +117,8 @@ void ClassView::Load() {
   auto snapshot = std::make_shared<const RecordSnapshot>(ReadRecordSnapshot(windows_.Dialogs(), windows_.State().RecordPath));
   model_ = new ClassModel(std::move(snapshot), this);
   ClassTable->setModel(model_);
-  ClassTable->setColumnWidth(0, Twips(NameWidth));
-  for (int i = 1; i <= StatusFieldCount; ++i) ClassTable->setColumnWidth(i, Twips(CellWidth));
-  FitNameColumn();
+  const std::vector<int> damaged = model_->DamagedRecords();
+  FitColumns(!damaged.empty());
   // File order until the teacher clicks a heading; each click sorts, a second one reverses.
   QHeaderView* header = ClassTable->horizontalHeader();
   header->setSectionsClickable(true);
@@ -130,14 +128,18 @@ void ClassView::Load() {
     if (column >= 0) model_->sort(column, order);
   });
   CountLbl->setText(CountText(model_->rowCount()));
-  ShowDamage(DamageLbl, DamagedText(*model_));
+  ShowDamage(DamageLbl, DamagedText(*model_, damaged));
 }
 
-// Names longer than the column widen it, so none is cut.
-void ClassView::FitNameColumn() {
+// Names longer than the column widen it, and so does the word of a damaged status, so that
+// none is cut.
+void ClassView::FitColumns(bool damaged) {
   const int margin = 2 * ClassTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ClassTable) + 8;
-  const int needed = WidestName(*model_, ClassTable->fontMetrics()) + margin;
-  ClassTable->setColumnWidth(0, std::max(needed, Twips(NameWidth)));
+  const QFontMetrics metrics = ClassTable->fontMetrics();
+  ClassTable->setColumnWidth(0, std::max(WidestName(*model_, metrics) + margin, Twips(NameWidth)));
+  int cell = Twips(CellWidth);
+  if (damaged) cell = std::max(cell, metrics.horizontalAdvance(StatusWord(-1)) + margin);
+  for (int i = 1; i <= StatusFieldCount; ++i) ClassTable->setColumnWidth(i, cell);
 }
 
 }  // namespace lumetra

@@ -35,7 +35,7 @@ class ClassView : public QDialog {
  private:
   void BuildTable();
   void Load();
-  void FitNameColumn();
+  void FitColumns(bool damaged);
 
   ProgramWindows& windows_;
   ClassModel* model_ = nullptr;

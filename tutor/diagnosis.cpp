@@ -48,9 +48,30 @@ void StoreLines(TutorState& state, const std::vector<std::string>& lines) {
 
 // ---- Givens and goal ----
 
+// The line about a given topic the student has not put among the givens: where it belongs when
+// the student has it under the subgoals or as the goal, else that it is missing.
+std::string MissingGivenLine(const TutorState& state, const std::string& t) {
+  const std::string shown = ShownTopic(t);
+  for (int w = 10; w <= 18; ++w) {
+    if (state.Workspace[w].Topic.Trimmed() == t) {
+      return Fill(LUMETRA_TR("FeedbackText",
+                             "The variable, %1, is given in the problem: move it from Subgoals to Given."),
+                  {shown});
+    }
+  }
+  if (state.Workspace[0].Topic.Trimmed() == t) {
+    return Fill(LUMETRA_TR("FeedbackText", "The variable, %1, is given in the problem: it belongs under "
+                                           "Given, not as the Final Goal."),
+                {shown});
+  }
+  return Fill(LUMETRA_TR("FeedbackText", "The variable, %1, is missing. Please add it on."), {shown});
+}
+
 // The report for a solution entry in one of the states the givens-and-goal check looks for.
-std::optional<Report> GivenOrGoalReport(const TopicEntry& entry, const std::string& goal) {
-  const std::string t = ShownTopic(entry.Topic.TrimmedView());
+std::optional<Report> GivenOrGoalReport(const TutorState& state, const TopicEntry& entry,
+                                        const std::string& goal) {
+  const std::string identity = entry.Topic.Trimmed();
+  const std::string t = ShownTopic(identity);
   switch (entry.State) {
     case Given_Value_Missing:
       return Report{
@@ -62,8 +83,7 @@ std::optional<Report> GivenOrGoalReport(const TopicEntry& entry, const std::stri
       return Report{
           LUMETRA_TR("FeedbackText", "Given information is missing"),
           {LUMETRA_TR("FeedbackText", "You have to collect all the given information first."),
-           Fill(LUMETRA_TR("FeedbackText", "The variable, %1, is missing. Please add it on."),
-                {t})}};
+           MissingGivenLine(state, identity)}};
     case Goal_Topic_Missing:
       return Report{LUMETRA_TR("FeedbackText", "The Goal is missing"),
                     {LUMETRA_TR("FeedbackText", "You have to find the goal of the problem first."),
@@ -89,7 +109,7 @@ std::optional<Report> GivenOrGoalReport(const TopicEntry& entry, const std::stri
 std::optional<Report> FirstGivenOrGoalProblem(const TutorState& state) {
   const std::string goal = state.Workspace[0].Topic.Trimmed();
   for (int c = 1; c <= state.SolutionCount; ++c) {
-    if (auto report = GivenOrGoalReport(state.Solution[c], goal)) return report;
+    if (auto report = GivenOrGoalReport(state, state.Solution[c], goal)) return report;
   }
   for (int w = 1; w <= 9; ++w) {
     if (state.Workspace[w].State != Given_Topic_Wrong) continue;
@@ -292,6 +312,47 @@ constexpr std::array<const char*, 12> kQueries = {
     LUMETRA_TR_NOOP("Illustration", "score"),
     LUMETRA_TR_NOOP("Illustration", "percent-between")};
 
+// How a total read off the score data is found, by the problem's data form (2 raw scores, 3 scores
+// with frequencies, 4 ranges with frequencies); empty for any other topic.
+std::string DataTotalInWords(std::string_view topic, char dataForm) {
+  const bool raw = dataForm == '2';
+  const std::string each = dataForm == '4' ? "each range's midpoint" : "each score";
+  if (topic == "number") {
+    return raw ? "number = how many scores there are: count them."
+               : "number = how many scores there are: add up the frequencies.";
+  }
+  if (topic == "total-scores") {
+    return raw ? "total-scores = the sum of the scores: add them all up."
+               : "total-scores = the sum of " + each + " times its frequency.";
+  }
+  if (topic == "total-squares") {
+    return raw ? "total-squares = the sum of the squared scores: square each score, then add them all up."
+               : "total-squares = the sum of " + each + " squared, times its frequency.";
+  }
+  return {};
+}
+
+// A subgoal without a formula picture (a total read off the data) is named, and how it is found
+// said in words, where the picture would be.
+void DescribeDataTotal(const TutorState& state, const TopicEntry& entry, Illustration& picture) {
+  if (picture.Picture) return;
+  const std::string type = CurrentProblemType(state);
+  const std::string topic = entry.Topic.Trimmed();
+  std::string words = DataTotalInWords(topic, type.empty() ? '1' : type.back());
+  if (words.empty()) return;
+  picture.QueryLbl = topic;
+  picture.FormulaWords = std::move(words);
+}
+
+// The subgoals of the tutor's solution that the student has not written down.
+std::vector<std::string> MissingSubgoals(const TutorState& state) {
+  std::vector<std::string> topics;
+  for (int c = 1; c <= state.SolutionCount; ++c) {
+    if (state.Solution[c].State == Subgoal_Topic_Missing) topics.push_back(state.Solution[c].Topic.Trimmed());
+  }
+  return topics;
+}
+
 // Trimmed topic & ", " over the solution entries that pass the test.
 template <typename Test>
 std::string TopicList(const TutorState& state, Test test) {
@@ -371,7 +432,10 @@ void DiagnoseSolution(TutorState& state, const WorkspaceBoxes& boxes, TutorPorts
   feedback.MoreVisible = words.Illustrate;
   if (words.Illustrate) {
     feedback.Picture = PrepareIllustration(state, state.Solution[chosen.F].Formula);
+    DescribeDataTotal(state, state.Solution[chosen.F], feedback.Picture);
   }
+  // "Would you like to add these steps as subgoals?" comes with the answers Yes and No.
+  if (chosen.Code == "G_V_R, S_T_M") feedback.OfferedSubgoals = MissingSubgoals(state);
   ports.Response.ShowResponse(feedback);
 
   if (words.Remedy) RunTutorAction(state, RecommendAction(state, TopicIndex(w)), ports.Windows);

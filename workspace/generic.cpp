@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <vector>
 
 #include "core/fixed_text.h"
@@ -42,6 +43,7 @@
 #include "widgets/hub/program_windows.h"
 #include "widgets/settings/language_menu.h"
 #include "widgets/settings/text_size.h"
+#include "workspace/mdiform1.h"
 
 namespace lumetra {
 
@@ -293,7 +295,7 @@ void Generic::BuildProgramAndProblemMenus() {
           [this] { windows_.ShowSituate(); });
   connect(Item(ProgramMenu, "ItemProgress", "My Progress"), &QAction::triggered, this,
           [this] { windows_.ShowProgress(); });
-  AddTextSizeMenu(ProgramMenu, windows_.Dialogs());
+  AddTextSizeMenu(ProgramMenu, windows_.Dialogs(), [this] { return MDIForm1::LargestTextScaleFor(window()->screen()); });
   AddLanguageMenu(ProgramMenu, windows_.Dialogs());
   Dash(ProgramMenu, "SituationDash");
   connect(Item(ProgramMenu, "ExitItem", "Exit"), &QAction::triggered, this,
@@ -315,7 +317,8 @@ void Generic::BuildProgramAndProblemMenus() {
   connect(ProblemMenu, &QMenu::aboutToShow, this, &Generic::UpdateVariantItem);
 }
 
-// The item is greyed, with a tip saying why, for a problem whose texts name no numbers.
+// The item is greyed, with a tip saying why, for a problem whose texts name no numbers or whose
+// every draw is an extreme case.
 void Generic::UpdateVariantItem() {
   const QString why = QString::fromStdString(NoVariantReason(State()));
   ItemVariant->setEnabled(why.isEmpty());
@@ -443,6 +446,10 @@ QList<QMenu*> Generic::Menus() const {
   return {ProgramMenu, ProblemMenu, EditMenu, TutorMenu, ToolsMenu, MenuSystem, HelpMenu};
 }
 
+QList<QWidget*> Generic::AnswerAndChecks() const { return {AnswerText, CueCmd, DoneCmd}; }
+
+QList<QWidget*> Generic::WorkControls() const { return AnswerAndChecks() << Frame4; }
+
 WorkspaceBoxes Generic::Boxes() const {
   WorkspaceBoxes boxes;
   // The tutor reads topics by their identity and numbers with a point, whatever the language.
@@ -466,6 +473,18 @@ void Generic::ApplyWorkspace(const WorkspaceBoxes& boxes) {
     SetCaption(SubgoalLbl[i], Text(boxes.SubgoalLbl[i]));
     FillBox(SubgoalText[i], LocalNumbers(boxes.SubgoalText[i]));
   }
+}
+
+void Generic::AddSubgoalTopics(const std::vector<std::string>& topics) {
+  WorkspaceBoxes boxes = Boxes();
+  auto& rows = boxes.SubgoalLbl;
+  for (const std::string& topic : topics) {
+    const auto named = [&topic](const std::string& caption) { return Trim(caption) == topic; };
+    if (std::any_of(rows.begin(), rows.end(), named)) continue;
+    const auto empty = std::find_if(rows.begin(), rows.end(), [](const std::string& caption) { return Trim(caption).empty(); });
+    if (empty != rows.end()) *empty = topic;
+  }
+  ApplyWorkspace(boxes);
 }
 
 void Generic::DropOnGiven(int row, const QString& caption) {

@@ -304,7 +304,7 @@ TEST_F(WorksheetsWindowTest, TheTeacherChoosesProblemsAndStudents) {
   const QTreeWidgetItem* p17 = window.ProblemList->topLevelItem(16);
   EXPECT_EQ(p17->text(0), "17");
   EXPECT_EQ(p17->text(1), "P1");
-  EXPECT_EQ(p17->text(2), "What percentage of the seniors scored above 60?");
+  EXPECT_EQ(p17->text(2), "What proportion of the seniors scored above 60?");
   EXPECT_TRUE(window.AllStudentsOpt->isChecked());
   EXPECT_EQ(window.AllStudentsOpt->text(), "&Every student of the record file (3)");
   EXPECT_FALSE(window.NamesText->isEnabled());
@@ -326,6 +326,15 @@ TEST_F(WorksheetsWindowTest, TheTeacherChoosesProblemsAndStudents) {
   const QPoint on(question.right() - 20, question.center().y());
   QTest::mouseClick(window.ProblemList->viewport(), Qt::LeftButton, {}, on);
   QTest::mouseDClick(window.ProblemList->viewport(), Qt::LeftButton, {}, on);
+  EXPECT_EQ(window.ChoiceLbl->text(), "2 problems for 3 students.");
+  // Several at once: Shift and Down select a run of problems, Space ticks them all, again takes
+  // the ticks away.
+  window.ProblemList->setCurrentItem(window.ProblemList->topLevelItem(0));
+  QTest::keyClick(window.ProblemList, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(window.ProblemList, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(window.ProblemList, Qt::Key_Space);
+  EXPECT_EQ(window.ChoiceLbl->text(), "5 problems for 3 students.");
+  QTest::keyClick(window.ProblemList, Qt::Key_Space);
   EXPECT_EQ(window.ChoiceLbl->text(), "2 problems for 3 students.");
   std::optional<WorksheetPlan> plan = window.Plan();
   ASSERT_TRUE(plan);

@@ -106,7 +106,7 @@ TEST(Progress, ShowsTheModelAsItStandsAndTheProblemsSolvedThisRun) {
     EXPECT_EQ(progress.ModelCells->StatusLbl[0]->text(), "Nil");  // Mean
     EXPECT_EQ(progress.SolvedLbl->text(), "Problems solved in this run:");
     EXPECT_EQ(Items(*progress.SolvedList),
-              QStringList{"17  P1  What percentage of the seniors scored above 60?"});
+              QStringList{"17  P1  What proportion of the seniors scored above 60?"});
   });
 }
 

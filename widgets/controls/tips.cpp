@@ -18,10 +18,12 @@ struct Tip {
 
 // A row caption also takes a topic from the keyboard, and the tip shows when it gets the focus.
 constexpr const char* CaptionTip =
-    QT_TRANSLATE_NOOP("Tips", "Drag a topic name here from the orange box, or press Space to "
-                              "choose one from a list. Double-click or Delete to clear.");
-constexpr const char* ValueTip = QT_TRANSLATE_NOOP(
-    "Tips", "Type the value here. Percentages are proportions: .1587, not 15.87.");
+    QT_TRANSLATE_NOOP("Tips",
+                      "Drag a topic name here from the orange box, or press Space to choose one "
+                      "from a list. Double-click or Delete to clear.");
+constexpr const char* ValueTip =
+    QT_TRANSLATE_NOOP("Tips",
+                      "Type the value here. Percentages are proportions: .1587, not 15.87.");
 
 constexpr Tip Tips[] = {
     {"Generic", "GivenLbl_", CaptionTip},
@@ -31,33 +33,47 @@ constexpr Tip Tips[] = {
     {"Generic", "SubgoalText_", ValueTip},
     {"Generic", "AnswerText", ValueTip},
     {"Generic", "Frame4/",
-     QT_TRANSLATE_NOOP(
-         "Tips", "Drag onto a row's caption. From the keyboard: Tab to a caption and press Space")},
-    {"Generic", "CueCmd",
-     QT_TRANSLATE_NOOP("Tips", "Checks what you have so far and says what is missing")},
-    {"Generic", "DoneCmd",
-     QT_TRANSLATE_NOOP("Tips", "Checks your whole solution and says what is right or wrong")},
-    {"SheetPanel", "Op1Text",
-     QT_TRANSLATE_NOOP("Tips", "The column that gets the results: a letter from A to G")},
-    {"SheetPanel", "Op2Text",
-     QT_TRANSLATE_NOOP("Tips", "The column of the first operand: a letter from A to G")},
-    {"SheetPanel", "OperatorText",
-     QT_TRANSLATE_NOOP("Tips", "The operation: + - * or /, typed or dragged from the red signs")},
-    {"SheetPanel", "Op3Text",
-     QT_TRANSLATE_NOOP("Tips", "The second operand: a column letter from A to G, or a number")},
+     QT_TRANSLATE_NOOP("Tips",
+                       "Drag onto a row's caption. From the keyboard: Tab to a caption and press "
+                       "Space")},
+    {"Generic", "CueCmd", QT_TRANSLATE_NOOP("Tips",
+                                            "Checks what you have so far and says what is missing")},
+    {"Generic", "DoneCmd", QT_TRANSLATE_NOOP("Tips",
+                                             "Checks your whole solution and says what is right "
+                                             "or wrong")},
+    {"SheetPanel", "TableGrid",
+     QT_TRANSLATE_NOOP("Tips",
+                       "Type into a cell; Return or an arrow key goes on, Backspace corrects, "
+                       "Escape takes the typing back. Paste or drop a list of scores to fill a "
+                       "column from the selected cell down.")},
+    {"SheetPanel", "Op1Text", QT_TRANSLATE_NOOP("Tips",
+                                                "The column that gets the results: a letter from "
+                                                "A to G")},
+    {"SheetPanel", "Op2Text", QT_TRANSLATE_NOOP("Tips",
+                                                "The column of the first operand: a letter from A "
+                                                "to G")},
+    {"SheetPanel", "OperatorText", QT_TRANSLATE_NOOP("Tips",
+                                                     "The operation: + - * or /, typed or dragged "
+                                                     "from the red signs")},
+    {"SheetPanel", "Op3Text", QT_TRANSLATE_NOOP("Tips",
+                                                "The second operand: a column letter from A to G, "
+                                                "or a number")},
     {"SheetPanel", "Text2", QT_TRANSLATE_NOOP("Tips", "Drag this sign into the operation box")},
     {"SheetPanel", "Text3", QT_TRANSLATE_NOOP("Tips", "Drag this sign into the operation box")},
     {"SheetPanel", "Text4", QT_TRANSLATE_NOOP("Tips", "Drag this sign into the operation box")},
     {"SheetPanel", "Text5", QT_TRANSLATE_NOOP("Tips", "Drag this sign into the operation box")},
-    {"SheetPanel", "GoCmd",
-     QT_TRANSLATE_NOOP("Tips", "Works the formula out for every filled row of column A")},
-    {"ZTablePanel", "ZScoreText",
-     QT_TRANSLATE_NOOP("Tips", "Type a z-score, then press Go to read the area below it")},
+    {"SheetPanel", "GoCmd", QT_TRANSLATE_NOOP("Tips",
+                                              "Works the formula out for every filled row of "
+                                              "column A")},
+    {"ZTablePanel", "ZScoreText", QT_TRANSLATE_NOOP("Tips",
+                                                    "Type a z-score, then press Go to read the "
+                                                    "area below it")},
     {"ZTablePanel", "ZGoCmd", QT_TRANSLATE_NOOP("Tips", "Looks up the area below the z-score")},
-    {"ZTablePanel", "AreaText",
-     QT_TRANSLATE_NOOP("Tips", "Type an area between 0 and 1, then press Go to read its z-score")},
-    {"ZTablePanel", "AGoCmd",
-     QT_TRANSLATE_NOOP("Tips", "Looks up the z-score below which this area lies")},
+    {"ZTablePanel", "AreaText", QT_TRANSLATE_NOOP("Tips",
+                                                  "Type an area between 0 and 1, then press Go to "
+                                                  "read its z-score")},
+    {"ZTablePanel", "AGoCmd", QT_TRANSLATE_NOOP("Tips",
+                                                "Looks up the z-score below which this area lies")},
 };
 
 bool Names(const Tip& tip, const QWidget& control) {
