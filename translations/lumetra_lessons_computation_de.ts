@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>Sum of  X * F = 1021</source>
-        <translation>Summe von X * F = 1021</translation>
+        <translation>Summe X * F = 1021</translation>
     </message>
     <message>
         <source>Sum of X^2 * F = 42,275</source>
-        <translation>Summe von X^2 * F = 42&#xa0;275</translation>
+        <translation>Summe X^2 * F = 42&#xa0;275</translation>
     </message>
     <message>
         <source>SD = square root of ((25 * 42,275 - 1021^2) / (25 * 25)) = square root of (14,434 / 625) = square root of 23.09 = 4.81</source>
@@ -53,14 +53,14 @@
     </message>
     <message>
         <source>Total</source>
-        <translation>Summe</translation>
+        <translation>Σ</translation>
     </message>
 </context>
 <context>
     <name>lumetra::CD_Score</name>
     <message>
         <source>The standard deviation (SD) of N values with the mean M is given by the equation on the right.</source>
-        <translation>Die Standardabweichung (SD) von N Werten mit dem Mittelwert M gibt die Gleichung rechts an.</translation>
+        <translation>Die Standard­abweichung (SD) von N Werten mit dem Mittelwert M gibt die Gleichung rechts an.</translation>
     </message>
     <message>
         <source>Computing the SD takes four steps. First, find the deviation of each score from the mean. The mean is 16, so the deviations are 10 - 16 = -6, 14 - 16 = -2 and so on. They are kept in a column.</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Finally, the SD is the square root of the variance: SD = (8.25)^(1/2).</source>
-        <translation>Zuletzt ist die SD die Quadratwurzel der Varianz: SD = (8,25)^(1/2).</translation>
+        <translation>Zuletzt ist die SD die Quadrat­wurzel der Varianz: SD = (8,25)^(1/2).</translation>
     </message>
     <message>
         <source>  Click the Next button.</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Standard Deviation:</source>
-        <translation>Standardabweichung:</translation>
+        <translation>Standardabw.:</translation>
     </message>
     <message>
         <source>Mean = 128/8 = 16</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>SD = sqr(8.25) = 2.87</source>
-        <translation>SD = Wurzel(8,25) = 2,87</translation>
+        <translation>SD = √8,25 = 2,87</translation>
     </message>
 </context>
 <context>
@@ -451,7 +451,7 @@
     </message>
     <message>
         <source>Area Between:</source>
-        <translation>Fläche dazwischen:</translation>
+        <translation>Fläche zw.:</translation>
     </message>
     <message>
         <source>IQ scores have a mean of 100 and an SD of 15. What share of IQ scores falls between 85 and 115?</source>
@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>Area Between: 0.8413 - 0.1587 = 0.6826</source>
-        <translation>Fläche dazwischen: 0,8413 - 0,1587 = 0,6826</translation>
+        <translation>Fläche zwischen: 0,8413 - 0,1587 = 0,6826</translation>
     </message>
     <message>
         <source>Z-Score 1:</source>
@@ -496,6 +496,11 @@
     <message>
         <source>green: the area between z = %1 and z = %2, %3; red: outside it</source>
         <translation>grün: die Fläche zwischen z = %1 und z = %2, %3; rot: außerhalb</translation>
+    </message>
+    <message>
+        <source>Area Between:</source>
+        <comment>worked picture</comment>
+        <translation>Fläche zwischen:</translation>
     </message>
 </context>
 <context>
@@ -546,11 +551,11 @@ Etwa 2,28 % der Menschen haben also einen IQ über 130.</translation>
     </message>
     <message>
         <source>Hold the left mouse button on the scroll bar until the number is found.</source>
-        <translation>Halten Sie die linke Maustaste auf der Bildlaufleiste gedrückt, bis die Zahl erscheint.</translation>
+        <translation>Halten Sie die Maustaste auf dem Pfeil gedrückt, bis die Zahl erscheint.</translation>
     </message>
     <message>
         <source>Double-click the number you found, then put it into the Area Below box.</source>
-        <translation>Doppelklicken Sie auf die gefundene Zahl und tragen Sie sie in das Feld „Fläche unten“ ein.</translation>
+        <translation>Doppelklicken Sie auf die Zahl und tragen Sie sie in „Fläche unten“ ein.</translation>
     </message>
     <message>
         <source>Z-Score:</source>
@@ -649,7 +654,7 @@ Etwa 2,28 % der Menschen haben also einen IQ über 130.</translation>
     </message>
     <message>
         <source>Score = Mean + SD * Z-score</source>
-        <translation>Wert = Mittelwert + SD * z-Wert</translation>
+        <translation>Wert = Mittelwert + SD * z</translation>
     </message>
 </context>
 <context>
@@ -723,7 +728,7 @@ Etwa 2,28 % der Menschen haben also einen IQ über 130.</translation>
     </message>
     <message>
         <source>Area Below</source>
-        <translation>Fläche unten</translation>
+        <translation>Fläche</translation>
     </message>
     <message>
         <source>Z-table</source>
@@ -788,6 +793,10 @@ Etwa 2,28 % der Menschen haben also einen IQ über 130.</translation>
     <message>
         <source>X*F 29 66 111 156 80 126 172 90 141 50</source>
         <translation>X*F 29 66 111 156 80 126 172 90 141 50</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Programmsymbol</translation>
     </message>
 </context>
 </TS>

@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>SD = sqr(Sum-of-Square/Number)</source>
-        <translation>SD = Wurzel(Quadratsumme/Anzahl)</translation>
+        <translation>SD = √(Quadratsumme/Anzahl)</translation>
     </message>
     <message>
         <source>Z-Score = (Score - Mean) / SD</source>
@@ -277,6 +277,10 @@
     <message>
         <source>Score = Mean + SD * Z-Score</source>
         <translation>Wert = Mittelwert + SD * z-Wert</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Programmsymbol</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Finally, this is the standard normal distribution. In the 19th century the measurements of many variables were found to be well approximated by it.</source>
-        <translation>Zuletzt die Standardnormalverteilung. Im 19. Jahrhundert zeigte sich, dass die Messwerte vieler Größen gut durch sie angenähert werden.</translation>
+        <translation>Zuletzt die Standard­normal­verteilung. Im 19. Jahrhundert zeigte sich, dass sie die Messwerte vieler Größen gut annähert.</translation>
     </message>
     <message>
         <source>Click the Animation button.</source>
@@ -90,6 +90,10 @@
     <message>
         <source>The histogram refined into the smooth standard normal curve</source>
         <translation>Das Histogramm, verfeinert zur glatten Kurve der Standardnormalverteilung</translation>
+    </message>
+    <message>
+        <source>Explanation panel</source>
+        <translation>Erklärungsfeld</translation>
     </message>
 </context>
 <context>
@@ -168,7 +172,7 @@
     </message>
     <message>
         <source>Important Features of Normal Distribution: Symmetrical, Unimodel, and an infinite range</source>
-        <translation>Wichtige Merkmale der Normalverteilung: symmetrisch, eingipflig und unendlich weit reichend</translation>
+        <translation>Wichtige Merkmale der Normalverteilung: symmetrisch, eingipflig, unbegrenzt</translation>
     </message>
     <message>
         <source>A red normal curve of mean %1 and SD %2 in strips %3 wide, over z from -3 to 3</source>
@@ -176,11 +180,15 @@
     </message>
     <message>
         <source>The mean %1 is off the scale: set a mean of %2 or less.</source>
-        <translation>Der Mittelwert %1 liegt außerhalb der Skala: Stellen Sie einen Mittelwert von höchstens %2 ein.</translation>
+        <translation>Der Mittelwert %1 ist zu groß: höchstens %2 einstellen.</translation>
     </message>
     <message>
         <source>The Change of the mean does does not change the nature of the distribution.</source>
         <translation>Ein anderer Mittelwert ändert nichts am Wesen der Verteilung.</translation>
+    </message>
+    <message>
+        <source>Explanation panel</source>
+        <translation>Erklärungsfeld</translation>
     </message>
 </context>
 </TS>

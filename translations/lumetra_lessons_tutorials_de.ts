@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Welcome to the system tutorial.</source>
-        <translation>Willkommen zur Einführung in das Programm.</translation>
+        <translation>Willkommen zur Einführung.</translation>
     </message>
     <message>
         <source>Click on any picture to select a topic.</source>
@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>To enter data, click a cell and type in the number.</source>
-        <translation>Um Daten einzugeben, klicken Sie auf eine Zelle und tippen die Zahl ein.</translation>
+        <translation>Daten eingeben: Zelle anklicken und die Zahl eintippen.</translation>
     </message>
     <message>
         <source>If you need more cells than the screen can hold, use the scrollbars to get more.</source>
-        <translation>Wenn Sie mehr Zellen brauchen, als der Bildschirm zeigt, blättern Sie mit den Bildlaufleisten weiter.</translation>
+        <translation>Für weitere Zellen blättern Sie mit den Bildlaufleisten.</translation>
     </message>
     <message>
         <source>To copy a group of cells:</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Note: The second operator box can be either a Letter or any real number.</source>
-        <translation>Hinweis: Im zweiten Operandenfeld darf ein Buchstabe oder eine beliebige Zahl stehen.</translation>
+        <translation>Hinweis: Ins zweite Feld passt ein Buchstabe oder jede Zahl.</translation>
     </message>
     <message>
         <source>2. Select an operator and drag it to the operator box.</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Variable names are fixed and availabe in the right bottom of the template. You can copy them to the designated slots by dragging them:</source>
-        <translation>Die Namen der Größen sind fest vorgegeben und stehen rechts unten in der Vorlage. Sie kopieren sie in die passenden Felder, indem Sie sie dorthin ziehen:</translation>
+        <translation>Die Namen der Größen sind fest vorgegeben und stehen rechts unten in der Vorlage. Ziehen Sie sie in die passenden Felder:</translation>
     </message>
     <message>
         <source>1. Move the mouse onto a variable name</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>One is to look up the z-table by moving the scrollbar. The z-score and area-below are arranged in order.</source>
-        <translation>Der eine ist, mit der Bildlaufleiste durch die z-Tabelle zu blättern. z-Werte und Flächen unterhalb stehen der Reihe nach.</translation>
+        <translation>Der eine: mit der Bildlaufleiste durch die Tabelle blättern. z-Werte und Flächen stehen der Reihe nach.</translation>
     </message>
     <message>
         <source>If you want to use a negative z-score, you have to use Data Entry.</source>

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "core/normal_table.h"
 #include "core/tutor_state.h"
@@ -96,6 +97,7 @@ ComputationTutor::ComputationTutor(ProgramWindows& windows, const char* classNam
 
 void ComputationTutor::BuildFrame(QSize twips) {
   Image1 = MakeProgramIcon(this, TwipsRect(240, 240, 480, 480));
+  Image1->setAccessibleName(tr("Program icon"));
   Label1 = MakeLessonTitle(this, tr("Computation  Explanation"), TwipsRect(720, 240, 6975, 495));
 
   ExplainFrm = Panel(this, "ExplainFrm", tr("Explanation"), TwipsRect(240, kFrameTop, 2205, kFrameHeight));
@@ -253,8 +255,18 @@ QLineEdit* ComputationTutor::AddBox(QLineEdit* box, const char* name, const QStr
   label->setObjectName(CaptionName(name));
   label->setWordWrap(false);
   label->setBuddy(box);
-  FitLabel(label, label->size(), 6.5);
+  FitCaption(label, box);
   return box;
+}
+
+// A caption longer than its place (a long word, a language that runs longer) takes up to two
+// fifths of its box, which keeps its right edge, before its type gets smaller, never below 8 points.
+void ComputationTutor::FitCaption(QLabel* caption, QLineEdit* box) {
+  const int wanted = caption->sizeHint().width() + Twips(60) - caption->width();
+  const int taken = std::clamp(wanted, 0, box->width() * 2 / 5);
+  caption->resize(caption->width() + taken, caption->height());
+  box->setGeometry(box->x() + taken, box->y(), box->width() - taken, box->height());
+  FitLabel(caption, caption->size(), ScaledPoints(8));
 }
 
 QLabel* ComputationTutor::CaptionOf(const QLineEdit* box) const {

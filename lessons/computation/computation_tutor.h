@@ -162,6 +162,7 @@ class ComputationTutor : public QDialog {
   // A text of the tutor's tables in the user's language.
   QString Words(const char* text) const;
   void BuildFrame(QSize twips);
+  static void FitCaption(QLabel* caption, QLineEdit* box);
   void NextClicked();
   void RunStep(const TutorStep& step);
 

@@ -40,7 +40,7 @@ std::vector<FormulaTerm> ZScoresWorked() {
 
 // Area Between: 0.8413 − 0.1587 = 0.6826
 std::vector<FormulaTerm> AreaWorked() {
-  return {Txt(QCoreApplication::translate("lumetra::CP_Compare", "Area Between:")), Row({Txt("0.8413"), Op("−"), Txt("0.1587"), Op("="), Txt("0.6826")})};
+  return {Txt(QCoreApplication::translate("lumetra::CP_Compare", "Area Between:", "worked picture")), Row({Txt("0.8413"), Op("−"), Txt("0.1587"), Op("="), Txt("0.6826")})};
 }
 
 }  // namespace

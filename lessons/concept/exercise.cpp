@@ -58,12 +58,12 @@ void FitGrid(QTableWidget* grid) {
 }
 
 // A quantity name too long for its place reaches left, towards the grid, before its type
-// gets smaller; it always ends just before its value box.
+// gets smaller (never below 8 points); it always ends just before its value box.
 void FitName(QLabel* label) {
   const int right = Twips(ValueLeft - 30);
   const int left = std::clamp(right - label->sizeHint().width(), Twips(NameLeftmost), label->x());
   label->setGeometry(left, label->y(), right - left, label->height());
-  FitLabel(label, {label->width(), TwipsSize(0, 285).height()}, 6.5);
+  FitLabel(label, {label->width(), TwipsSize(0, 285).height()}, ScaledPoints(8));
 }
 
 }  // namespace

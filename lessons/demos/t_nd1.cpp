@@ -81,6 +81,7 @@ T_ND1::T_ND1(ProgramWindows& windows)
 void T_ND1::BuildControls() {
   Label1 = MakeLessonTitle(this, tr("Basic  Concept  Explanation"), TwipsRect(720, 240, 6975, 495));
   Shape1 = MakeWhitePanel(this, "Shape1", TwipsRect(240, 840, 2415, 3195));
+  Shape1->setAccessibleName(tr("Explanation panel"));
   ExplainLbl = MakeLessonLabel(this, "ExplainLbl", {}, TwipsRect(360, 960, 2175, 3015));
   ReadAsShown(ExplainLbl, tr("Explanation"));
   GuideLbl = MakeLessonLabel(this, "GuideLbl", {}, TwipsRect(240, 4080, 2415, 615), Qt::AlignCenter);
@@ -112,6 +113,13 @@ void T_ND1::BuildControls() {
   ExitCmd = MakeLessonButton(this, "ExitCmd", tr("Exit"), TwipsRect(1200, 4680, 855, 495));
   PileCmd = MakeLessonButton(this, "PileCmd", tr("Animation"), TwipsRect(2640, 4680, 1575, 495));
   PileCmd->setDefault(true);
+  // A caption that runs longer than its button widens it, and Exit keeps its gap after Explore;
+  // both stay clear of Animation.
+  for (QPushButton* button : {ExploreCmd, ExitCmd}) {
+    const int needed = button->fontMetrics().horizontalAdvance(button->text()) + Twips(150);
+    button->resize(std::max(button->width(), needed), button->height());
+  }
+  ExitCmd->move(std::max(ExitCmd->x(), ExploreCmd->geometry().right() + 1 + Twips(105)), ExitCmd->y());
   connect(ExploreCmd, &QPushButton::clicked, this, [this] { done(Explore); });
   connect(ExitCmd, &QPushButton::clicked, this, &QDialog::accept);
   connect(PileCmd, &QPushButton::clicked, this, &T_ND1::PileClick);

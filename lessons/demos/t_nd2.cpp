@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "core/text.h"
 #include "core/tutor_state.h"
@@ -78,11 +79,14 @@ void T_ND2::BuildScrollBars() {
     b.Bar->setRange(b.Minimum, b.Maximum);
     b.Bar->setPageStep(b.PageStep);
     b.Bar->setFocusPolicy(Qt::StrongFocus);
+    // The value follows its caption, which is as wide as its words need (615 twips at least).
     const QPoint above = b.Place.topLeft() - QPoint(0, Twips(255));
     b.Caption = MakeLessonLabel(this, b.CaptionName, tr(b.CaptionText),
                                 QRect(above, TwipsSize(615, 240)));
+    b.Caption->setWordWrap(false);
+    b.Caption->resize(std::max(b.Caption->width(), b.Caption->sizeHint().width()), b.Caption->height());
     b.Value = MakeLessonLabel(this, b.ValueName, NumberText(b.Minimum),
-                              QRect(above + TwipsPoint(615, 0), TwipsSize(735, 240)));
+                              QRect(above + QPoint(b.Caption->width(), 0), TwipsSize(735, 240)));
     for (QLabel* label : {b.Caption, b.Value}) SetTextColour(label, Qt::white);
   }
   StepLable->setText(NumberText(0.05));
@@ -96,12 +100,15 @@ void T_ND2::BuildScrollBars() {
 void T_ND2::BuildControls() {
   CurvePic = MakeLessonPicture(this, "CurvePic", tr("Normal curve"), TwipsPoint(3120, 720),
                                TwipsSize(5000, 3000), LessonWhite);
-  RulesLbl = MakeLessonLabel(CurvePic, "RulesLbl", {}, TwipsRect(1080, 120, 3615, 375));
+  // Two lines above the top of the curve at most: the peak of the standard curve reaches up to
+  // about 500 twips.
+  RulesLbl = MakeLessonLabel(CurvePic, "RulesLbl", {}, TwipsRect(1080, 60, 3615, 375));
 
   // Under the curve: the top of the window holds the scroll bars.
   Label1 = MakeLessonTitle(this, tr("Basic  Concept  Explanation"), TwipsRect(3120, 3840, 5000, 495));
   FitLabel(Label1, Label1->size());
   Shape1 = MakeWhitePanel(this, "Shape1", TwipsRect(240, 720, 2775, 3195));
+  Shape1->setAccessibleName(tr("Explanation panel"));
   ExplainLbl = MakeLessonLabel(this, "ExplainLbl", {}, TwipsRect(360, 840, 2535, 3135));
   ReadAsShown(ExplainLbl, tr("Explanation"));
   GuideLbl = MakeLessonLabel(this, "GuideLbl", {}, TwipsRect(360, 3960, 2295, 735), Qt::AlignCenter);
@@ -124,9 +131,16 @@ void T_ND2::Load() {
   for (int i = 0; i < 4; ++i) state_.PageGuide[i] = tr(kGuides[i]).toStdString();
   RulesLbl->setText(
       tr("Important Features of Normal Distribution: Symmetrical, Unimodel, and an infinite range"));
-  FitLabel(RulesLbl, TwipsSize(3615, 375));
+  FitRules();
   DrawCurve(0, 1, 0.05);
   ShowTexts(0, 0);
+}
+
+// Each text of the rules line starts from the line's own place and type.
+void T_ND2::FitRules() {
+  RulesLbl->setFont(CurvePic->font());
+  RulesLbl->resize(TwipsSize(3615, 375));
+  FitLabel(RulesLbl, TwipsSize(3615, 420), ScaledPoints(8));
 }
 
 void T_ND2::DrawCurve(double mean, double sd, double width) {
@@ -170,7 +184,7 @@ void T_ND2::FeaturesClick() {
 void T_ND2::MeanChange(int value) {
   MeanLable->setText(NumberText(value));
   RulesLbl->setText(tr("The Change of the mean does does not change the nature of the distribution."));
-  FitLabel(RulesLbl, TwipsSize(3615, 375));
+  FitRules();
 }
 
 }  // namespace lumetra

@@ -91,7 +91,7 @@ void Tu_Template::BuildTexts() {
   ExplainText(this, "Label2", tr("Variable "), 480, 1260, 840, 285);
   QLabel* variable = ExplainText(this, "Label3", tr("mean"), 1320, 1260, 960, 240);
   ExplainText(this, "Label4", tr("Value"), 2520, 1260, 600, 285);
-  QLabel* value = ExplainText(this, "Label5", tr("50"), 3120, 1260, 840, 240);
+  QLabel* value = ExplainText(this, "Label5", "50", 3120, 1260, 840, 240);
   for (QLabel* sample : {variable, value}) sample->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   ExplainText(this, "Label6",
               tr("Variable names are fixed and availabe in the right bottom of the template. You can copy "
