@@ -794,9 +794,5 @@ Etwa 2,28 % der Menschen haben also einen IQ über 130.</translation>
         <source>X*F 29 66 111 156 80 126 172 90 141 50</source>
         <translation>X*F 29 66 111 156 80 126 172 90 141 50</translation>
     </message>
-    <message>
-        <source>Program icon</source>
-        <translation>Programmsymbol</translation>
-    </message>
 </context>
 </TS>

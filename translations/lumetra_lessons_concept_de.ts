@@ -278,9 +278,5 @@
         <source>Score = Mean + SD * Z-Score</source>
         <translation>Wert = Mittelwert + SD * z-Wert</translation>
     </message>
-    <message>
-        <source>Program icon</source>
-        <translation>Programmsymbol</translation>
-    </message>
 </context>
 </TS>

@@ -91,10 +91,6 @@
         <source>The histogram refined into the smooth standard normal curve</source>
         <translation>Das Histogramm, verfeinert zur glatten Kurve der Standardnormalverteilung</translation>
     </message>
-    <message>
-        <source>Explanation panel</source>
-        <translation>Erklärungsfeld</translation>
-    </message>
 </context>
 <context>
     <name>lumetra::T_ND2</name>
@@ -180,15 +176,11 @@
     </message>
     <message>
         <source>The mean %1 is off the scale: set a mean of %2 or less.</source>
-        <translation>Der Mittelwert %1 ist zu groß: höchstens %2 einstellen.</translation>
+        <translation>Mittelwert %1 zu groß: höchstens %2.</translation>
     </message>
     <message>
         <source>The Change of the mean does does not change the nature of the distribution.</source>
         <translation>Ein anderer Mittelwert ändert nichts am Wesen der Verteilung.</translation>
-    </message>
-    <message>
-        <source>Explanation panel</source>
-        <translation>Erklärungsfeld</translation>
     </message>
 </context>
 </TS>

@@ -97,7 +97,6 @@ ComputationTutor::ComputationTutor(ProgramWindows& windows, const char* classNam
 
 void ComputationTutor::BuildFrame(QSize twips) {
   Image1 = MakeProgramIcon(this, TwipsRect(240, 240, 480, 480));
-  Image1->setAccessibleName(tr("Program icon"));
   Label1 = MakeLessonTitle(this, tr("Computation  Explanation"), TwipsRect(720, 240, 6975, 495));
 
   ExplainFrm = Panel(this, "ExplainFrm", tr("Explanation"), TwipsRect(240, kFrameTop, 2205, kFrameHeight));

@@ -237,7 +237,6 @@ Instruct::Instruct(ProgramWindows& windows)
 
 void Instruct::BuildControls() {
   Image1 = MakeProgramIcon(this, TwipsRect(240, 240, 480, 480));
-  Image1->setAccessibleName(tr("Program icon"));
   Label1 = MakeLessonTitle(this, tr("Basic  Concept  Explanation"), TwipsRect(720, 240, 6975, 495));
 
   ExplainText = new QPlainTextEdit(this);

@@ -108,7 +108,6 @@ void T_ND2::BuildControls() {
   Label1 = MakeLessonTitle(this, tr("Basic  Concept  Explanation"), TwipsRect(3120, 3840, 5000, 495));
   FitLabel(Label1, Label1->size());
   Shape1 = MakeWhitePanel(this, "Shape1", TwipsRect(240, 720, 2775, 3195));
-  Shape1->setAccessibleName(tr("Explanation panel"));
   ExplainLbl = MakeLessonLabel(this, "ExplainLbl", {}, TwipsRect(360, 840, 2535, 3135));
   ReadAsShown(ExplainLbl, tr("Explanation"));
   GuideLbl = MakeLessonLabel(this, "GuideLbl", {}, TwipsRect(360, 3960, 2295, 735), Qt::AlignCenter);
