@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>Area Below1:</source>
-        <translation>Fläche unten 1:</translation>
+        <translation>Fläche unter 1:</translation>
     </message>
     <message>
         <source>Z-Score 2:</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>Area Below2:</source>
-        <translation>Fläche unten 2:</translation>
+        <translation>Fläche unter 2:</translation>
     </message>
     <message>
         <source>z from %1 to %2</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>The z-table is available in the program from the Tools menu.</source>
-        <translation>Die z-Tabelle finden Sie im Programm im Menü „Werkzeuge“.</translation>
+        <translation>Die z-Tabelle gibt es im Programm auch als eigenes Werkzeug.</translation>
     </message>
     <message>
         <source>The question asks for the share above 130, the red portion. The area above z = 2 is 1 minus the area below it:
@@ -543,7 +543,7 @@ Etwa 2,28 % der Menschen haben also einen IQ über 130.</translation>
     </message>
     <message>
         <source>Area Above</source>
-        <translation>Fläche oben</translation>
+        <translation>Fläche über</translation>
     </message>
     <message>
         <source>If IQs are normally distributed, what share of people have IQs above 130?</source>
@@ -555,7 +555,7 @@ Etwa 2,28 % der Menschen haben also einen IQ über 130.</translation>
     </message>
     <message>
         <source>Double-click the number you found, then put it into the Area Below box.</source>
-        <translation>Doppelklicken Sie auf die Zahl und tragen Sie sie in „Fläche unten“ ein.</translation>
+        <translation>Doppelklicken Sie auf die Zahl und tragen Sie sie in „Fläche unter“ ein.</translation>
     </message>
     <message>
         <source>Z-Score:</source>
@@ -563,15 +563,15 @@ Etwa 2,28 % der Menschen haben also einen IQ über 130.</translation>
     </message>
     <message>
         <source>Area Below:</source>
-        <translation>Fläche unten:</translation>
+        <translation>Fläche unter:</translation>
     </message>
     <message>
         <source>Area Above:</source>
-        <translation>Fläche oben:</translation>
+        <translation>Fläche über:</translation>
     </message>
     <message>
         <source>Area Above = 1 - .9772 = .0228</source>
-        <translation>Fläche oben = 1 - 0,9772 = 0,0228</translation>
+        <translation>Fläche über = 1 - 0,9772 = 0,0228</translation>
     </message>
 </context>
 <context>

@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>If you want to use a negative z-score, you have to use Data Entry.</source>
-        <translation>Für einen negativen z-Wert benutzen Sie die Dateneingabe.</translation>
+        <translation>Für einen negativen z-Wert benutzen Sie die „Eingabe“.</translation>
     </message>
     <message>
         <source>When you found the z-score or the area below,  you may click on the number, the two figures will automatically pop up in the boxes on the right.</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Another way of search is to use the data boxes. You can enter a z-score in the Z-score box and click &apos;GO&apos; beside it. The result will be in the Aear Below box. If you enter a percentile, the z-score will pop up in the Z-score box.</source>
-        <translation>Der andere Weg sind die Eingabefelder. Tippen Sie einen z-Wert in das Feld „z-Wert“ und klicken Sie daneben auf „Los“: Das Ergebnis erscheint im Feld „Fläche unten“. Geben Sie ein Perzentil ein, erscheint der z-Wert im Feld „z-Wert“.</translation>
+        <translation>Der andere Weg sind die Eingabefelder. Tippen Sie einen z-Wert in das Feld „z-Wert“ und klicken Sie daneben auf „Los“: Das Ergebnis erscheint im Feld „Fläche unter“. Geben Sie ein Perzentil ein, erscheint der z-Wert im Feld „z-Wert“.</translation>
     </message>
     <message>
         <source>The system will find the closest the number if it is not on the z-table.</source>
