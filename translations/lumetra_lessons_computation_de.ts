@@ -194,10 +194,6 @@
         <translation>Mittelwert:</translation>
     </message>
     <message>
-        <source>Total</source>
-        <translation>Summe</translation>
-    </message>
-    <message>
         <source>Mean = 1021/25 = 40.84</source>
         <translation>Mittelwert = 1021/25 = 40,84</translation>
     </message>
@@ -259,10 +255,6 @@
     <message>
         <source>Mean:</source>
         <translation>Mittelwert:</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Summe</translation>
     </message>
     <message>
         <source>A third column is set up. This colum is labled &apos;Midpoint&apos; to represent the value of the whole group.</source>
@@ -793,6 +785,10 @@ Etwa 2,28 % der Menschen haben also einen IQ über 130.</translation>
     <message>
         <source>X*F 29 66 111 156 80 126 172 90 141 50</source>
         <translation>X*F 29 66 111 156 80 126 172 90 141 50</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
     </message>
 </context>
 </TS>

@@ -11,11 +11,16 @@ namespace lumetra {
 namespace {
 
 const TutorWords kWords{
-    {QT_TRANSLATE_NOOP("lumetra::CD_Range", "For grouped data further columns are added when the SD is computed by hand. The equation "
-     "shown on the right works on the raw data.")},
-    {QT_TRANSLATE_NOOP("lumetra::CD_Range", "Click the Next button."), QT_TRANSLATE_NOOP("lumetra::CD_Range", "Click the Next button."), QT_TRANSLATE_NOOP("lumetra::CD_Range", "Click the Next button."),
+    {QT_TRANSLATE_NOOP(
+        "lumetra::CD_Range",
+        "For grouped data further columns are added when the SD is computed by hand. The equation "
+        "shown on the right works on the raw data.")},
+    {QT_TRANSLATE_NOOP("lumetra::CD_Range", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CD_Range", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CD_Range", "Click the Next button."),
      QT_TRANSLATE_NOOP("lumetra::CD_Range", "Now Click any button to go on.")},
-    {IncomeAges, IncomeAgeFrequencies, IncomeAgeProducts, QT_TRANSLATE_NOOP("lumetra::CD_Range", "X^2 841 1089 1369 1521 1600 1764 1849 2025 2209 2500"),
+    {IncomeAges, IncomeAgeFrequencies, IncomeAgeProducts,
+     QT_TRANSLATE_NOOP("lumetra::CD_Range", "X^2 841 1089 1369 1521 1600 1764 1849 2025 2209 2500"),
      QT_TRANSLATE_NOOP("lumetra::CD_Range", "X^2*F 841 2178 4107 6084 3200 5292 7396 4050 6627 2500")},
 };
 
@@ -71,7 +76,9 @@ CD_Range::CD_Range(ProgramWindows& windows) : ComputationTutor(windows, "CD_Rang
   constexpr int totals = IncomeAgeTotals;
   Load(kWords, {
       {.Guide = 1, .Columns = {2},
-       .Cells = {{totals, 0, QT_TRANSLATE_NOOP("lumetra::CD_Range", "Total")}, {totals, 1, "25"}, {totals, 2, "1021"}}},
+       .Cells = {{totals, 0, QT_TRANSLATE_NOOP("lumetra::CD_Range", "Total")},
+                 {totals, 1, "25"},
+                 {totals, 2, "1021"}}},
       {.Guide = 2, .Hide = {SituationLbl}, .Show = {FormulaPic, Nlbl, SumMultiLbl, SumSqrLbl, DemoPic},
        .Columns = {3}},
       {.Guide = 3, .Hide = {FormulaPic}, .Show = {SituationLbl}, .Columns = {4},

@@ -10,18 +10,32 @@ namespace {
 constexpr int kTotals = 9;  // the grid's totals row
 
 const TutorWords kWords{
-    {QT_TRANSLATE_NOOP("lumetra::CD_Score", "The standard deviation (SD) of N values with the mean M is given by the equation on the right."),
-     QT_TRANSLATE_NOOP("lumetra::CD_Score", "Computing the SD takes four steps. First, find the deviation of each score from the mean. "
-     "The mean is 16, so the deviations are 10 - 16 = -6, 14 - 16 = -2 and so on. They are kept in "
-     "a column."),
-     QT_TRANSLATE_NOOP("lumetra::CD_Score", "Second, the deviations are squared to remove their signs: (-6)^2 = 36, (-2)^2 = 4, ..., "
-     "4^2 = 16. The squares are kept in another column."),
-     QT_TRANSLATE_NOOP("lumetra::CD_Score", "Third, the sum of the squared deviations divided by the number of students, 66 / 8 = 8.25, "
-     "is the variance."),
-     QT_TRANSLATE_NOOP("lumetra::CD_Score", "Finally, the SD is the square root of the variance: SD = (8.25)^(1/2).")},
-    {QT_TRANSLATE_NOOP("lumetra::CD_Score", "  Click the Next button."), QT_TRANSLATE_NOOP("lumetra::CD_Score", "  Click the Next button."), QT_TRANSLATE_NOOP("lumetra::CD_Score", "  Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CD_Score", "  Click the Next button"), QT_TRANSLATE_NOOP("lumetra::CD_Score", "  Now Click all those empty text boxes.")},
-    {QT_TRANSLATE_NOOP("lumetra::CD_Score", "Name 1 2 3 4 5 6 7 8"), QT_TRANSLATE_NOOP("lumetra::CD_Score", "Scores 10 14 15 16 17 18 18 20"), QT_TRANSLATE_NOOP("lumetra::CD_Score", "X-M -6 -2 -1 0 1 2 2 4"),
+    {QT_TRANSLATE_NOOP(
+         "lumetra::CD_Score",
+         "The standard deviation (SD) of N values with the mean M is given by the equation on the right."),
+     QT_TRANSLATE_NOOP(
+         "lumetra::CD_Score",
+         "Computing the SD takes four steps. First, find the deviation of each score from the mean. "
+         "The mean is 16, so the deviations are 10 - 16 = -6, 14 - 16 = -2 and so on. They are kept in "
+         "a column."),
+     QT_TRANSLATE_NOOP(
+         "lumetra::CD_Score",
+         "Second, the deviations are squared to remove their signs: (-6)^2 = 36, (-2)^2 = 4, ..., "
+         "4^2 = 16. The squares are kept in another column."),
+     QT_TRANSLATE_NOOP(
+         "lumetra::CD_Score",
+         "Third, the sum of the squared deviations divided by the number of students, 66 / 8 = 8.25, "
+         "is the variance."),
+     QT_TRANSLATE_NOOP("lumetra::CD_Score",
+                       "Finally, the SD is the square root of the variance: SD = (8.25)^(1/2).")},
+    {QT_TRANSLATE_NOOP("lumetra::CD_Score", "  Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CD_Score", "  Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CD_Score", "  Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CD_Score", "  Click the Next button"),
+     QT_TRANSLATE_NOOP("lumetra::CD_Score", "  Now Click all those empty text boxes.")},
+    {QT_TRANSLATE_NOOP("lumetra::CD_Score", "Name 1 2 3 4 5 6 7 8"),
+     QT_TRANSLATE_NOOP("lumetra::CD_Score", "Scores 10 14 15 16 17 18 18 20"),
+     QT_TRANSLATE_NOOP("lumetra::CD_Score", "X-M -6 -2 -1 0 1 2 2 4"),
      QT_TRANSLATE_NOOP("lumetra::CD_Score", "Square 36 4 1 0 1 4 4 16")},
 };
 

@@ -10,14 +10,22 @@ namespace lumetra {
 namespace {
 
 const TutorWords kWords{
-    {QT_TRANSLATE_NOOP("lumetra::CM_Freq", "Some values occur several times: two people are aged 33 and three are aged 37. Each value "
-     "is multiplied by its frequency to make up the total."),
+    {QT_TRANSLATE_NOOP(
+         "lumetra::CM_Freq",
+         "Some values occur several times: two people are aged 33 and three are aged 37. Each value "
+         "is multiplied by its frequency to make up the total."),
      QT_TRANSLATE_NOOP("lumetra::CM_Freq", "An alternate formula for the mean is the equation on the right."),
-     QT_TRANSLATE_NOOP("lumetra::CM_Freq", "N is the sum of the frequencies, and the products of each value times its frequency make up "
-     "the total."),
-     QT_TRANSLATE_NOOP("lumetra::CM_Freq", "A common error is to overlook the frequencies, in the total or in N. Each value must be "
-     "counted as often as it occurs.")},
-    {QT_TRANSLATE_NOOP("lumetra::CM_Freq", "Click the Next button."), QT_TRANSLATE_NOOP("lumetra::CM_Freq", "Click the Next button."), QT_TRANSLATE_NOOP("lumetra::CM_Freq", "Now Click all those empty text boxes."),
+     QT_TRANSLATE_NOOP(
+         "lumetra::CM_Freq",
+         "N is the sum of the frequencies, and the products of each value times its frequency make up "
+         "the total."),
+     QT_TRANSLATE_NOOP(
+         "lumetra::CM_Freq",
+         "A common error is to overlook the frequencies, in the total or in N. Each value must be "
+         "counted as often as it occurs.")},
+    {QT_TRANSLATE_NOOP("lumetra::CM_Freq", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CM_Freq", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CM_Freq", "Now Click all those empty text boxes."),
      QT_TRANSLATE_NOOP("lumetra::CM_Freq", "Press any button to go on.")},
     {IncomeAges, IncomeAgeFrequencies, IncomeAgeProducts},
 };
@@ -35,7 +43,8 @@ CM_Freq::CM_Freq(ProgramWindows& windows) : ComputationTutor(windows, "CM_Freq",
          "follows:  What is the mean age in this sample."),
       {120, 120, 5580, 600});
   AddScoresGrid(3, 12, 120, 840, 720);
-  FormulaPic = AddFormulaPicture("FormulaPic", Formula(), tr("mean = sum of X * F / N"), {2520, 840, 3180, 900});
+  FormulaPic =
+      AddFormulaPicture("FormulaPic", Formula(), tr("mean = sum of X * F / N"), {2520, 840, 3180, 900});
   FormulaPic->show();
   FormulaLbl = AddFormulaLine({2520, 1860, 3180, 285});
   TSText = AddBox("TSText", tr("Total Scores:"), 2520, 2280);
@@ -47,7 +56,7 @@ CM_Freq::CM_Freq(ProgramWindows& windows) : ComputationTutor(windows, "CM_Freq",
 
   constexpr int totals = IncomeAgeTotals;
   Load(kWords, {
-      {.Text = 1, .Guide = 1, .Cells = {{totals, 0, QT_TRANSLATE_NOOP("lumetra::CM_Freq", "Total")}, {totals, 1, "25"}},
+      {.Text = 1, .Guide = 1, .Cells = {{totals, 0, TotalsHeading}, {totals, 1, "25"}},
        .Writes = {{FormulaLbl, tr("Mean = 1021/25 = 40.84")}}},
       {.Text = 2, .Guide = 2, .Columns = {2}, .Cells = {{totals, 2, "1021"}}},
       {.Text = 3, .Guide = 3},

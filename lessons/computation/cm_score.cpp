@@ -8,10 +8,15 @@ namespace lumetra {
 namespace {
 
 const TutorWords kWords{
-    {QT_TRANSLATE_NOOP("lumetra::CM_Score", "The mean is the sum of the observations divided by the number of observations."),
+    {QT_TRANSLATE_NOOP("lumetra::CM_Score",
+                       "The mean is the sum of the observations divided by the number of observations."),
      QT_TRANSLATE_NOOP("lumetra::CM_Score", "Its definition is the equation on the right."),
-     QT_TRANSLATE_NOOP("lumetra::CM_Score", "Here X1 = 10, X2 = 13, X3 = 14, ..., X8 = 20. With the equation the mean is computed.")},
-    {QT_TRANSLATE_NOOP("lumetra::CM_Score", "Click the Next button."), QT_TRANSLATE_NOOP("lumetra::CM_Score", "Click the Next button."), QT_TRANSLATE_NOOP("lumetra::CM_Score", "Now Click all those empty text boxes."),
+     QT_TRANSLATE_NOOP(
+         "lumetra::CM_Score",
+         "Here X1 = 10, X2 = 13, X3 = 14, ..., X8 = 20. With the equation the mean is computed.")},
+    {QT_TRANSLATE_NOOP("lumetra::CM_Score", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CM_Score", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CM_Score", "Now Click all those empty text boxes."),
      QT_TRANSLATE_NOOP("lumetra::CM_Score", "Click any button to go on.")},
 };
 
@@ -38,8 +43,8 @@ CM_Score::CM_Score(ProgramWindows& windows) : ComputationTutor(windows, "CM_Scor
   NoTotalText->setAccessibleName(tr("Total of No."));
   ScoresTotalText = AddBox("ScoresTotalText", {}, 900, 3180, 0, 840);
   ScoresTotalText->setAccessibleName(tr("Total of Scores"));
-  FormulaPic = AddFormulaPicture("FormulaPic", Formula(),
-                                 tr("mean = sum of X / N = (X1 + X2 + ... + Xn) / N"), {2160, 840, 3360, 1080});
+  FormulaPic = AddFormulaPicture(
+      "FormulaPic", Formula(), tr("mean = sum of X / N = (X1 + X2 + ... + Xn) / N"), {2160, 840, 3360, 1080});
   FormulaPic->show();
   TSText = AddBox("TSText", tr("Total Scores:"), 2880, 2280);
   NOSText = AddBox("NOSText", tr("No. of Students:"), 2880, 2640);

@@ -142,7 +142,9 @@ QPushButton* ComputationTutor::AddButton(const char* name, const QString& words,
 void ComputationTutor::Load(const TutorWords& words, std::vector<TutorStep> steps) {
   CentreOverFrame(*this);
   TutorState& state = windows_.State();
-  auto text = [this](const char* words) { return words != nullptr ? Words(words).toStdString() : std::string(); };
+  auto text = [this](const char* words) {
+    return words != nullptr ? Words(words).toStdString() : std::string();
+  };
   for (std::size_t i = 0; i < words.Texts.size(); ++i) {
     state.PageText[i] = text(words.Texts[i]);
     state.PageGuide[i] = text(words.Guides[i]);
@@ -351,8 +353,8 @@ void ComputationTutor::SetGridCell(int row, int column, const QString& text) {
   }, room));
 }
 
-FormulaPicture* ComputationTutor::AddFormulaPicture(const char* name, FormulaTerm formula, const QString& words,
-                                                    QRect twips) {
+FormulaPicture* ComputationTutor::AddFormulaPicture(const char* name, FormulaTerm formula,
+                                                    const QString& words, QRect twips) {
   return Picture(name, new FormulaPicture(std::move(formula), ExampleFrm), words,
                  TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()), LessonBlue);
 }

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QStyle>
+#include <QtGlobal>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -36,6 +37,8 @@ struct TutorWords {
 };
 
 // A grid cell a step writes: the totals below a column (a word is marked as TutorWords are).
+// The heading of the totals row, which three tutors show.
+inline constexpr const char* TotalsHeading = QT_TRANSLATE_NOOP("lumetra::ComputationTutor", "Total");
 struct GridCell {
   int Row;
   int Column;

@@ -19,16 +19,22 @@ namespace lumetra {
 namespace {
 
 const TutorWords kWords{
-    {QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "The raw score is predicted through its z-score: find the z-score in the z-table from the "
-     "given percentile, then use the formula on the right."),
-     QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "For percentiles above 0.50 the table can be used directly. Below 0.50, type the value into "
-     "the box and the program converts it."),
+    {QT_TRANSLATE_NOOP(
+         "lumetra::CP_AtoZ",
+         "The raw score is predicted through its z-score: find the z-score in the z-table from the "
+         "given percentile, then use the formula on the right."),
+     QT_TRANSLATE_NOOP(
+         "lumetra::CP_AtoZ",
+         "For percentiles above 0.50 the table can be used directly. Below 0.50, type the value into "
+         "the box and the program converts it."),
      QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "The raw score comes from the z-score formula turned around."),
      QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "The z-table converts both ways.")},
     {QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "Click the text box 'Percentile' and then type '.95' in."),
      QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "Find .95 on the right column of the z-table and then click it."),
-     QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "Click the Z-score box, press down the button and drag it to empty z-score box."),
-     QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "Click the Next button."), QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "Press any button to go on.")},
+     QT_TRANSLATE_NOOP("lumetra::CP_AtoZ",
+                       "Click the Z-score box, press down the button and drag it to empty z-score box."),
+     QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "Press any button to go on.")},
 };
 
 // X = X̄ + SD · z
@@ -96,7 +102,8 @@ void CP_AtoZ::LookUpZScore() {
                               tr("Add .95 to the Percentile box.").toStdString());
     return;
   }
-  FillBox(ZScoreText, QString::fromStdString(Format(AreaToZ(windows_.State(), area, windows_.Dialogs()), "0.00")));
+  FillBox(ZScoreText,
+          QString::fromStdString(Format(AreaToZ(windows_.State(), area, windows_.Dialogs()), "0.00")));
 }
 
 void CP_AtoZ::DropOnZscoreNew(const QString& text) { FillBox(ZscoreNewText, text); }

@@ -19,13 +19,20 @@ namespace lumetra {
 namespace {
 
 const TutorWords kWords{
-    {QT_TRANSLATE_NOOP("lumetra::CP_Compare", "The task is the area between two scores: find the z-scores of both, then their percentiles, "
-     "then the difference."),
+    {QT_TRANSLATE_NOOP(
+         "lumetra::CP_Compare",
+         "The task is the area between two scores: find the z-scores of both, then their percentiles, "
+         "then the difference."),
      QT_TRANSLATE_NOOP("lumetra::CP_Compare", "First find the z-scores with the formula."),
      QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Second, convert them to percentiles with the z-table."),
-     QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Third, the difference of the percentiles is the share between the scores.")},
-    {QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Click the Next button."), QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Click the Next button."), QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Type the two z-scores in their boxes, then click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Click any button to go on."), QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Click the Next button.")},
+     QT_TRANSLATE_NOOP("lumetra::CP_Compare",
+                       "Third, the difference of the percentiles is the share between the scores.")},
+    {QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CP_Compare",
+                       "Type the two z-scores in their boxes, then click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Click any button to go on."),
+     QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Click the Next button.")},
 };
 constexpr int kNextGuide = 4;
 
@@ -40,7 +47,8 @@ std::vector<FormulaTerm> ZScoresWorked() {
 
 // Area Between: 0.8413 − 0.1587 = 0.6826
 std::vector<FormulaTerm> AreaWorked() {
-  return {Txt(QCoreApplication::translate("lumetra::CP_Compare", "Area Between:", "worked picture")), Row({Txt("0.8413"), Op("−"), Txt("0.1587"), Op("="), Txt("0.6826")})};
+  return {Txt(QCoreApplication::translate("lumetra::CP_Compare", "Area Between:", "worked picture")),
+          Row({Txt("0.8413"), Op("−"), Txt("0.1587"), Op("="), Txt("0.6826")})};
 }
 
 }  // namespace
@@ -51,9 +59,11 @@ CP_Compare::CP_Compare(ProgramWindows& windows) : ComputationTutor(windows, "CP_
          "between 85 and 115?"));
   PicLbl = AddLabel("PicLbl", tr("The graph  for this problem :"), {120, 780, 2760, 255});
   ExplainPic = AddCurvePicture({120, 1080, 2760, 2640});
-  FormulaPic = AddFormulaPicture("FormulaPic", ZScoreFormula(), tr("z = (X - mean) / SD"), {120, 780, 2760, 900});
-  DemoPic1 = AddWorkedPicture("DemoPic1", ZScoresWorked(),
-                              tr("z1 = (85 - 100) / 15 = -1, z2 = (115 - 100) / 15 = 1"), {120, 1800, 2760, 1440});
+  FormulaPic =
+      AddFormulaPicture("FormulaPic", ZScoreFormula(), tr("z = (X - mean) / SD"), {120, 780, 2760, 900});
+  DemoPic1 =
+      AddWorkedPicture("DemoPic1", ZScoresWorked(),
+                       tr("z1 = (85 - 100) / 15 = -1, z2 = (115 - 100) / 15 = 1"), {120, 1800, 2760, 1440});
   DemoPic2 = AddWorkedPicture("DemoPic2", AreaWorked(), tr("Area Between: 0.8413 - 0.1587 = 0.6826"),
                               {120, 780, 2760, 1440});
   ZScore1Text = AddBox("ZScore1Text", tr("Z-Score 1:"), 3120, 780, 1260, 1095);

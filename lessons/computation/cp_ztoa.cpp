@@ -18,21 +18,33 @@ namespace lumetra {
 namespace {
 
 const TutorWords kWords{
-    {QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "To find the percentile of a score, convert the score to a z-score and read the percentile "
-     "from a z-score table."),
-     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "One way is to look the number up in the table directly: scroll with the arrow and put the "
-     "number found into the text box."),
-     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Another way is to type the number into the z-score box and use the z-table."),
+    {QT_TRANSLATE_NOOP(
+         "lumetra::CP_ZtoA",
+         "To find the percentile of a score, convert the score to a z-score and read the percentile "
+         "from a z-score table."),
+     QT_TRANSLATE_NOOP(
+         "lumetra::CP_ZtoA",
+         "One way is to look the number up in the table directly: scroll with the arrow and put the "
+         "number found into the text box."),
+     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA",
+                       "Another way is to type the number into the z-score box and use the z-table."),
      QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "The z-table is available in the program from the Tools menu."),
-     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "The question asks for the share above 130, the red portion. The area above z = 2 is 1 "
-     "minus the area below it:\n1 - .9772 = .0228\nSo about 2.28% of people have IQs above 130.")},
-    {QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click the Next button to see the red portion."), QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click the Next button."), QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click the Next button."), {},
-     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click the Next button."), QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click any button to go on.")},
+     QT_TRANSLATE_NOOP(
+         "lumetra::CP_ZtoA",
+         "The question asks for the share above 130, the red portion. The area above z = 2 is 1 "
+         "minus the area below it:\n1 - .9772 = .0228\nSo about 2.28% of people have IQs above 130.")},
+    {QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click the Next button to see the red portion."),
+     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click the Next button."),
+     {},
+     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click any button to go on.")},
 };
 
 // Area Above = 1 − .9772 = .0228
 FormulaTerm AreaAboveWorked() {
-  return Row({Txt(QCoreApplication::translate("lumetra::CP_ZtoA", "Area Above")), Op("="), Txt("1"), Op("−"), Txt(".9772"), Op("="), Txt(".0228")});
+  return Row({Txt(QCoreApplication::translate("lumetra::CP_ZtoA", "Area Above")), Op("="), Txt("1"), Op("−"),
+              Txt(".9772"), Op("="), Txt(".0228")});
 }
 
 }  // namespace
@@ -75,7 +87,8 @@ CP_ZtoA::CP_ZtoA(ProgramWindows& windows) : ComputationTutor(windows, "CP_ZtoA")
 }
 
 void CP_ZtoA::LookUpArea() {
-  const auto area = lumetra::LookUpArea(windows_.State(), ZScoreText->text().toStdString(), windows_.Dialogs());
+  const auto area =
+      lumetra::LookUpArea(windows_.State(), ZScoreText->text().toStdString(), windows_.Dialogs());
   if (area) FillBox(AreaText, QString::fromStdString(*area));
 }
 

@@ -11,13 +11,19 @@ namespace {
 const QColor kCyan(0, 255, 255);
 
 const TutorWords kWords{
-    {QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "This problem converts a score from one scale to another: arrange the given data, find the "
-     "z-score, then convert it with the formula."),
+    {QT_TRANSLATE_NOOP(
+         "lumetra::CS_ZtoS",
+         "This problem converts a score from one scale to another: arrange the given data, find the "
+         "z-score, then convert it with the formula."),
      QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "The task is the standard score on the other scale."),
      QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "First find the means and the SDs of both scales in the problem."),
      QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "Compute the z-score with the formula. Both scales share it."),
-     QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "With that z-score, the mean and the SD of the second scale give the score.")},
-    {QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "Click the Next button."), QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "Click the Next button."), QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "Click the Next button."), QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CS_ZtoS",
+                       "With that z-score, the mean and the SD of the second scale give the score.")},
+    {QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "Click the Next button."),
      QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "Click any button to go on.")},
 };
 
@@ -29,8 +35,8 @@ FormulaTerm ZScoreWorked() {
 
 // 100 + 15 · −1 = 100 − 15 = 85
 FormulaTerm ScoreWorked() {
-  return Row({Txt(QCoreApplication::translate("lumetra::CS_ZtoS", "Score")), Op("="), Txt("100"), Op("+"), Txt("15"), Op("·"), Txt("(−1)"), Op("="),
-              Txt("100"), Op("−"), Txt("15"), Op("="), Txt("85")});
+  return Row({Txt(QCoreApplication::translate("lumetra::CS_ZtoS", "Score")), Op("="), Txt("100"), Op("+"),
+              Txt("15"), Op("·"), Txt("(−1)"), Op("="), Txt("100"), Op("−"), Txt("15"), Op("="), Txt("85")});
 }
 
 }  // namespace
@@ -55,19 +61,33 @@ CS_ZtoS::CS_ZtoS(ProgramWindows& windows) : ComputationTutor(windows, "CS_ZtoS")
                               {240, 2880, 5280, 840});
 
   Load(kWords, {
-      {.Text = 1, .Guide = 1, .Writes = {{SScore2Text, "   ?"}},
-       .Also = [this] {
-         QPalette cyan = SScore2Text->palette();
-         cyan.setColor(QPalette::Base, kCyan);
-         SScore2Text->setPalette(cyan);
-       }},
-      {.Text = 2, .Guide = 2,
-       .Writes = {{Mean1Text, " 8"}, {SD1Text, "1.9"}, {SScore1Text, "6.1"}, {Mean2Text, "100"}, {SD2Text, "15"}}},
-      {.Text = 3, .Guide = 3, .Hide = {DemoPic2}, .Show = {DemoPic1},
-       .Writes = {{FormulaLbl, tr("    Z = (Score - Mean) / SD")}, {ZScoreText, "-1"}}},
-      {.Text = 4, .Guide = 4, .Hide = {DemoPic1}, .Show = {DemoPic2},
-       .Writes = {{FormulaLbl, tr("Score = Mean + SD * Z-score")}, {SScore2Text, "85"}}},
-  });
+                   {.Text = 1,
+                    .Guide = 1,
+                    .Writes = {{SScore2Text, "   ?"}},
+                    .Also =
+                        [this] {
+                          QPalette cyan = SScore2Text->palette();
+                          cyan.setColor(QPalette::Base, kCyan);
+                          SScore2Text->setPalette(cyan);
+                        }},
+                   {.Text = 2,
+                    .Guide = 2,
+                    .Writes = {{Mean1Text, " 8"},
+                               {SD1Text, "1.9"},
+                               {SScore1Text, "6.1"},
+                               {Mean2Text, "100"},
+                               {SD2Text, "15"}}},
+                   {.Text = 3,
+                    .Guide = 3,
+                    .Hide = {DemoPic2},
+                    .Show = {DemoPic1},
+                    .Writes = {{FormulaLbl, tr("    Z = (Score - Mean) / SD")}, {ZScoreText, "-1"}}},
+                   {.Text = 4,
+                    .Guide = 4,
+                    .Hide = {DemoPic1},
+                    .Show = {DemoPic2},
+                    .Writes = {{FormulaLbl, tr("Score = Mean + SD * Z-score")}, {SScore2Text, "85"}}},
+               });
 }
 
 }  // namespace lumetra

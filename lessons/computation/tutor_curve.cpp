@@ -23,7 +23,8 @@ void TutorCurve(DrawingSurface& picture, double from, double to, const QColor& c
 void LabelTutorCurve(DrawingSurface& picture, const QString& region, const QString& area,
                      const QString& description) {
   picture.SetForeColor(Qt::black);
-  PrintAt(picture, 60, 40, QCoreApplication::translate("lumetra::ComputationTutor", "green: %1,").arg(region));
+  PrintAt(picture, 60, 40,
+          QCoreApplication::translate("lumetra::ComputationTutor", "green: %1,").arg(region));
   PrintAt(picture, 60, picture.CurrentY(),
           QCoreApplication::translate("lumetra::ComputationTutor", "area %1").arg(area));
   DescribePicture(&picture, description);

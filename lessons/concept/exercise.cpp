@@ -68,7 +68,8 @@ void FitName(QLabel* label) {
 
 }  // namespace
 
-Exercise::Exercise(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
+Exercise::Exercise(ProgramWindows& windows)
+    : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
   SetUpWindow(*this, "Exercise", tr("Probing Exercises"), TwipsSize(7365, 4395));
   BuildControls();
   Load();

@@ -28,18 +28,28 @@ const QColor kLightCyan(128, 255, 255);
 const QColor& kFigureColour = LessonWhite;
 
 constexpr const char* kExplanations[] = {
-    QT_TRANSLATE_NOOP("lumetra::T_ND1", "The normal distribution is a distribution of observations with regular patterns, and many "
-    "empirical distributions are approximated by it. We start by flipping coins and counting "
-    "the heads."),
-    QT_TRANSLATE_NOOP("lumetra::T_ND1", "A coin is tossed 10 times in each set, so each set gives 0 to 10 heads at random. The "
-    "number of heads in each set is recorded in the box, and the procedure repeats without end."),
-    QT_TRANSLATE_NOOP("lumetra::T_ND1", "The collected numbers are now rearranged by their value. One number at a time is taken "
-    "from the collection and put on the scale, and a pile builds up with the more frequent "
-    "numbers in the middle."),
-    QT_TRANSLATE_NOOP("lumetra::T_ND1", "The empirical distribution of the coin tossing approximates the normal distribution. With "
-    "more units on the scale, the units get smaller and the curve gets smoother."),
-    QT_TRANSLATE_NOOP("lumetra::T_ND1", "Finally, this is the standard normal distribution. In the 19th century the measurements of "
-    "many variables were found to be well approximated by it."),
+    QT_TRANSLATE_NOOP(
+        "lumetra::T_ND1",
+        "The normal distribution is a distribution of observations with regular patterns, and many "
+        "empirical distributions are approximated by it. We start by flipping coins and counting "
+        "the heads."),
+    QT_TRANSLATE_NOOP(
+        "lumetra::T_ND1",
+        "A coin is tossed 10 times in each set, so each set gives 0 to 10 heads at random. The "
+        "number of heads in each set is recorded in the box, and the procedure repeats without end."),
+    QT_TRANSLATE_NOOP(
+        "lumetra::T_ND1",
+        "The collected numbers are now rearranged by their value. One number at a time is taken "
+        "from the collection and put on the scale, and a pile builds up with the more frequent "
+        "numbers in the middle."),
+    QT_TRANSLATE_NOOP(
+        "lumetra::T_ND1",
+        "The empirical distribution of the coin tossing approximates the normal distribution. With "
+        "more units on the scale, the units get smaller and the curve gets smoother."),
+    QT_TRANSLATE_NOOP(
+        "lumetra::T_ND1",
+        "Finally, this is the standard normal distribution. In the 19th century the measurements of "
+        "many variables were found to be well approximated by it."),
 };
 constexpr const char* kStartGuide = QT_TRANSLATE_NOOP("lumetra::T_ND1", "Click the Animation button.");
 constexpr const char* kExploreGuide = QT_TRANSLATE_NOOP("lumetra::T_ND1", "Click the Explore button");
@@ -172,10 +182,14 @@ void T_ND1::PileClick() {
 void T_ND1::DescribeStage() {
   static constexpr const char* Stages[] = {
       QT_TRANSLATE_NOOP("lumetra::T_ND1", "A red normal curve over the numbers of heads 1 to 9"),
-      QT_TRANSLATE_NOOP("lumetra::T_ND1", "Sets of ten coins fall and land, heads filled, tails empty; the heads of each set are added "
-      "to the list"),
-      QT_TRANSLATE_NOOP("lumetra::T_ND1", "The numbers of heads piled on the scale: the more frequent numbers in the middle"),
-      QT_TRANSLATE_NOOP("lumetra::T_ND1", "A histogram of blocks over the numbers of heads 2 to 8, highest in the middle"),
+      QT_TRANSLATE_NOOP(
+          "lumetra::T_ND1",
+          "Sets of ten coins fall and land, heads filled, tails empty; the heads of each set are added "
+          "to the list"),
+      QT_TRANSLATE_NOOP("lumetra::T_ND1",
+                        "The numbers of heads piled on the scale: the more frequent numbers in the middle"),
+      QT_TRANSLATE_NOOP("lumetra::T_ND1",
+                        "A histogram of blocks over the numbers of heads 2 to 8, highest in the middle"),
       QT_TRANSLATE_NOOP("lumetra::T_ND1", "The histogram refined into the smooth standard normal curve"),
   };
   DescribePicture(DisplayPic, tr(Stages[std::clamp(state_.AnimStep, 0, 4)]));

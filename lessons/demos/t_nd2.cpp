@@ -20,12 +20,18 @@ namespace lumetra {
 namespace {
 
 constexpr const char* kExplanations[] = {
-    QT_TRANSLATE_NOOP("lumetra::T_ND2", "A true normal distribution has three major features: 1) it is symmetrical about the mean, "
-    "the right half mirroring the left half; 2) it has one mode, the mean being the highest "
-    "point."),
-    QT_TRANSLATE_NOOP("lumetra::T_ND2", "3) It has an infinite range: the tails approach the horizontal axis but never touch it."),
-    QT_TRANSLATE_NOOP("lumetra::T_ND2", "The shape of the curve varies with the SD, not with the mean. The unit of the scale affects "
-    "the smoothness of the curve. Play with the scroll bars to see this."),
+    QT_TRANSLATE_NOOP(
+        "lumetra::T_ND2",
+        "A true normal distribution has three major features: 1) it is symmetrical about the mean, "
+        "the right half mirroring the left half; 2) it has one mode, the mean being the highest "
+        "point."),
+    QT_TRANSLATE_NOOP(
+        "lumetra::T_ND2",
+        "3) It has an infinite range: the tails approach the horizontal axis but never touch it."),
+    QT_TRANSLATE_NOOP(
+        "lumetra::T_ND2",
+        "The shape of the curve varies with the SD, not with the mean. The unit of the scale affects "
+        "the smoothness of the curve. Play with the scroll bars to see this."),
 };
 constexpr const char* kGuides[] = {
     QT_TRANSLATE_NOOP("lumetra::T_ND2", "Press the Updata button."),

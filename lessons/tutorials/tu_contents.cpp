@@ -56,7 +56,8 @@ void DrawSpreadsheet(QPainter& painter) {
   small.setPixelSize(9);
   painter.setFont(small);
   for (int c = 0; c < 7; ++c) {
-    painter.drawText(QRect(grid.left() + 17 * c, grid.top(), 17, 12), Qt::AlignCenter, QString(QChar('A' + c)));
+    painter.drawText(QRect(grid.left() + 17 * c, grid.top(), 17, 12), Qt::AlignCenter,
+                     QString(QChar('A' + c)));
   }
   painter.drawText(QRect(8, 114, 118, 16), Qt::AlignLeft | Qt::AlignVCenter,
                    QCoreApplication::translate("lumetra::Tu_Contents", "C = A * B    Go"));
@@ -102,7 +103,8 @@ QPixmap TopicPicture(int which, qreal pixelRatio) {
 
 }  // namespace
 
-Tu_Contents::Tu_Contents(ProgramWindows& windows) : QWidget(windows.FrameWidget(), Qt::Window), windows_(windows) {
+Tu_Contents::Tu_Contents(ProgramWindows& windows)
+    : QWidget(windows.FrameWidget(), Qt::Window), windows_(windows) {
   SetUpWindow(*this, "Tu_Contents", tr("Contents"), TwipsSize(7185, 3840));
   setMinimumSize(size());
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -114,7 +116,8 @@ Tu_Contents::Tu_Contents(ProgramWindows& windows) : QWidget(windows.FrameWidget(
   Image1 = Picture("Image1", tr("Template tutorial"), 360, 0);
   Image2 = Picture("Image2", tr("Spreadsheet tutorial"), 2640, 1);
   Image3 = Picture("Image3", tr("Z-table tutorial"), 4920, 2);
-  DescribePicture(Image1, tr("A template with rows for the givens, the subgoals and the goal, and the topic names"));
+  DescribePicture(Image1,
+                  tr("A template with rows for the givens, the subgoals and the goal, and the topic names"));
   DescribePicture(Image2, tr("A spreadsheet grid with columns A to G and a formula line"));
   DescribePicture(Image3, tr("A z-table list of z-scores and areas beside two boxes to look them up"));
   Label1 = ExplainText(this, "Label1", tr("Welcome to the system tutorial."), 360, 2700, 4400, 285);

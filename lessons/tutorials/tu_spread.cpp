@@ -27,15 +27,16 @@ constexpr int SheetTop = 960;
 constexpr std::array<int, 7> ExampleA{23, 25, 31, 46, 52, 55, 58};
 constexpr std::array<int, 7> ExampleB{1, 3, 4, 8, 6, 3, 2};
 
-const char* const StartingGuide =
-    QT_TRANSLATE_NOOP("lumetra::Tu_Spread", "You can click the last raw of each column to get the total of the column.");
+const char* const StartingGuide = QT_TRANSLATE_NOOP(
+    "lumetra::Tu_Spread", "You can click the last raw of each column to get the total of the column.");
 
 // A point of the spreadsheet panel, in window twips.
 QPoint OnSheet(int left, int top) { return {SheetLeft + left, SheetTop + top}; }
 
 }  // namespace
 
-Tu_Spread::Tu_Spread(ProgramWindows& windows) : QWidget(windows.FrameWidget(), Qt::Window), windows_(windows) {
+Tu_Spread::Tu_Spread(ProgramWindows& windows)
+    : QWidget(windows.FrameWidget(), Qt::Window), windows_(windows) {
   SetUpWindow(*this, "Tu_Spread", tr(" Tutorial:  How to Use Working Spreadsheet"), TwipsSize(10560, 7560));
   setWindowFlags(FixedDialogFlags);
   WhiteGround(*this);
@@ -54,15 +55,17 @@ Tu_Spread::Tu_Spread(ProgramWindows& windows) : QWidget(windows.FrameWidget(), Q
 }
 
 void Tu_Spread::BuildTexts() {
-  QLabel* intro = ExplainText(this, "Label1", tr("This spreadsheet helps the user to arrange and calculate the raw data. "),
+  QLabel* intro = ExplainText(this, "Label1",
+                              tr("This spreadsheet helps the user to arrange and calculate the raw data. "),
                               240, 120, 10000, 300);
   QFont bold = intro->font();
   bold.setPointSizeF(ScaledPoints(9.75));
   bold.setBold(true);
   intro->setFont(bold);
   ExplainText(this, "Label2", tr("To enter data, click a cell and type in the number."), 240, 540, 6000, 285);
-  ExplainText(this, "Label3", tr("If you need more cells than the screen can hold, use the scrollbars to get more."),
-              6960, 3000, 3360, 480);
+  ExplainText(this, "Label3",
+              tr("If you need more cells than the screen can hold, use the scrollbars to get more."), 6960,
+              3000, 3360, 480);
   ExplainText(this, "Label4", tr("To copy a group of cells:"), 6960, 960, 3360, 285);
   ExplainText(this, "Label5",
               tr("1. Select the cells by dragging the mouse over them; and then click the button \"COPY\"."),
@@ -77,7 +80,8 @@ void Tu_Spread::BuildTexts() {
               5040, 1860, 1260);
   ExplainText(this, "Label12", tr("Note: The second operator box can be either a Letter or any real number."),
               2160, 5040, 1560, 1320);
-  ExplainText(this, "Label10", tr("2. Select an operator and drag it to the operator box."), 3780, 5040, 1380, 1260);
+  ExplainText(this, "Label10", tr("2. Select an operator and drag it to the operator box."), 3780, 5040, 1380,
+              1260);
   ExplainText(this, "Label11", tr("3. Click the button \"Go\" to start."), 5280, 5040, 1440, 900);
   GuideLbl = ExplainText(this, "GuideLbl", tr(StartingGuide), 240, 6480, 6600, 480);
   GuideLbl->setFont(bold);

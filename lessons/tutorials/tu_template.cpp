@@ -51,7 +51,8 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, cons
 
 }  // namespace
 
-Tu_Template::Tu_Template(ProgramWindows& windows) : QWidget(windows.FrameWidget(), Qt::Window), windows_(windows) {
+Tu_Template::Tu_Template(ProgramWindows& windows)
+    : QWidget(windows.FrameWidget(), Qt::Window), windows_(windows) {
   SetUpWindow(*this, "Tu_Template", tr("Tutorial:  How to Use Generic Template for Problem Solving"),
               TwipsSize(10560, 6480));
   setMinimumSize(size());
@@ -69,11 +70,12 @@ Tu_Template::Tu_Template(ProgramWindows& windows) : QWidget(windows.FrameWidget(
 }
 
 void Tu_Template::BuildTexts() {
-  ExplainLbl = ExplainText(this, "ExplainLbl",
-                           tr("To solve a problem, you need to find out the given information from the problem "
-                           "context, the  intermediate results and your final answer; and store each of them "
-                           "in slots of the template."),
-                           240, 120, 10080, 720);
+  ExplainLbl =
+      ExplainText(this, "ExplainLbl",
+                  tr("To solve a problem, you need to find out the given information from the problem "
+                     "context, the  intermediate results and your final answer; and store each of them "
+                     "in slots of the template."),
+                  240, 120, 10080, 720);
   QFont bold = ExplainLbl->font();
   bold.setPointSizeF(ScaledPoints(9.75));
   bold.setBold(true);
@@ -99,7 +101,8 @@ void Tu_Template::BuildTexts() {
               240, 1680, 4080, 720);
   ExplainText(this, "Label7", tr("1. Move the mouse onto a variable name"), 480, 2400, 3840, 285);
   ExplainText(this, "Label8", tr("2. Press the left button down "), 480, 2670, 3840, 285);
-  ExplainText(this, "Label9", tr("3. Drag the mouse to the designated slot and release it."), 480, 2940, 3840, 480);
+  ExplainText(this, "Label9", tr("3. Drag the mouse to the designated slot and release it."), 480, 2940, 3840,
+              480);
   ExplainText(this, "Label10", tr("Values have to be typed in by yourself. "), 240, 3420, 4080, 285);
   ExplainText(this, "Label11", tr("1. Click on a corresponding slot,"), 480, 3690, 3840, 285);
   ExplainText(this, "Label12", tr("2. Entry a value from the keyboard."), 480, 3960, 3840, 285);
@@ -179,7 +182,8 @@ void Tu_Template::BuildPalette() {
     for (int column = 0; column < 5 && Palette[row][column] != nullptr; ++column) {
       auto* name = new DragLabel(Palette[row][column], PaletteFrm);
       name->setObjectName(QString("PaletteLbl_%1").arg(PaletteLbl.size()));
-      name->setAccessibleName(QString(Palette[row][column]).trimmed().isEmpty() ? tr("Blank name") : Palette[row][column]);
+      name->setAccessibleName(QString(Palette[row][column]).trimmed().isEmpty() ? tr("Blank name")
+                                                                                : Palette[row][column]);
       name->setGeometry(TwipsRect(PaletteLeft[column], 120 + RowStep * row, PaletteWidth[column], RowHeight));
       PaletteLbl << name;
     }
