@@ -2,14 +2,13 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
-#include <QFileInfo>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "app/set_teacher_password.h"
 #include "core/system_reason.h"
@@ -74,30 +73,64 @@ CommandLine Refused(const QString& why) {
   return line;
 }
 
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString Shown(const std::string& bytes) { return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+
+// The value of an option as the system gave its bytes: text made from them may not be the same
+// name (a file name that is not UTF-8 would read as another file). The parser has read the same
+// arguments, so the option is there once, before any "--".
+std::string RawValue(const std::vector<std::string>& arguments, std::string_view name) {
+  const std::string option = "--" + std::string(name);
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--") break;
+    if (argument == option) return i + 1 < arguments.size() ? arguments[i + 1] : std::string();
+    if (argument.starts_with(option) && argument[option.size()] == '=') {
+      return std::string(argument.substr(option.size() + 1));
+    }
+  }
+  return {};
+}
 
 // Where the records go: the working directory's s_rec1.dat, a chosen file or the data folder.
-CommandLine ChooseRecords(const QCommandLineParser& parser, CommandLine line) {
+CommandLine ChooseRecords(const QCommandLineParser& parser, const std::vector<std::string>& arguments,
+                          CommandLine line) {
   const bool chosen = parser.isSet("records");
   if (chosen && parser.isSet("data-folder")) {
     return Refused("Choose either --records or --data-folder, not both.");
   }
   if (chosen) {
-    const QString file = parser.value("records");
-    if (file.trimmed().isEmpty()) return Refused("--records needs the name of a file.");
-    line.RecordPath = LocalPath(file);
+    const std::string file = RawValue(arguments, "records");
+    if (Shown(file).trimmed().isEmpty()) return Refused("--records needs the name of a file.");
+    // "--records --data-folder" means an option forgotten, not a file of that name.
+    if (file.front() == '-') {
+      return Refused(QString("--records needs the name of a file, and \"%1\" reads as an option. Write a "
+                             "file whose name starts with \"-\" as ./%1.")
+                         .arg(Shown(file)));
+    }
+    line.RecordPath = file;
   } else if (parser.isSet("data-folder")) {
     QString why;
-    const QString folder = UserDataFolder(why);
-    if (folder.isEmpty()) {
+    const std::string folder = UserDataFolder(why);
+    if (folder.empty()) {
       // The applications menu starts the program so, with no terminal to print to.
       CommandLine refused = Refused(why);
       refused.ShowInWindow = true;
       return refused;
     }
-    line.RecordPath = LocalPath(QDir(folder).filePath(UserRecordFile));
+    line.RecordPath = (std::filesystem::path(folder) / UserRecordFile).string();
   }
   return line;
+}
+
+// An option given twice: which of the two is meant cannot be told.
+std::optional<QString> TwiceGiven(const QCommandLineParser& parser) {
+  const QStringList names = parser.optionNames();
+  for (const QString& name : names) {
+    if (names.count(name) > 1) {
+      return QString("%1%2 is given more than once.").arg(name.size() == 1 ? "-" : "--", name);
+    }
+  }
+  return std::nullopt;
 }
 
 // The worksheets: every part they need, and none of their parts without them.
@@ -112,7 +145,7 @@ CommandLine ChooseWorksheets(const QCommandLineParser& parser, CommandLine line)
   line.WorksheetPath = parser.value("worksheets");
   line.WorksheetProblems = parser.value("problems");
   line.WorksheetStudents = parser.value("students");
-  line.WorksheetTitle = parser.isSet("title") ? parser.value("title") : QString("Worksheet");
+  line.WorksheetTitle = parser.value("title");
   if (line.WorksheetPath.trimmed().isEmpty()) return Refused("--worksheets needs the name of the PDF file to write.");
   if (line.WorksheetProblems.trimmed().isEmpty()) return Refused("--worksheets needs --problems, such as --problems 17,25,28.");
   if (line.WorksheetStudents.trimmed().isEmpty()) {
@@ -133,10 +166,12 @@ CommandLine ChooseSeed(const QCommandLineParser& parser, CommandLine line) {
 
 }  // namespace
 
-CommandLine ReadCommandLine(const QStringList& arguments) {
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
+  QStringList texts;
+  for (const std::string& argument : arguments) texts << Shown(argument);
   QCommandLineParser parser;
   DefineOptions(parser);
-  if (!parser.parse(arguments)) {
+  if (!parser.parse(texts)) {
     CommandLine refused = Refused(parser.errorText());
     refused.UnknownOption = !parser.unknownOptionNames().isEmpty();
     return refused;
@@ -144,6 +179,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   if (!parser.positionalArguments().isEmpty()) {
     return Refused("Unexpected argument: " + parser.positionalArguments().constFirst());
   }
+  if (const std::optional<QString> twice = TwiceGiven(parser)) return Refused(*twice);
   CommandLine line;
   line.RecordPath = UserRecordFile;
   for (const OptionRow& row : Options) {
@@ -166,7 +202,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     line.Scale = ReadTextScale(parser.value("scale"));
     if (!line.Scale) return Refused("--scale needs a text size from 1 to 2, or 100% to 200%.");
   }
-  return ChooseRecords(parser, line);
+  return ChooseRecords(parser, arguments, line);
 }
 
 QString HelpText() {
@@ -200,20 +236,32 @@ int AnswerWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream
   return 1;
 }
 
-QString UserDataFolder(QString& why) {
-  const QString shared = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (shared.isEmpty()) {
+// The base of the user's data folders as the XDG base-directory rules have it: XDG_DATA_HOME
+// when it is an absolute path (a relative one is ignored), else ~/.local/share. Empty when the
+// system names no home either.
+std::string DataHome() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data != nullptr && data[0] == '/') return data;
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') return (std::filesystem::path(home) / ".local/share").string();
+  return {};
+}
+
+std::string UserDataFolder(QString& why) {
+  const std::string shared = DataHome();
+  if (shared.empty()) {
     why = "The system names no data folder for this user.";
     return {};
   }
-  const QString folder = QDir(shared).filePath("Lumetra");
+  const std::string folder = (std::filesystem::path(shared) / "Lumetra").string();
   std::error_code error;
-  std::filesystem::create_directories(LocalPath(folder), error);
-  if (error || !QFileInfo(folder).isDir()) {
+  std::filesystem::create_directories(folder, error);
+  std::error_code kind;
+  if (error || !std::filesystem::is_directory(folder, kind)) {
     const std::string reason =
         error ? SystemReason(error.value()) : "a file of that name is in the way";
     why = QString("The data folder %1 could not be made: %2.")
-              .arg(folder, QString::fromStdString(reason));
+              .arg(Shown(folder), QString::fromStdString(reason));
     return {};
   }
   return folder;

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lumetra {
 
@@ -39,9 +40,11 @@ struct CommandLine {
   bool Has(const QString& name) const { return Switches.contains(name); }
 };
 
-// Reads the program's arguments (the program's name first). Every option is one row of the
-// table in command_line.cpp; a hidden one is left out of the help text.
-CommandLine ReadCommandLine(const QStringList& arguments);
+// Reads the program's arguments as the system gives them (the program's name first); a file
+// name keeps its bytes. Every option is one row of the table in command_line.cpp; a hidden one
+// is left out of the help text. An option given twice, or a file name that reads as an option,
+// is refused.
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 
 // What --help and --version print. The help text names the running program, so it wants the
 // application object.
@@ -53,9 +56,9 @@ QString VersionText();
 // object must exist.
 int AnswerWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream& err);
 
-// The folder of the user's own program data, where the installed program keeps its records;
-// created when missing. Empty, with why saying so and for what reason, when the system names
-// none or it cannot be made.
-QString UserDataFolder(QString& why);
+// The folder of the user's own program data (XDG_DATA_HOME/Lumetra, or ~/.local/share/Lumetra),
+// where the installed program keeps its records; created when missing. Empty, with why saying so
+// and for what reason, when the system names none or it cannot be made.
+std::string UserDataFolder(QString& why);
 
 }  // namespace lumetra

@@ -2,6 +2,8 @@
 #include <QMessageBox>
 #include <iostream>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/file_size_signal.h"
@@ -21,11 +23,8 @@
 
 namespace {
 
-QStringList Arguments(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  return arguments;
-}
+// The arguments as the system gives them: their bytes, which a file name keeps.
+std::vector<std::string> Arguments(int argc, char** argv) { return {argv, argv + argc}; }
 
 }  // namespace
 
@@ -54,7 +53,7 @@ int main(int argc, char** argv) {
   // The keyboard focus shows on every background of the program; the boxes' icons are made once.
   QApplication::setStyle(
       new lumetra::KeptIconStyle(new lumetra::FocusRingStyle(QApplication::style()->name())));
-  line = lumetra::ReadCommandLine(QApplication::arguments());
+  line = lumetra::ReadCommandLine(Arguments(argc, argv));
   if (line.request == Request::Worksheets) {
     lumetra::NameTheProgramsFace();
     return lumetra::WriteWorksheetsCommand(line, std::cout, std::cerr);

@@ -26,11 +26,13 @@ constexpr std::array<int, 4> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT}
 std::array<struct sigaction, kEndingSignals.size()> previousEnding{};
 std::array<bool, kEndingSignals.size()> endingWatched{};
 
-// Only what is safe in a signal handler: the terminal back as it was, the signal's previous
-// handling back, and the signal again, delivered as soon as this handler returns.
+// Only what is safe in a signal handler: the terminal back as it was, the prompt's line ended
+// (the shell's prompt comes next), the signal's previous handling back, and the signal again,
+// delivered as soon as this handler returns.
 void RestoreTerminalAndEnd(int signal) {
   const int saved = errno;
   ::tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+  [[maybe_unused]] const ssize_t ended = ::write(STDERR_FILENO, "\n", 1);
   for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
     if (kEndingSignals[i] == signal) ::sigaction(signal, &previousEnding[i], nullptr);
   }
@@ -101,7 +103,7 @@ bool ReadSecret(std::istream& in, std::ostream& out, bool hideTyping, const char
   return read;
 }
 
-int Refuse(std::ostream& out, const char* why) {
+int Refuse(std::ostream& out, std::string_view why) {
   out << why << " The teacher password is unchanged.\n";
   return 1;
 }
@@ -109,11 +111,16 @@ int Refuse(std::ostream& out, const char* why) {
 // Who may change the user's password: nobody while a system-wide one is in force (it would not
 // count); whoever gives the current one; without a question only while the shipped default or a
 // damaged setting is in force, which deleting the settings would bring back anyway.
-std::optional<const char*> RefusalForUser(std::istream& in, std::ostream& out, bool hideTyping) {
+std::optional<std::string> RefusalForUser(std::istream& in, std::ostream& out, bool hideTyping) {
   const TeacherPasswordSetting setting = TeacherPasswordInForce();
   if (setting.From == TeacherPasswordSetting::Origin::System) {
     return "The teacher password is set for this whole computer; change it as root with "
            "lumetra --set-teacher-password --system.";
+  }
+  if (setting.From == TeacherPasswordSetting::Origin::Added) {
+    return "The teacher password is set in " + setting.File +
+           ", in a folder that XDG_CONFIG_DIRS adds to the system's settings, and it wins over "
+           "yours; change it in that file, or start without that folder in XDG_CONFIG_DIRS.";
   }
   if (setting.From == TeacherPasswordSetting::Origin::Default || setting.Damaged) {
     return std::nullopt;
@@ -133,7 +140,7 @@ std::optional<const char*> RefusalForUser(std::istream& in, std::ostream& out, b
 int SetTeacherPassword(std::istream& in, std::ostream& out, bool hideTyping, SettingsScope scope,
                        HashCost cost) {
   if (scope == SettingsScope::User) {
-    if (const std::optional<const char*> why = RefusalForUser(in, out, hideTyping)) {
+    if (const std::optional<std::string> why = RefusalForUser(in, out, hideTyping)) {
       return Refuse(out, *why);
     }
   }

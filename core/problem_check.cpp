@@ -6,8 +6,10 @@
 #include <cmath>
 #include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/problem_markers.h"
 #include "core/shared_state.h"
 #include "core/text.h"
 
@@ -62,15 +64,6 @@ bool IsNumber(std::string_view token, bool signAllowed = true) {
   double value = 0;
   const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
   return error == std::errc() && end == token.data() + token.size() && std::fabs(value) <= FLT_MAX;
-}
-
-// A token that the leading-number conversion reads a number from: scores such as "0-9" count
-// as their leading number, as the tutor reads them.
-bool StartsWithNumber(std::string_view token) {
-  std::size_t end = 0;
-  if (end < token.size() && (token[end] == '+' || token[end] == '-')) ++end;
-  if (end < token.size() && token[end] == '.') ++end;
-  return end < token.size() && std::isdigit(static_cast<unsigned char>(token[end]));
 }
 
 // An interval of range data: an unsigned low bound, a hyphen, the high bound ("45-49").
@@ -143,8 +136,73 @@ Fault CheckGiven(std::string_view given) {
   return std::nullopt;
 }
 
+// The most scores a problem's data may count: every count and total stays exact where the tutor
+// keeps it in single precision, and "{count}" reads as the whole number it is.
+constexpr double kMostScores = 1'000'000;
+
+// A limit or a sum as a message names it, with a point in any locale: whole numbers in full,
+// others to three digits.
+std::string NumberText(double value) {
+  char text[32];
+  const bool whole = value == std::floor(value) && std::fabs(value) < 1e15;
+  const auto written = whole ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 0)
+                             : std::to_chars(text, text + sizeof text, value, std::chars_format::general, 3);
+  return std::string(text, written.ptr);
+}
+
+// One score of the data, its frequency already read: a number as the file writes it.
+Fault CheckScore(std::string_view token, char digit) {
+  if (digit == '4') {
+    if (!IsInterval(token)) return At(ProblemField::Data, Quoted(token) + " is not an interval such as \"45-49\".");
+    if (IsReversed(token)) return At(ProblemField::Data, "The interval " + Quoted(token) + " ends below its start.");
+    return std::nullopt;
+  }
+  if (IsNumber(token)) return std::nullopt;
+  return At(ProblemField::Data, "The score " + Quoted(token) + " is not a number.");
+}
+
+Fault CheckFrequency(std::string_view token) {
+  if (!IsNumber(token)) return At(ProblemField::Data, "The frequency " + Quoted(token) + " is not a number.");
+  const double frequency = Val(token);
+  if (frequency < 0) return At(ProblemField::Data, "The frequency " + Quoted(token) + " is below 0.");
+  if (frequency != std::floor(frequency)) {
+    return At(ProblemField::Data, "The frequency " + Quoted(token) + " is not a whole number.");
+  }
+  if (frequency > kMostScores) {
+    return At(ProblemField::Data, "The frequency " + Quoted(token) + " is above " + NumberText(kMostScores) +
+                                      ", the most scores a problem's data may count.");
+  }
+  return std::nullopt;
+}
+
+// The count, the total and the total of the squares the tutor works out from the data stay
+// within what it keeps: no more scores than kMostScores, sums within single precision.
+Fault CheckTotals(const std::vector<std::string>& tokens, char digit) {
+  double count = 0, total = 0, squares = 0;
+  const std::size_t step = digit == '2' ? 1 : 2;
+  for (std::size_t i = 0; i + step - 1 < tokens.size(); i += step) {
+    const std::string& score = tokens[i];
+    const std::size_t hyphen = score.find('-', 1);
+    const double x = digit == '4' ? (Val(score.substr(0, hyphen)) + Val(score.substr(hyphen + 1))) / 2 : Val(score);
+    const double f = step == 1 ? 1 : Val(tokens[i + 1]);
+    count += f, total += x * f, squares += x * x * f;
+  }
+  if (count > kMostScores) {
+    return At(ProblemField::Data, "The data count " + NumberText(count) + " scores; the most a problem may count is " +
+                                      NumberText(kMostScores) + ".");
+  }
+  for (const auto& [sum, what] : {std::pair{total, "the scores"}, std::pair{squares, "their squares"}}) {
+    if (std::fabs(sum) > FLT_MAX) {
+      return At(ProblemField::Data, std::string("The total of ") + what + " is " + NumberText(sum) +
+                                        ", beyond " + NumberText(FLT_MAX) + ", the largest number the tutor keeps.");
+    }
+  }
+  return std::nullopt;
+}
+
 // The data as the data-form digit reads them: raw scores (2), score and frequency pairs (3),
-// interval and frequency pairs (4); a value problem (1) reads none.
+// interval and frequency pairs (4); a value problem (1) reads none. Every token is a number as
+// the file writes it (or an interval of two), so that the tutor reads what the student reads.
 Fault CheckData(std::string_view data, char digit) {
   if (auto fault = CheckLength(ProblemField::Data, data, "data text")) return fault;
   if (digit == '1') return std::nullopt;
@@ -156,21 +214,9 @@ Fault CheckData(std::string_view data, char digit) {
   }
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const bool frequency = digit != '2' && i % 2 == 1;
-    if (digit == '4' && !frequency) {
-      if (!IsInterval(tokens[i])) {
-        return At(ProblemField::Data, Quoted(tokens[i]) + " is not an interval such as \"45-49\".");
-      }
-      if (IsReversed(tokens[i])) {
-        return At(ProblemField::Data, "The interval " + Quoted(tokens[i]) + " ends below its start.");
-      }
-    } else if (!StartsWithNumber(tokens[i])) {
-      return At(ProblemField::Data, "The " + std::string(frequency ? "frequency " : "score ") +
-                                        Quoted(tokens[i]) + " is not a number.");
-    } else if (frequency && Val(tokens[i]) < 0) {
-      return At(ProblemField::Data, "The frequency " + Quoted(tokens[i]) + " is below 0.");
-    }
+    if (auto fault = frequency ? CheckFrequency(tokens[i]) : CheckScore(tokens[i], digit)) return fault;
   }
-  return std::nullopt;
+  return CheckTotals(tokens, digit);
 }
 
 }  // namespace
@@ -182,7 +228,13 @@ std::optional<ProblemFault> CheckProblem(const ProblemTexts& texts) {
   if (auto fault = CheckLength(ProblemField::Query, texts.Query, "question")) return fault;
   if (auto fault = CheckData(texts.Data, type[1])) return fault;
   if (auto fault = CheckGiven(texts.Given)) return fault;
-  return CheckGoal(texts.Goal);
+  if (auto fault = CheckGoal(texts.Goal)) return fault;
+  const ProblemRec problem = ToProblemRec(texts);
+  for (const auto& [text, field] : {std::pair{&texts.Situation, ProblemField::Situation},
+                                    std::pair{&texts.Query, ProblemField::Query}}) {
+    if (std::optional<std::string> fault = MarkerFault(*text, problem)) return At(field, *fault);
+  }
+  return std::nullopt;
 }
 
 ProblemRec ToProblemRec(const ProblemTexts& texts) {

@@ -1,17 +1,23 @@
 #include "core/problem_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string>
 
+#include "core/fixed_text.h"
 #include "core/problem_check.h"
 #include "core/system_reason.h"
 #include "core/tutor_state.h"
@@ -115,17 +121,17 @@ bool IsTextLine(std::string_view line) {
 
 // ---- Reading --------------------------------------------------------------------------------
 
-// The text's lines, a carriage return before a line feed dropped; a text ending in a line feed
-// has no empty line after it.
+// The text's lines, ended by a line feed, a carriage return and a line feed (Windows) or a
+// carriage return alone (older Macs): a field writes its own line breaks escaped, so a raw one
+// always ends a line. A text ending in a line end has no empty line after it.
 std::vector<std::string_view> Lines(std::string_view text) {
   std::vector<std::string_view> lines;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
+    const std::size_t end = text.find_first_of("\r\n");
+    lines.push_back(text.substr(0, end));
     if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+    const bool windows = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    text.remove_prefix(end + (windows ? 2 : 1));
   }
   return lines;
 }
@@ -145,8 +151,9 @@ class LineReader {
   bool AtEnd() const { return next_ >= lines_.size(); }
   std::string_view Peek() const { return lines_[next_]; }
   std::string_view Take() { return lines_[next_++]; }
+  // Lines of blanks are blank lines too.
   void SkipBlankLines() {
-    while (!AtEnd() && lines_[next_].empty()) ++next_;
+    while (!AtEnd() && TrimView(lines_[next_]).empty()) ++next_;
   }
   // The number of the line taken last (of the next one before any).
   int LineNo() const { return static_cast<int>(next_ == 0 ? 1 : next_); }
@@ -157,8 +164,11 @@ class LineReader {
   std::size_t next_ = 0;
 };
 
+// The first line, without the blanks an editor may leave at its end (a file must still start
+// with the header, as a save looks for it there).
 std::optional<ProblemFileResult> CheckHeader(LineReader& reader) {
-  const std::string_view header = reader.AtEnd() ? std::string_view() : reader.Take();
+  std::string_view header = reader.AtEnd() ? std::string_view() : reader.Take();
+  header = header.substr(0, header.find_last_not_of(' ') + 1);
   if (header == ProblemFileHeader) return std::nullopt;
   if (header.substr(0, kVersionAt.size()) == kVersionAt && IsTextLine(header)) {
     return Failure(1, "The file is of version " + std::string(header.substr(kVersionAt.size())) +
@@ -281,17 +291,66 @@ bool StartsAsProblemFile(const std::string& path) {
          kVersionAt;
 }
 
+// ---- The temporary file of a save -----------------------------------------------------------
+
+// A save writes into ".<name>.<process>.XXXXXX" beside the file it replaces and holds a lock on
+// it until it is renamed into place. One that a crashed run left behind (its process gone, no
+// lock on it) is removed by the next save there, so a crash leaves nothing for good.
+constexpr std::size_t kMostNameBytes = 200;  // leaves room for the rest within a name's 255 bytes
+
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+  return "." + target.filename().string().substr(0, kMostNameBytes) + ".";
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+  return target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+}
+
+// The process that wrote a temporary file of this target, from its name; 0 when the name is
+// not one of a save's temporary files.
+pid_t WriterOf(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return 0;
+  name.remove_prefix(prefix.size());
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos || dot == 0 || name.size() != dot + 7) return 0;
+  pid_t writer = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + dot, writer);
+  return error == std::errc() && end == name.data() + dot ? writer : 0;
+}
+
+// Removes the file when it is this user's own regular file and nobody holds its lock.
+void RemoveIfUnlocked(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+      ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    ::unlink(path.c_str());
+  }
+  ::close(fd);
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+  const std::string prefix = TemporaryPrefix(target);
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(target), error)) {
+    const pid_t writer = WriterOf(entry.path().filename().string(), prefix);
+    if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) RemoveIfUnlocked(entry.path());
+  }
+}
+
 // The temporary file a new problem file is written into, beside the file it is to replace. It
 // closes its descriptor and removes itself on every path but the one that renames it into place.
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::filesystem::path& target)
-      : path_((target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string()) {
-    fd_ = ::mkstemp(path_.data());
+      : path_((FolderOf(target) / (TemporaryPrefix(target) + std::to_string(::getpid()) + ".XXXXXX")).string()) {
+    fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
   }
   ~TemporaryFile() {
+    if (fd_ != kRenamed && fd_ != kNone) ::unlink(path_.c_str());
     Close();
-    if (fd_ != kRenamed) ::unlink(path_.c_str());
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -299,7 +358,7 @@ class TemporaryFile {
   bool Opened() const { return fd_ >= 0; }
   int Descriptor() const { return fd_; }
 
-  // Closes the file; false, with errno set, when the close reports an error.
+  // Closes the file (which drops its lock); false, with errno set, when the close reports an error.
   bool Close() {
     if (fd_ < 0) return true;
     const int fd = fd_;
@@ -315,10 +374,11 @@ class TemporaryFile {
   }
 
  private:
-  static constexpr int kClosed = -1;
-  static constexpr int kRenamed = -2;
+  static constexpr int kNone = -1;    // mkostemp failed: no file was made
+  static constexpr int kClosed = -2;  // closed, not renamed
+  static constexpr int kRenamed = -3;
   std::string path_;
-  int fd_ = kClosed;
+  int fd_ = kNone;
 };
 
 }  // namespace
@@ -347,7 +407,7 @@ ProblemFileResult ParseProblemFile(std::string_view text) {
   LineReader reader(WithoutByteOrderMark(text));
   if (auto failure = CheckHeader(reader)) return *failure;
   ProblemFileResult result;
-  for (reader.SkipBlankLines(); !reader.AtEnd() && reader.Peek() != kEnd; reader.SkipBlankLines()) {
+  for (reader.SkipBlankLines(); !reader.AtEnd() && TrimView(reader.Peek()) != kEnd; reader.SkipBlankLines()) {
     if (result.Problems.size() == ProblemBankSize) {
       return Failure(reader.NextLineNo(),
                      "The file holds more than " + std::to_string(ProblemBankSize) + " problems.");
@@ -405,6 +465,7 @@ std::optional<std::string> RefusedTarget(const TutorState& state, const std::str
 ProblemFileResult WriteProblemFile(const TutorState& state, const std::string& path) {
   if (const std::optional<std::string> refused = RefusedTarget(state, path)) return Failure(0, *refused);
   const std::filesystem::path target = FollowedLinks(path);
+  RemoveStaleTemporaries(target);
   TemporaryFile temporary(target);
   if (!temporary.Opened()) return Failure(0, SystemError("The file cannot be written"));
   // The new file keeps the old one's permissions; a first file gets the usual ones.

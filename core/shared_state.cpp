@@ -1,6 +1,8 @@
 #include "core/shared_state.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/text.h"
 #include "core/tutor_state.h"
@@ -57,6 +59,21 @@ int TopicIndex(std::string_view topic) {
   return 0;
 }
 
+ValueRoutes::ValueRoutes(double table, std::initializer_list<double> others) : Table(table) {
+  for (const double value : others) Add(value);
+}
+
+void ValueRoutes::Add(double value) {
+  if (!std::isfinite(value) || value == Table || Others.size() >= Capacity) return;
+  if (std::find(Others.begin(), Others.end(), value) == Others.end()) Others.push_back(value);
+}
+
+std::vector<double> ValueRoutes::All() const {
+  std::vector<double> all{Table};
+  all.insert(all.end(), Others.begin(), Others.end());
+  return all;
+}
+
 void ResetSolution(TutorState& state) {
   for (int i = 0; i < static_cast<int>(kStandardOrder.size()); ++i) {
     TopicEntry& entry = state.Solution[i + 1];
@@ -76,7 +93,7 @@ int IsGiven(const TutorState& state, std::string_view topic) {
 }
 
 void AddCalc(TutorState& state, std::string_view topic, double value) {
-  AddCalc(state, topic, ValueRoutes{value, value});
+  AddCalc(state, topic, ValueRoutes(value));
 }
 
 void AddCalc(TutorState& state, std::string_view topic, const ValueRoutes& value) {
@@ -85,7 +102,8 @@ void AddCalc(TutorState& state, std::string_view topic, const ValueRoutes& value
   if (state.SolutionCount + 1 >= static_cast<int>(state.Solution.size())) return;
   TopicEntry& entry = state.Solution[++state.SolutionCount];
   entry.Topic = name;
-  entry.Routes = {Finite(value.Table), Finite(value.Exact)};
+  entry.Routes = value;
+  entry.Routes.Table = Finite(value.Table);
   entry.Value = ToSingle(entry.Routes.Table);
   entry.Role = "calc";
 }

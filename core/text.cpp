@@ -151,7 +151,7 @@ std::string ShownValue(double value) {
   return WithSign(digits, value < 0);
 }
 
-bool IsAcceptedValue(std::string_view typed, std::initializer_list<double> answers) {
+bool IsAcceptedValue(std::string_view typed, std::span<const double> answers) {
   const double value = Val(typed);
   // Half a unit of the last decimal, for 0 to 15 decimals.
   static constexpr double kHalfUnits[] = {.5,   .05,  .005, 5e-4,  5e-5,  5e-6,  5e-7,  5e-8,
@@ -164,6 +164,10 @@ bool IsAcceptedValue(std::string_view typed, std::initializer_list<double> answe
     if (std::fabs(value - answer) <= half + slack) return true;
   }
   return false;
+}
+
+bool IsAcceptedValue(std::string_view typed, std::initializer_list<double> answers) {
+  return IsAcceptedValue(typed, std::span<const double>(answers.begin(), answers.size()));
 }
 
 std::string Format(double value, std::string_view pattern) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +37,12 @@ std::string ShownValue(double value);
 std::string Format(double value, std::string_view pattern);
 
 // Whether a value the student typed is right: it is one of the values a careful student may reach
-// (the exact result, or the one through the program's z-table), rounded to the decimals typed, at
-// least two. So it lies within half a unit of its last decimal of one of them; at an exact half
-// either neighbour is right. The text is read as Val reads it, the decimals counted from its point
-// and exponent; percentages are proportions, so 69.15 is wrong for .6915.
+// (each valid route: the exact result, every valid reading of the program's z-table, the student's
+// own accepted steps followed through), rounded to the decimals typed, at least two. So it lies
+// within half a unit of its last decimal of one of them; at an exact half either neighbour is
+// right. The text is read as Val reads it, the decimals counted from its point and exponent;
+// percentages are proportions, so 69.15 is wrong for .6915.
+bool IsAcceptedValue(std::string_view typed, std::span<const double> answers);
 bool IsAcceptedValue(std::string_view typed, std::initializer_list<double> answers);
 
 // Rounding to the nearest integer with halves to the even neighbour (2.5 -> 2, 3.5 -> 4).

@@ -446,10 +446,6 @@
         <translation>Fläche zw.:</translation>
     </message>
     <message>
-        <source>IQ scores have a mean of 100 and an SD of 15. What share of IQ scores falls between 85 and 115?</source>
-        <translation>IQ-Werte haben den Mittelwert 100 und die SD 15. Welcher Anteil der IQ-Werte liegt zwischen 85 und 115?</translation>
-    </message>
-    <message>
         <source>The graph  for this problem :</source>
         <translation>Die Grafik zu dieser Aufgabe:</translation>
     </message>
@@ -493,6 +489,10 @@
         <source>Area Between:</source>
         <comment>worked picture</comment>
         <translation>Fläche zwischen:</translation>
+    </message>
+    <message>
+        <source>IQ scores are normally distributed with a mean of 100 and an SD of 15. What share of IQ scores falls between 85 and 115?</source>
+        <translation>IQ-Werte sind normalverteilt mit dem Mittelwert 100 und der SD 15. Welcher Anteil der IQ-Werte liegt zwischen 85 und 115?</translation>
     </message>
 </context>
 <context>

@@ -142,10 +142,6 @@
         <translation>Aufgabe 1:</translation>
     </message>
     <message>
-        <source>An IQ score above 115 is obtained by what percent of the population (mean = 100, standard  deviation = 15) ?</source>
-        <translation>Welcher Anteil der Bevölkerung erreicht einen IQ über 115 (Mittelwert = 100, Standardabweichung = 15)?</translation>
-    </message>
-    <message>
         <source>Each piece of information consists of two parts:</source>
         <translation>Jede Angabe besteht aus zwei Teilen:</translation>
     </message>
@@ -248,6 +244,10 @@
     <message>
         <source>Blank name</source>
         <translation>Leerer Name</translation>
+    </message>
+    <message>
+        <source>An IQ score above 115 is obtained by what proportion of the population (normally distributed, mean = 100, standard  deviation = 15) ?</source>
+        <translation>Welcher Anteil der Bevölkerung erreicht einen IQ über 115 (normalverteilt, Mittelwert = 100, Standardabweichung = 15)?</translation>
     </message>
 </context>
 <context>

@@ -208,7 +208,7 @@ std::string SlipHint(TutorState& state, const WorkspaceBoxes& boxes,
   const std::string_view code = chosen.Code;
   const int w = code.ends_with("S_V_W") ? chosen.F : code.starts_with("G_V_W") ? 0 : -1;
   if (w < 0) return {};
-  return MisconceptionHint(state, state.Workspace[w].Topic.Trimmed(), ValueText(boxes, w));
+  return MisconceptionHint(state, boxes, state.Workspace[w].Topic.Trimmed(), ValueText(boxes, w));
 }
 
 std::string CurrentProblemType(const TutorState& state) {

@@ -32,7 +32,9 @@ std::string MissingHint(std::string_view topic) {
   if (topic == "total-scores") return "it comes only from score data";
   if (topic == "total-squares") return "it comes only from score data, in a problem whose type is not M";
   if (topic == "number") return "give it, or score data";
-  if (topic == "z-score2") return "give mean2, sd2 and score2, or percent-below2";
+  if (topic == "z-score2") {
+    return "give score2 (with mean2 and sd2 when it lies in a second distribution), or percent-below2";
+  }
   if (topic == "mean" || topic == "sd" || topic == "variance" || topic == "sum-squares") {
     return "the problem neither gives it nor has the score data to work it out from";
   }

@@ -262,7 +262,7 @@ TEST_F(WindowHubTest, ABankATeacherSavedIsTheNextRunsBank) {
     Modify modify(windows);
     modify.QueryText->setPlainText("Edited: who scored above 60?");
     modify.SaveProblem();
-    ASSERT_TRUE(modify.SaveBankTo(folder.filePath("bank.dat")));
+    ASSERT_TRUE(modify.SaveBankTo(folder.filePath("bank.dat").toStdString()));
   }
   TutorState student;
   student.UserMode = StudentMode;

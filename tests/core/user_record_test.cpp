@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -326,7 +327,7 @@ TEST_F(UserRecordFileTest, NothingIsWrittenWithoutASignIn) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-// Any file error is shown and the run goes on; what failed is kept for the exit question. Nothing
+// Any file error is shown once per step, with the file and the reason, and the run goes on; what failed is kept for the exit question. Nothing
 // waits on a FIFO of that name, which would stop the program for good. The teacher's list of a
 // file that is not there is empty, without an error.
 TEST_F(UserRecordFileTest, AFileErrorIsShownAndTheRunGoesOn) {
@@ -361,7 +362,9 @@ TEST_F(UserRecordFileTest, AFileErrorIsShownAndTheRunGoesOn) {
     for (const auto& box : dialogs.shown) {
       EXPECT_EQ(box.Icon, DialogIcon::Exclamation);
       EXPECT_EQ(box.Title, "User Record");
-      EXPECT_EQ(box.Text, "File Error");
+      const std::string named = "File Error\n\nThe user record file " + path + "\n";
+      EXPECT_EQ(box.Text.substr(0, named.size()), named);
+      EXPECT_TRUE(std::isupper(static_cast<unsigned char>(box.Text[named.size()]))) << box.Text;
       EXPECT_FALSE(box.Question);
     }
   }
