@@ -61,33 +61,19 @@ CS_ZtoS::CS_ZtoS(ProgramWindows& windows) : ComputationTutor(windows, "CS_ZtoS")
                               {240, 2880, 5280, 840});
 
   Load(kWords, {
-                   {.Text = 1,
-                    .Guide = 1,
-                    .Writes = {{SScore2Text, "   ?"}},
-                    .Also =
-                        [this] {
-                          QPalette cyan = SScore2Text->palette();
-                          cyan.setColor(QPalette::Base, kCyan);
-                          SScore2Text->setPalette(cyan);
-                        }},
-                   {.Text = 2,
-                    .Guide = 2,
-                    .Writes = {{Mean1Text, " 8"},
-                               {SD1Text, "1.9"},
-                               {SScore1Text, "6.1"},
-                               {Mean2Text, "100"},
-                               {SD2Text, "15"}}},
-                   {.Text = 3,
-                    .Guide = 3,
-                    .Hide = {DemoPic2},
-                    .Show = {DemoPic1},
-                    .Writes = {{FormulaLbl, tr("    Z = (Score - Mean) / SD")}, {ZScoreText, "-1"}}},
-                   {.Text = 4,
-                    .Guide = 4,
-                    .Hide = {DemoPic1},
-                    .Show = {DemoPic2},
-                    .Writes = {{FormulaLbl, tr("Score = Mean + SD * Z-score")}, {SScore2Text, "85"}}},
-               });
+      {.Text = 1, .Guide = 1, .Writes = {{SScore2Text, "   ?"}},
+       .Also = [this] {
+         QPalette cyan = SScore2Text->palette();
+         cyan.setColor(QPalette::Base, kCyan);
+         SScore2Text->setPalette(cyan);
+       }},
+      {.Text = 2, .Guide = 2,
+       .Writes = {{Mean1Text, " 8"}, {SD1Text, "1.9"}, {SScore1Text, "6.1"}, {Mean2Text, "100"}, {SD2Text, "15"}}},
+      {.Text = 3, .Guide = 3, .Hide = {DemoPic2}, .Show = {DemoPic1},
+       .Writes = {{FormulaLbl, tr("    Z = (Score - Mean) / SD")}, {ZScoreText, "-1"}}},
+      {.Text = 4, .Guide = 4, .Hide = {DemoPic1}, .Show = {DemoPic2},
+       .Writes = {{FormulaLbl, tr("Score = Mean + SD * Z-score")}, {SScore2Text, "85"}}},
+  });
 }
 
 }  // namespace lumetra
