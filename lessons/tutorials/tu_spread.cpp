@@ -44,6 +44,7 @@ Tu_Spread::Tu_Spread(ProgramWindows& windows)
   sheet_->move(TwipsPoint(SheetLeft, SheetTop));
   TableGrid = sheet_->TableGrid;
   TableGrid->SetDropsTaken(false);
+  sheet_->ReportLeftOutTo(windows_.Dialogs());
   connect(TableGrid, &SheetGrid::summaryClicked, this, &Tu_Spread::SummaryClicked);
   BuildTexts();
   ExampleCmd = TutorialButton(this, "ExampleCmd", tr("Example"), 6960, 6960);
