@@ -190,8 +190,8 @@
         <translation>Diese Datei ist keine Aufgabendatei dieses Programms (ihre erste Zeile nennt keine Version), deshalb wird sie nicht ersetzt. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <source>The file cannot be written</source>
-        <translation>Die Datei kann nicht geschrieben werden</translation>
+        <source>The file cannot be written: %1.</source>
+        <translation>Die Datei kann nicht geschrieben werden: %1.</translation>
     </message>
 </context>
 <context>

@@ -358,6 +358,14 @@
         <source>The subgoals you calculated as intermediate steps include: </source>
         <translation>Die Teilziele, die Sie als Zwischenschritte berechnet haben: </translation>
     </message>
+    <message>
+        <source>The variable, %1, is given in the problem: move it from Subgoals to Given.</source>
+        <translation>Die Größe %1 ist in der Aufgabe gegeben: verschieben Sie sie von den Teilzielen zu „Gegeben“.</translation>
+    </message>
+    <message>
+        <source>The variable, %1, is given in the problem: it belongs under Given, not as the Final Goal.</source>
+        <translation>Die Größe %1 ist in der Aufgabe gegeben: sie gehört unter „Gegeben“, nicht als Endziel.</translation>
+    </message>
 </context>
 <context>
     <name>FormulaText</name>

@@ -63,5 +63,9 @@
         <source>Looks up the z-score below which this area lies</source>
         <translation>Sucht den z-Wert, unter dem diese Fläche liegt</translation>
     </message>
+    <message>
+        <source>Type into a cell; Return or an arrow key goes on, Backspace corrects, Escape takes the typing back. Paste or drop a list of scores to fill a column from the selected cell down.</source>
+        <translation>Tippen Sie in eine Zelle; die Eingabetaste oder eine Pfeiltaste geht weiter, die Rücktaste berichtigt, Esc nimmt die Eingabe zurück. Fügen Sie eine Liste von Werten ein oder lassen Sie sie fallen, um eine Spalte ab der gewählten Zelle abwärts zu füllen.</translation>
+    </message>
 </context>
 </TS>

@@ -65,5 +65,9 @@ Stattdessen werden die eingebauten Aufgaben verwendet.</translation>
         <source>Lumetra shows its windows at %1 from its next start.</source>
         <translation>Lumetra zeigt seine Fenster ab dem nächsten Start bei %1.</translation>
     </message>
+    <message>
+        <source>Too large for this screen: the situation and the template would not fit on it.</source>
+        <translation>Zu groß für diesen Bildschirm: Situation und Vorlage hätten darauf keinen Platz.</translation>
+    </message>
 </context>
 </TS>
