@@ -134,7 +134,8 @@ std::optional<QString> TwiceGiven(const QCommandLineParser& parser) {
 }
 
 // The worksheets: every part they need, and none of their parts without them.
-CommandLine ChooseWorksheets(const QCommandLineParser& parser, CommandLine line) {
+CommandLine ChooseWorksheets(const QCommandLineParser& parser, const std::vector<std::string>& arguments,
+                             CommandLine line) {
   if (!parser.isSet("worksheets")) {
     for (const char* part : {"problems", "students", "title"}) {
       if (parser.isSet(part)) return Refused(QString("--%1 goes with --worksheets.").arg(part));
@@ -142,13 +143,13 @@ CommandLine ChooseWorksheets(const QCommandLineParser& parser, CommandLine line)
     return line;
   }
   line.request = CommandLine::Request::Worksheets;
-  line.WorksheetPath = parser.value("worksheets");
+  line.WorksheetPath = RawValue(arguments, "worksheets");
   line.WorksheetProblems = parser.value("problems");
-  line.WorksheetStudents = parser.value("students");
+  line.WorksheetStudents = RawValue(arguments, "students");
   line.WorksheetTitle = parser.value("title");
-  if (line.WorksheetPath.trimmed().isEmpty()) return Refused("--worksheets needs the name of the PDF file to write.");
+  if (Shown(line.WorksheetPath).trimmed().isEmpty()) return Refused("--worksheets needs the name of the PDF file to write.");
   if (line.WorksheetProblems.trimmed().isEmpty()) return Refused("--worksheets needs --problems, such as --problems 17,25,28.");
-  if (line.WorksheetStudents.trimmed().isEmpty()) {
+  if (Shown(line.WorksheetStudents).trimmed().isEmpty()) {
     return Refused("--worksheets needs --students: a file of names, one a line, or all.");
   }
   if (!line.Seed) return Refused("--worksheets needs --seed <n>, so that the same sheets can be made again.");
@@ -196,7 +197,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   }
   line = ChooseSeed(parser, line);
   if (line.request == CommandLine::Request::Error) return line;
-  if (line.request == CommandLine::Request::Run) line = ChooseWorksheets(parser, line);
+  if (line.request == CommandLine::Request::Run) line = ChooseWorksheets(parser, arguments, line);
   if (line.request == CommandLine::Request::Error) return line;
   if (parser.isSet("scale")) {
     line.Scale = ReadTextScale(parser.value("scale"));

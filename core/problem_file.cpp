@@ -1,19 +1,10 @@
 #include "core/problem_file.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -23,6 +14,7 @@
 #include "core/tutor_state.h"
 #include "core/user_record.h"
 #include "core/utf8.h"
+#include "core/whole_file.h"
 
 namespace lumetra {
 
@@ -209,76 +201,8 @@ int LineOfField(const std::array<int, kFieldLines.size()>& lineOf, ProblemField 
 
 // ---- Writing --------------------------------------------------------------------------------
 
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t done = ::write(fd, text.data(), text.size());
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(done));
-  }
-  return true;
-}
-
 std::string SystemError(const char* what) {
   return std::string(what) + ": " + SystemReason() + ".";
-}
-
-// Makes a rename in the folder last across a crash.
-void SyncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-// A file opened for reading, closed on every path out of the scope that holds it. Opening never
-// waits: a FIFO or a device opens at once and is then refused as not a regular file.
-class ReadOnlyFile {
- public:
-  explicit ReadOnlyFile(const char* path) : fd_(::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {}
-  ~ReadOnlyFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  ReadOnlyFile(const ReadOnlyFile&) = delete;
-  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-
-  bool Opened() const { return fd_ >= 0; }
-
-  bool IsRegular() const {
-    struct stat info {};
-    return ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
-  }
-
-  // Reads up to size bytes, fewer only at the end of the file; -1 on an error.
-  ssize_t ReadUpTo(char* data, std::size_t size) {
-    std::size_t got = 0;
-    while (got < size) {
-      const ssize_t done = ::read(fd_, data + got, size - got);
-      if (done < 0 && errno == EINTR) continue;
-      if (done < 0) return -1;
-      if (done == 0) break;
-      got += static_cast<std::size_t>(done);
-    }
-    return static_cast<ssize_t>(got);
-  }
-
- private:
-  int fd_;
-};
-
-// The file a path names once every symbolic link on the way is followed, so that a save through
-// a link replaces the file it points to. A link that leads nowhere names the file it would make.
-std::filesystem::path FollowedLinks(const std::filesystem::path& path) {
-  constexpr int kMostLinks = 40;  // as the system gives up on a loop
-  std::filesystem::path target = path;
-  for (int hop = 0; hop < kMostLinks; ++hop) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) break;
-    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
-    if (error) break;
-    target = next.is_absolute() ? next : target.parent_path() / next;
-  }
-  return target;
 }
 
 // Whether a file begins with the first line of a problem file of any version.
@@ -290,96 +214,6 @@ bool StartsAsProblemFile(const std::string& path) {
   return WithoutByteOrderMark(std::string_view(start.data(), static_cast<std::size_t>(got))).substr(0, kVersionAt.size()) ==
          kVersionAt;
 }
-
-// ---- The temporary file of a save -----------------------------------------------------------
-
-// A save writes into ".<name>.<process>.XXXXXX" beside the file it replaces and holds a lock on
-// it until it is renamed into place. One that a crashed run left behind (its process gone, no
-// lock on it) is removed by the next save there, so a crash leaves nothing for good.
-constexpr std::size_t kMostNameBytes = 200;  // leaves room for the rest within a name's 255 bytes
-
-std::string TemporaryPrefix(const std::filesystem::path& target) {
-  return "." + target.filename().string().substr(0, kMostNameBytes) + ".";
-}
-
-std::filesystem::path FolderOf(const std::filesystem::path& target) {
-  return target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
-}
-
-// The process that wrote a temporary file of this target, from its name; 0 when the name is
-// not one of a save's temporary files.
-pid_t WriterOf(std::string_view name, std::string_view prefix) {
-  if (!name.starts_with(prefix)) return 0;
-  name.remove_prefix(prefix.size());
-  const std::size_t dot = name.find('.');
-  if (dot == std::string_view::npos || dot == 0 || name.size() != dot + 7) return 0;
-  pid_t writer = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + dot, writer);
-  return error == std::errc() && end == name.data() + dot ? writer : 0;
-}
-
-// Removes the file when it is this user's own regular file and nobody holds its lock.
-void RemoveIfUnlocked(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-      ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-    ::unlink(path.c_str());
-  }
-  ::close(fd);
-}
-
-void RemoveStaleTemporaries(const std::filesystem::path& target) {
-  const std::string prefix = TemporaryPrefix(target);
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(target), error)) {
-    const pid_t writer = WriterOf(entry.path().filename().string(), prefix);
-    if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) RemoveIfUnlocked(entry.path());
-  }
-}
-
-// The temporary file a new problem file is written into, beside the file it is to replace. It
-// closes its descriptor and removes itself on every path but the one that renames it into place.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const std::filesystem::path& target)
-      : path_((FolderOf(target) / (TemporaryPrefix(target) + std::to_string(::getpid()) + ".XXXXXX")).string()) {
-    fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
-    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
-  }
-  ~TemporaryFile() {
-    if (fd_ != kRenamed && fd_ != kNone) ::unlink(path_.c_str());
-    Close();
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  bool Opened() const { return fd_ >= 0; }
-  int Descriptor() const { return fd_; }
-
-  // Closes the file (which drops its lock); false, with errno set, when the close reports an error.
-  bool Close() {
-    if (fd_ < 0) return true;
-    const int fd = fd_;
-    fd_ = kClosed;
-    return ::close(fd) == 0;
-  }
-
-  // Closes the file and renames it over target; false, with errno set, when either fails.
-  bool RenameOver(const std::filesystem::path& target) {
-    if (!Close() || ::rename(path_.c_str(), target.c_str()) != 0) return false;
-    fd_ = kRenamed;
-    return true;
-  }
-
- private:
-  static constexpr int kNone = -1;    // mkostemp failed: no file was made
-  static constexpr int kClosed = -2;  // closed, not renamed
-  static constexpr int kRenamed = -3;
-  std::string path_;
-  int fd_ = kNone;
-};
 
 }  // namespace
 
@@ -464,19 +298,9 @@ std::optional<std::string> RefusedTarget(const TutorState& state, const std::str
 
 ProblemFileResult WriteProblemFile(const TutorState& state, const std::string& path) {
   if (const std::optional<std::string> refused = RefusedTarget(state, path)) return Failure(0, *refused);
-  const std::filesystem::path target = FollowedLinks(path);
-  RemoveStaleTemporaries(target);
-  TemporaryFile temporary(target);
-  if (!temporary.Opened()) return Failure(0, SystemError("The file cannot be written"));
-  // The new file keeps the old one's permissions; a first file gets the usual ones.
-  struct stat old {};
-  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  const int fd = temporary.Descriptor();
-  if (!WriteAll(fd, ProblemFileText(state)) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0 ||
-      !temporary.RenameOver(target)) {
-    return Failure(0, SystemError("The file cannot be written"));
+  if (const std::optional<std::string> why = ReplaceFileWhole(FollowedLinks(path), ProblemFileText(state))) {
+    return Failure(0, "The file cannot be written: " + *why + ".");
   }
-  SyncFolder(target.parent_path());
   return {};
 }
 

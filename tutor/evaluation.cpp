@@ -150,11 +150,8 @@ void EvaluateGoal(TutorState& state, const ReworkedSolution& followed, const Wor
   if (IsBlank(boxes.FQLbl)) {
     code = Goal_Topic_Missing;
   } else if (tutor != nullptr && goalTopic == student.Topic.Trimmed()) {
-    if (IsBlank(boxes.AnswerText)) code = Goal_Value_Missing;
-    else if (SameValue(RightValues(followed, *tutor), boxes.AnswerText) == ValueRight) {
-      code = Goal_Value_Right;
-    }
-    else code = Goal_Value_Wrong;
+    const bool right = SameValue(RightValues(followed, *tutor), boxes.AnswerText) == ValueRight;
+    code = IsBlank(boxes.AnswerText) ? Goal_Value_Missing : right ? Goal_Value_Right : Goal_Value_Wrong;
   }
   student.State = code;
   if (tutor != nullptr) tutor->State = code;
