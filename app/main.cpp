@@ -10,6 +10,7 @@
 #include "app/focus_ring_style.h"
 #include "app/kept_icon_style.h"
 #include "app/measuring.h"
+#include "app/run_language.h"
 #include "app/session_end.h"
 #include "app/start_up.h"
 #include "app/worksheet_command.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
   if (line.request != Request::Run && line.request != Request::Worksheets && !line.UnknownOption &&
       !line.ShowInWindow) {
     QCoreApplication terminal(argc, argv);
+    lumetra::SpeakTheRunsLanguage(line);
+    line = lumetra::ReadCommandLine(Arguments(argc, argv));
     return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
   }
 
@@ -54,6 +57,8 @@ int main(int argc, char** argv) {
   QApplication::setStyle(
       new lumetra::KeptIconStyle(new lumetra::FocusRingStyle(QApplication::style()->name())));
   line = lumetra::ReadCommandLine(Arguments(argc, argv));
+  lumetra::SpeakTheRunsLanguage(line);
+  line = lumetra::ReadCommandLine(Arguments(argc, argv));
   if (line.request == Request::Worksheets) {
     lumetra::NameTheProgramsFace();
     return lumetra::WriteWorksheetsCommand(line, std::cout, std::cerr);
@@ -67,7 +72,8 @@ int main(int argc, char** argv) {
 
   // Every window is laid out at the run's text size, so it is settled before the first one.
   lumetra::SetTextScale(lumetra::StartTextScale(line.Scale, lumetra::RememberedTextScale(),
-                                                lumetra::MDIForm1::ScreenTextScale()));
+                                                lumetra::MDIForm1::ScreenTextScale(),
+                                                lumetra::MDIForm1::LargestTextScaleFor()));
 
   lumetra::TutorState state;
   state.RecordPath = line.RecordPath;

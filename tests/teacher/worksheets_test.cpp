@@ -261,7 +261,7 @@ TEST_F(WorksheetPdfTest, BadTargetsAreRefusedAndTheOldFileStaysWhole) {
   for (const auto& c : cases) {
     if (*c.message == '\0') continue;
     SCOPED_TRACE(c.path);
-    const WorksheetOutcome outcome = SaveWorksheetPdf(state, plan, c.path);
+    const WorksheetOutcome outcome = SaveWorksheetPdf(state, plan, std::string(c.path));
     EXPECT_FALSE(outcome.Ok);
     EXPECT_EQ(outcome.Message.toStdString(), c.message);
   }
@@ -326,6 +326,15 @@ TEST_F(WorksheetsWindowTest, TheTeacherChoosesProblemsAndStudents) {
   const QPoint on(question.right() - 20, question.center().y());
   QTest::mouseClick(window.ProblemList->viewport(), Qt::LeftButton, {}, on);
   QTest::mouseDClick(window.ProblemList->viewport(), Qt::LeftButton, {}, on);
+  EXPECT_EQ(window.ChoiceLbl->text(), "2 problems for 3 students.");
+  // Several at once: Shift and Down select a run of problems, Space ticks them all, again takes
+  // the ticks away.
+  window.ProblemList->setCurrentItem(window.ProblemList->topLevelItem(0));
+  QTest::keyClick(window.ProblemList, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(window.ProblemList, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(window.ProblemList, Qt::Key_Space);
+  EXPECT_EQ(window.ChoiceLbl->text(), "5 problems for 3 students.");
+  QTest::keyClick(window.ProblemList, Qt::Key_Space);
   EXPECT_EQ(window.ChoiceLbl->text(), "2 problems for 3 students.");
   std::optional<WorksheetPlan> plan = window.Plan();
   ASSERT_TRUE(plan);
