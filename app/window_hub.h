@@ -58,6 +58,7 @@ class WindowHub : public ProgramWindows {
   void ShowModify() override;
   void ShowProgress() override;
   void ShowClassView() override;
+  void ShowWorksheets() override;
 
   void ProblemChanged() override;
   void RunTutorAction(int code) override;

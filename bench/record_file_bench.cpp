@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "bench/silent_ports.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"
+#include "tests/support/silent_ports.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -40,7 +40,7 @@ void UseRecordFile() { static const RecordFileFolder folder; }
 
 // The last user of the file: the look-up reads every record.
 void FindUserAmongHundredThousand(benchmark::State& run) {
-  lumetra::bench::SilentDialogs dialogs;
+  lumetra::testing::SilentDialogs dialogs;
   lumetra::TutorState state;
   state.UserName = UserName(UserCount);
   UseRecordFile();
@@ -52,7 +52,7 @@ BENCHMARK(FindUserAmongHundredThousand)->Unit(benchmark::kMillisecond);
 
 // A new user's record written at the end of the file, flushed to the disk.
 void AppendUserToHundredThousand(benchmark::State& run) {
-  lumetra::bench::SilentDialogs dialogs;
+  lumetra::testing::SilentDialogs dialogs;
   lumetra::TutorState state;
   state.UserName = "Newcomer";
   state.TodayDate = "01-15-2024";

@@ -2,18 +2,18 @@
 // problem change and every Guide or Done, so they must stay far below what a student notices.
 #include <benchmark/benchmark.h>
 
-#include "bench/silent_ports.h"
 #include "core/normal_table.h"
 #include "core/problem_bank.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
+#include "tests/support/silent_ports.h"
 #include "tutor/calculation.h"
 #include "tutor/diagnosis.h"
 #include "tutor/evaluation.h"
 
 namespace {
 
-using lumetra::bench::SilentPorts;
+using lumetra::testing::SilentPorts;
 
 lumetra::TutorState& LoadedState() {
   static lumetra::TutorState state;

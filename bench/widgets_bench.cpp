@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QListWidget>
 
-#include "bench/silent_ports.h"
 #include "core/lesson_curve.h"
 #include "core/normal_table.h"
 #include "core/tutor_state.h"
+#include "tests/support/silent_ports.h"
 #include "tool_engines/ztable_lookup.h"
 #include "widgets/controls/twips.h"
 #include "widgets/drawing/drawing_surface.h"
@@ -27,14 +27,14 @@ lumetra::TutorState& TableState() {
 
 // The rows of the z-table tool's list, computed from the normal table.
 void ComputeZTableRows(benchmark::State& run) {
-  lumetra::bench::SilentDialogs dialogs;
+  lumetra::testing::SilentDialogs dialogs;
   for (auto _ : run) benchmark::DoNotOptimize(lumetra::ZTableRows(TableState(), dialogs));
 }
 BENCHMARK(ComputeZTableRows)->Unit(benchmark::kMicrosecond);
 
 // The list filled as the tool does when it opens: the table built, the rows computed and added.
 void FillZTableList(benchmark::State& run) {
-  lumetra::bench::SilentDialogs dialogs;
+  lumetra::testing::SilentDialogs dialogs;
   lumetra::TutorState state;
   for (auto _ : run) {
     QListWidget list;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/phrasebook.h"
 #include "core/text.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
@@ -38,6 +39,21 @@ int IndexFor(double z) {
   return RoundToInt(z * 10) * 10;
 }
 
+// The next tabled index above i.
+int NextIndex(int i) { return i < 300 ? i + 1 : i + 10; }
+
+// The indexes a student may read for z (> 0): both neighbours when z lies half-way between them
+// at the table's step, else IndexFor's.
+std::vector<int> IndexesFor(double z) {
+  const int step = z <= 3 ? 1 : 10;
+  const double scaled = z * 100 / step;
+  const double below = std::floor(scaled);
+  if (std::fabs(scaled - below - 0.5) < 1e-9) {
+    return {static_cast<int>(below) * step, static_cast<int>(below + 1) * step};
+  }
+  return {IndexFor(z)};
+}
+
 }  // namespace
 
 void InitNormalTable(TutorState& state) {
@@ -50,7 +66,8 @@ void InitNormalTable(TutorState& state) {
 
 double AreaToZ(const TutorState& state, double area, UserDialogs& dialogs) {
   if (!(area > 0 && area < 1)) {
-    dialogs.Inform(DialogIcon::Exclamation, "Error", "The Number is Out of Range.");
+    dialogs.Inform(DialogIcon::Exclamation, LUMETRA_TR("TableText", "Error"),
+                   LUMETRA_TR("TableText", "The Number is Out of Range."));
     return 0;
   }
   if (area == 0.5) return 0;
@@ -63,8 +80,38 @@ double ZToArea(const TutorState& state, double z, UserDialogs& dialogs) {
   if (z == 0) return 0.5;
   if (z >= -4 && z < 0) return 1 - Entry(state, IndexFor(-z));
   if (z > 0 && z <= 4) return Entry(state, IndexFor(z));
-  dialogs.Inform(DialogIcon::Exclamation, "Error", "The Z-score is Out of Range.");
+  dialogs.Inform(DialogIcon::Exclamation, LUMETRA_TR("TableText", "Error"),
+                 LUMETRA_TR("TableText", "The Z-score is Out of Range."));
   return 0;
+}
+
+std::vector<double> TableZReadings(const TutorState& state, double area) {
+  if (!(area > 0 && area < 1)) return {};
+  const double sign = area < 0.5 ? -1 : 1;
+  const int target = RoundToInt((area < 0.5 ? 1 - area : area) * 10000);
+  const int lower = area == 0.5 ? 0 : ScanForTarget(state, target);
+  std::vector<int> indexes{lower};
+  if (lower < 400 && state.NormalTable[lower] == target) {
+    // A run of equal entries: each is the target.
+    for (int i = NextIndex(lower); i <= 400 && state.NormalTable[i] == target; i = NextIndex(i)) {
+      indexes.push_back(i);
+    }
+  } else if (lower < 400) {
+    indexes.push_back(NextIndex(lower));
+  }
+  std::vector<double> readings;
+  for (const int i : indexes) readings.push_back(sign * i / 100.0);
+  return readings;
+}
+
+std::vector<double> TableAreaReadings(const TutorState& state, double z) {
+  if (z == 0) return {0.5};
+  if (!(z >= -4 && z <= 4)) return {};
+  std::vector<double> readings;
+  for (const int i : IndexesFor(std::fabs(z))) {
+    readings.push_back(z > 0 ? Entry(state, i) : 1 - Entry(state, i));
+  }
+  return readings;
 }
 
 double ExactArea(double z) { return Phi(z); }

@@ -1,22 +1,21 @@
 #include "core/problem_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <optional>
+#include <string>
 
+#include "core/fixed_text.h"
+#include "core/phrasebook.h"
 #include "core/problem_check.h"
 #include "core/system_reason.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"
 #include "core/utf8.h"
+#include "core/whole_file.h"
 
 namespace lumetra {
 
@@ -115,17 +114,17 @@ bool IsTextLine(std::string_view line) {
 
 // ---- Reading --------------------------------------------------------------------------------
 
-// The text's lines, a carriage return before a line feed dropped; a text ending in a line feed
-// has no empty line after it.
+// The text's lines, ended by a line feed, a carriage return and a line feed (Windows) or a
+// carriage return alone (older Macs): a field writes its own line breaks escaped, so a raw one
+// always ends a line. A text ending in a line end has no empty line after it.
 std::vector<std::string_view> Lines(std::string_view text) {
   std::vector<std::string_view> lines;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
+    const std::size_t end = text.find_first_of("\r\n");
+    lines.push_back(text.substr(0, end));
     if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+    const bool windows = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    text.remove_prefix(end + (windows ? 2 : 1));
   }
   return lines;
 }
@@ -145,8 +144,9 @@ class LineReader {
   bool AtEnd() const { return next_ >= lines_.size(); }
   std::string_view Peek() const { return lines_[next_]; }
   std::string_view Take() { return lines_[next_++]; }
+  // Lines of blanks are blank lines too.
   void SkipBlankLines() {
-    while (!AtEnd() && lines_[next_].empty()) ++next_;
+    while (!AtEnd() && TrimView(lines_[next_]).empty()) ++next_;
   }
   // The number of the line taken last (of the next one before any).
   int LineNo() const { return static_cast<int>(next_ == 0 ? 1 : next_); }
@@ -157,14 +157,17 @@ class LineReader {
   std::size_t next_ = 0;
 };
 
+// The first line, without the blanks an editor may leave at its end (a file must still start
+// with the header, as a save looks for it there).
 std::optional<ProblemFileResult> CheckHeader(LineReader& reader) {
-  const std::string_view header = reader.AtEnd() ? std::string_view() : reader.Take();
+  std::string_view header = reader.AtEnd() ? std::string_view() : reader.Take();
+  header = header.substr(0, header.find_last_not_of(' ') + 1);
   if (header == ProblemFileHeader) return std::nullopt;
   if (header.substr(0, kVersionAt.size()) == kVersionAt && IsTextLine(header)) {
-    return Failure(1, "The file is of version " + std::string(header.substr(kVersionAt.size())) +
-                          "; this program reads version 1.");
+    return Failure(1, Fill(LUMETRA_TR("FileText", "The file is of version %1; this program reads version 1."),
+                           {header.substr(kVersionAt.size())}));
   }
-  return Failure(1, "This is not a problem file of this program.");
+  return Failure(1, LUMETRA_TR("FileText", "This is not a problem file of this program."));
 }
 
 // One problem's six lines; the line numbers of its fields go into lineOf.
@@ -173,18 +176,18 @@ std::optional<ProblemFileResult> ReadProblem(LineReader& reader, ProblemTexts& t
   for (std::size_t f = 0; f < kFieldLines.size(); ++f) {
     const FieldLine& field = kFieldLines[f];
     if (reader.AtEnd()) {
-      return Failure(reader.NextLineNo(), "The file ends in the middle of a problem; it may have been cut short.");
+      return Failure(reader.NextLineNo(), LUMETRA_TR("FileText", "The file ends in the middle of a problem; it may have been cut short."));
     }
     const std::string_view line = reader.Take();
     lineOf[f] = reader.LineNo();
-    if (!IsTextLine(line)) return Failure(lineOf[f], "The line holds characters that are not text.");
+    if (!IsTextLine(line)) return Failure(lineOf[f], LUMETRA_TR("FileText", "The line holds characters that are not text."));
     const std::string_view key = field.Key;
     const bool keyed = line.substr(0, key.size()) == key &&
                        (line.size() == key.size() || line[key.size()] == ' ');
-    if (!keyed) return Failure(lineOf[f], "The line should start with \"" + std::string(key) + "\".");
+    if (!keyed) return Failure(lineOf[f], Fill(LUMETRA_TR("FileText", "The line should start with \"%1\"."), {key}));
     const std::optional<std::string> text =
         Unescaped(line.size() == key.size() ? std::string_view() : line.substr(key.size() + 1));
-    if (!text) return Failure(lineOf[f], "The line holds a backslash that starts no known escape.");
+    if (!text) return Failure(lineOf[f], LUMETRA_TR("FileText", "The line holds a backslash that starts no known escape."));
     texts.*field.Text = *text;
   }
   return std::nullopt;
@@ -199,77 +202,8 @@ int LineOfField(const std::array<int, kFieldLines.size()>& lineOf, ProblemField 
 
 // ---- Writing --------------------------------------------------------------------------------
 
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t done = ::write(fd, text.data(), text.size());
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(done));
-  }
-  return true;
-}
-
-std::string SystemError(const char* what) {
-  return std::string(what) + ": " + SystemReason() + ".";
-}
-
-// Makes a rename in the folder last across a crash.
-void SyncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-// A file opened for reading, closed on every path out of the scope that holds it. Opening never
-// waits: a FIFO or a device opens at once and is then refused as not a regular file.
-class ReadOnlyFile {
- public:
-  explicit ReadOnlyFile(const char* path) : fd_(::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {}
-  ~ReadOnlyFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  ReadOnlyFile(const ReadOnlyFile&) = delete;
-  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-
-  bool Opened() const { return fd_ >= 0; }
-
-  bool IsRegular() const {
-    struct stat info {};
-    return ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
-  }
-
-  // Reads up to size bytes, fewer only at the end of the file; -1 on an error.
-  ssize_t ReadUpTo(char* data, std::size_t size) {
-    std::size_t got = 0;
-    while (got < size) {
-      const ssize_t done = ::read(fd_, data + got, size - got);
-      if (done < 0 && errno == EINTR) continue;
-      if (done < 0) return -1;
-      if (done == 0) break;
-      got += static_cast<std::size_t>(done);
-    }
-    return static_cast<ssize_t>(got);
-  }
-
- private:
-  int fd_;
-};
-
-// The file a path names once every symbolic link on the way is followed, so that a save through
-// a link replaces the file it points to. A link that leads nowhere names the file it would make.
-std::filesystem::path FollowedLinks(const std::filesystem::path& path) {
-  constexpr int kMostLinks = 40;  // as the system gives up on a loop
-  std::filesystem::path target = path;
-  for (int hop = 0; hop < kMostLinks; ++hop) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) break;
-    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
-    if (error) break;
-    target = next.is_absolute() ? next : target.parent_path() / next;
-  }
-  return target;
-}
+// What failed (a text of the file messages) and why, as the system says it.
+std::string SystemError(const std::string& what) { return what + ": " + SystemReason() + "."; }
 
 // Whether a file begins with the first line of a problem file of any version.
 bool StartsAsProblemFile(const std::string& path) {
@@ -280,46 +214,6 @@ bool StartsAsProblemFile(const std::string& path) {
   return WithoutByteOrderMark(std::string_view(start.data(), static_cast<std::size_t>(got))).substr(0, kVersionAt.size()) ==
          kVersionAt;
 }
-
-// The temporary file a new problem file is written into, beside the file it is to replace. It
-// closes its descriptor and removes itself on every path but the one that renames it into place.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const std::filesystem::path& target)
-      : path_((target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string()) {
-    fd_ = ::mkstemp(path_.data());
-  }
-  ~TemporaryFile() {
-    Close();
-    if (fd_ != kRenamed) ::unlink(path_.c_str());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  bool Opened() const { return fd_ >= 0; }
-  int Descriptor() const { return fd_; }
-
-  // Closes the file; false, with errno set, when the close reports an error.
-  bool Close() {
-    if (fd_ < 0) return true;
-    const int fd = fd_;
-    fd_ = kClosed;
-    return ::close(fd) == 0;
-  }
-
-  // Closes the file and renames it over target; false, with errno set, when either fails.
-  bool RenameOver(const std::filesystem::path& target) {
-    if (!Close() || ::rename(path_.c_str(), target.c_str()) != 0) return false;
-    fd_ = kRenamed;
-    return true;
-  }
-
- private:
-  static constexpr int kClosed = -1;
-  static constexpr int kRenamed = -2;
-  std::string path_;
-  int fd_ = kClosed;
-};
 
 }  // namespace
 
@@ -343,14 +237,15 @@ std::string ProblemFileText(const TutorState& state) {
 }
 
 ProblemFileResult ParseProblemFile(std::string_view text) {
-  if (text.size() > ProblemFileLimit) return Failure(0, "The file is too large to be a problem file.");
+  if (text.size() > ProblemFileLimit) return Failure(0, LUMETRA_TR("FileText", "The file is too large to be a problem file."));
   LineReader reader(WithoutByteOrderMark(text));
   if (auto failure = CheckHeader(reader)) return *failure;
   ProblemFileResult result;
-  for (reader.SkipBlankLines(); !reader.AtEnd() && reader.Peek() != kEnd; reader.SkipBlankLines()) {
+  for (reader.SkipBlankLines(); !reader.AtEnd() && TrimView(reader.Peek()) != kEnd; reader.SkipBlankLines()) {
     if (result.Problems.size() == ProblemBankSize) {
       return Failure(reader.NextLineNo(),
-                     "The file holds more than " + std::to_string(ProblemBankSize) + " problems.");
+                     Fill(LUMETRA_TR("FileText", "The file holds more than %1 problems."),
+                          {std::to_string(ProblemBankSize)}));
     }
     ProblemTexts texts;
     std::array<int, kFieldLines.size()> lineOf{};
@@ -360,24 +255,24 @@ ProblemFileResult ParseProblemFile(std::string_view text) {
     result.ProblemLines.push_back(lineOf[0]);
   }
   if (reader.AtEnd()) {
-    return Failure(reader.NextLineNo(), "The file has no last line \"end\"; it may have been cut short.");
+    return Failure(reader.NextLineNo(), LUMETRA_TR("FileText", "The file has no last line \"end\"; it may have been cut short."));
   }
   reader.Take();
   reader.SkipBlankLines();
-  if (!reader.AtEnd()) return Failure(reader.NextLineNo(), "The file goes on after its last line \"end\".");
-  if (result.Problems.empty()) return Failure(reader.LineNo(), "The file holds no problems.");
+  if (!reader.AtEnd()) return Failure(reader.NextLineNo(), LUMETRA_TR("FileText", "The file goes on after its last line \"end\"."));
+  if (result.Problems.empty()) return Failure(reader.LineNo(), LUMETRA_TR("FileText", "The file holds no problems."));
   return result;
 }
 
 ProblemFileResult ReadProblemFile(const std::string& path) {
   ReadOnlyFile file(path.c_str());
-  if (!file.Opened()) return Failure(0, SystemError("The file cannot be opened"));
-  if (!file.IsRegular()) return Failure(0, "This is not a file that can be read.");
+  if (!file.Opened()) return Failure(0, SystemError(LUMETRA_TR("FileText", "The file cannot be opened")));
+  if (!file.IsRegular()) return Failure(0, LUMETRA_TR("FileText", "This is not a file that can be read."));
   std::string text;
   std::array<char, 65536> chunk{};
   for (;;) {
     const ssize_t done = file.ReadUpTo(chunk.data(), chunk.size());
-    if (done < 0) return Failure(0, SystemError("The file cannot be read"));
+    if (done < 0) return Failure(0, SystemError(LUMETRA_TR("FileText", "The file cannot be read")));
     text.append(chunk.data(), static_cast<std::size_t>(done));
     if (done < static_cast<ssize_t>(chunk.size())) break;
     if (text.size() > ProblemFileLimit) break;  // the parse refuses it
@@ -387,35 +282,26 @@ ProblemFileResult ReadProblemFile(const std::string& path) {
 
 std::optional<std::string> RefusedTarget(const TutorState& state, const std::string& path) {
   if (IsRecordFile(state, path)) {
-    return "This is the user record file in use: it holds every student's progress, and a "
-           "problem bank is never written over it. Nothing was written.";
+    return LUMETRA_TR("FileText", "This is the user record file in use: it holds every student's progress, "
+                                  "and a problem bank is never written over it. Nothing was written.");
   }
   const std::string target = FollowedLinks(path).string();
   struct stat info {};
   if (::stat(target.c_str(), &info) != 0) return std::nullopt;  // a new file, or the write says why
-  if (S_ISDIR(info.st_mode)) return "This is a folder. Nothing was written.";
-  if (!S_ISREG(info.st_mode)) return "This is not a regular file. Nothing was written.";
+  if (S_ISDIR(info.st_mode)) return LUMETRA_TR("FileText", "This is a folder. Nothing was written.");
+  if (!S_ISREG(info.st_mode)) return LUMETRA_TR("FileText", "This is not a regular file. Nothing was written.");
   if (info.st_size > 0 && !StartsAsProblemFile(target)) {
-    return "This file is not a problem file of this program (its first line names no version of "
-           "one), so it is not replaced. Nothing was written.";
+    return LUMETRA_TR("FileText", "This file is not a problem file of this program (its first line names no "
+                                  "version of one), so it is not replaced. Nothing was written.");
   }
   return std::nullopt;
 }
 
 ProblemFileResult WriteProblemFile(const TutorState& state, const std::string& path) {
   if (const std::optional<std::string> refused = RefusedTarget(state, path)) return Failure(0, *refused);
-  const std::filesystem::path target = FollowedLinks(path);
-  TemporaryFile temporary(target);
-  if (!temporary.Opened()) return Failure(0, SystemError("The file cannot be written"));
-  // The new file keeps the old one's permissions; a first file gets the usual ones.
-  struct stat old {};
-  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  const int fd = temporary.Descriptor();
-  if (!WriteAll(fd, ProblemFileText(state)) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0 ||
-      !temporary.RenameOver(target)) {
-    return Failure(0, SystemError("The file cannot be written"));
+  if (const std::optional<std::string> why = ReplaceFileWhole(FollowedLinks(path), ProblemFileText(state))) {
+    return Failure(0, Fill(LUMETRA_TR("FileText", "The file cannot be written: %1."), {*why}));
   }
-  SyncFolder(target.parent_path());
   return {};
 }
 

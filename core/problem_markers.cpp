@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/phrasebook.h"
 #include "core/problem_bank.h"
 #include "core/text.h"
 
@@ -63,7 +64,7 @@ std::string ForEachMarker(std::string_view text, Visit visit) {
 
 std::string FillOne(std::string_view name, std::string_view written, const ProblemRec& problem) {
   const auto value = MarkerValue(name, problem);
-  return value ? *value : std::string(written);
+  return value ? ShownNumber(*value) : std::string(written);
 }
 
 bool CarriesMarker(std::string_view text, const ProblemRec& problem, std::string_view topic) {
@@ -94,6 +95,30 @@ double DataCount(const ProblemRec& problem) {
   double total = 0;
   for (std::size_t i = 1; i < words.size(); i += 2) total += Val(words[i]);
   return total;
+}
+
+std::optional<std::string> MarkerFault(std::string_view text, const ProblemRec& problem) {
+  constexpr std::size_t kShown = 30;  // of a marker left open, what the message quotes
+  for (std::size_t at = text.find_first_of("{}"); at != std::string_view::npos;
+       at = text.find_first_of("{}", at)) {
+    if (text[at] == '}') return "The text holds a \"}\" that closes no marker.";
+    const std::size_t close = text.find('}', at + 1);
+    const std::size_t inner = text.find('{', at + 1);
+    if (close == std::string_view::npos) {
+      return "The marker \"" + std::string(text.substr(at, kShown)) + "\" has no closing \"}\".";
+    }
+    const std::string marker(text.substr(at, close - at + 1));
+    if (inner < close) {
+      return "The marker \"" + marker + "\" holds another \"{\"; a marker is one name in braces, such as \"{mean}\".";
+    }
+    if (!MarkerValue(marker.substr(1, marker.size() - 2), problem)) {
+      return "The marker \"" + marker +
+             "\" names nothing this problem has: a marker names a given topic (\"{mean}\"), its "
+             "percentage (\"{percent-above%}\") or, with score data, the number of scores (\"{count}\").";
+    }
+    at = close + 1;
+  }
+  return std::nullopt;
 }
 
 std::string FillMarkers(std::string_view text, const ProblemRec& problem) {

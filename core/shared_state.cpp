@@ -1,7 +1,10 @@
 #include "core/shared_state.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "core/phrasebook.h"
 #include "core/text.h"
 #include "core/tutor_state.h"
 
@@ -9,11 +12,19 @@ namespace lumetra {
 
 namespace {
 
-// The topics in the standard order of the solution table.
+// The topics in the standard order of the solution table. Each is a topic's identity, which the
+// tutor, the drag data and the files use; the windows show it under its name in the language.
 constexpr std::array<std::string_view, 19> kStandardOrder = {
-    "mean",  "sd",          "variance",  "sum-squares", "z-score", "percent-below", "t-score",
-    "number", "total-scores", "total-squares", "score", "percent-above", "mean2",  "sd2",
-    "score2", "z-score2",   "percent-below2", "percent-above2", "percent-between"};
+    LUMETRA_TR_NOOP("Topic", "mean"),           LUMETRA_TR_NOOP("Topic", "sd"),
+    LUMETRA_TR_NOOP("Topic", "variance"),       LUMETRA_TR_NOOP("Topic", "sum-squares"),
+    LUMETRA_TR_NOOP("Topic", "z-score"),        LUMETRA_TR_NOOP("Topic", "percent-below"),
+    LUMETRA_TR_NOOP("Topic", "t-score"),        LUMETRA_TR_NOOP("Topic", "number"),
+    LUMETRA_TR_NOOP("Topic", "total-scores"),   LUMETRA_TR_NOOP("Topic", "total-squares"),
+    LUMETRA_TR_NOOP("Topic", "score"),          LUMETRA_TR_NOOP("Topic", "percent-above"),
+    LUMETRA_TR_NOOP("Topic", "mean2"),          LUMETRA_TR_NOOP("Topic", "sd2"),
+    LUMETRA_TR_NOOP("Topic", "score2"),         LUMETRA_TR_NOOP("Topic", "z-score2"),
+    LUMETRA_TR_NOOP("Topic", "percent-below2"), LUMETRA_TR_NOOP("Topic", "percent-above2"),
+    LUMETRA_TR_NOOP("Topic", "percent-between")};
 
 // Topic numbers 1 to 18, by position.
 constexpr std::array<std::string_view, 19> kTopicNumbers = {
@@ -32,19 +43,36 @@ const TopicEntry* FindEntry(const TutorState& state, std::string_view topic) {
 
 }  // namespace
 
+std::span<const std::string_view> StandardTopics() { return kStandardOrder; }
+
 std::string StateName(int code) {
-  static const std::array<std::string_view, 6> kKinds = {"Topic_Missing", "Topic_Wrong",
-                                                         "Topic_Right",   "Value_Missing",
-                                                         "Value_Wrong",   "Value_Right"};
+  // Codes 1 to 6, 11 to 16 and 21 to 26, by group and kind.
+  static constexpr std::array<std::array<std::string_view, 6>, 3> kNames = {{
+      {LUMETRA_TR_NOOP("State", "Goal_Topic_Missing"), LUMETRA_TR_NOOP("State", "Goal_Topic_Wrong"),
+       LUMETRA_TR_NOOP("State", "Goal_Topic_Right"), LUMETRA_TR_NOOP("State", "Goal_Value_Missing"),
+       LUMETRA_TR_NOOP("State", "Goal_Value_Wrong"), LUMETRA_TR_NOOP("State", "Goal_Value_Right")},
+      {LUMETRA_TR_NOOP("State", "Given_Topic_Missing"),
+       LUMETRA_TR_NOOP("State", "Given_Topic_Wrong"), LUMETRA_TR_NOOP("State", "Given_Topic_Right"),
+       LUMETRA_TR_NOOP("State", "Given_Value_Missing"),
+       LUMETRA_TR_NOOP("State", "Given_Value_Wrong"), LUMETRA_TR_NOOP("State", "Given_Value_Right")},
+      {LUMETRA_TR_NOOP("State", "Subgoal_Topic_Missing"),
+       LUMETRA_TR_NOOP("State", "Subgoal_Topic_Wrong"),
+       LUMETRA_TR_NOOP("State", "Subgoal_Topic_Right"),
+       LUMETRA_TR_NOOP("State", "Subgoal_Value_Missing"),
+       LUMETRA_TR_NOOP("State", "Subgoal_Value_Wrong"),
+       LUMETRA_TR_NOOP("State", "Subgoal_Value_Right")},
+  }};
   const int group = code / 10;
   const int kind = code % 10;
   if (code <= 0 || group > 2 || kind < 1 || kind > 6) return {};
-  static const std::array<std::string_view, 3> kGroups = {"Goal_", "Given_", "Subgoal_"};
-  return std::string(kGroups[group]) + std::string(kKinds[kind - 1]);
+  return std::string(kNames[group][kind - 1]);
 }
 
 std::string StatusName(int status) {
-  static const std::array<std::string_view, 5> kNames = {"Nil", "Known", "Applied", "Fail", "Start"};
+  static constexpr std::array<std::string_view, 5> kNames = {
+      LUMETRA_TR_NOOP("Status", "Nil"), LUMETRA_TR_NOOP("Status", "Known"),
+      LUMETRA_TR_NOOP("Status", "Applied"), LUMETRA_TR_NOOP("Status", "Fail"),
+      LUMETRA_TR_NOOP("Status", "Start")};
   if (status < 0 || status > 4) return {};
   return std::string(kNames[status]);
 }
@@ -55,6 +83,21 @@ int TopicIndex(std::string_view topic) {
     if (kTopicNumbers[i] == name) return i;
   }
   return 0;
+}
+
+ValueRoutes::ValueRoutes(double table, std::initializer_list<double> others) : Table(table) {
+  for (const double value : others) Add(value);
+}
+
+void ValueRoutes::Add(double value) {
+  if (!std::isfinite(value) || value == Table || Others.size() >= Capacity) return;
+  if (std::find(Others.begin(), Others.end(), value) == Others.end()) Others.push_back(value);
+}
+
+std::vector<double> ValueRoutes::All() const {
+  std::vector<double> all{Table};
+  all.insert(all.end(), Others.begin(), Others.end());
+  return all;
 }
 
 void ResetSolution(TutorState& state) {
@@ -76,7 +119,7 @@ int IsGiven(const TutorState& state, std::string_view topic) {
 }
 
 void AddCalc(TutorState& state, std::string_view topic, double value) {
-  AddCalc(state, topic, ValueRoutes{value, value});
+  AddCalc(state, topic, ValueRoutes(value));
 }
 
 void AddCalc(TutorState& state, std::string_view topic, const ValueRoutes& value) {
@@ -85,7 +128,8 @@ void AddCalc(TutorState& state, std::string_view topic, const ValueRoutes& value
   if (state.SolutionCount + 1 >= static_cast<int>(state.Solution.size())) return;
   TopicEntry& entry = state.Solution[++state.SolutionCount];
   entry.Topic = name;
-  entry.Routes = {Finite(value.Table), Finite(value.Exact)};
+  entry.Routes = value;
+  entry.Routes.Table = Finite(value.Table);
   entry.Value = ToSingle(entry.Routes.Table);
   entry.Role = "calc";
 }

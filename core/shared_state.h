@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/fixed_text.h"
 
@@ -10,12 +14,28 @@ namespace lumetra {
 
 struct TutorState;
 
-// A value of the tutor's, unrounded, by the two routes a careful student may take: through the
-// program's z-table (z to two decimals, areas to four) and on the exact normal curve. They differ
-// only past a conversion between a z-score and an area.
+// A value of the tutor's, unrounded, by every route a careful student may take. Table is the
+// tutor's own, as its solution shows it: through the program's z-table, an area read at the lower
+// neighbouring entry and a half-way z rounded to even. Others holds every other value a careful
+// student reaches: the other neighbouring entry, a half-way z rounded the other way, the exact
+// normal curve and, while work is followed through, the student's own accepted values and what
+// follows from them. Values differ only past a conversion between a z-score and an area or a
+// value the student typed.
 struct ValueRoutes {
+  // More values than this are never needed: a formula reads at most three topics and at most one
+  // conversion lies on each path, so the bank's problems stay far below it.
+  static constexpr std::size_t Capacity = 64;
+
   double Table = 0;
-  double Exact = 0;
+  std::vector<double> Others;
+
+  ValueRoutes() = default;
+  explicit ValueRoutes(double table, std::initializer_list<double> others = {});
+
+  // Adds a value unless it is not finite, is already held or the list is full.
+  void Add(double value);
+  // Table, then the others.
+  std::vector<double> All() const;
 };
 
 // One topic with its value: a row of the student's workspace or of the tutor's solution table.
@@ -85,6 +105,8 @@ struct ActivityEntry {
 std::string StateName(int code);
 // The name text of a SkillState; empty for anything outside 0 to 4.
 std::string StatusName(int status);
+// The 19 topics' identities in the standard order of the solution table ("mean", "sd", ...).
+std::span<const std::string_view> StandardTopics();
 // The topic number (1 to 18) of a topic name after trimming; 0 for any other name.
 int TopicIndex(std::string_view topic);
 
@@ -95,7 +117,7 @@ int IsGiven(const TutorState& state, std::string_view topic);
 // Appends a "calc" entry unless an entry already has the topic. An append beyond the table's
 // 20 entries is ignored.
 void AddCalc(TutorState& state, std::string_view topic, double value);
-// The same with a value by each route; Value holds the table's.
+// The same with a value by every route; Value holds the table's.
 void AddCalc(TutorState& state, std::string_view topic, const ValueRoutes& value);
 // Sets the formula of the first solution entry with the topic.
 void SetFormula(TutorState& state, std::string_view topic, int formula);

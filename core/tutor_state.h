@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -12,6 +13,8 @@
 #include "core/user_record.h"
 
 namespace lumetra {
+
+class RecordSnapshot;
 
 // Everything that lives for the whole run. The program makes exactly one and hands it to every
 // window; tests make their own. Arrays keep their documented indexes (index 0 unused where the
@@ -44,6 +47,13 @@ struct TutorState {
   int VariantOf = 0;
   // Draws the variants; seeded once per run (the command line may fix the seed).
   std::mt19937 VariantRandom;
+  // Why the problem last asked about has no variant (empty when it has one): found once per
+  // problem text, since finding it may take a few hundred draws.
+  ProblemRec VariantChecked;
+  std::string NoVariantWhy;
+  bool VariantCheckDone = false;
+  // Whether this run has told the user that the school's problem file cannot be read: once a run.
+  bool SchoolBankReported = false;
 
   // Areas below z = i / 100, times 10000.
   std::array<std::int16_t, 401> NormalTable{};
@@ -56,6 +66,9 @@ struct TutorState {
   // Where the user record file lives: "s_rec1.dat" in the working directory unless the command
   // line chose another file.
   std::string RecordPath = UserRecordFile;
+  // The snapshot of the record file a teacher's window holds, if one does: another window (or the
+  // export) opened while the file is unchanged shares it instead of holding a copy of its own.
+  std::weak_ptr<const RecordSnapshot> SharedSnapshot;
 
   // Sign-in.
   std::string UserName;

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/fixed_text.h"
+#include "core/phrasebook.h"
 
 namespace lumetra {
 
@@ -38,17 +40,17 @@ struct StatusField {
 };
 constexpr int StatusFieldCount = 11;
 inline constexpr std::array<StatusField, StatusFieldCount> StatusFields = {{
-    {"Mean", &UserRecord::MeanSkill},
-    {"SD", &UserRecord::SDSkill},
-    {"Z-score", &UserRecord::ZScoreSkill},
-    {"S-Score", &UserRecord::SScoreSkill},
-    {"Percent", &UserRecord::PercentSkill},
-    {"Compare", &UserRecord::CompareSkill},
-    {"Transform", &UserRecord::TransformSkill},
-    {"Value", &UserRecord::ValueForm},
-    {"Score", &UserRecord::ScoreForm},
-    {"Freq", &UserRecord::FreqForm},
-    {"Range", &UserRecord::RangeForm},
+    {LUMETRA_TR_NOOP("StatusField", "Mean"), &UserRecord::MeanSkill},
+    {LUMETRA_TR_NOOP("StatusField", "SD"), &UserRecord::SDSkill},
+    {LUMETRA_TR_NOOP("StatusField", "Z-score"), &UserRecord::ZScoreSkill},
+    {LUMETRA_TR_NOOP("StatusField", "S-Score"), &UserRecord::SScoreSkill},
+    {LUMETRA_TR_NOOP("StatusField", "Percent"), &UserRecord::PercentSkill},
+    {LUMETRA_TR_NOOP("StatusField", "Compare"), &UserRecord::CompareSkill},
+    {LUMETRA_TR_NOOP("StatusField", "Transform"), &UserRecord::TransformSkill},
+    {LUMETRA_TR_NOOP("StatusField", "Value"), &UserRecord::ValueForm},
+    {LUMETRA_TR_NOOP("StatusField", "Score"), &UserRecord::ScoreForm},
+    {LUMETRA_TR_NOOP("StatusField", "Freq"), &UserRecord::FreqForm},
+    {LUMETRA_TR_NOOP("StatusField", "Range"), &UserRecord::RangeForm},
 }};
 
 constexpr int UserRecordSize = 52;
@@ -66,11 +68,27 @@ namespace lumetra {
 // The name as a new record keeps it: in UTF-8 (bytes that are not UTF-8 read as Latin-1), the
 // blanks around it dropped, cut at a character boundary to the 20 bytes of the field.
 std::string KeptUserName(std::string_view name);
+// A record as the file's 52 bytes hold it.
+UserRecord DecodeUserRecord(const unsigned char* bytes);
 // A record's name in UTF-8, without the blanks around it.
 std::string RecordName(const UserRecord& record);
 // Whether a record is that of the user with this name: its field holds the name as a new record
 // keeps it, or, in a Latin-1 field of an older file, as that file kept it.
 bool HoldsName(const UserRecord& record, std::string_view name);
+
+// The same test for many records: the two forms of the name worked out once, each record's field
+// compared as bytes.
+class StoredName {
+ public:
+  explicit StoredName(std::string_view name);
+  bool HeldBy(const UserRecord& record) const;
+  // A name field as the file holds it, without the blanks around it.
+  bool HeldBy(std::string_view field) const;
+
+ private:
+  std::string kept_;
+  std::optional<std::string> latin1_;
+};
 
 // What became of a file procedure: done, or the file and why not.
 struct FileOutcome {
@@ -79,10 +97,10 @@ struct FileOutcome {
   std::string Reason;  // what went wrong, as the system says it
 };
 
-// Every procedure below opens the file (creating it empty when missing, but for ReadUserRecords) without ever waiting on
-// something that is not a plain file (such a file is an error), holds an advisory lock until it
-// closes it, and shows "File Error" (title "User Record") on any failing step, going on with what
-// the failure leaves possible. Only whole 52-byte records are read; a trailing fragment of a
+// Every procedure below opens the file (creating it empty when missing, but for ReadUserRecords)
+// without ever waiting on something that is not a plain file (such a file is an error), holds an
+// advisory lock until it closes it, and shows "File Error" (title "User Record") once, with the
+// file and the first reason, when a step fails, going on with what the failure leaves possible. Only whole 52-byte records are read; a trailing fragment of a
 // damaged file is not a record. Without a path they use the state's RecordPath (s_rec1.dat in the
 // working directory unless the command line chose another file).
 
@@ -91,6 +109,33 @@ struct FileOutcome {
 // records in the file. Without a match UserRec holds the last record read.
 bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path);
 bool LoadUserRecord(TutorState& state, UserDialogs& dialogs);
+
+// What tells one content of a file from any other: its device, inode, length and times.
+using FileIdentity = std::array<std::int64_t, 7>;
+// The same for the record file and the sign-in answers beside it (none while that file is missing).
+struct RecordFileVersion {
+  FileIdentity Records{};
+  std::optional<FileIdentity> Answers;
+  friend bool operator==(const RecordFileVersion&, const RecordFileVersion&) = default;
+};
+// What a look for a name found in the record file, and the file as it was then.
+struct RecordLookup {
+  std::string Path;
+  std::string Name;
+  std::optional<FileIdentity> File;  // none when the look could not read the file
+  int Count = 0;                     // the whole records then
+  int Found = 0;                     // the record that held the name, 0 for none
+};
+// The same as LoadUserRecord, taking the answer of an earlier look for the same name in the same
+// file while the file is unchanged since (only the record found is read then): the greeting's
+// first "Next" looks for the welcome, and its last loads the record without a second scan.
+bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const RecordLookup& earlier);
+bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path, const RecordLookup* earlier);
+// The first record that holds this name, without a word on a failure (the sign-in's welcome
+// looks before the record is loaded, and the loading reports what fails), and what it found for
+// a later look. A missing file holds none and is not created.
+std::optional<UserRecord> FindUserRecord(const std::string& path, std::string_view name,
+                                         RecordLookup* lookup = nullptr);
 // Prepares a new user's record from UserName and TodayDate (RecordStatus 2).
 void InitUserRecord(TutorState& state);
 // Writes UserRec back, flushed to the disk, and says how it went; shows nothing. Under the lock
@@ -109,10 +154,22 @@ void SaveUserRecord(TutorState& state, UserDialogs& dialogs);
 // is ever written over it: the same place once symbolic links are followed, also while neither
 // file exists yet, or the same file on the disk under another name (a hard link).
 bool IsRecordFile(const TutorState& state, const std::string& path);
+// The same for the file beside it that keeps the users' sign-in answers (core/sign_in_answers.h).
+bool IsSignInAnswersFile(const TutorState& state, const std::string& path);
 // All records of the file in file order, for the teacher's windows (pass the state's RecordPath,
 // the file the run uses). A missing file holds no records and is not created.
 std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string& path);
 // The same, reporting a failure to the caller instead of the user.
 std::vector<UserRecord> ReadUserRecords(const std::string& path, FileOutcome& outcome);
+// Shows "File Error" (title "User Record") with the file and the reason, as every file procedure
+// here does on a failure.
+void ShowFileError(UserDialogs& dialogs, const FileOutcome& outcome);
+// The bytes of every whole record and of the sign-in answers' lines for them, read together under
+// the record file's lock (core/record_snapshot.h reads them). A missing file holds none.
+FileOutcome ReadRecordFileBytes(const std::string& path, std::vector<unsigned char>& records,
+                                std::string& answerLines, std::optional<RecordFileVersion>& version);
+// The record file and its sign-in answers as they are now (under the lock); none when the record
+// file cannot be read or is missing.
+std::optional<RecordFileVersion> RecordFileVersionNow(const std::string& path);
 
 }  // namespace lumetra

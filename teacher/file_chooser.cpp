@@ -1,8 +1,16 @@
 #include "teacher/file_chooser.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include <QByteArray>
 #include <QComboBox>
+#include <QFile>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,21 +27,71 @@ namespace lumetra {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kPattern = "*.dat";
 constexpr int kPathRole = Qt::UserRole;
 
+QString Shown(const std::string& bytes) { return ShownPath(bytes); }
+std::string Bytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
+
+QVariant PathData(const std::string& path) { return QByteArray::fromStdString(path); }
+std::string PathIn(const QListWidgetItem& item) { return item.data(kPathRole).toByteArray().toStdString(); }
+
+// A path without "." and ".." steps, doubled separators or a separator at its end.
+std::string Clean(const fs::path& path) {
+  std::string clean = path.lexically_normal().string();
+  while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
+  return clean;
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
 // The folder a dialog opens on: that of the remembered problem file, else the working folder.
-QString StartFolder() {
-  const QFileInfo remembered(RememberedProblemFile());
-  if (!remembered.filePath().isEmpty() && remembered.absoluteDir().exists()) {
-    return remembered.absolutePath();
+std::string StartFolder() {
+  const std::string remembered = RememberedProblemFile();
+  std::error_code error;
+  if (!remembered.empty()) {
+    const fs::path folder = fs::absolute(remembered, error).parent_path();
+    if (!error && IsFolder(folder.string())) return Clean(folder);
   }
-  return QDir::currentPath();
+  return Clean(fs::current_path(error));
 }
 
 QString WithSeparator(const QString& folder) {
   const QString native = QDir::toNativeSeparators(folder);
   return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
+}
+
+// One name a folder lists: its bytes and the text shown for it.
+struct Entry {
+  std::string Name;
+  QString Shown;
+};
+
+// A folder's subfolders, or its readable "*.dat" files, as a file list shows them: names that
+// do not start with a dot, sorted as they are shown.
+std::vector<Entry> EntriesOf(const std::string& folder, bool folders) {
+  std::vector<Entry> entries;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || name.front() == '.') continue;
+    std::error_code kind;
+    if (folders ? !entry.is_directory(kind) : !entry.is_regular_file(kind)) continue;
+    const QString shown = Shown(name);
+    if (!folders && (!shown.endsWith(".dat", Qt::CaseInsensitive) || ::access(entry.path().c_str(), R_OK) != 0)) {
+      continue;
+    }
+    entries.push_back({name, shown});
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return a.Shown == b.Shown ? a.Name < b.Name : a.Shown < b.Shown;
+  });
+  return entries;
 }
 
 }  // namespace
@@ -65,10 +123,9 @@ void FileChooser::BuildControls() {
 
   connect(OKCmd, &QPushButton::clicked, this, &FileChooser::OkClicked);
   connect(CancelCmd, &QPushButton::clicked, this, &QDialog::reject);
-  connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { FileClicked(item->text()); });
-  connect(File1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { FileClicked(item->text()); });
-  connect(Dir1, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { ShowFolder(item->data(kPathRole).toString()); });
+  connect(File1, &QListWidget::itemClicked, this, &FileChooser::FileClicked);
+  connect(File1, &QListWidget::itemActivated, this, &FileChooser::FileClicked);
+  connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { ShowFolder(PathIn(*item)); });
   connect(Drive1, &QComboBox::activated, this, &FileChooser::DriveChosen);
 }
 
@@ -79,59 +136,71 @@ void FileChooser::FillDrives() {
     if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath())) roots << volume.rootPath();
   }
   roots.sort();
-  for (const QString& root : roots) Drive1->addItem(QDir::toNativeSeparators(root), root);
+  for (const QString& root : roots) Drive1->addItem(QDir::toNativeSeparators(root), PathData(Bytes(root)));
 }
 
 void FileChooser::DriveChosen(int index) {
-  if (index >= 0) ShowFolder(Drive1->itemData(index).toString());
+  if (index >= 0) ShowFolder(Drive1->itemData(index).toByteArray().toStdString());
 }
 
-void FileChooser::ShowFolder(const QString& folder) {
-  const QDir dir(folder);
-  if (!dir.exists()) return;
-  folder_ = dir.absolutePath();
-  const int drive = Drive1->findData(QStorageInfo(folder_).rootPath());
+QString FileChooser::Folder() const { return Shown(folder_); }
+
+void FileChooser::ShowFolder(const std::string& folder) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(folder, error);
+  if (error || !IsFolder(absolute.string())) return;
+  folder_ = Clean(absolute);
+  const int drive = Drive1->findData(PathData(Bytes(QStorageInfo(Folder()).rootPath())));
   if (drive >= 0) Drive1->setCurrentIndex(drive);
   ShowFolderTree();
   File1->clear();
-  File1->addItems(dir.entryList({kPattern}, QDir::Files | QDir::Readable, QDir::Name));
+  for (const Entry& file : EntriesOf(folder_, false)) {
+    auto* item = new QListWidgetItem(file.Shown, File1);
+    item->setData(kPathRole, PathData((fs::path(folder_) / file.Name).string()));
+  }
+}
+
+void FileChooser::AddFolder(const std::string& path, const QString& shown, int depth) {
+  auto* item = new QListWidgetItem(QString(depth * 2, ' ') + shown, Dir1);
+  item->setData(kPathRole, PathData(path));
 }
 
 // The folders from the root down to the shown one, each a step further in, then its subfolders.
 void FileChooser::ShowFolderTree() {
   Dir1->clear();
-  QStringList chain;
-  for (QDir up(folder_);; ) {
-    chain.prepend(up.absolutePath());
-    if (up.isRoot() || !up.cdUp()) break;
+  std::vector<fs::path> chain;
+  for (fs::path up = folder_;; up = up.parent_path()) {
+    chain.insert(chain.begin(), up);
+    if (up == up.root_path() || up.parent_path() == up) break;
   }
-  const auto add = [this](const QString& path, const QString& shown, int depth) {
-    auto* item = new QListWidgetItem(QString(depth * 2, ' ') + shown, Dir1);
-    item->setData(kPathRole, path);
-  };
-  for (int depth = 0; depth < chain.size(); ++depth) {
-    const QString name = QDir(chain[depth]).dirName();
-    add(chain[depth], depth == 0 ? QDir::toNativeSeparators(chain[depth]) : name, depth);
+  for (std::size_t depth = 0; depth < chain.size(); ++depth) {
+    const QString name = depth == 0 ? QDir::toNativeSeparators(Shown(chain[depth].string()))
+                                    : Shown(chain[depth].filename().string());
+    AddFolder(chain[depth].string(), name, static_cast<int>(depth));
   }
   Dir1->setCurrentRow(Dir1->count() - 1);
-  const QDir dir(folder_);
-  for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-    add(dir.filePath(sub), sub, static_cast<int>(chain.size()));
+  for (const Entry& sub : EntriesOf(folder_, true)) {
+    AddFolder((fs::path(folder_) / sub.Name).string(), sub.Shown, static_cast<int>(chain.size()));
   }
 }
 
-void FileChooser::FileClicked(const QString& name) { FileNametext->setText(WithSeparator(folder_) + name); }
+void FileChooser::FileClicked(const QListWidgetItem* item) {
+  if (item == nullptr) return;
+  clicked_ = PathIn(*item);
+  clickedText_ = WithSeparator(Folder()) + item->text();
+  FileNametext->setText(clickedText_);
+}
 
 // Enter on the folder list has opened its folder already; the dialog waits for a file.
 void FileChooser::OkClicked() {
   if (Dir1->hasFocus()) return;
-  const QString path = ChosenPath();
-  if (path.isEmpty()) {
+  const std::string path = ChosenPath();
+  if (path.empty()) {
     FileNametext->setFocus();
     FileNametext->selectAll();
     return;
   }
-  if (QFileInfo(path).isDir()) {
+  if (IsFolder(path)) {
     ShowFolder(path);
     FileNametext->setText(kPattern);
     FileNametext->selectAll();
@@ -140,11 +209,12 @@ void FileChooser::OkClicked() {
   accept();
 }
 
-QString FileChooser::ChosenPath() const {
+std::string FileChooser::ChosenPath() const {
   const QString typed = FileNametext->text().trimmed();
+  if (!clicked_.empty() && FileNametext->text() == clickedText_) return clicked_;
   if (typed.isEmpty() || typed.contains('*') || typed.contains('?')) return {};
-  const QString path = QDir::fromNativeSeparators(typed);
-  return QDir::cleanPath(QFileInfo(path).isAbsolute() ? path : QDir(folder_).filePath(path));
+  const fs::path path = Bytes(QDir::fromNativeSeparators(typed));
+  return Clean(path.is_absolute() ? path : fs::path(folder_) / path);
 }
 
 }  // namespace lumetra

@@ -1,12 +1,12 @@
 #include "teacher/modify.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -364,17 +364,18 @@ void Modify::DeleteProblem() {
 bool Modify::SaveBankFile() {
   SaveFile dialog(windows_);
   if (dialog.exec() != QDialog::Accepted) return false;
-  const QString path = dialog.ChosenPath();
-  if (path.isEmpty()) {
+  const std::string path = dialog.ChosenPath();
+  if (path.empty()) {
     Refuse("Choose a file name first.");
     return false;
   }
-  if (const std::optional<std::string> why = RefusedTarget(windows_.State(), QFile::encodeName(path).toStdString())) {
+  if (const std::optional<std::string> why = RefusedTarget(windows_.State(), path)) {
     windows_.Dialogs().Inform(DialogIcon::Exclamation, "Problem File", ProblemFileMessage(path, 0, *why).toStdString());
     return false;
   }
-  if (QFileInfo::exists(path)) {
-    const std::string question = QString("Replace the file \"%1\"?").arg(path).toStdString();
+  std::error_code error;
+  if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+    const std::string question = QString("Replace the file \"%1\"?").arg(ShownPath(path)).toStdString();
     if (windows_.Dialogs().Ask(DialogIcon::Question, "Problem File", question, DialogButtons::YesNo) !=
         DialogAnswer::Yes) {
       return false;
@@ -386,16 +387,24 @@ bool Modify::SaveBankFile() {
 void Modify::LoadBankFile() {
   LoadFile dialog(windows_);
   if (dialog.exec() != QDialog::Accepted) return;
-  const QString path = dialog.ChosenPath();
-  if (path.isEmpty()) {
+  const std::string path = dialog.ChosenPath();
+  if (path.empty()) {
     Refuse("Choose a file first.");
     return;
   }
   LoadBankFrom(path);
 }
 
-bool Modify::SaveBankTo(const QString& path) {
-  const ProblemFileResult written = WriteSolvableProblemFile(windows_.State(), QFile::encodeName(path).toStdString());
+// What the status line says after a load or a save; while the system settings set a problem
+// file (a school's), a box says that the next start uses that one, not this.
+void Modify::SayFiled(const QString& done, const std::string& path) {
+  Say(done.arg(windows_.State().ProblemCount).arg(ShownPath(std::filesystem::path(path).filename().string())));
+  const QString note = SchoolsBankNote();
+  if (!note.isEmpty()) windows_.Dialogs().Inform(DialogIcon::Information, "Problem File", note.toStdString());
+}
+
+bool Modify::SaveBankTo(const std::string& path) {
+  const ProblemFileResult written = WriteSolvableProblemFile(windows_.State(), path);
   if (!written.Ok()) {
     windows_.Dialogs().Inform(DialogIcon::Exclamation, "Problem File",
                               ProblemFileMessage(path, 0, written.Error).toStdString());
@@ -403,12 +412,12 @@ bool Modify::SaveBankTo(const QString& path) {
   }
   RememberProblemFile(path);
   filed_ = CurrentBank();
-  Say(QString("Saved %1 problems to %2").arg(windows_.State().ProblemCount).arg(QFileInfo(path).fileName()));
+  SayFiled("Saved %1 problems to %2", path);
   return true;
 }
 
-bool Modify::LoadBankFrom(const QString& path) {
-  const ProblemFileResult read = ReadSolvableProblemFile(QFile::encodeName(path).toStdString());
+bool Modify::LoadBankFrom(const std::string& path) {
+  const ProblemFileResult read = ReadSolvableProblemFile(path);
   if (!read.Ok()) {
     windows_.Dialogs().Inform(DialogIcon::Exclamation, "Problem File",
                               ProblemFileMessage(path, read.Line, read.Error).toStdString());
@@ -421,7 +430,7 @@ bool Modify::LoadBankFrom(const QString& path) {
   RememberProblemFile(path);
   filed_ = CurrentBank();
   ShowProblem(shown_);
-  Say(QString("Loaded %1 problems from %2").arg(windows_.State().ProblemCount).arg(QFileInfo(path).fileName()));
+  SayFiled("Loaded %1 problems from %2", path);
   return true;
 }
 
@@ -429,7 +438,7 @@ Modify::BankState Modify::CurrentBank() const {
   const TutorState& state = windows_.State();
   const int count = std::clamp(state.ProblemCount, 0, ProblemBankSize);
   return {std::vector<ProblemRec>(state.ProblemBank.begin() + 1, state.ProblemBank.begin() + 1 + count),
-          state.CurProblem, RememberedProblemFile()};
+          state.CurProblem, UsersProblemFile()};
 }
 
 void Modify::RestoreBank(const BankState& bank) {
@@ -438,7 +447,7 @@ void Modify::RestoreBank(const BankState& bank) {
     windows_.State().CurProblem = bank.CurProblem;
     return true;
   });
-  if (RememberedProblemFile() != bank.File) RememberProblemFile(bank.File);
+  if (UsersProblemFile() != bank.File) RememberProblemFile(bank.File);
 }
 
 bool Modify::ChangeBank(const std::function<bool()>& change) {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <string>
 
 #include "core/problem_bank.h"
 
@@ -56,8 +57,9 @@ class Modify : public QDialog {
   void LoadProblem();
 
   // The File menu's work once a file is chosen; false when it failed (and was reported).
-  bool SaveBankTo(const QString& path);
-  bool LoadBankFrom(const QString& path);
+  // The path is the file's name as the system has it (bytes, not necessarily UTF-8).
+  bool SaveBankTo(const std::string& path);
+  bool LoadBankFrom(const std::string& path);
 
   // Whether the bank differs from the one last saved to or loaded from a file here (or, before
   // either, from the one the editor opened on).
@@ -109,7 +111,7 @@ class Modify : public QDialog {
   struct BankState {
     std::vector<ProblemRec> Problems;
     int CurProblem = 0;
-    QString File;
+    std::string File;
   };
 
   void BuildMenus();
@@ -132,6 +134,7 @@ class Modify : public QDialog {
   // told at once. False when the change was not made.
   bool ChangeBank(const std::function<bool()>& change);
   void Say(const QString& text);
+  void SayFiled(const QString& done, const std::string& path);
   // The edited fields as a problem the tutor can solve; false, with the reason shown, when they
   // are not.
   bool EditedProblem(ProblemRec& problem, const char* refused);

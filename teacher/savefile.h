@@ -12,7 +12,7 @@ class SaveFile : public FileChooser {
  public:
   explicit SaveFile(ProgramWindows& windows);
 
-  QString ChosenPath() const;
+  std::string ChosenPath() const;
 };
 
 }  // namespace lumetra

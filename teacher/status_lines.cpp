@@ -1,6 +1,7 @@
 #include "teacher/status_lines.h"
 
 #include <cstdint>
+#include <string>
 
 #include "core/shared_state.h"
 #include "core/user_record.h"
@@ -14,10 +15,17 @@ struct StatusRow {
   std::int16_t UserRecord::*Field;
 };
 
+// A status's name; a value the tutor does not know (a damaged record) as "Damaged (77)", with the
+// value kept as stored.
+std::string StatusText(int status) {
+  const std::string name = StatusName(status);
+  return name.empty() ? "Damaged (" + std::to_string(status) + ")" : name;
+}
+
 template <std::size_t N>
 std::vector<StatusLine> Lines(const StatusRow (&rows)[N], const UserRecord& record) {
   std::vector<StatusLine> lines;
-  for (const StatusRow& row : rows) lines.push_back({row.Label, StatusName(record.*row.Field)});
+  for (const StatusRow& row : rows) lines.push_back({row.Label, StatusText(record.*row.Field)});
   return lines;
 }
 

@@ -34,6 +34,8 @@ class SystemInfo : public QDialog {
   QGroupBox* Frame2;
   std::array<QLabel*, 2> Label2{};
   std::array<QLineEdit*, 2> ProbText{};
+  // Frame3 to Frame5 hold the knowledge picture, the history and the solution record
+  // (widgets/hub/control_names.h).
   QGroupBox* Frame3;
   DrawingSurface* Picture1;
   QGroupBox* Frame5;

@@ -26,7 +26,8 @@ class CalculatorKeys {
   void Cancel();
   void CancelEntry();
   void Operator(char operation);
-  // The "sqrt" key: the root becomes the second operand of a pending multiplication.
+  // The "sqrt" key, by its documented name (widgets/hub/control_names.h lists such names): the
+  // root becomes the second operand of a pending multiplication.
   void Percent();
 
   const std::string& Readout() const { return readout_; }

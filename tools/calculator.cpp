@@ -96,7 +96,7 @@ void Calculator::BuildMenus() {
 // The display is read as what it is and what it shows: "Display: 36", on the focus.
 void Calculator::ShowReadout() {
   Readout->setText(QString::fromStdString(keys_.Readout()));
-  NameControl(Readout, "Display: " + Readout->text());
+  NameControl(Readout, tr("Display: %1").arg(Readout->text()));
 }
 
 QPushButton* Calculator::KeyFor(const QKeyEvent& event) const {

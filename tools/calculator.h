@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "tool_engines/calculator_keys.h"
+#include "tools/tool_menus.h"
 #include "widgets/hub/child_menus.h"
-#include "widgets/panels/tool_menus.h"
 
 class QLabel;
 class QPushButton;

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
+#include "tools/tool_menus.h"
 #include "widgets/hub/child_menus.h"
-#include "widgets/panels/tool_menus.h"
 
 class QAction;
 class QLineEdit;

@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
+#include "tools/tool_menus.h"
 #include "widgets/hub/child_menus.h"
-#include "widgets/panels/tool_menus.h"
 
 class QLineEdit;
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/phrasebook.h"
 #include "core/shared_state.h"
 #include "core/text.h"
 #include "core/tutor_state.h"
-#include "core/user_dialogs.h"
 #include "tutor/calculation.h"
 #include "tutor/evaluation.h"
 
@@ -19,12 +19,8 @@ namespace lumetra {
 
 namespace {
 
-// A value a slip puts in place of the tutor's.
-struct Override {
-  std::string Topic;
-  double Value;
-};
-using Overrides = std::vector<Override>;
+// The values a slip puts in place of the tutor's.
+using Overrides = std::vector<PutValue>;
 
 // The solution entry that knows a topic: a given, a subgoal or the goal.
 const TopicEntry* Entry(const TutorState& state, std::string_view topic) {
@@ -38,86 +34,106 @@ const TopicEntry* Entry(const TutorState& state, std::string_view topic) {
   return nullptr;
 }
 
-// The tutor's unrounded value through the z-table. Slips are worked through the table only, as
-// the tutor always has: on the exact curve a slip that leaves z far off the table would trace
-// every 0 or 1 to itself.
-std::optional<double> TutorValue(const TutorState& state, std::string_view topic) {
-  const TopicEntry* entry = Entry(state, topic);
-  if (entry == nullptr) return std::nullopt;
-  return entry->Routes.Table;
+// What a careful student reaches for each topic of the problem, by every route, the student's own
+// accepted work followed through. Slips are traced from these, so a slip is seen on whichever
+// route the student took.
+struct RightWork {
+  const TutorState& state;
+  const ReworkedSolution& followed;
+
+  std::optional<ValueRoutes> Of(std::string_view topic) const {
+    const TopicEntry* entry = Entry(state, topic);
+    if (entry == nullptr) return std::nullopt;
+    return RightValues(followed, *entry);
+  }
+};
+
+// Each value of a topic changed alike; a change without a result adds nothing.
+template <typename Change>
+ValueRoutes Mapped(const ValueRoutes& values, Change change) {
+  ValueRoutes out(Finite(change(values.Table)));
+  for (const double value : values.Others) out.Add(change(value));
+  return out;
 }
 
-// Whether the student's text matches a value reached through the table.
-bool Matches(double tableValue, std::string_view typed) {
-  return SameValue(ValueRoutes{tableValue, tableValue}, typed) == ValueRight;
+// Every pair of values of two topics combined.
+template <typename Combine>
+ValueRoutes Combined(const ValueRoutes& a, const ValueRoutes& b, Combine combine) {
+  ValueRoutes out(Finite(combine(a.Table, b.Table)));
+  for (const double x : a.All()) {
+    for (const double y : b.All()) out.Add(combine(x, y));
+  }
+  return out;
 }
 
 // ---- The slips: what each puts in place of the tutor's values (nothing when it cannot have
 // happened in this problem) ----
 
 // 1 - p: the area on the wrong side of the score.
-Overrides OtherTail(const TutorState& state, const std::string& topic) {
-  if (const auto p = TutorValue(state, topic)) return {{topic, 1 - *p}};
+Overrides OtherTail(const RightWork& right, const std::string& topic) {
+  if (const auto p = right.Of(topic)) return {{topic, Mapped(*p, [](double x) { return 1 - x; })}};
   return {};
 }
 
-Overrides FlippedSign(const TutorState& state, const std::string&) {
+Overrides FlippedSign(const RightWork& right, const std::string&) {
   Overrides slip;
   for (const char* z : {"z-score", "z-score2"}) {
-    if (const auto value = TutorValue(state, z)) slip.push_back({z, -*value});
+    if (const auto value = right.Of(z)) slip.push_back({z, Mapped(*value, [](double x) { return -x; })});
   }
   return slip;
 }
 
-Overrides SwappedMeanAndSd(const TutorState& state, const std::string&) {
-  const auto mean = TutorValue(state, "mean");
-  const auto sd = TutorValue(state, "sd");
+Overrides SwappedMeanAndSd(const RightWork& right, const std::string&) {
+  const auto mean = right.Of("mean");
+  const auto sd = right.Of("sd");
   if (!mean || !sd) return {};
   return {{"mean", *sd}, {"sd", *mean}};
 }
 
-Overrides VarianceForSd(const TutorState& state, const std::string&) {
-  if (const auto sd = TutorValue(state, "sd")) return {{"sd", *sd * *sd}};
+Overrides VarianceForSd(const RightWork& right, const std::string&) {
+  if (const auto sd = right.Of("sd")) return {{"sd", Mapped(*sd, [](double x) { return x * x; })}};
   return {};
 }
 
-Overrides SdForVariance(const TutorState& state, const std::string&) {
-  const auto variance = TutorValue(state, "variance");
-  if (!variance || *variance < 0) return {};
-  return {{"variance", std::sqrt(*variance)}};
+Overrides SdForVariance(const RightWork& right, const std::string&) {
+  const auto variance = right.Of("variance");
+  if (!variance || variance->Table < 0) return {};
+  return {{"variance", Mapped(*variance, [](double x) { return std::sqrt(x); })}};
 }
 
 // The sample variance: sum-squares / (number - 1).
-Overrides SampleVariance(const TutorState& state, const std::string&) {
-  const auto sumSquares = TutorValue(state, "sum-squares");
-  const auto number = TutorValue(state, "number");
-  if (!sumSquares || !number || *number <= 1) return {};
-  return {{"variance", *sumSquares / (*number - 1)}};
+Overrides SampleVariance(const RightWork& right, const std::string&) {
+  const auto sumSquares = right.Of("sum-squares");
+  const auto number = right.Of("number");
+  if (!sumSquares || !number || number->Table <= 1) return {};
+  return {{"variance", Combined(*sumSquares, *number, [](double s, double n) {
+             return n > 1 ? s / (n - 1) : NAN;
+           })}};
 }
 
-Overrides WholePercentage(const TutorState& state, const std::string& topic) {
-  if (const auto p = TutorValue(state, topic)) return {{topic, *p * 100}};
+Overrides WholePercentage(const RightWork& right, const std::string& topic) {
+  if (const auto p = right.Of(topic)) return {{topic, Mapped(*p, [](double x) { return x * 100; })}};
   return {};
 }
 
 // The z-score of the topic's own distribution given as the answer.
-Overrides ZScoreForAnswer(const TutorState& state, const std::string& topic) {
+Overrides ZScoreForAnswer(const RightWork& right, const std::string& topic) {
   const char* z = topic.ends_with('2') ? "z-score2" : "z-score";
-  if (const auto value = TutorValue(state, z)) return {{topic, *value}};
+  if (const auto value = right.Of(z)) return {{topic, *value}};
   return {};
 }
 
 // z = score - mean, where the tutor worked z out as (score - mean) / sd.
-Overrides UndividedDeviation(const TutorState& state, const std::string&) {
+Overrides UndividedDeviation(const RightWork& right, const std::string&) {
   constexpr int kDeviationFormula = 6;
   Overrides slip;
   for (const auto& [z, score, mean] : {std::array<const char*, 3>{"z-score", "score", "mean"},
                                        std::array<const char*, 3>{"z-score2", "score2", "mean2"}}) {
-    const TopicEntry* entry = Entry(state, z);
-    const auto x = TutorValue(state, score);
-    const auto m = TutorValue(state, mean);
+    const TopicEntry* entry = Entry(right.state, z);
+    const auto x = right.Of(score);
+    const auto m = right.Of(mean);
     if (entry != nullptr && entry->Formula == kDeviationFormula && x && m) {
-      slip.push_back({z, *x - *m});
+      slip.push_back({z, Combined(*x, *m, [](double a, double b) { return a - b; })});
     }
   }
   return slip;
@@ -136,9 +152,10 @@ bool DecimalComma(std::string_view typed) {
 
 struct SlipRow {
   std::string_view Topics;  // the topics the slip is looked for in, blank-separated; "" for all
-  Overrides (*Slip)(const TutorState& state, const std::string& topic);
+  Overrides (*Slip)(const RightWork& right, const std::string& topic);
   // {topic} is the student's topic, {value} the student's value, {proportion} that value / 100,
-  // {typed} the box text, {point} that text with its decimal commas as points.
+  // {typed} the box text, {point} that text with its decimal commas as points. The hint is
+  // shown in the student's language (context "HintText"), the placeholders kept.
   std::string_view Hint;
   // A slip seen in the box text itself rather than in its value (no Slip then).
   bool (*Typed)(std::string_view typed) = nullptr;
@@ -150,22 +167,37 @@ constexpr std::string_view kPercentages =
 // The known slips, in the order they are tried; the first that gives the student's value wins.
 // Each hint names the topic and stays short enough for one line of the explanation list.
 constexpr std::array<SlipRow, 14> kSlips = {{
-    {"", nullptr, "Hint: write decimals with a point: {point}, not {typed}.", DecimalComma},
-    {"percent-above percent-above2", OtherTail, "Hint: your {topic} is the area below, not above."},
-    {"percent-below percent-below2", OtherTail, "Hint: your {topic} is the area above, not below."},
-    {"percent-between", OtherTail, "Hint: your {topic} is the area outside, not between."},
-    {"z-score z-score2", FlippedSign, "Hint: your {topic} has the wrong sign."},
-    {"", FlippedSign, "Hint: your {topic} has the sign of the z-score flipped."},
-    {"", SwappedMeanAndSd, "Hint: your {topic} has the mean and the sd swapped."},
-    {"sd", VarianceForSd, "Hint: your sd is the variance; the sd is its square root."},
-    {"", VarianceForSd, "Hint: your {topic} uses the variance where the sd belongs."},
-    {"variance", SdForVariance, "Hint: your variance is the sd; square the sd."},
-    {"", SampleVariance, "Hint: your {topic} divides by n - 1; here divide by n."},
+    {"", nullptr,
+     LUMETRA_TR_NOOP("HintText", "Hint: write decimals with a point: {point}, not {typed}."),
+     DecimalComma},
+    {"percent-above percent-above2", OtherTail,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} is the area below, not above.")},
+    {"percent-below percent-below2", OtherTail,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} is the area above, not below.")},
+    {"percent-between", OtherTail,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} is the area outside, not between.")},
+    {"z-score z-score2", FlippedSign,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} has the wrong sign.")},
+    {"", FlippedSign,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} has the sign of the z-score flipped.")},
+    {"", SwappedMeanAndSd,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} has the mean and the sd swapped.")},
+    {"sd", VarianceForSd,
+     LUMETRA_TR_NOOP("HintText", "Hint: your sd is the variance; the sd is its square root.")},
+    {"", VarianceForSd,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} uses the variance where the sd belongs.")},
+    {"variance", SdForVariance,
+     LUMETRA_TR_NOOP("HintText", "Hint: your variance is the sd; square the sd.")},
+    {"", SampleVariance,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} divides by n - 1; here divide by n.")},
     {kPercentages, WholePercentage,
-     "Hint: enter a percentage as a proportion: {proportion}, not {value}."},
+     LUMETRA_TR_NOOP("HintText",
+                     "Hint: enter a percentage as a proportion: {proportion}, not {value}.")},
     {"score t-score percent-below percent-above percent-between percent-below2 percent-above2",
-     ZScoreForAnswer, "Hint: your {topic} is the z-score; work on from it."},
-    {"", UndividedDeviation, "Hint: your {topic} leaves the deviation undivided by the sd."},
+     ZScoreForAnswer,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} is the z-score; work on from it.")},
+    {"", UndividedDeviation,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} leaves the deviation undivided by the sd.")},
 }};
 
 bool ListsTopic(std::string_view topics, std::string_view topic) {
@@ -178,73 +210,6 @@ bool ListsTopic(std::string_view topics, std::string_view topic) {
   return false;
 }
 
-// ---- Working a topic out again under a slip ----
-
-// The range messages of the normal table are not for the student while slips are tried out.
-class SilentDialogs : public UserDialogs {
- public:
-  void Inform(DialogIcon, std::string_view, std::string_view) override {}
-  DialogAnswer Ask(DialogIcon, std::string_view, std::string_view, DialogButtons) override {
-    return DialogAnswer::Cancel;
-  }
-};
-
-// Works a topic out again in the state's own solution table, starting from what the problem
-// states (its givens and the totals read off its data, the calc entries without a formula) with
-// the slip's values put in. The tutor's solution is put back after every reworking, so the slips
-// always read the tutor's values, and the state leaves as it came.
-class Rework {
- public:
-  explicit Rework(TutorState& state)
-      : state_(state), solution_(state.Solution), solutionCount_(state.SolutionCount) {}
-  ~Rework() { PutTheSolutionBack(); }
-  Rework(const Rework&) = delete;
-  Rework& operator=(const Rework&) = delete;
-
-  double Value(const std::string& topic, const Overrides& slip) {
-    StartFromTheProblem();
-    for (const Override& o : slip) Put(o);
-    const double value = TopicValue(state_, topic, dialogs_);
-    PutTheSolutionBack();
-    return value;
-  }
-
- private:
-  void StartFromTheProblem() {
-    TutorState& s = state_;
-    s.SolutionCount = 0;
-    const int last = std::min(solutionCount_, static_cast<int>(s.Solution.size()) - 1);
-    for (int c = 1; c <= last; ++c) {
-      const TopicEntry& entry = solution_[c];
-      const std::string_view role = entry.Role.TrimmedView();
-      if (role == "given" || (role == "calc" && entry.Formula == 0)) {
-        s.Solution[++s.SolutionCount] = entry;
-      }
-    }
-  }
-
-  void PutTheSolutionBack() {
-    state_.Solution = solution_;
-    state_.SolutionCount = solutionCount_;
-  }
-
-  void Put(const Override& o) {
-    TutorState& s = state_;
-    for (int c = 1; c <= s.SolutionCount; ++c) {
-      if (s.Solution[c].Topic.TrimmedView() != o.Topic) continue;
-      s.Solution[c].Routes = {Finite(o.Value), Finite(o.Value)};
-      s.Solution[c].Value = ToSingle(s.Solution[c].Routes.Table);
-      return;
-    }
-    AddCalc(s, o.Topic, o.Value);
-  }
-
-  TutorState& state_;
-  const decltype(TutorState::Solution) solution_;
-  const int solutionCount_;
-  SilentDialogs dialogs_;
-};
-
 // The text with each comma between digits written as a point.
 std::string WithPoints(std::string text) {
   for (std::size_t i = 1; i + 1 < text.size(); ++i) {
@@ -255,12 +220,14 @@ std::string WithPoints(std::string text) {
 
 // The hint with each placeholder filled in, in one pass, so that nothing filled in (the student's
 // own text among it) is read as a placeholder again.
-std::string HintLine(std::string_view hint, const std::string& topic, std::string_view typed) {
+std::string HintLine(std::string_view source, const std::string& topic, std::string_view typed) {
   const double value = Val(typed);
+  const std::string translated = Translated("HintText", source);
+  std::string_view hint = translated;
   const std::array<std::pair<std::string_view, std::string>, 5> fills = {{
-      {"{topic}", topic},
-      {"{value}", Trim(Str(ToSingle(value)))},
-      {"{proportion}", Trim(Str(ToSingle(value / 100)))},
+      {"{topic}", ShownTopic(topic)},
+      {"{value}", ShownNumber(Trim(Str(ToSingle(value))))},
+      {"{proportion}", ShownNumber(Trim(Str(ToSingle(value / 100))))},
       {"{point}", WithPoints(Trim(typed))},
       {"{typed}", Trim(typed)},
   }};
@@ -281,22 +248,32 @@ std::string HintLine(std::string_view hint, const std::string& topic, std::strin
 
 }  // namespace
 
-std::string MisconceptionHint(TutorState& state, std::string_view topic, std::string_view typed) {
+std::string MisconceptionHint(TutorState& state, const WorkspaceBoxes& boxes, std::string_view topic,
+                              std::string_view typed) {
   const std::string name = Trim(topic);
-  const TopicEntry* right = Entry(state, name);
-  if (right == nullptr || SameValue(right->Routes, typed) == ValueRight) return {};
-  Rework rework(state);
+  if (Entry(state, name) == nullptr) return {};
+  const ReworkedSolution followed = FollowedThrough(state, boxes);
+  const RightWork right{state, followed};
+  if (SameValue(*right.Of(name), typed) == ValueRight) return {};
   for (const SlipRow& row : kSlips) {
     if (!ListsTopic(row.Topics, name)) continue;
     if (row.Typed != nullptr) {
       if (row.Typed(typed)) return HintLine(row.Hint, name, typed);
       continue;
     }
-    const Overrides slip = row.Slip(state, name);
+    const Overrides slip = row.Slip(right, name);
     if (slip.empty()) continue;
-    if (Matches(rework.Value(name, slip), typed)) return HintLine(row.Hint, name, typed);
+    const ReworkedSolution slipped = Rework(state, slip, nullptr);
+    const ValueRoutes* value = slipped.Find(name);
+    if (value != nullptr && SameValue(*value, typed) == ValueRight) {
+      return HintLine(row.Hint, name, typed);
+    }
   }
   return {};
+}
+
+std::string MisconceptionHint(TutorState& state, std::string_view topic, std::string_view typed) {
+  return MisconceptionHint(state, ClearWorkspace(), topic, typed);
 }
 
 }  // namespace lumetra

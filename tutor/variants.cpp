@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/normal_table.h"
+#include "core/phrasebook.h"
 #include "core/problem_markers.h"
 #include "core/shared_state.h"
 #include "core/text.h"
@@ -164,8 +165,8 @@ class Variation {
   // Nothing when the new givens do not fit the given field.
   std::optional<ProblemRec> Make() {
     if (!dataAfter.empty()) draw.MoveData(dataAfter, Raw());
-    // Spreads and locations first: the scores are placed relative to them.
-    for (const char* topic : {"mean", "sd", "mean2", "sd2"}) MoveGiven(topic);
+    // Counts, spreads and locations first: totals and scores are placed relative to them.
+    for (const char* topic : {"number", "mean", "sd", "mean2", "sd2"}) MoveGiven(topic);
     for (const Given& g : before) MoveGiven(g.Topic);
     const std::string given = WriteGivens(after);
     if (given.size() > decltype(original.Given)::Width()) return std::nullopt;
@@ -207,7 +208,16 @@ class Variation {
     if (topic.starts_with("mean")) return value + draw.Uniform(-.15, .15) * std::fabs(value);
     if (topic.starts_with("score")) return NewScore(topic, value);
     if (topic == "number") return std::max(2.0, RoundHalfEven(value * draw.Factor(0.25)));
+    if (topic == "total-scores") return NewTotal(value);
     return value * draw.Factor(0.25);
+  }
+
+  // A total of scores follows the number of scores, its mean moving by up to a tenth: the texts
+  // may state the scale the scores lie on ("scored from 0 to 100").
+  double NewTotal(double value) {
+    const double count = ValueOf(before, "number");
+    if (!(count > 0)) return value * draw.Factor(0.25);
+    return value / count * draw.Factor(0.1) * ValueOf(after, "number");
   }
 
   // A score keeps about its place in its distribution, or in the data.
@@ -268,8 +278,7 @@ bool Positive(const TopicEntry& entry) {
 
 }  // namespace
 
-bool AcceptableVariant(const ProblemRec& problem) {
-  if (UnsolvableReason(problem)) return false;
+std::optional<std::vector<TopicEntry>> SolveAlone(const ProblemRec& problem) {
   auto scratch = std::make_unique<TutorState>();
   InitNormalTable(*scratch);
   scratch->ProblemBank[1] = problem;
@@ -277,24 +286,41 @@ bool AcceptableVariant(const ProblemRec& problem) {
   NoteDialogs dialogs;
   ResetSolution(*scratch);
   SolveProblem(*scratch, 1, dialogs);
-  if (dialogs.spoke || scratch->SolutionCount < 1) return false;
-  for (int c = 1; c <= scratch->SolutionCount; ++c) {
-    const TopicEntry& entry = scratch->Solution[c];
-    if (!std::isfinite(entry.Value) || Extreme(entry) || !Positive(entry)) return false;
-  }
-  return true;
+  if (dialogs.spoke || scratch->SolutionCount < 1) return std::nullopt;
+  const auto first = scratch->Solution.begin() + 1;
+  return std::vector<TopicEntry>(first, first + scratch->SolutionCount);
+}
+
+bool AcceptableVariant(const ProblemRec& problem) {
+  if (UnsolvableReason(problem)) return false;
+  const std::optional<std::vector<TopicEntry>> solution = SolveAlone(problem);
+  if (!solution) return false;
+  return std::all_of(solution->begin(), solution->end(), [](const TopicEntry& entry) {
+    return std::isfinite(entry.Value) && !Extreme(entry) && Positive(entry);
+  });
 }
 
 bool CanVary(const ProblemRec& problem) { return HasMarkers(problem); }
 
-std::string NoVariantReason(const TutorState& state) {
+std::string NoVariantReason(TutorState& state) {
   const int n = state.CurProblem == VariantSlot ? state.VariantOf : state.CurProblem;
-  if (n < 1 || n > state.ProblemCount) return "There is no problem to vary.";
-  if (!CanVary(state.ProblemBank[n])) {
-    return "This problem names none of its numbers through markers such as {mean}, so it has no "
-           "variants.";
+  if (n < 1 || n > state.ProblemCount) return LUMETRA_TR("VariantText", "There is no problem to vary.");
+  const ProblemRec& problem = state.ProblemBank[n];
+  if (!CanVary(problem)) {
+    return LUMETRA_TR("VariantText", "This problem names none of its numbers through markers such as "
+                                     "{mean}, so it has no variants.");
   }
-  return {};
+  if (!state.VariantCheckDone || !(state.VariantChecked == problem)) {
+    std::mt19937 probe;  // default-seeded: the same answer in every run
+    state.VariantChecked = problem;
+    state.NoVariantWhy = MakeVariant(problem, probe)
+                             ? std::string()
+                             : "Every set of new numbers for this problem makes an extreme case (a "
+                               "proportion below .01 or above .99, or a z-score beyond 3), so it has "
+                               "no variants.";
+    state.VariantCheckDone = true;
+  }
+  return state.NoVariantWhy;
 }
 
 std::optional<ProblemRec> MakeVariant(const ProblemRec& original, std::mt19937& random) {

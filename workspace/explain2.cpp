@@ -9,6 +9,24 @@
 
 namespace lumetra {
 
+namespace {
+
+// The buttons at the bottom right, from the right: OK (or No), More (or Yes), and More when the
+// explanation asks its question.
+constexpr int ButtonTop = 3435;
+constexpr int LastLeft = 6150;
+constexpr int MoreLeft = 4800;
+constexpr int FirstLeft = 3450;
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(TwipsRect(left, ButtonTop, 1095, 420));
+  return button;
+}
+
+}  // namespace
+
 Explain2::Explain2(QWidget* parent) : QDialog(parent) {
   SetUpWindow(*this, "Explain2", "Classified Explanation", TwipsSize(7365, 4020));
   CentreOverFrame(*this);
@@ -28,15 +46,26 @@ Explain2::Explain2(QWidget* parent) : QDialog(parent) {
   ExplainList->setTextElideMode(Qt::ElideNone);
   ReadCurrentItemOnFocus(ExplainList);
 
-  MoreCmd = new QPushButton("More", this);
-  MoreCmd->setObjectName("MoreCmd");
-  MoreCmd->setGeometry(TwipsRect(4800, 3435, 1095, 420));
-  OKCmd = new QPushButton("OK", this);
-  OKCmd->setObjectName("OKCmd");
-  OKCmd->setGeometry(TwipsRect(6150, 3435, 1095, 420));
+  MoreCmd = Button(this, "MoreCmd", "More", MoreLeft);
+  OKCmd = Button(this, "OKCmd", "OK", LastLeft);
   OKCmd->setDefault(true);
+  YesCmd = Button(this, "YesCmd", "Yes", MoreLeft);
+  NoCmd = Button(this, "NoCmd", "No", LastLeft);
+  AskWithYesAndNo(false);
   connect(MoreCmd, &QPushButton::clicked, this, [this] { done(More); });
   connect(OKCmd, &QPushButton::clicked, this, &QDialog::accept);
+  connect(YesCmd, &QPushButton::clicked, this, [this] { done(Yes); });
+  connect(NoCmd, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// More goes left of Yes when both show.
+void Explain2::AskWithYesAndNo(bool ask) {
+  OKCmd->setVisible(!ask);
+  YesCmd->setVisible(ask);
+  NoCmd->setVisible(ask);
+  MoreCmd->move(TwipsPoint(ask ? FirstLeft : MoreLeft, ButtonTop));
+  OKCmd->setDefault(!ask);
+  YesCmd->setDefault(ask);
 }
 
 // The list lays its wrapped lines out when shown; only then does it know where its top is.

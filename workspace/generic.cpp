@@ -16,8 +16,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <vector>
 
+#include "core/fixed_text.h"
 #include "core/normal_table.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
@@ -32,12 +34,16 @@
 #include "widgets/controls/drag_label.h"
 #include "widgets/controls/fit_label.h"
 #include "widgets/controls/focus_mark.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/qt_text.h"
+#include "widgets/controls/text_drag.h"
 #include "widgets/controls/tips.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/hub/program_windows.h"
+#include "widgets/settings/language_menu.h"
 #include "widgets/settings/text_size.h"
+#include "workspace/mdiform1.h"
 
 namespace lumetra {
 
@@ -115,7 +121,8 @@ QMenu* SubMenu(QMenu* menu, const char* name, const QString& caption) {
 }  // namespace
 
 Generic::Generic(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
-  SetUpWindow(*this, "Generic", "Generic Template for Problem Solving", TwipsSize(PlaceTwips.width(), PlaceTwips.height()));
+  SetUpWindow(*this, "Generic", "Generic Template for Problem Solving",
+              TwipsSize(PlaceTwips.width(), PlaceTwips.height()));
   // The topic names are long for their boxes: captions use the narrow face where there is one.
   captionFont_ = font();
   captionFont_.setStretch(QFont::SemiCondensed);
@@ -227,8 +234,12 @@ void Generic::BuildPalette() {
   static constexpr std::array<int, 3> Width{600, 1050, 1290};
   // A name wider than its place at this text size may take the room up to the next column.
   static constexpr std::array<int, 3> Room{660, 1110, 1320};
+  // Each label shows its topic in the user's language, after the caption's leading blanks.
   auto label = [this](const QString& name, const char* caption, int column, int row) {
-    auto* topic = new DragLabel(caption, Frame4);
+    auto* topic = new DragLabel(QString(), Frame4);
+    const QString written(caption);
+    topic->ShowTopic(written.trimmed().toStdString(),
+                     written.left(written.indexOf(written.trimmed())));
     topic->setObjectName(name);
     topic->setFont(captionFont_);
     topic->setGeometry(TwipsRect(Left[column], 150 + RowStep * row, Width[column], 225));
@@ -270,7 +281,8 @@ void Generic::BuildProgramAndProblemMenus() {
           [this] { windows_.ShowSituate(); });
   connect(Item(ProgramMenu, "ItemProgress", "My Progress"), &QAction::triggered, this,
           [this] { windows_.ShowProgress(); });
-  AddTextSizeMenu(ProgramMenu, windows_.Dialogs());
+  AddTextSizeMenu(ProgramMenu, windows_.Dialogs(), [this] { return MDIForm1::LargestTextScaleFor(window()->screen()); });
+  AddLanguageMenu(ProgramMenu, windows_.Dialogs());
   Dash(ProgramMenu, "SituationDash");
   connect(Item(ProgramMenu, "ExitItem", "Exit"), &QAction::triggered, this,
           [this] { windows_.ExitProgram(); });
@@ -291,7 +303,8 @@ void Generic::BuildProgramAndProblemMenus() {
   connect(ProblemMenu, &QMenu::aboutToShow, this, &Generic::UpdateVariantItem);
 }
 
-// The item is greyed, with a tip saying why, for a problem whose texts name no numbers.
+// The item is greyed, with a tip saying why, for a problem whose texts name no numbers or whose
+// every draw is an extreme case.
 void Generic::UpdateVariantItem() {
   const QString why = QString::fromStdString(NoVariantReason(State()));
   ItemVariant->setEnabled(why.isEmpty());
@@ -385,6 +398,8 @@ void Generic::BuildToolsSystemAndHelpMenus() {
   connect(ItemBank, &QAction::triggered, this, &Generic::ShowBankModification);
   ItemClass = Item(MenuSystem, "ItemClass", "Class View");
   connect(ItemClass, &QAction::triggered, this, &Generic::ShowClassView);
+  ItemWorksheets = Item(MenuSystem, "ItemWorksheets", "Worksheets...");
+  connect(ItemWorksheets, &QAction::triggered, this, &Generic::ShowWorksheets);
 
   HelpMenu = new QMenu("Help", this);
   HelpMenu->setObjectName("HelpMenu");
@@ -409,6 +424,7 @@ void Generic::Load() {
   ItemPractice->setEnabled(teacherItems);
   ItemBank->setEnabled(teacherItems);
   ItemClass->setEnabled(teacherItems);
+  ItemWorksheets->setEnabled(teacherItems);
   InitNormalTable(State());
 }
 
@@ -416,28 +432,45 @@ QList<QMenu*> Generic::Menus() const {
   return {ProgramMenu, ProblemMenu, EditMenu, TutorMenu, ToolsMenu, MenuSystem, HelpMenu};
 }
 
+QList<QWidget*> Generic::AnswerAndChecks() const { return {AnswerText, CueCmd, DoneCmd}; }
+
+QList<QWidget*> Generic::WorkControls() const { return AnswerAndChecks() << Frame4; }
+
 WorkspaceBoxes Generic::Boxes() const {
   WorkspaceBoxes boxes;
-  boxes.FQLbl = Text(FQLbl->text());
-  boxes.AnswerText = Text(AnswerText->text());
+  // The tutor reads topics by their identity and numbers with a point, whatever the language.
+  boxes.FQLbl = FQLbl->WrittenTopic();
+  boxes.AnswerText = TypedNumber(AnswerText->text());
   for (int i = 0; i < RowCount; ++i) {
-    boxes.GivenLbl[i] = Text(GivenLbl[i]->text());
-    boxes.GivenText[i] = Text(GivenText[i]->text());
-    boxes.SubgoalLbl[i] = Text(SubgoalLbl[i]->text());
-    boxes.SubgoalText[i] = Text(SubgoalText[i]->text());
+    boxes.GivenLbl[i] = GivenLbl[i]->WrittenTopic();
+    boxes.GivenText[i] = TypedNumber(GivenText[i]->text());
+    boxes.SubgoalLbl[i] = SubgoalLbl[i]->WrittenTopic();
+    boxes.SubgoalText[i] = TypedNumber(SubgoalText[i]->text());
   }
   return boxes;
 }
 
 void Generic::ApplyWorkspace(const WorkspaceBoxes& boxes) {
   SetCaption(FQLbl, Text(boxes.FQLbl));
-  FillBox(AnswerText, Text(boxes.AnswerText));
+  FillBox(AnswerText, LocalNumbers(boxes.AnswerText));
   for (int i = 0; i < RowCount; ++i) {
     SetCaption(GivenLbl[i], Text(boxes.GivenLbl[i]));
-    FillBox(GivenText[i], Text(boxes.GivenText[i]));
+    FillBox(GivenText[i], LocalNumbers(boxes.GivenText[i]));
     SetCaption(SubgoalLbl[i], Text(boxes.SubgoalLbl[i]));
-    FillBox(SubgoalText[i], Text(boxes.SubgoalText[i]));
+    FillBox(SubgoalText[i], LocalNumbers(boxes.SubgoalText[i]));
   }
+}
+
+void Generic::AddSubgoalTopics(const std::vector<std::string>& topics) {
+  WorkspaceBoxes boxes = Boxes();
+  auto& rows = boxes.SubgoalLbl;
+  for (const std::string& topic : topics) {
+    const auto named = [&topic](const std::string& caption) { return Trim(caption) == topic; };
+    if (std::any_of(rows.begin(), rows.end(), named)) continue;
+    const auto empty = std::find_if(rows.begin(), rows.end(), [](const std::string& caption) { return Trim(caption).empty(); });
+    if (empty != rows.end()) *empty = topic;
+  }
+  ApplyWorkspace(boxes);
 }
 
 void Generic::DropOnGiven(int row, const QString& caption) {
@@ -452,15 +485,19 @@ void Generic::DropOnGoal(const QString& caption) { DropOn(FQLbl, caption); }
 
 void Generic::DropOn(DragLabel* caption, const QString& text) { SetCaption(caption, text); }
 
-// A row caption shows its whole topic name: a long one gets a smaller type.
-void Generic::SetCaption(QLabel* caption, const QString& text) {
+// A row caption names a topic by its identity or by its name in any language, and shows its whole
+// name in the user's language: a long one gets a smaller type.
+void Generic::SetCaption(DragLabel* caption, const QString& text) {
+  const std::string topic = Trim(TopicOfCaption(text));
+  const QString lead = text.left(std::max<qsizetype>(0, text.indexOf(text.trimmed())));
+  const QString shown = lead + TopicCaption(topic);
   QFont font = captionFont_;
   const int room = caption->contentsRect().width() - caption->indent() - 1;
-  while (font.pointSizeF() > 6.5 && QFontMetrics(font).horizontalAdvance(text) > room) {
+  while (font.pointSizeF() > 6.5 && QFontMetrics(font).horizontalAdvance(shown) > room) {
     font.setPointSizeF(font.pointSizeF() - 0.25);
   }
   caption->setFont(font);
-  caption->setText(text);
+  caption->ShowTopic(topic, lead);
   NameRow(caption);
 }
 
@@ -477,7 +514,8 @@ bool Generic::CaptionEvent(DragLabel* caption, QEvent* event) {
     ShowFocus(caption, event->type() == QEvent::FocusIn);
     return false;
   }
-  if (event->type() == QEvent::KeyPress) return CaptionKey(caption, *static_cast<QKeyEvent*>(event));
+  if (event->type() == QEvent::KeyPress)
+    return CaptionKey(caption, *static_cast<QKeyEvent*>(event));
   if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
     auto* drag = static_cast<QDragMoveEvent*>(event);
     if (drag->mimeData()->hasText()) drag->acceptProposedAction();
@@ -487,7 +525,7 @@ bool Generic::CaptionEvent(DragLabel* caption, QEvent* event) {
   if (event->type() != QEvent::Drop) return false;
   auto* drop = static_cast<QDropEvent*>(event);
   if (!drop->mimeData()->hasText()) return true;
-  DropOnCaption(caption, drop->mimeData()->text());
+  DropOnCaption(caption, DroppedTopic(*drop->mimeData()));
   drop->acceptProposedAction();
   return true;
 }
@@ -605,6 +643,10 @@ void Generic::ShowBankModification() {
 
 void Generic::ShowClassView() {
   if (TeacherOnly()) windows_.ShowClassView();
+}
+
+void Generic::ShowWorksheets() {
+  if (TeacherOnly()) windows_.ShowWorksheets();
 }
 
 TutorState& Generic::State() { return windows_.State(); }

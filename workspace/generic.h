@@ -41,6 +41,15 @@ class Generic : public QWidget, public ChildMenus {
   WorkspaceBoxes Boxes() const;
   void ApplyWorkspace(const WorkspaceBoxes& boxes);
 
+  // What a window opened over the template must leave in view: the answer box, Guide and Done,
+  // where the student acts on a verdict; and for a tool, also the palette of topics.
+  QList<QWidget*> AnswerAndChecks() const;
+  QList<QWidget*> WorkControls() const;
+
+  // Puts each topic that no subgoal row names yet into the first empty subgoal row, its value box
+  // left for the student; a topic for which no row is left out is dropped.
+  void AddSubgoalTopics(const std::vector<std::string>& topics);
+
   // A topic caption dropped onto a row caption (row 0 to 8).
   void DropOnGiven(int row, const QString& caption);
   void DropOnSubgoal(int row, const QString& caption);
@@ -68,7 +77,7 @@ class Generic : public QWidget, public ChildMenus {
   void DropOnCaption(DragLabel* caption, const QString& text);
   bool ValueBoxEvent(QLineEdit* box, QEvent* event);
   void DropOn(DragLabel* caption, const QString& text);
-  void SetCaption(QLabel* caption, const QString& text);
+  void SetCaption(DragLabel* caption, const QString& text);
   std::vector<DragLabel*> Captions() const;
   void NameRow(QLabel* caption);
   void ValueBoxClicked(QLineEdit* box);
@@ -85,6 +94,7 @@ class Generic : public QWidget, public ChildMenus {
   void ShowSystemInfo();
   void ShowBankModification();
   void ShowClassView();
+  void ShowWorksheets();
 
   TutorState& State();
   TutorPorts& Ports();
@@ -110,7 +120,8 @@ class Generic : public QWidget, public ChildMenus {
   QPushButton* CueCmd;
   QPushButton* DoneCmd;
 
-  // The topic palette.
+  // The topic palette. Several documented names say nothing of the topic they hold (Label9 holds
+  // "mean", ZScoreLbl "sd"): widgets/hub/control_names.h says what each one is, the frames too.
   DragLabel* Label9;
   DragLabel* ZScoreLbl;
   DragLabel* Score1Lbl;
@@ -145,6 +156,7 @@ class Generic : public QWidget, public ChildMenus {
   QAction* ItemPractice;
   QAction* ItemBank;
   QAction* ItemClass;
+  QAction* ItemWorksheets;
 };
 
 }  // namespace lumetra

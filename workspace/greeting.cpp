@@ -8,6 +8,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBoundaryFinder>
+#include <QTimer>
+#include <algorithm>
 
 #include "core/fixed_text.h"
 #include "core/shared_state.h"
@@ -25,24 +28,6 @@
 namespace lumetra {
 
 namespace {
-
-// Shows nothing: a look into the record file before the sign-in leaves its errors to the loading.
-class QuietDialogs final : public UserDialogs {
- public:
-  void Inform(DialogIcon, std::string_view, std::string_view) override {}
-  DialogAnswer Ask(DialogIcon, std::string_view, std::string_view, DialogButtons) override {
-    return DialogAnswer::Cancel;
-  }
-};
-
-// The date on which the user's record was started; empty for a user the file does not know.
-std::string RecordStarted(const TutorState& state) {
-  QuietDialogs quiet;
-  for (const UserRecord& record : ReadUserRecords(quiet, state.RecordPath)) {
-    if (HoldsName(record, state.UserName)) return record.StartDate.Trimmed();
-  }
-  return {};
-}
 
 QLabel* Label(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
   auto* label = new QLabel(caption, parent);
@@ -67,10 +52,25 @@ QRadioButton* Option(QFrame* group, const char* name, const QString& caption, in
   return option;
 }
 
+// The name as the record has room for it: the longest start, cut between two letters (a letter
+// with its accents stays whole), whose UTF-8 bytes without the blanks around it fit the record's
+// name field.
+QString NameThatFits(const QString& typed) {
+  constexpr int room = decltype(UserRecord::UserName)::Width();
+  if (typed.trimmed().toUtf8().size() <= room) return typed;
+  QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, typed);
+  int fits = 0;
+  for (int end = letters.toNextBoundary(); end > 0; end = letters.toNextBoundary()) {
+    if (typed.left(end).trimmed().toUtf8().size() > room) break;
+    fits = end;
+  }
+  return typed.left(fits);
+}
+
 QPushButton* Command(QWidget* parent, const char* name, const QString& caption, int left) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
-  button->setGeometry(TwipsRect(left, 3720, 1215, 420));
+  button->setGeometry(TwipsRect(left, 4200, 1215, 420));
   // Enter goes to the window, which passes it to "Next" (or to the focused button).
   button->setAutoDefault(false);
   return button;
@@ -81,13 +81,10 @@ QPushButton* Command(QWidget* parent, const char* name, const QString& caption, 
 Greeting::Greeting(TutorState& state, UserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), state_(state), dialogs_(dialogs) {
   setWindowFlags(FixedDialogFlags);
-  SetUpWindow(*this, "Greeting", "Greeting", TwipsSize(6720, 4500));
+  SetUpWindow(*this, "Greeting", "Greeting", TwipsSize(6720, 4980));
   BuildControls();
 
-  // The name is trimmed once, here: the box's starting blank stays in it when the student clicks
-  // into the box before typing.
-  connect(UserNameText, &QLineEdit::textChanged, this,
-          [this](const QString& text) { state_.UserName = Trim(text.toStdString()); });
+  connect(UserNameText, &QLineEdit::textChanged, this, &Greeting::NameChanged);
   connect(StudentRad, &QRadioButton::clicked, this, [this] { state_.UserMode = StudentMode; });
   connect(TeacherRad, &QRadioButton::clicked, this, &Greeting::AskPassword);
   connect(InClassRad, &QRadioButton::clicked, this, [this] { state_.InClass = "yes"; });
@@ -120,15 +117,22 @@ void Greeting::BuildControls() {
   bold.setBold(true);
   UserNameText->setFont(bold);
   Label1->setBuddy(UserNameText);
+  NameCutLbl = Label(this, "NameCutLbl", QString(), TwipsRect(LabelLeft, 2130, BoxLeft + BoxWidth - LabelLeft, 540));
+  NameCutLbl->setWordWrap(true);
+  NameCutLbl->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  QPalette darkRed = NameCutLbl->palette();
+  darkRed.setColor(QPalette::WindowText, QColor(128, 0, 0));
+  NameCutLbl->setPalette(darkRed);
+  NameCutLbl->hide();
 
-  Label4 = Label(this, "Label4", "You are:", TwipsRect(LabelLeft, 2400, LabelWidth, 300));
-  Picture1 = OptionGroup(this, "Picture1", TwipsRect(BoxLeft, 2310, BoxWidth, 450));
+  Label4 = Label(this, "Label4", "You are:", TwipsRect(LabelLeft, 2880, LabelWidth, 300));
+  Picture1 = OptionGroup(this, "Picture1", TwipsRect(BoxLeft, 2790, BoxWidth, 450));
   StudentRad = Option(Picture1, "StudentRad", "Student", 120);
   TeacherRad = Option(Picture1, "TeacherRad", "Teacher", 1800);
 
   Label3 = Label(this, "Label3", "In Statistics Class Now:",
-                 TwipsRect(LabelLeft, 3045, LabelWidth, 300));
-  Picture2 = OptionGroup(this, "Picture2", TwipsRect(BoxLeft, 2955, BoxWidth, 450));
+                 TwipsRect(LabelLeft, 3525, LabelWidth, 300));
+  Picture2 = OptionGroup(this, "Picture2", TwipsRect(BoxLeft, 3435, BoxWidth, 450));
   InClassRad = Option(Picture2, "InClassRad", "Yes", 120);
   NotInClassRad = Option(Picture2, "NotInClassRad", "No", 1800);
   // The option groups are read by their questions, the name box by its label.
@@ -148,6 +152,28 @@ void Greeting::Load() {
   InfoText->hide();
   UserNameText->setFocus();
   UserNameText->selectAll();
+}
+
+// The box takes no more of a name than the record keeps, and says so when it cut one. The name is
+// trimmed once, here: the box's starting blank stays in it when the student clicks into the box
+// before typing.
+void Greeting::NameChanged(const QString& text) {
+  const QString kept = NameThatFits(text);
+  if (kept != text) {
+    const int cursor = std::min(UserNameText->cursorPosition(), static_cast<int>(kept.size()));
+    UserNameText->setText(kept);  // comes back here with the name that fits
+    UserNameText->setCursorPosition(cursor);
+    NameCutLbl->setText("Lumetra keeps this name as \"" + kept.trimmed() +
+                        "\": a name has room for 20 letters, and an accented letter takes two.");
+    NameCutLbl->show();
+    UserNameText->setAccessibleDescription(NameCutLbl->text());
+    return;
+  }
+  if (text.trimmed().toUtf8().size() < decltype(UserRecord::UserName)::Width()) {
+    NameCutLbl->hide();
+    UserNameText->setAccessibleDescription(QString());
+  }
+  state_.UserName = Trim(text.toStdString());
 }
 
 // The password decides between teacher and student; closed without Enter, it changes nothing.
@@ -191,11 +217,23 @@ bool Greeting::EntriesComplete() {
   return true;
 }
 
+// The date on which the user's record was started; empty for a user the file does not know. The
+// file is scanned once per name: the second "Next" shows what the first found, and the loading of
+// the record reads the file again only when it has changed since.
+std::string Greeting::RecordStarted() {
+  if (!lookedUp_ || lookup_.Name != state_.UserName || lookup_.Path != state_.RecordPath) {
+    const std::optional<UserRecord> record = FindUserRecord(state_.RecordPath, state_.UserName, &lookup_);
+    started_ = record ? record->StartDate.Trimmed() : std::string();
+    lookedUp_ = true;
+  }
+  return started_;
+}
+
 // A returning student is welcomed back, with the day the record was started.
 void Greeting::ShowWelcome() {
   WelcomeLbl->hide();
   InfoText->show();
-  const std::string started = RecordStarted(state_);
+  const std::string started = RecordStarted();
   const QString welcome = started.empty()
                               ? ", welcome to use the Lumetra."
                               : ", welcome back to the Lumetra.  Your record was started on " +
@@ -211,7 +249,7 @@ void Greeting::ShowWelcome() {
 // The record is looked up once, when the greeting is done; a new user's is appended at the exit.
 void Greeting::LoadRecord() {
   state_.TodayDate = QDate::currentDate().toString("MM-dd-yyyy").toStdString();
-  if (!LoadUserRecord(state_, dialogs_)) {
+  if (!LoadUserRecord(state_, dialogs_, lookup_)) {
     ++state_.RecordCount;
     InitUserRecord(state_);
   }
@@ -228,6 +266,18 @@ void Greeting::keyPressEvent(QKeyEvent* event) {
   }
   auto* button = qobject_cast<QPushButton*>(focusWidget());
   (button != nullptr ? button : NextCmd)->click();
+}
+
+// The greeting is the only window of the program while it waits: minimised, it would leave the
+// student nothing to come back to where the window manager has no task bar, so it stays up (the
+// window asks for no minimise button; some window managers show one all the same).
+void Greeting::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+  QTimer::singleShot(0, this, [this] {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    activateWindow();
+  });
 }
 
 void Greeting::reject() {

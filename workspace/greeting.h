@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include <QDialog>
+
+#include "core/user_record.h"
 
 class QFrame;
 class QLabel;
@@ -28,6 +32,8 @@ class Greeting : public QDialog {
   QPlainTextEdit* InfoText;
   QLabel* Label1;
   QLineEdit* UserNameText;
+  // Shown under the name box when a name was too long for the record and had to be cut.
+  QLabel* NameCutLbl;
   QLabel* Label4;
   QFrame* Picture1;
   QRadioButton* StudentRad;
@@ -51,10 +57,12 @@ class Greeting : public QDialog {
  protected:
   // Enter on a focused button presses it; Enter in the name box is "Next".
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildControls();
   void Load();
+  void NameChanged(const QString& text);
   void AskPassword();
   void ShowMode();
   void NextClicked();
@@ -65,7 +73,12 @@ class Greeting : public QDialog {
   TutorState& state_;
   UserDialogs& dialogs_;
   // Accepted clicks on "Next".
+  std::string RecordStarted();
+
   int clicks_ = 0;
+  bool lookedUp_ = false;
+  RecordLookup lookup_;
+  std::string started_;
 };
 
 }  // namespace lumetra

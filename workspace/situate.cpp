@@ -19,7 +19,9 @@
 #include "widgets/controls/twips.h"
 #include "widgets/hub/program_windows.h"
 #include "widgets/settings/problem_bank_setting.h"
+#include "widgets/settings/language_menu.h"
 #include "widgets/settings/text_size.h"
+#include "workspace/mdiform1.h"
 
 namespace lumetra {
 
@@ -137,7 +139,8 @@ void Situate::BuildMenus() {
   MenuProgram = new QMenu("Program", this);
   MenuProgram->setObjectName("MenuProgram");
   ItemTemplate = Item(MenuProgram, "ItemTemplate", "Template");
-  AddTextSizeMenu(MenuProgram, windows_.Dialogs());
+  AddTextSizeMenu(MenuProgram, windows_.Dialogs(), [this] { return MDIForm1::LargestTextScaleFor(window()->screen()); });
+  AddLanguageMenu(MenuProgram, windows_.Dialogs());
   MenuProgram->addSeparator()->setObjectName("TemplateDash");
   ItemExit = Item(MenuProgram, "ItemExit", "Exit");
   connect(ItemTemplate, &QAction::triggered, this, [this] { windows_.ShowGeneric(); });
@@ -199,8 +202,8 @@ void Situate::SetProblemTexts(const std::string& situation, const std::string& q
   // The number stands alone for a problem of the bank; a variant says what it varies.
   const QString number = ItemNoLbl->text().trimmed();
   const bool alone = !number.isEmpty() && number.front().isDigit();
-  Announce(this, QString("%1: %2 %3").arg(alone ? "Problem " + number : number, SituationLbl->text(),
-                                          QuestionLbl->text()));
+  Announce(this, QString("%1: %2 %3").arg(alone ? tr("Problem %1").arg(number) : number,
+                                          SituationLbl->text(), QuestionLbl->text()));
 }
 
 // A long situation may take the room down to the question, then a slightly smaller size.

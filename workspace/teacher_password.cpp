@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include <QFile>
 #include <QString>
 
 #include "core/fixed_text.h"
@@ -98,15 +99,16 @@ bool IsCheckableHash(std::string_view hash) {
 
 TeacherPasswordSetting TeacherPasswordInForce() {
   using Origin = TeacherPasswordSetting::Origin;
-  const auto judged = [](Origin from, std::string hash) {
-    const bool damaged = !IsCheckableHash(hash);
-    return TeacherPasswordSetting{from, std::move(hash), damaged};
-  };
   const ProgramSettings::Setting stored = ProgramSettings::Find(SettingKey);
-  if (!stored.From) return {Origin::Default, DefaultHash, false};
+  if (!stored.From) return {Origin::Default, {}, DefaultHash, false};
+  Origin from = Origin::User;
+  if (*stored.From == SettingsScope::System) {
+    from = ProgramSettings::FromFixedSystemFile(stored) ? Origin::System : Origin::Added;
+  }
   // An unreadable file that would decide leaves no hash: nobody signs in as teacher.
-  const Origin from = *stored.From == SettingsScope::System ? Origin::System : Origin::User;
-  return judged(from, stored.Value.toString().toStdString());
+  std::string hash = stored.Value.toString().toStdString();
+  const bool damaged = !IsCheckableHash(hash);
+  return {from, QFile::encodeName(stored.File).toStdString(), std::move(hash), damaged};
 }
 
 std::string TeacherPasswordHash() { return TeacherPasswordInForce().Hash; }
@@ -134,6 +136,11 @@ std::string DamagedPasswordMessage(const TeacherPasswordSetting& setting) {
   if (setting.From == TeacherPasswordSetting::Origin::System) {
     return "The teacher password set for this computer is damaged, so no one can sign in as a "
            "teacher. The administrator sets it again with: lumetra --set-teacher-password --system";
+  }
+  if (setting.From == TeacherPasswordSetting::Origin::Added) {
+    return "The teacher password set in " + setting.File +
+           " (a folder that XDG_CONFIG_DIRS adds) is damaged, so no one can sign in as a teacher. "
+           "Mend that file, or start without that folder in XDG_CONFIG_DIRS.";
   }
   return "The teacher password setting is damaged, so no one can sign in as a teacher. Set it "
          "again with: lumetra --set-teacher-password";

@@ -26,8 +26,11 @@ bool IsCheckableHash(std::string_view hash);
 
 // The teacher password in force and where it comes from.
 struct TeacherPasswordSetting {
-  enum class Origin { System, User, Default };
+  // System: the system file in the fixed folder (only root writes it); Added: the system file of
+  // a folder that XDG_CONFIG_DIRS adds; User: the user's own settings.
+  enum class Origin { System, Added, User, Default };
   Origin From = Origin::Default;
+  std::string File;      // the settings file it comes from; empty for the default
   std::string Hash;      // empty when the settings in force cannot be read
   bool Damaged = false;  // unreadable, or no hash that can be checked: nobody signs in as teacher
 };

@@ -2,16 +2,13 @@
 // content is read by its text or by what it means, never as nothing or as its internal name.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <map>
 
 #include "app/feedback_windows.h"
@@ -20,8 +17,7 @@
 #include "core/tutor_state.h"
 #include "tests/support/modal_student.h"
 #include "tests/support/named_controls.h"
-#include "tests/support/recording_dialogs.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/support/window_walk.h"
 #include "widgets/controls/mnemonics.h"
 #include "workspace/mdiform1.h"
 
@@ -30,65 +26,30 @@ namespace {
 
 using testing::UnreadControls;
 
-// Walks every window the moment it is open and keeps what it found, by window; modal windows are
-// then followed to the next window they offer (Why, More) or closed.
+// Walks every window it is given, and every modal window the moment it is open, keeping what a
+// screen reader would miss in each, by window.
 class Walker {
  public:
-  Walker() {
-    timer_.setInterval(0);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { WalkActiveModal(); });
-    timer_.start();
-  }
-
   void Walk(QWidget& window) {
-    const QStringList unread = UnreadControls(window);
-    walked_[window.objectName()] = unread.join(", ").toStdString();
+    walked_[window.objectName()] = UnreadControls(window).join(", ").toStdString();
   }
 
   const std::map<QString, std::string>& Walked() const { return walked_; }
 
  private:
-  void WalkActiveModal() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
-    Walk(*modal);
-    for (const char* next : {"WhyCmd", "MoreCmd"}) {
-      auto* button = modal->findChild<QAbstractButton*>(next);
-      if (button != nullptr && button->isVisible()) {
-        button->click();
-        return;
-      }
-    }
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-    else modal->close();
-  }
-
-  QTimer timer_;
   std::map<QString, std::string> walked_;
+  testing::ModalWalker modals_{[this](QWidget& window) { Walk(window); }};
 };
 
-class AccessibleWalkTest : public ::testing::Test {
+class AccessibleWalkTest : public ::testing::Test, protected testing::TeacherSession {
  protected:
-  AccessibleWalkTest() {
-    state.UserName = "Ann";
-    state.UserMode = TeacherMode;
-    state.InClass = "yes";
-    frame.show();
-  }
-
   // The windows of their own that are open now (the tutorials and their contents).
   void WalkOpenWindows() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window != &frame && window->isVisible() && !window->objectName().isEmpty()) walker.Walk(*window);
+    for (QWidget* window : testing::OwnWindowsBeside(frame)) {
+      if (!window->objectName().isEmpty()) walker.Walk(*window);
     }
   }
 
-  testing::InTemporaryFolder folder;
-  TutorState state;
-  MDIForm1 frame;
-  testing::RecordingDialogs dialogs;
-  FeedbackWindows feedback{&frame};
-  WindowHub windows{state, frame, dialogs, feedback};
   Walker walker;
 };
 
@@ -98,7 +59,7 @@ TEST_F(AccessibleWalkTest, EveryWindowIsReadByWhatItShows) {
                                     &WindowHub::ShowHelpTerm, &WindowHub::ShowInfo,
                                     &WindowHub::ShowReport, &WindowHub::ShowSystemInfo,
                                     &WindowHub::ShowModify, &WindowHub::ShowProgress,
-                                    &WindowHub::ShowClassView}) {
+                                    &WindowHub::ShowClassView, &WindowHub::ShowWorksheets}) {
     (windows.*show)();
   }
   for (QMdiSubWindow* child : frame.Area()->subWindowList()) walker.Walk(*child->widget());
@@ -119,7 +80,7 @@ TEST_F(AccessibleWalkTest, EveryWindowIsReadByWhatItShows) {
   feedback.ShowResponse(illustrated);
 
   for (const char* window : {"Generic", "Situate", "Spread", "ZTable", "Calculator", "HelpTerm", "Info",
-                             "Report", "SystemInfo", "Modify", "Progress", "ClassView", "Tu_Contents",
+                             "Report", "SystemInfo", "Modify", "Progress", "ClassView", "Worksheets", "Tu_Contents",
                              "Tu_Template", "Tu_Spread", "Tu_ZTable", "Instruct", "CM_Score", "CP_ZtoA",
                              "T_ND1", "Exercise", "Response", "Explain2", "Illustrate"}) {
     ASSERT_TRUE(walker.Walked().count(window)) << window << " was not walked";

@@ -1,12 +1,19 @@
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
+#include <string_view>
+#include <string>
+#include <vector>
 
 namespace lumetra {
 namespace {
@@ -15,7 +22,7 @@ using Request = CommandLine::Request;
 
 TEST(CommandLineTest, ReadsEachRequestAndTheRecordFile) {
   struct Case {
-    QStringList Arguments;
+    std::vector<std::string> Arguments;
     Request Expected;
     std::string RecordPath;
   };
@@ -35,14 +42,29 @@ TEST(CommandLineTest, ReadsEachRequestAndTheRecordFile) {
       {{"--no-such-option"}, Request::Error, ""},
       {{"stray"}, Request::Error, ""},
       {{"--records", "a.dat", "--data-folder"}, Request::Error, ""},
+      // Names that are not UTF-8 keep their bytes: two such files are two classes.
+      {{"--records", "class\xe9.dat"}, Request::Run, "class\xe9.dat"},
+      {{"--records=class\xff.dat"}, Request::Run, "class\xff.dat"},
+      {{"--records", "./-x.dat"}, Request::Run, "./-x.dat"},
+      // What it cannot mean: an option forgotten after --records, an option given twice.
+      {{"--records", "--data-folder"}, Request::Error, ""},
+      {{"--records", "-x.dat"}, Request::Error, ""},
+      {{"--records", "--records"}, Request::Error, ""},
+      {{"--seed=5", "--seed=6"}, Request::Error, ""},
+      {{"--data-folder", "--data-folder"}, Request::Error, ""},
+      {{"--records", "a.dat", "--records", "b.dat"}, Request::Error, ""},
   };
   for (const Case& test : cases) {
-    SCOPED_TRACE(test.Arguments.join(' ').toStdString());
-    const CommandLine line = ReadCommandLine(QStringList{"lumetra"} + test.Arguments);
+    std::string shown;
+    for (const std::string& argument : test.Arguments) shown += argument + " ";
+    SCOPED_TRACE(shown);
+    std::vector<std::string> arguments{"lumetra"};
+    arguments.insert(arguments.end(), test.Arguments.begin(), test.Arguments.end());
+    const CommandLine line = ReadCommandLine(arguments);
     EXPECT_EQ(line.request, test.Expected);
     if (test.Expected == Request::Error) {
       EXPECT_FALSE(line.Error.isEmpty());
-      EXPECT_EQ(line.UnknownOption, test.Arguments.constFirst() == "--no-such-option");
+      EXPECT_EQ(line.UnknownOption, test.Arguments.front() == "--no-such-option");
     } else {
       EXPECT_EQ(line.RecordPath, test.RecordPath);
     }
@@ -86,6 +108,49 @@ TEST(CommandLineTest, TheSeedOfTheVariantsIsAWholeNumber) {
   }
 }
 
+// What a refusal says: which option, and why.
+TEST(CommandLineTest, RefusalsNameTheOptionAndTheReason) {
+  EXPECT_EQ(ReadCommandLine({"lumetra", "--seed=5", "--seed=6"}).Error, "--seed is given more than once.");
+  EXPECT_EQ(ReadCommandLine({"lumetra", "--records", "--data-folder"}).Error,
+            "--records needs the name of a file, and \"--data-folder\" reads as an option. Write a file "
+            "whose name starts with \"-\" as ./--data-folder.");
+}
+
+// An environment variable as a test sets it, put back as it was when the test ends.
+class Variable {
+ public:
+  Variable(const char* name, const QByteArray& value) : name_(name), saved_(qgetenv(name)), was_(qEnvironmentVariableIsSet(name)) {
+    qputenv(name, value);
+  }
+  ~Variable() {
+    if (was_) qputenv(name_, saved_);
+    else qunsetenv(name_);
+  }
+  Variable(const Variable&) = delete;
+  Variable& operator=(const Variable&) = delete;
+
+ private:
+  const char* name_;
+  QByteArray saved_;
+  bool was_;
+};
+
+// A relative XDG_DATA_HOME counts for nothing, as the base-directory rules have it: the folder is
+// the home's .local/share one, never one under the working folder.
+TEST(CommandLineTest, ARelativeDataHomeIsIgnored) {
+  QTemporaryDir home;
+  QTemporaryDir working;
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(working.path()));
+  const Variable data("XDG_DATA_HOME", "relative/share");
+  const Variable homeFolder("HOME", home.path().toLocal8Bit());
+  const CommandLine line = ReadCommandLine({"lumetra", "--data-folder"});
+  QDir::setCurrent(before);
+  EXPECT_EQ(line.request, Request::Run);
+  EXPECT_EQ(QString::fromStdString(line.RecordPath), home.path() + "/.local/share/Lumetra/s_rec1.dat");
+  EXPECT_FALSE(QFileInfo::exists(working.path() + "/relative"));
+}
+
 // The applications menu starts the program with its records in the user's data folder, which is
 // made when it is missing.
 TEST(CommandLineTest, TheDataFolderHoldsTheRecordsAndIsMadeWhenMissing) {
@@ -117,10 +182,57 @@ TEST(CommandLineTest, ADataFolderThatCannotBeMadeIsNamedWithTheReason) {
   EXPECT_EQ(line.Error, "The data folder " + shared + "/Lumetra could not be made: Not a directory.");
 }
 
+// Runs the program in a folder with these arguments, as bytes, signing a scripted student in and
+// out again; its exit status.
+int RunSignedIn(const QTemporaryDir& folder, const std::vector<std::string>& arguments) {
+  QTemporaryDir settings;
+  std::vector<std::string> all{LUMETRA_PROGRAM};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  all.push_back("--time-sign-in");
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    if (!std::string_view(*variable).starts_with("XDG_CONFIG_HOME=")) environment.emplace_back(*variable);
+  }
+  environment.push_back("XDG_CONFIG_HOME=" + settings.path().toStdString());
+  const auto pointers = [](std::vector<std::string>& texts) {
+    std::vector<char*> list;
+    for (std::string& text : texts) list.push_back(text.data());
+    list.push_back(nullptr);
+    return list;
+  };
+  std::vector<char*> argv = pointers(all);
+  std::vector<char*> envp = pointers(environment);
+  const std::string where = folder.path().toStdString();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::chdir(where.c_str()) == 0) ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Two classes' files whose names are not UTF-8 stay two files, each named as given, and so do the
+// sign-in answers beside them.
+TEST(CommandLineTest, TheProgramKeepsTheRecordsInTheFileNamedByItsBytes) {
+  QTemporaryDir folder;
+  const std::vector<std::string> names{"class\xe9.dat", "class\xff.dat"};
+  for (const std::string& name : names) ASSERT_EQ(RunSignedIn(folder, {"--records", name}), 0) << name;
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path().toStdString())) {
+    found.push_back(entry.path().filename().string());
+    const bool answers = found.back().ends_with(".sign-in");
+    EXPECT_EQ(entry.file_size(), answers ? 24u : 52u) << found.back();
+  }
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{names[0], names[0] + ".sign-in", names[1], names[1] + ".sign-in"}));
+}
+
 TEST(CommandLineTest, HelpVersionAndRefusalsArePrinted) {
   QCoreApplication::setApplicationName("Lumetra");
   QCoreApplication::setApplicationVersion("1.0");
-  const auto answer = [](const QStringList& arguments, std::string& out, std::string& err) {
+  const auto answer = [](const std::vector<std::string>& arguments, std::string& out, std::string& err) {
     std::ostringstream printed, refused;
     const int status = AnswerWithoutWindow(ReadCommandLine(arguments), printed, refused);
     out = printed.str();

@@ -2,14 +2,11 @@
 // made must go, and the memory it took must come back.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QPixmapCache>
-#include <QTimer>
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -29,15 +26,11 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "teacher/report.h"
-#include "tests/support/recording_dialogs.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/support/window_walk.h"
 #include "workspace/mdiform1.h"
 
 namespace lumetra {
 namespace {
-
-using testing::InTemporaryFolder;
-using testing::RecordingDialogs;
 
 // The heap in use: what the address sanitizer counts as allocated when it runs (freed memory
 // waits in its quarantine, so the resident size says nothing), the allocator's count otherwise.
@@ -49,55 +42,9 @@ std::size_t HeapInUse() {
 #endif
 }
 
-// Plays the student in every modal window the moment it is open: the feedback windows are
-// followed to the next one they offer, every other window is closed as Escape would.
-class ModalCloser {
- public:
-  ModalCloser() {
-    timer_.setInterval(0);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { CloseActiveModal(); });
-    timer_.start();
-  }
-
-  int Closed() const { return closed_; }
-
- private:
-  struct FollowRow {
-    const char* Window;
-    const char* Button;
-  };
-  static constexpr FollowRow FollowTable[] = {{"Response", "WhyCmd"}, {"Explain2", "MoreCmd"}};
-
-  void CloseActiveModal() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
-    ++closed_;
-    for (const FollowRow& row : FollowTable) {
-      if (modal->objectName() != QLatin1String(row.Window)) continue;
-      auto* button = modal->findChild<QAbstractButton*>(row.Button);
-      if (button != nullptr && button->isVisible()) {
-        button->click();
-        return;
-      }
-    }
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-    else modal->close();
-  }
-
-  QTimer timer_;
-  int closed_ = 0;
-};
-
 // A teacher's session in the frame, with the real feedback windows and recorded message boxes.
-class NoGrowthTest : public ::testing::Test {
+class NoGrowthTest : public ::testing::Test, protected testing::TeacherSession {
  protected:
-  NoGrowthTest() {
-    state.UserName = "Ann";
-    state.UserMode = TeacherMode;
-    state.InClass = "yes";
-    frame.show();
-  }
-
   // Every window the program opens, each opened and then closed: the children of the frame, the
   // modal windows of the menus, the tutorials, the feedback windows and the window of every tutor
   // action.
@@ -129,9 +76,7 @@ class NoGrowthTest : public ::testing::Test {
   // loop's turn: the windows go, and Qt's list of posted events is emptied (it keeps growing while
   // only the deletions are sent).
   void CloseWindows() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window != &frame && window->isVisible()) window->close();
-    }
+    for (QWidget* window : testing::OwnWindowsBeside(frame)) window->close();
     for (QMdiSubWindow* child : frame.Area()->subWindowList()) child->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -144,13 +89,6 @@ class NoGrowthTest : public ::testing::Test {
     state.ActivityCount = 0;
     QPixmapCache::clear();
   }
-
-  InTemporaryFolder folder;
-  TutorState state;
-  MDIForm1 frame;
-  RecordingDialogs dialogs;
-  FeedbackWindows feedback{&frame};
-  WindowHub windows{state, frame, dialogs, feedback};
 };
 
 // What a run of rounds left: the live widgets and the heap in use after each round.
@@ -186,7 +124,7 @@ class NoGrowthRounds : public NoGrowthTest {
   Rounds Run(int rounds, const std::function<void()>& alsoEachRound = [] {}) {
     for (int round = 0; round < 2; ++round) OpenAndCloseEverything();
     ForgetWhatIsKeptOnPurpose();
-    modalsPerRound = closer.Closed() / 2;
+    modalsPerRound = closer.Met() / 2;
     Rounds after{{QApplication::allWidgets().size()}, {static_cast<double>(HeapInUse())}};
     for (int round = 0; round < rounds; ++round) {
       OpenAndCloseEverything();
@@ -198,7 +136,7 @@ class NoGrowthRounds : public NoGrowthTest {
     return after;
   }
 
-  ModalCloser closer;
+  testing::ModalWalker closer;
   int modalsPerRound = 0;
 };
 
@@ -207,7 +145,7 @@ TEST_F(NoGrowthRounds, WindowsOpenedAndClosedManyTimesLeaveNothingBehind) {
   const Rounds after = Run(Count);
   // help, information, guide's response and explanation, a response, explanation, illustration
   EXPECT_GE(modalsPerRound, 7);
-  EXPECT_EQ(closer.Closed(), modalsPerRound * (2 + Count));
+  EXPECT_EQ(closer.Met(), modalsPerRound * (2 + Count));
   EXPECT_EQ(after.Widgets, std::vector<qsizetype>(after.Widgets.size(), after.Widgets[0]));
   const double growth = GrowthPerRound(after.Heap);
 

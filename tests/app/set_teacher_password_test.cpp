@@ -9,6 +9,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <array>
 #include <optional>
@@ -100,6 +102,23 @@ TEST_F(SetTeacherPasswordTest, TheSystemWidePasswordIsSetForEveryUser) {
   EXPECT_TRUE(IsTeacherPassword("School Pass"));
 }
 
+// A password in a folder that XDG_CONFIG_DIRS adds is not the computer's: the refusal names the
+// file and the variable.
+TEST_F(SetTeacherPasswordTest, APasswordInAnAddedFolderIsNamedAsSuch) {
+  QTemporaryDir added;
+  const QString file = QDir(added.path()).filePath("Lumetra/Lumetra.ini");
+  QSettings(file, QSettings::IniFormat)
+      .setValue("TeacherPassword", QString::fromStdString(HashTeacherPassword("Mine", HashCost::Smallest)));
+  qputenv("XDG_CONFIG_DIRS", added.path().toLocal8Bit());
+  const Outcome set = Set("Mine\nNew One\nNew One\n");
+  qunsetenv("XDG_CONFIG_DIRS");
+  EXPECT_EQ(set.Status, 1);
+  EXPECT_EQ(set.Said.find("whole computer"), std::string::npos) << set.Said;
+  EXPECT_NE(set.Said.find(file.toStdString()), std::string::npos) << set.Said;
+  EXPECT_NE(set.Said.find("XDG_CONFIG_DIRS"), std::string::npos) << set.Said;
+  EXPECT_TRUE(IsTeacherPassword("Old One"));
+}
+
 // The program asking for a password in a pseudo-terminal of its own, in a settings folder of its
 // own; the test holds the terminal's other end.
 class PromptInATerminal {
@@ -144,14 +163,22 @@ class PromptInATerminal {
     return ::tcgetattr(slave_, &now) == 0 && (now.c_lflag & ECHO) != 0;
   }
 
-  // Sends the signal and waits for the end; the wait status.
+  // Sends the signal (SIGINT as Ctrl+C typed at the terminal) and waits for the end; the wait
+  // status.
   std::optional<int> EndWith(int signal) {
-    ::kill(child_, signal);
+    if (signal == SIGINT) {
+      termios now{};
+      ::tcgetattr(slave_, &now);
+      [[maybe_unused]] const ssize_t typed = ::write(master_, &now.c_cc[VINTR], 1);
+    } else {
+      ::kill(child_, signal);
+    }
     for (int i = 0; i < 500; ++i) {
       Drain();
       int status = 0;
       if (::waitpid(child_, &status, WNOHANG) == child_) {
         ended_ = true;
+        Drain();  // what it wrote just before it ended
         return status;
       }
       ::usleep(10000);
@@ -173,10 +200,18 @@ class PromptInATerminal {
   // What the program wrote, read so that it never waits on a full terminal.
   void Drain() {
     char buffer[256];
+    ssize_t got = 0;
     while (::poll(std::array<pollfd, 1>{pollfd{master_, POLLIN, 0}}.data(), 1, 0) > 0 &&
-           ::read(master_, buffer, sizeof buffer) > 0) {
+           (got = ::read(master_, buffer, sizeof buffer)) > 0) {
+      said_.append(buffer, static_cast<std::size_t>(got));
     }
   }
+
+ public:
+  const std::string& Said() const { return said_; }
+
+ private:
+  std::string said_;
 
   QTemporaryDir settings_;
   std::vector<std::string> environment_;
@@ -187,7 +222,8 @@ class PromptInATerminal {
   bool ended_ = false;
 };
 
-// Ctrl+C or SIGTERM at the prompt: the terminal echoes again, and the program ends by the signal.
+// Ctrl+C or SIGTERM at the prompt: the terminal echoes again, the prompt's line is ended (the
+// shell's prompt starts on a line of its own), and the program ends by the signal.
 TEST(SetTeacherPasswordCommand, ASignalAtThePromptLeavesTheTerminalAsItWas) {
   for (const int signal : {SIGINT, SIGTERM}) {
     SCOPED_TRACE(signal);
@@ -199,6 +235,8 @@ TEST(SetTeacherPasswordCommand, ASignalAtThePromptLeavesTheTerminalAsItWas) {
     EXPECT_TRUE(WIFSIGNALED(*status));
     EXPECT_EQ(WTERMSIG(*status), signal);
     EXPECT_TRUE(prompt.Echoes());
+    EXPECT_NE(prompt.Said().find("password: "), std::string::npos) << prompt.Said();
+    EXPECT_TRUE(prompt.Said().ends_with("\n")) << prompt.Said();
   }
 }
 

@@ -263,6 +263,28 @@ TEST_F(StartUpTest, AChosenRecordFileIsReadAndWritten) {
   EXPECT_EQ(again.state.UserRec.ValueForm, Applied);
 }
 
+// A record file that cannot be used is said once at the sign-in, naming the file and the
+// reason, and the run goes on to the problem windows.
+TEST_F(StartUpTest, AnUnusableRecordFileIsSaidOnceAtTheSignIn) {
+  ASSERT_TRUE(QDir().mkdir("a-folder"));
+  for (const QString& name : {QString("missing/s_rec1.dat"), QString("a-folder")}) {
+    SCOPED_TRACE(name.toStdString());
+    const std::string path = QDir().absoluteFilePath(name).toStdString();
+    ProgramRun run;
+    run.state.RecordPath = path;
+    run.SignIn("Ann");
+    std::vector<std::string> said;
+    for (const auto& box : run.dialogs.shown) {
+      if (box.Title == "User Record") said.push_back(box.Text);
+    }
+    ASSERT_EQ(said.size(), 1u);
+    const std::string named = "File Error\n\nThe user record file " + path + "\n";
+    EXPECT_EQ(said[0].substr(0, named.size()), named);
+    EXPECT_GT(said[0].size(), named.size() + 1);
+    EXPECT_NE(run.Child("Generic"), nullptr);
+  }
+}
+
 TEST_F(StartUpTest, TeacherModeEnablesTheTeacherItems) {
   for (bool teacher : {true, false}) {
     SCOPED_TRACE(teacher);

@@ -28,6 +28,7 @@
 #include "core/user_record.h"
 #include "teacher/modify.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/modal_student.h"
 #include "widgets/controls/mnemonics.h"
 #include "widgets/controls/twips.h"
 #include "widgets/settings/problem_bank_setting.h"
@@ -203,31 +204,6 @@ TEST_F(WindowHubTest, ControlsAStudentMustFindCarryTips) {
   EXPECT_EQ(frame.statusBar()->currentMessage(), guide->statusTip());
 }
 
-// Waits for the next modal window and clicks its named button, keeping the window's name.
-class ModalCloser {
- public:
-  explicit ModalCloser(const char* button) : button_(button) { Look(0); }
-  const QString& Seen() const { return seen_; }
-
- private:
-  void Look(int tries) {
-    QTimer::singleShot(tries == 0 ? 0 : 5, &guard_, [this, tries] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr) {
-        if (tries < 400) Look(tries + 1);
-        return;
-      }
-      seen_ = modal->objectName();
-      if (auto* close = modal->findChild<QPushButton*>(button_)) QTest::mouseClick(close, Qt::LeftButton);
-      else modal->close();
-    });
-  }
-
-  const char* button_;
-  QString seen_;
-  QObject guard_;
-};
-
 TEST_F(WindowHubTest, TheSystemMenuOpensTheTeachersWindowsModally) {
   QTemporaryDir folder;
   const QString home = QDir::currentPath();
@@ -241,9 +217,9 @@ TEST_F(WindowHubTest, TheSystemMenuOpensTheTeachersWindowsModally) {
                {&WindowHub::ShowSystemInfo, "SystemInfo", "CloseCmd"},
                {&WindowHub::ShowModify, "Modify", "DoneCmd"}};
   for (const auto& c : cases) {
-    const ModalCloser closer(c.button);
+    const testing::Student teacher({testing::Student::Step{c.window, c.button}});
     (windows.*c.show)();
-    EXPECT_EQ(closer.Seen(), c.window);
+    EXPECT_EQ(teacher.Seen(), QStringList{c.window});
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
   EXPECT_TRUE(dialogs.shown.empty());
@@ -286,7 +262,7 @@ TEST_F(WindowHubTest, ABankATeacherSavedIsTheNextRunsBank) {
     Modify modify(windows);
     modify.QueryText->setPlainText("Edited: who scored above 60?");
     modify.SaveProblem();
-    ASSERT_TRUE(modify.SaveBankTo(folder.filePath("bank.dat")));
+    ASSERT_TRUE(modify.SaveBankTo(folder.filePath("bank.dat").toStdString()));
   }
   TutorState student;
   student.UserMode = StudentMode;

@@ -71,7 +71,8 @@ TEST(ProblemCheckTest, DataOfTheFormTheDigitNames) {
       {"M2", "217  216 215", ""},
       {"M2", "", "A problem of this type needs score data."},
       {"M2", "217 x26", "The score \"x26\" is not a number."},
-      {"S3", "0-9 0 10-19 1 .5 2", ""},  // read as their leading numbers
+      {"S3", ".5 2 -1 3 1e2 0 72.25 1", ""},
+      {"S3", "0-9 0 10-19 1", "The score \"0-9\" is not a number."},  // an interval needs form 4
       {"M3", "97 2 92 7", ""},
       {"M3", "97 2 92", "The last score of the data has no frequency."},
       {"M3", "97 two", "The frequency \"two\" is not a number."},

@@ -1,13 +1,20 @@
 #include "core/problem_file.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/tutor_state.h"
 #include "tests/support/same_problem.h"
@@ -91,6 +98,37 @@ TEST_F(ProblemFileTest, AFileThatCannotBeWrittenLeavesNothingBehind) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
 }
 
+std::vector<std::string> FolderNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A save killed with SIGKILL in the middle leaves its temporary file beside the bank; the next
+// save there removes it, and keeps the temporary file of a save that is still going on.
+TEST_F(ProblemFileTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
+  ASSERT_TRUE(WriteProblemFile(state, "bank.dat").Ok());
+  bool left = false;
+  for (int round = 0; round < 100 && !left; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) WriteProblemFile(state, "bank.dat");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 + round % 10));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    left = FolderNames().size() > 1;
+  }
+  ASSERT_TRUE(left) << "no kill fell inside a save";
+  const std::string going = ".bank.dat." + std::to_string(::getpid()) + ".Ab12Cd";
+  WriteText(going, "a save of this process, going on");
+  ASSERT_TRUE(WriteProblemFile(state, "bank.dat").Ok());
+  EXPECT_EQ(FolderNames(), (std::vector<std::string>{going, "bank.dat"}));
+  EXPECT_TRUE(ReadProblemFile("bank.dat").Ok());
+}
+
 // Broken files, the line that is named and the start of the reason.
 TEST_F(ProblemFileTest, RefusesBrokenFilesNamingTheLine) {
   const std::string header(ProblemFileHeader);
@@ -124,6 +162,84 @@ TEST_F(ProblemFileTest, RefusesBrokenFilesNamingTheLine) {
     EXPECT_EQ(read.Line, c.line) << c.reason;
     EXPECT_EQ(read.Error.substr(0, c.reason.size()), c.reason) << read.Error;
   }
+}
+
+// The file text of one problem of any fields.
+std::string ProblemOf(const std::string& type, const std::string& situation, const std::string& query,
+                      const std::string& data, const std::string& given, const std::string& goal) {
+  return std::string(ProblemFileHeader) + "\ntype " + type + "\nsituation " + situation + "\nquery " +
+         query + "\ndata " + data + "\ngiven " + given + "\ngoal " + goal + "\nend\n";
+}
+
+// A file whose texts the student would read otherwise than the tutor reads them is refused,
+// naming the marker, the token or the limit: braces that fill in nothing, numbers the tutor
+// would read only the start of, and data whose count or sums the tutor cannot keep.
+TEST_F(ProblemFileTest, RefusesWhatTheStudentWouldReadOtherwiseThanTheTutor) {
+  const std::string values = "mean 50 sd 10 score 60";
+  const struct Case {
+    std::string file;
+    int line;
+    std::string reason;
+  } cases[] = {
+      {ProblemOf("P1", "The {median} of a test.", "Q?", "", values, "percent-above"), 3,
+       "The marker \"{median}\" names nothing this problem has"},
+      {ProblemOf("P1", "A mean of {{mean}}.", "Q?", "", values, "percent-above"), 3,
+       "The marker \"{{mean}\" holds another \"{\""},
+      {ProblemOf("P1", "A test.", "Who is above {s{sd}d}?", "", values, "percent-above"), 4,
+       "The marker \"{s{sd}\" holds another \"{\""},
+      {ProblemOf("P1", "A mean of {mean and more.", "Q?", "", values, "percent-above"), 3,
+       "The marker \"{mean and more.\" has no closing \"}\"."},
+      {ProblemOf("P1", "{count%} of the seniors.", "Q?", "", values, "percent-above"), 3,
+       "The marker \"{count%}\" names nothing this problem has"},
+      {ProblemOf("P1", "{count} seniors.", "Q?", "", values, "percent-above"), 3,
+       "The marker \"{count}\" names nothing this problem has"},
+      {ProblemOf("P1", "A test.", "Who is above 60}?", "", values, "percent-above"), 4,
+       "The text holds a \"}\" that closes no marker."},
+      {ProblemOf("M2", "Scores.", "Q?", "5e 0x10 .5.5 12abc 7", "", "mean"), 5, "The score \"5e\" is not a number."},
+      {ProblemOf("M2", "Scores.", "Q?", "5 0x10", "", "mean"), 5, "The score \"0x10\" is not a number."},
+      {ProblemOf("M2", "Scores.", "Q?", ".5.5 7", "", "mean"), 5, "The score \".5.5\" is not a number."},
+      {ProblemOf("M2", "Scores.", "Q?", "12abc 7", "", "mean"), 5, "The score \"12abc\" is not a number."},
+      {ProblemOf("M3", "Scores.", "Q?", "72 2.5", "", "mean"), 5, "The frequency \"2.5\" is not a whole number."},
+      {ProblemOf("M3", "{count} scores.", "Q?", "72 99999999999999999999", "", "mean"), 5,
+       "The frequency \"99999999999999999999\" is above 1000000, the most scores a problem's data may count."},
+      {ProblemOf("M3", "Scores.", "Q?", "72 600000 73 600000", "", "mean"), 5,
+       "The data count 1200000 scores; the most a problem may count is 1000000."},
+      {ProblemOf("M2", "Scores.", "Q?", "3e38 3e38 3e38", "", "mean"), 5,
+       "The total of the scores is 9e+38, beyond 3.4e+38, the largest number the tutor keeps."},
+      {ProblemOf("D2", "Scores.", "Q?", "2e19 1", "", "sd"), 5, "The total of their squares is 4e+38, beyond 3.4e+38"},
+      {ProblemOf("P1", "A test.", "Q?", "", "mean 5e sd 10 score 60", "percent-above"), 6,
+       "The value \"5e\" of \"mean\" is not a number."},
+  };
+  for (const Case& c : cases) {
+    const ProblemFileResult read = ParseProblemFile(c.file);
+    EXPECT_FALSE(read.Ok()) << c.reason;
+    EXPECT_EQ(read.Line, c.line) << c.reason;
+    EXPECT_EQ(read.Error.substr(0, c.reason.size()), c.reason) << read.Error;
+  }
+  // Every brace a marker the problem fills, and numbers as the file writes them: read.
+  const ProblemFileResult read = ParseProblemFile(
+      ProblemOf("M3", "These {count} scores.", "What is their mean?", "72 2 -1.5 3 .25 1 1e2 0", "", "mean"));
+  EXPECT_TRUE(read.Ok()) << read.Error;
+}
+
+// Lines end as any editor ends them; blanks an editor leaves at a line's end are no fault.
+TEST_F(ProblemFileTest, ReadsEveryLineEndAndBlanksAtTheEndOfALine) {
+  const std::string text = OneProblem();
+  for (const std::string end : {"\r\n", "\r"}) {
+    std::string ended;
+    for (char c : text) ended += c == '\n' ? end : std::string(1, c);
+    const ProblemFileResult read = ParseProblemFile(ended);
+    ASSERT_TRUE(read.Ok()) << read.Line << ": " << read.Error;
+    EXPECT_EQ(read.Problems[0].Query, "Who is above 60?");
+  }
+  std::string padded = text;
+  padded.replace(padded.find('\n'), 1, " \n");
+  padded.replace(padded.rfind("end"), 3, "end ");
+  padded.insert(padded.find("type"), "  \n");
+  const ProblemFileResult read = ParseProblemFile(padded);
+  ASSERT_TRUE(read.Ok()) << read.Line << ": " << read.Error;
+  EXPECT_EQ(ParseProblemFile("Lumetra problems, version 2 \nend\n").Error,
+            "The file is of version 2; this program reads version 1.");
 }
 
 TEST_F(ProblemFileTest, ReadsWindowsLineEndsAndBlankLinesBetweenProblems) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -122,6 +123,60 @@ TEST_F(UserRecordFileTest, ReturningUserGetsTheRecordOfTheFirstRun) {
   second.UserRec.PercentSkill = 2;
   SaveUserRecord(second, dialogs, path);
   EXPECT_EQ(FileBytes(), RecordBytes("Ann", "03-15-2024", {2, 0, 0, 0, 2, 0, 3, 0, 0, 0, 1}));
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// The sign-in's first look is taken up by the loading only while the file is unchanged: a record
+// rewritten, a record added, or the file replaced between the two gives what the file holds then.
+TEST_F(UserRecordFileTest, AnEarlierLookStandsOnlyForTheUnchangedFile) {
+  const std::string ann = RecordBytes("Ann", "01-02-2024", {1, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0});
+  const std::string bob = RecordBytes("Bob", "01-03-2024", {2, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0});
+  const std::string annLater = RecordBytes("Ann", "01-02-2024", {3, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0});
+  const struct {
+    const char* name;
+    std::string before, after;
+    bool found;
+    int recordNo, count, mean;
+  } cases[] = {
+      {"Bob", bob + ann, bob + ann, true, 1, 2, 2},       // unchanged: the look stands
+      {"Eve", bob + ann, bob + ann, false, 0, 2, 1},      // unchanged, not there: the last record
+      {"Ann", bob + ann, bob + annLater, true, 2, 2, 3},  // rewritten since: read again
+      {"Eve", bob, bob + RecordBytes("Eve", "01-04-2024", {}), true, 2, 2, 0},  // added since
+      {"Ann", bob + ann, ann + bob, true, 1, 2, 1},       // replaced by another order
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.recordNo));
+    WriteFile(c.before);
+    RecordLookup look;
+    FindUserRecord(path, c.name, &look);
+    if (c.after != c.before) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a time the file system tells apart
+      const std::string replaced = path + ".new";
+      std::ofstream(replaced, std::ios::binary) << c.after;
+      if (c.after.size() == c.before.size() && c.after.substr(0, 52) == c.before.substr(0, 52)) {
+        std::ofstream(path, std::ios::binary | std::ios::in) << c.after;  // in place
+        fs::remove(replaced);
+      } else {
+        fs::rename(replaced, path);
+      }
+    }
+    TutorState state;
+    state.UserName = c.name;
+    state.RecordPath = path;
+    EXPECT_EQ(LoadUserRecord(state, dialogs, look), c.found);
+    EXPECT_EQ(state.RecordCount, c.count);
+    if (c.found) EXPECT_EQ(state.RecordNo, c.recordNo);
+    EXPECT_EQ(state.UserRec.MeanSkill, c.mean);
+  }
+  // A look for another name, or in another file, is not taken up.
+  WriteFile(bob + ann);
+  RecordLookup look;
+  FindUserRecord(path, "Bob", &look);
+  TutorState state;
+  state.UserName = "Ann";
+  state.RecordPath = path;
+  ASSERT_TRUE(LoadUserRecord(state, dialogs, look));
+  EXPECT_EQ(state.RecordNo, 2);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -326,7 +381,7 @@ TEST_F(UserRecordFileTest, NothingIsWrittenWithoutASignIn) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-// Any file error is shown and the run goes on; what failed is kept for the exit question. Nothing
+// Any file error is shown once per step, with the file and the reason, and the run goes on; what failed is kept for the exit question. Nothing
 // waits on a FIFO of that name, which would stop the program for good. The teacher's list of a
 // file that is not there is empty, without an error.
 TEST_F(UserRecordFileTest, AFileErrorIsShownAndTheRunGoesOn) {
@@ -361,7 +416,9 @@ TEST_F(UserRecordFileTest, AFileErrorIsShownAndTheRunGoesOn) {
     for (const auto& box : dialogs.shown) {
       EXPECT_EQ(box.Icon, DialogIcon::Exclamation);
       EXPECT_EQ(box.Title, "User Record");
-      EXPECT_EQ(box.Text, "File Error");
+      const std::string named = "File Error\n\nThe user record file " + path + "\n";
+      EXPECT_EQ(box.Text.substr(0, named.size()), named);
+      EXPECT_TRUE(std::isupper(static_cast<unsigned char>(box.Text[named.size()]))) << box.Text;
       EXPECT_FALSE(box.Question);
     }
   }

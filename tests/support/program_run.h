@@ -23,4 +23,15 @@ struct ProgramRun {
   std::unique_ptr<WindowHub> windows;
 };
 
+// The same with the hub made at once: the members of a window test's fixture, which sets up the
+// state in its own constructor.
+struct HubRun {
+  InTemporaryFolder folder;
+  TutorState state;
+  MDIForm1 frame;
+  RecordingDialogs dialogs;
+  FakeFeedbackView response;
+  WindowHub windows{state, frame, dialogs, response};
+};
+
 }  // namespace lumetra::testing

@@ -10,12 +10,18 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/list_lines.h"
 #include "tests/support/named_controls.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temporary_folder.h"
 #include "workspace/mdiform1.h"
 
@@ -29,7 +35,7 @@ QStringList Lines(const QListWidget* list) {
 }
 
 // A folder with two problem files, another file and a subfolder.
-class FileChooserTest : public ::testing::Test {
+class FileChooserTest : public ::testing::Test, protected testing::HubRun {
  protected:
   FileChooserTest() {
     for (const char* name : {"b.dat", "a.dat", "notes.txt"}) QFile(name).open(QIODevice::WriteOnly);
@@ -38,13 +44,6 @@ class FileChooserTest : public ::testing::Test {
   }
 
   QString Here() const { return QString::fromStdString(folder.Folder().string()); }
-
-  testing::InTemporaryFolder folder;
-  TutorState state;
-  MDIForm1 frame;
-  testing::RecordingDialogs dialogs;
-  testing::FakeFeedbackView response;
-  WindowHub windows{state, frame, dialogs, response};
 };
 
 TEST_F(FileChooserTest, ListsTheProblemFilesOfTheWorkingFolder) {
@@ -56,7 +55,7 @@ TEST_F(FileChooserTest, ListsTheProblemFilesOfTheWorkingFolder) {
   EXPECT_EQ(Lines(dialog.Dir1).last(), "sub");
   EXPECT_GE(dialog.Drive1->count(), 1);
   EXPECT_EQ(dialog.Drive1->itemText(0), QDir::toNativeSeparators(QDir::rootPath()));
-  EXPECT_TRUE(dialog.ChosenPath().isEmpty());  // still the pattern
+  EXPECT_TRUE(dialog.ChosenPath().empty());  // still the pattern
   EXPECT_TRUE(testing::UnnamedControls(dialog).isEmpty());
 }
 
@@ -67,7 +66,7 @@ TEST_F(FileChooserTest, AFileClickedJoinsTheFolderAndTheName) {
   QTest::mouseClick(dialog.File1->viewport(), Qt::LeftButton, {}, dialog.File1->visualItemRect(item).center());
   const QString expected = QDir::toNativeSeparators(dialog.Folder()) + QDir::separator() + "b.dat";
   EXPECT_EQ(dialog.FileNametext->text(), expected);
-  EXPECT_EQ(dialog.ChosenPath(), QDir(dialog.Folder()).filePath("b.dat"));
+  EXPECT_EQ(dialog.ChosenPath(), QDir(dialog.Folder()).filePath("b.dat").toStdString());
   QTest::mouseClick(dialog.OKCmd, Qt::LeftButton);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.FileNametext->text(), expected);
@@ -88,14 +87,37 @@ TEST_F(FileChooserTest, FoldersAndDrivesChangeTheListedFiles) {
 TEST_F(FileChooserTest, SavedNamesGetTheProblemFileExtension) {
   SaveFile dialog(windows);
   dialog.FileNametext->setText("  mine ");
-  EXPECT_EQ(dialog.ChosenPath(), QDir(dialog.Folder()).filePath("mine.dat"));
+  EXPECT_EQ(dialog.ChosenPath(), QDir(dialog.Folder()).filePath("mine.dat").toStdString());
   dialog.FileNametext->setText("/tmp/bank.txt");
   EXPECT_EQ(dialog.ChosenPath(), "/tmp/bank.txt");
   LoadFile load(windows);
   load.FileNametext->setText("mine");
-  EXPECT_EQ(load.ChosenPath(), QDir(load.Folder()).filePath("mine"));
+  EXPECT_EQ(load.ChosenPath(), QDir(load.Folder()).filePath("mine").toStdString());
   QTest::mouseClick(load.CancelCmd, Qt::LeftButton);
   EXPECT_EQ(load.result(), QDialog::Rejected);
+}
+
+// Names that are not UTF-8 are listed (shown as well as they can be) and chosen by their bytes,
+// in a folder of such a name too: two of them stay two files.
+TEST_F(FileChooserTest, FilesAndFoldersNamedInAnyBytesAreChosenAsTheyAre) {
+  const std::filesystem::path odd = folder.Folder() / "klasse\xe9";
+  std::filesystem::create_directory(odd);
+  for (const char* name : {"b\xe9.dat", "b\xff.dat"}) std::ofstream(odd / name).put('x');
+  LoadFile dialog(windows);
+  const QList<QListWidgetItem*> sub = dialog.Dir1->findItems("klasse", Qt::MatchContains);
+  ASSERT_EQ(sub.size(), 1);
+  emit dialog.Dir1->itemActivated(sub[0]);
+  ASSERT_EQ(dialog.File1->count(), 2);
+  std::vector<std::string> chosen;
+  for (int row = 0; row < 2; ++row) {
+    QListWidgetItem* item = dialog.File1->item(row);
+    QTest::mouseClick(dialog.File1->viewport(), Qt::LeftButton, {}, dialog.File1->visualItemRect(item).center());
+    chosen.push_back(dialog.ChosenPath());
+  }
+  std::sort(chosen.begin(), chosen.end());
+  EXPECT_EQ(chosen, (std::vector<std::string>{(odd / "b\xe9.dat").string(), (odd / "b\xff.dat").string()}));
+  dialog.FileNametext->setText("typed.dat");  // a name typed instead is read in the shown folder
+  EXPECT_EQ(dialog.ChosenPath(), (odd / "typed.dat").string());
 }
 
 // Enter in the name box is OK and Escape is Cancel; OK on a folder opens it and OK without a

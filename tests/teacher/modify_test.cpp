@@ -23,13 +23,14 @@
 #include "tests/support/fake_ports.h"
 #include "tests/support/list_lines.h"
 #include "tests/support/modal_student.h"
-#include "tests/support/modal_student.h"
 #include "tests/support/named_controls.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temporary_folder.h"
 #include "tutor/evaluation.h"
 #include "tutor/guidance.h"
 #include "widgets/controls/twips.h"
 #include "widgets/settings/problem_bank_setting.h"
+#include "widgets/settings/program_settings.h"
 #include "workspace/generic.h"
 #include "workspace/mdiform1.h"
 
@@ -49,7 +50,7 @@ std::vector<ProblemRec> Problems(const TutorState& state) {
 }
 
 // A teacher with the built-in bank, as the situation window leaves it.
-class ModifyTest : public ::testing::Test {
+class ModifyTest : public ::testing::Test, protected testing::HubRun {
  protected:
   ModifyTest() {
     state.UserMode = TeacherMode;
@@ -76,12 +77,6 @@ class ModifyTest : public ::testing::Test {
     for (int i = 0; i < given.size(); ++i) modify.GivenGrid->SetCellText(1 + i / 2, i % 2, given[i]);
   }
 
-  testing::InTemporaryFolder folder;
-  TutorState state;
-  MDIForm1 frame;
-  testing::RecordingDialogs dialogs;
-  testing::FakeFeedbackView response;
-  WindowHub windows{state, frame, dialogs, response};
   Modify modify{windows};
 };
 
@@ -291,7 +286,7 @@ TEST_F(ModifyTest, CancelUndoesEveryChangeEachOneReported) {
   editor.ShowProblem(20);
   editor.ItemDelete->trigger();
   EXPECT_EQ(editor.StatusLbl->text(), "Deleted problem 20; the bank holds 39 problems.");
-  const QString path = QString::fromStdString((folder.Folder() / "bank.dat").string());
+  const std::string path = (folder.Folder() / "bank.dat").string();
   ASSERT_TRUE(editor.SaveBankTo(path));
   EXPECT_EQ(editor.StatusLbl->text(), "Saved 39 problems to bank.dat");
   ASSERT_NE(Problems(state), found);
@@ -332,20 +327,20 @@ TEST_F(ModifyTest, DoneAndClosingAskBeforeChangesNotInAFileAreLost) {
   EXPECT_FALSE(modify.isVisible());
   EXPECT_TRUE(Problems(state) == found);
 
-  const QString saved = QString::fromStdString((folder.Folder() / "mine.dat").string());
+  const std::string saved = (folder.Folder() / "mine.dat").string();
   change("75");
   ASSERT_TRUE(modify.SaveBankTo(saved));
   change("80");
   dialogs.answers = {DialogAnswer::Yes};
-  const QString chosen = QString::fromStdString((folder.Folder() / "later.dat").string());
+  const std::string chosen = (folder.Folder() / "later.dat").string();
   testing::Student teacher({{"SaveFile", "OKCmd", [&](QWidget& window) {
-                               window.findChild<QLineEdit*>("FileNametext")->setText(chosen);
+                               window.findChild<QLineEdit*>("FileNametext")->setText(QString::fromStdString(chosen));
                              }}});
   modify.close();
   EXPECT_EQ(teacher.Seen(), QStringList{"SaveFile"});
   EXPECT_FALSE(modify.isVisible());
   EXPECT_EQ(state.ProblemBank[17].Given.Trimmed(), "mean 50 sd 10 score 80");
-  const ProblemFileResult read = ReadProblemFile(QFile::encodeName(chosen).toStdString());
+  const ProblemFileResult read = ReadProblemFile(chosen);
   ASSERT_TRUE(read.Ok());
   EXPECT_EQ(read.Problems[16].Given.Trimmed(), "mean 50 sd 10 score 80");
   EXPECT_EQ(RememberedProblemFile(), chosen);
@@ -392,7 +387,7 @@ TEST_F(ModifyTest, AChangeToTheCurrentProblemReachesTheTutorAtOnce) {
   const std::string path = (folder.Folder() / "other.dat").string();
   ASSERT_TRUE(WriteProblemFile(other, path).Ok());
   Modify loader(windows);
-  ASSERT_TRUE(loader.LoadBankFrom(QString::fromStdString(path)));
+  ASSERT_TRUE(loader.LoadBankFrom(path));
   EXPECT_EQ(loader.StatusLbl->text(), "Loaded 38 problems from other.dat");
   EXPECT_EQ(situation->text(), "From the file.");
 }
@@ -417,7 +412,7 @@ TEST_F(ModifyTest, AStudentOnAVariantStaysOnItWhenABankIsLoaded) {
   const std::string path = (folder.Folder() / "short.dat").string();
   ASSERT_TRUE(WriteProblemFile(other, path).Ok());
   Modify editor(windows);
-  ASSERT_TRUE(editor.LoadBankFrom(QString::fromStdString(path)));
+  ASSERT_TRUE(editor.LoadBankFrom(path));
   EXPECT_EQ(state.CurProblem, VariantSlot);
   EXPECT_EQ(itemNo->text(), "Variant of problem 17");
   EXPECT_EQ(question->text(), asked);
@@ -443,7 +438,7 @@ TEST_F(ModifyTest, TheBankKeepsBetweenOneAndFiftyProblems) {
 TEST_F(ModifyTest, ABankSavedAndLoadedIsRemembered) {
   modify.GivenGrid->SetCellText(3, 1, "65");
   modify.SaveProblem();
-  const QString path = QString::fromStdString((folder.Folder() / "mine.dat").string());
+  const std::string path = (folder.Folder() / "mine.dat").string();
   ASSERT_TRUE(modify.SaveBankTo(path));
   EXPECT_EQ(RememberedProblemFile(), path);
 
@@ -456,16 +451,35 @@ TEST_F(ModifyTest, ABankSavedAndLoadedIsRemembered) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// While the system settings set a problem file (a school's), a teacher's Load still loads for
+// this run and is remembered as the teacher's own, and a box says that the next start uses the
+// school's bank.
+TEST_F(ModifyTest, ALoadSaysWhenTheNextStartUsesTheSchoolsBank) {
+  const std::string path = (folder.Folder() / "mine.dat").string();
+  ASSERT_TRUE(WriteProblemFile(state, path).Ok());
+  ASSERT_TRUE(ProgramSettings::Store("ProblemFile", "/school/bank.txt", SettingsScope::System));
+  const bool loaded = modify.LoadBankFrom(path);
+  ProgramSettings::Remove("ProblemFile", SettingsScope::System);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(modify.StatusLbl->text(), "Loaded 38 problems from mine.dat");
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].Icon, DialogIcon::Information);
+  EXPECT_EQ(dialogs.shown[0].Text, "The problem bank \"/school/bank.txt\" that " +
+                                       ProgramSettings::FileName(SettingsScope::System).toStdString() +
+                                       " sets wins over yours: the next start uses it again.");
+  EXPECT_EQ(UsersProblemFile(), path);
+}
+
 TEST_F(ModifyTest, ABrokenFileIsReportedWithItsLineAndChangesNothing) {
-  const QString path = QString::fromStdString((folder.Folder() / "broken.dat").string());
-  QFile file(path);
+  const std::string path = (folder.Folder() / "broken.dat").string();
+  QFile file(QString::fromStdString(path));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("Lumetra problems, version 1\ntype P1\nsituation\nquery Q\ndata\ngiven mean 5 sd\ngoal sd\nend\n");
   file.close();
   EXPECT_FALSE(modify.LoadBankFrom(path));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].Title, "Problem File");
-  EXPECT_EQ(dialogs.shown[0].Text, "The problem file \"" + path.toStdString() +
+  EXPECT_EQ(dialogs.shown[0].Text, "The problem file \"" + path +
                                        "\", line 6:\nThe given \"sd\" has no value.");
   EXPECT_EQ(state.ProblemCount, 38);
   EXPECT_EQ(RememberedProblemFile(), "");

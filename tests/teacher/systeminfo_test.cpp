@@ -19,6 +19,7 @@
 #include "tests/support/fake_ports.h"
 #include "tests/support/list_lines.h"
 #include "tests/support/named_controls.h"
+#include "tests/support/program_run.h"
 #include "tests/support/workspace_boxes.h"
 #include "tutor/calculation.h"
 #include "tutor/evaluation.h"
@@ -32,7 +33,7 @@ namespace {
 using testing::ListLines;
 
 // A student on problem 17, solved by the tutor, with two activities logged.
-class SystemInfoTest : public ::testing::Test {
+class SystemInfoTest : public ::testing::Test, protected testing::HubRun {
  protected:
   SystemInfoTest() {
     state.UserName = "Ann";
@@ -49,12 +50,6 @@ class SystemInfoTest : public ::testing::Test {
     LogActivity(state, "Problem", "P1", "17");
     LogActivity(state, "Explain", "Percent-Between", "ZtoA");
   }
-
-  TutorState state;
-  MDIForm1 frame;
-  testing::RecordingDialogs dialogs;
-  testing::FakeFeedbackView response;
-  WindowHub windows{state, frame, dialogs, response};
 };
 
 TEST_F(SystemInfoTest, ShowsTheUserTheProblemAndElevenStatuses) {

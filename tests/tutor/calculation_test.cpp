@@ -97,9 +97,9 @@ TEST(SolveProblem, BuildsTheSolutionTablesOfTheWorkedProblems) {
       {2, {{"mean", 224, "goal", 1}, {"total-scores", 2240, "calc", 0}, {"number", 10, "calc", 0}}},
       {5,
        {{"number", 20, "given", 0},
-        {"sum-squares", 2000, "given", 0},
-        {"sd", 10, "goal", 2},
-        {"variance", 100, "calc", 3}}},
+        {"sum-squares", 180, "given", 0},
+        {"sd", 3, "goal", 2},
+        {"variance", 9, "calc", 3}}},
       // From a percentage: percent-below by formula 8, the z-score looked up (0.9 -> 1.28).
       {25,
        {{"mean", 50, "given", 0},
@@ -177,11 +177,16 @@ TEST(SolveProblem, ComparesTwoDistributionsOrFallsBackToOne) {
   EXPECT_EQ(engine.Find("z-score2")->Formula, 6);
   EXPECT_NEAR(engine.Find("percent-below")->Value, .33, 1e-6);
   EXPECT_NEAR(engine.Find("percent-below2")->Value, .758, 1e-6);
-  // Problem 39 gives no mean2: z-score2 is the z-score itself and is not recorded.
+  // Problem 39 gives no mean2: z-score2 of score2 in the one distribution, (65.3 - 63) / 2 = 1.15
+  // (area .8749), z-score (61.5 - 63) / 2 = -.75 (area .2266).
   engine.Solve(39);
-  EXPECT_EQ(engine.Find("z-score2"), nullptr);
+  EXPECT_EQ(engine.Find("z-score2")->Formula, 6);
+  EXPECT_NEAR(engine.Find("z-score2")->Value, 1.15, 1e-6);
   EXPECT_EQ(engine.Find("percent-between")->Formula, 12);
-  EXPECT_EQ(engine.GoalValue(), 0);
+  EXPECT_NEAR(engine.GoalValue(), .6483, 1e-6);
+  // Without score2 or a second distribution, z-score2 is the z-score itself and is not recorded.
+  engine.SolveOwn("C1", "", "mean 63 sd 2 score 61.5", "percent-between");
+  EXPECT_EQ(engine.Find("z-score2"), nullptr);
 }
 
 TEST(SolveProblem, ReadsIntervalsAsTheirMidpoints) {
@@ -214,7 +219,7 @@ TEST(SolveProblem, SolvesEveryProblemOfTheBank) {
   const double goals[41] = {
       0,
       80,       224,      77.06667, 72.17857,  // 1-4   mean
-      10,       19.61122, 11.15029, 11.83836,  // 5-8   sd
+      3,        19.61122, 11.15029, 11.83836,  // 5-8   sd
       1,        2.20232,  1.28229,  -.01508,   // 9-12  z-score
       55,       98.75459, 62.60023, 87.32469,  // 13-16 scale scores
       .1587,    .695,     .3192,    .5714,     // 17-20 percent-below or -above
@@ -222,7 +227,7 @@ TEST(SolveProblem, SolvesEveryProblemOfTheBank) {
       62.8,     .72972,   2.18540,  69.49777,  // 25-28 transforms
       66.4,     .0446,    .0446,    66.41907,  // 29-32
       .5675,    40.5,     77.06667, 11.53473,  // 33-36
-      11.15029, .6915,    0,        0,         // 37-40
+      11.15029, .6915,    .6483,    0,         // 37-40
   };
   Engine engine;
   for (int n = 1; n <= BuiltInProblemCount; ++n) {

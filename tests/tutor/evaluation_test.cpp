@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <optional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -22,6 +26,7 @@
 #include "tests/support/workspace_boxes.h"
 #include "tutor/calculation.h"
 #include "tutor/misconception.h"
+#include "tutor/variants.h"
 
 namespace lumetra {
 namespace {
@@ -65,7 +70,7 @@ struct Solved {
 // Either route of the tutor's value, rounded to the decimals typed: problem 18's area below 80 is
 // .6950 through the z-table and .693533 on the exact curve.
 TEST(SameValue, EitherRouteRoundedToTheDecimalsTyped) {
-  const ValueRoutes below80{.6950, .693533};
+  const ValueRoutes below80(.6950, {.693533});
   const struct {
     const char* typed;
     int result;
@@ -261,6 +266,47 @@ double ZBelow(double area) {
   return (low + high) / 2;
 }
 
+// The four-digit normal table as a student holds it, worked out here from the curve: the area
+// below z = i / 100 (i from 0 to 300), times 10000.
+long HandEntry(int i) { return std::lround(10000 * AreaBelow(i / 100.0)); }
+
+// What a careful student reads off that table for a z-score: the area of z rounded to hundredths,
+// of both neighbours when z lies half-way between them; and the exact area.
+std::vector<double> AreasRead(double z) {
+  const double hundredths = std::fabs(z) * 100;
+  EXPECT_LE(hundredths, 300) << "z " << z;
+  std::vector<long> indexes = {std::lround(hundredths)};
+  if (std::fabs(hundredths - std::floor(hundredths) - .5) < 1e-9) {
+    indexes = {std::lround(std::floor(hundredths)), std::lround(std::ceil(hundredths))};
+  }
+  std::vector<double> areas = {AreaBelow(z)};
+  for (const long i : indexes) {
+    const double entry = HandEntry(static_cast<int>(i)) / 10000.0;
+    areas.push_back(z < 0 ? 1 - entry : entry);
+  }
+  return areas;
+}
+
+// The z-scores read for an area: of the entry equal to it, else of both entries bracketing it
+// (the nearer and the lower, whichever they are); and the exact z.
+std::vector<double> ZsRead(double area) {
+  const double sign = area < .5 ? -1 : 1;
+  const long target = std::lround((area < .5 ? 1 - area : area) * 10000);
+  std::vector<double> zs = {ZBelow(area)};
+  for (int i = 0; i <= 300; ++i) {
+    if (HandEntry(i) == target) {
+      zs.push_back(sign * i / 100);
+      break;
+    }
+    if (HandEntry(i) > target) {
+      zs.push_back(sign * (i - 1) / 100);
+      zs.push_back(sign * i / 100);
+      break;
+    }
+  }
+  return zs;
+}
+
 // What a careful student reads off a problem: its givens by name, and its data as the situation
 // window shows them, an interval ("0-9") standing for its midpoint; the sd is the population sd.
 class CarefulStudent {
@@ -309,65 +355,296 @@ class CarefulStudent {
     return std::sqrt(squares / Number());
   }
   double Z() const { return (Given("score") - Mean()) / Sd(); }
-  double Below() const { return AreaBelow(Z()); }
-  double Above() const { return 1 - Below(); }
-  double ScoreWithBelow(double area) const { return Mean() + ZBelow(area) * Sd(); }
+  // The second score in its own distribution, or in the first when the problem gives no other.
+  double Z2() const {
+    if (Gives("mean2")) return (Given("score2") - Given("mean2")) / Given("sd2");
+    return (Given("score2") - Mean()) / Sd();
+  }
+  std::vector<double> Below() const { return AreasRead(Z()); }
+  std::vector<double> Above() const { return Complements(Below()); }
+  std::vector<double> Between() const {
+    std::vector<double> shares;
+    for (const double a : AreasRead(Z())) {
+      for (const double b : AreasRead(Z2())) shares.push_back(std::fabs(a - b));
+    }
+    return shares;
+  }
+  std::vector<double> ScoreWithBelow(double area) const {
+    std::vector<double> scores;
+    for (const double z : ZsRead(area)) scores.push_back(Mean() + z * Sd());
+    return scores;
+  }
+
+  static std::vector<double> Complements(std::vector<double> areas) {
+    for (double& area : areas) area = 1 - area;
+    return areas;
+  }
 
  private:
   std::map<std::string, double> givens_;
   std::vector<std::pair<double, double>> scores_;
 };
 
-using Answer = double (*)(const CarefulStudent& s);
+// Every value a careful student may reach for a problem's goal.
+using Answers = std::vector<double> (*)(const CarefulStudent& s);
 
-// Every problem in use, answered as its question asks.
-TEST(EvaluateWorkspace, ACarefulStudentsAnswerToEveryProblemIsRight) {
-  const Answer mean = [](const CarefulStudent& s) { return s.Mean(); };
-  const Answer sd = [](const CarefulStudent& s) { return s.Sd(); };
-  const Answer z = [](const CarefulStudent& s) { return s.Z(); };
-  const Answer below = [](const CarefulStudent& s) { return s.Below(); };
-  const Answer above = [](const CarefulStudent& s) { return s.Above(); };
-  const Answer onScale = [](const CarefulStudent& s) {
-    return s.Given("mean2") + s.Given("sd2") * s.Z();
+// How a careful student answers each problem as its question asks; none beyond 39.
+Answers AnswersTo(int problem) {
+  const Answers mean = [](const CarefulStudent& s) { return std::vector<double>{s.Mean()}; };
+  const Answers sd = [](const CarefulStudent& s) { return std::vector<double>{s.Sd()}; };
+  const Answers z = [](const CarefulStudent& s) { return std::vector<double>{s.Z()}; };
+  const Answers below = [](const CarefulStudent& s) { return s.Below(); };
+  const Answers above = [](const CarefulStudent& s) { return s.Above(); };
+  const Answers between = [](const CarefulStudent& s) { return s.Between(); };
+  const Answers onScale = [](const CarefulStudent& s) {
+    return std::vector<double>{s.Given("mean2") + s.Given("sd2") * s.Z()};
   };
+  const Answers tScore = [](const CarefulStudent& s) { return std::vector<double>{50 + 10 * s.Z()}; };
+  const Answers fromAbove = [](const CarefulStudent& s) {
+    return s.ScoreWithBelow(1 - s.Given("percent-above"));
+  };
+  const Answers fromBelow = [](const CarefulStudent& s) {
+    return s.ScoreWithBelow(s.Given("percent-below"));
+  };
+  const std::array<Answers, 40> answers = {
+      nullptr,
+      mean,      mean,      mean,    mean,     sd,        sd,        sd,      sd,        // 1-8
+      z,         z,         z,       z,        onScale,   onScale,   tScore,  onScale,   // 9-16
+      above,     below,     below,   above,    between,   below,     above,   below,     // 17-24
+      fromAbove, z,         fromBelow, fromAbove, fromBelow, above,  above,   mean,      // 25-32
+      above,     mean,      mean,    sd,       sd,        below,     between,            // 33-39
+  };
+  return problem >= 1 && problem < static_cast<int>(answers.size()) ? answers[problem] : nullptr;
+}
+
+// A value written with a point and so many decimals, as the student types it, under any locale.
+std::string Typed(double value, int decimals) {
+  char typed[64] = {};
+  std::to_chars(typed, typed + sizeof typed - 1, value, std::chars_format::fixed, decimals);
+  return typed;
+}
+
+// Each value a careful student reaches is right at 2, 3, 4 and 8 decimals; one unit of the last
+// decimal beyond all of them (below the lowest, above the highest) is wrong at 2 and 4; the
+// other tail of an area gets the hint that says so.
+void ExpectCarefulAnswersRight(Solved& s, const ProblemRec& problem, Answers answers) {
+  const std::string goal = problem.Goal.Trimmed();
+  const std::vector<double> values = answers(CarefulStudent(problem));
+  const auto verdict = [&](const std::string& typed) {
+    s.Evaluate(Boxes(goal.c_str(), typed.c_str(), {}));
+    return s.state.Workspace[0].State;
+  };
+  for (const double value : values) {
+    for (const int decimals : {2, 3, 4, 8}) {
+      EXPECT_EQ(verdict(Typed(value, decimals)), Goal_Value_Right) << goal << " " << Typed(value, decimals);
+    }
+  }
+  // The other tail of any right area, on whichever route, is named as such.
+  if (goal == "percent-below" || goal == "percent-above") {
+    const std::string hint = goal == "percent-below"
+                                 ? "Hint: your percent-below is the area above, not below."
+                                 : "Hint: your percent-above is the area below, not above.";
+    for (const double value : values) {
+      const std::string tail = Typed(1 - value, 4);
+      if (verdict(tail) == Goal_Value_Right) continue;
+      EXPECT_EQ(MisconceptionHint(s.state, goal, tail), hint) << tail;
+    }
+  }
+  const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+  for (const double unit : {.01, .0001}) {
+    const int decimals = unit == .01 ? 2 : 4;
+    const std::string below = Typed((std::floor(*lowest / unit + 1e-9) - 1) * unit, decimals);
+    const std::string above = Typed((std::ceil(*highest / unit - 1e-9) + 1) * unit, decimals);
+    EXPECT_EQ(verdict(below), Goal_Value_Wrong) << goal << " " << below;
+    EXPECT_EQ(verdict(above), Goal_Value_Wrong) << goal << " " << above;
+  }
+}
+
+// Every problem of the bank with a goal the tutor computes, answered by every valid route: the
+// exact curve, either neighbouring entry of the table for an area, either rounding of a half-way z.
+TEST(EvaluateWorkspace, ACarefulStudentsAnswerToEveryProblemIsRight) {
+  for (int n = 1; n <= 39; ++n) {
+    SCOPED_TRACE("problem " + std::to_string(n));
+    Solved s(n);
+    ExpectCarefulAnswersRight(s, s.state.ProblemBank[n], AnswersTo(n));
+  }
+}
+
+// The same for a few variants of every problem that has them, drawn as Practice a Variant draws.
+TEST(EvaluateWorkspace, ACarefulStudentsAnswerToEveryVariantIsRight) {
+  Solved s(1);
+  int variants = 0;
+  for (int n = 1; n <= s.state.ProblemCount; ++n) {
+    for (const unsigned seed : {1u, 2u, 5u, 6u, 16u, 24u}) {
+      std::mt19937 random(seed);
+      const std::optional<ProblemRec> variant = MakeVariant(s.state.ProblemBank[n], random);
+      if (!variant) continue;
+      SCOPED_TRACE("problem " + std::to_string(n) + " seed " + std::to_string(seed) + ": " +
+                   variant->Given.Trimmed());
+      s.state.ProblemBank[VariantSlot] = *variant;
+      ResetSolution(s.state);
+      SolveProblem(s.state, VariantSlot, s.dialogs);
+      ExpectCarefulAnswersRight(s, *variant, AnswersTo(n));
+      ++variants;
+    }
+  }
+  EXPECT_GT(variants, 100);
+}
+
+// A student's workspace for problem n (seed 0) or for the variant of it that Practice a Variant
+// draws first with that seed: the givens copied right, some subgoals, and the goal row.
+struct Worked {
+  Worked(int n, unsigned seed) : s(n), problem(n) {
+    if (seed != 0) {
+      std::mt19937 random(seed);
+      const std::optional<ProblemRec> variant = MakeVariant(s.state.ProblemBank[n], random);
+      if (!variant) {
+        ADD_FAILURE() << "no variant of " << n << " with seed " << seed;
+        return;
+      }
+      s.state.ProblemBank[VariantSlot] = *variant;
+      ResetSolution(s.state);
+      SolveProblem(s.state, VariantSlot, s.dialogs);
+      problem = VariantSlot;
+    }
+    std::istringstream given(Problem().Given.Trimmed());
+    for (std::string topic, value; given >> topic >> value;) givens.emplace_back(topic, value);
+  }
+
+  const ProblemRec& Problem() const { return s.state.ProblemBank[problem]; }
+
+  // The workspace with the subgoals, then the entry judged: the goal row for the goal's topic,
+  // else one more subgoal.
+  WorkspaceBoxes Boxes(const std::vector<Box>& subgoals, const std::string& topic,
+                       const std::string& typed) const {
+    WorkspaceBoxes boxes;
+    boxes.FQLbl = Problem().Goal.Trimmed();
+    for (std::size_t i = 0; i < givens.size(); ++i) {
+      boxes.GivenLbl[i] = givens[i].first;
+      boxes.GivenText[i] = givens[i].second;
+    }
+    std::size_t row = 0;
+    for (; row < subgoals.size(); ++row) {
+      boxes.SubgoalLbl[row] = subgoals[row].topic;
+      boxes.SubgoalText[row] = subgoals[row].value;
+    }
+    if (topic == boxes.FQLbl) {
+      boxes.AnswerText = typed;
+    } else {
+      boxes.SubgoalLbl[row] = topic;
+      boxes.SubgoalText[row] = typed;
+    }
+    return boxes;
+  }
+
+  Solved s;
+  int problem;
+  std::vector<std::pair<std::string, std::string>> givens;
+};
+
+// The entries of the four-digit table that the cases below read, worked out from the curve.
+TEST(EvaluateWorkspace, TheTableEntriesTheCasesRead) {
+  const std::map<int, long> entries = {
+      {30, 6179},  {31, 6217},  {51, 6950},  {62, 7324},  {63, 7357},  {103, 8485}, {104, 8508},
+      {112, 8686}, {113, 8708}, {128, 8997}, {129, 9015}, {147, 9292}, {148, 9306}, {164, 9495},
+      {165, 9505},
+  };
+  lumetra::TutorState state;
+  InitNormalTable(state);
+  for (const auto& [i, entry] : entries) {
+    EXPECT_EQ(HandEntry(i), entry) << i;
+    EXPECT_EQ(state.NormalTable[i], entry) << i;
+  }
+}
+
+// A careful student's work, value by value: the verdict on one entry, with the other entries
+// written before it, and the hint the tutor gives for it. Every value is worked out here by hand
+// from the givens and the table entries above; exact areas and z-scores from the curve.
+TEST(EvaluateWorkspace, ACarefulStudentsWorkIsFollowedThrough) {
+  const char* const belowNotAbove = "Hint: your percent-above is the area below, not above.";
+  const char* const aboveNotBelow = "Hint: your percent-below is the area above, not below.";
+  const char* const outside = "Hint: your percent-between is the area outside, not between.";
   const struct {
     int problem;
-    Answer answer;
+    unsigned seed;
+    const char* drawn;  // the variant's givens
+    std::vector<Box> before;
+    const char* topic;
+    const char* typed;
+    bool right;
+    const char* hint;
   } cases[] = {
-      {1, mean},    {2, mean},    {3, mean},  {4, mean},  {5, sd},      {6, sd},
-      {7, sd},      {8, sd},      {9, z},     {10, z},    {11, z},      {12, z},
-      {13, onScale}, {14, onScale}, {15, [](const CarefulStudent& s) { return 50 + 10 * s.Z(); }},
-      {16, onScale}, {17, above}, {18, below}, {19, below}, {20, above}, {22, below},
-      {21,
-       [](const CarefulStudent& s) {
-         const double other = (s.Given("score2") - s.Given("mean2")) / s.Given("sd2");
-         return std::fabs(s.Below() - AreaBelow(other));
-       }},
-      {23, above},  {24, below},
-      {25, [](const CarefulStudent& s) { return s.ScoreWithBelow(1 - s.Given("percent-above")); }},
-      {26, z},
-      {27, [](const CarefulStudent& s) { return s.ScoreWithBelow(s.Given("percent-below")); }},
-      {28, [](const CarefulStudent& s) { return s.ScoreWithBelow(1 - s.Given("percent-above")); }},
-      {29, [](const CarefulStudent& s) { return s.ScoreWithBelow(s.Given("percent-below")); }},
-      {30, above},  {31, above},  {32, mean}, {33, above}, {34, mean}, {35, mean},
-      {36, sd},     {37, sd},     {38, below},
+      // Either neighbouring entry for an area. Top 7 %: .93 lies between 1.47 (.9292) and 1.48
+      // (.9306, the nearer); 57 + 12 * 1.48 = 74.76, 57 + 12 * 1.47 = 74.64, exact z 1.47579
+      // gives 74.71, and 74.77 is beyond them all.
+      {25, 1, "mean 57 sd 12 percent-above .07", {{"percent-below", ".93"}, {"z-score", "1.48"}},
+       "score", "74.76", true, ""},
+      {25, 1, "mean 57 sd 12 percent-above .07", {}, "z-score", "1.48", true, ""},
+      {25, 1, "mean 57 sd 12 percent-above .07", {}, "score", "74.64", true, ""},
+      {25, 1, "mean 57 sd 12 percent-above .07", {}, "score", "74.7095", true, ""},
+      {25, 1, "mean 57 sd 12 percent-above .07", {}, "score", "74.77", false, ""},
+      // .87 between 1.12 (.8686) and 1.13 (.8708): the mean and sd of the drawn heights, 66.43
+      // and 2.12, give 68.82 with 1.13.
+      {28, 2, "number 8082 percent-above .13", {}, "score", "68.82", true, ""},
+      // .85 between 1.03 (.8485) and 1.04 (.8508): 43 + 12 * 1.04 = 55.48.
+      {29, 5, "mean 43 sd 12 percent-below .85", {}, "score", "55.48", true, ""},
+      // .62 between .30 (.6179) and .31 (.6217): 57 + 9 * .31 = 59.79.
+      {29, 6, "mean 57 sd 9 percent-below .62", {}, "score", "59.79", true, ""},
+      // .95 half-way between 1.64 (.9495) and 1.65 (.9505): both, 66.40 and 66.50.
+      {29, 0, "", {}, "score", "66.50", true, ""},
+      {29, 0, "", {}, "score", "66.40", true, ""},
+      {29, 0, "", {}, "score", "66.60", false, ""},
+      // A half-way z rounded either way: (52 - 47) / 8 = .625, .62 reads .7324 and .63 .7357, so
+      // above is .2676 or .2643 (exact .2660); (56 - 47) / 8 = 1.125 reads .8686 or .8708.
+      {17, 16, "mean 47 sd 8 score 52", {{"z-score", ".625"}}, "percent-above", ".2643", true, ""},
+      {17, 16, "mean 47 sd 8 score 52", {}, "percent-above", ".2676", true, ""},
+      {17, 24, "mean 47 sd 8 score 56", {}, "percent-above", ".1292", true, ""},
+      {17, 24, "mean 47 sd 8 score 56", {}, "percent-below", ".8708", true, ""},
+      {17, 24, "mean 47 sd 8 score 56", {}, "percent-above", ".1280", false, ""},
+      // Work followed through: the student's mean 66.42 and sd 2.41 (the tutor's 66.41907 and
+      // 2.40523, both right to two decimals) give 66.42 + 1.28 * 2.41 = 69.5048; a wrong sd 2.50
+      // gives 69.62, which stays wrong.
+      {28, 0, "", {{"mean", "66.42"}, {"sd", "2.41"}}, "score", "69.5048", true, ""},
+      {28, 0, "", {{"mean", "66.42"}}, "sd", "2.50", false, ""},
+      {28, 0, "", {{"mean", "66.42"}, {"sd", "2.50"}}, "score", "69.6200", false, ""},
+      {28, 0, "", {}, "score", "69.5048", false, ""},
+      // The student's z 1.282 (exact 1.28155) gives 50 + 10 * 1.282 = 62.82 to any decimals; a
+      // wrong z 1.30 gives nothing.
+      {25, 0, "", {{"z-score", "1.282"}}, "score", "62.8200", true, ""},
+      {25, 0, "", {{"z-score", "1.30"}}, "score", "63.00", false, ""},
+      // Slips traced on every route. Problem 18: z = 3.6 / 7.11618 = .50589, below .6950 by the
+      // table (.51) and .69353 exactly; the other tail and the whole percentage of either.
+      {18, 0, "", {}, "percent-below", ".3050", false, aboveNotBelow},
+      {18, 0, "", {}, "percent-below", ".3065", false, aboveNotBelow},
+      {18, 0, "", {}, "percent-below", "69.50", false,
+       "Hint: enter a percentage as a proportion: .695, not 69.5."},
+      {18, 0, "", {}, "percent-below", "69.35", false,
+       "Hint: enter a percentage as a proportion: .6935, not 69.35."},
+      // Problem 21: below .33 (z -.44) or .33088 (z -.4375), below2 .758 or .75804 (z .7): between
+      // .428 or .42716, outside .572 or .57284.
+      {21, 0, "", {}, "percent-between", ".5720", false, outside},
+      {21, 0, "", {}, "percent-between", ".5728", false, outside},
+      // Problem 33: z = (66 - 66.41907) / 2.50 ... exact above .5692, so .4308 is the other tail.
+      {33, 0, "", {}, "percent-above", ".4308", false, belowNotAbove},
+      // The other tail of the student's own reading of a half-way z: below .7357 from z .63.
+      {17, 16, "mean 47 sd 8 score 52", {{"z-score", ".625"}}, "percent-above", ".7357", false,
+       belowNotAbove},
   };
-  std::set<int> covered;
   for (const auto& c : cases) {
-    Solved s(c.problem);
-    const std::string goal = s.state.ProblemBank[c.problem].Goal.Trimmed();
-    const double answer = c.answer(CarefulStudent(s.state.ProblemBank[c.problem]));
-    for (int decimals : {2, 3, 4, 8}) {
-      // Written with a point, as the student types it, under any locale.
-      char typed[64] = {};
-      std::to_chars(typed, typed + sizeof typed - 1, answer, std::chars_format::fixed, decimals);
-      SCOPED_TRACE("problem " + std::to_string(c.problem) + " " + goal + " " + typed);
-      s.Evaluate(Boxes(goal.c_str(), typed, {}));
-      EXPECT_EQ(s.state.Workspace[0].State, Goal_Value_Right);
+    SCOPED_TRACE(std::to_string(c.problem) + " seed " + std::to_string(c.seed) + " " + c.topic +
+                 " " + c.typed);
+    Worked worked(c.problem, c.seed);
+    if (c.seed != 0) {
+      EXPECT_EQ(worked.Problem().Given.Trimmed(), c.drawn);
     }
-    covered.insert(c.problem);
+    const WorkspaceBoxes boxes = worked.Boxes(c.before, c.topic, c.typed);
+    worked.s.Evaluate(boxes);
+    const bool goal = boxes.FQLbl == c.topic;
+    const int state = worked.s.state.Workspace[goal ? 0 : 10 + static_cast<int>(c.before.size())].State;
+    EXPECT_EQ(state, goal ? (c.right ? Goal_Value_Right : Goal_Value_Wrong)
+                          : (c.right ? Subgoal_Value_Right : Subgoal_Value_Wrong));
+    EXPECT_EQ(MisconceptionHint(worked.s.state, boxes, c.topic, c.typed), c.hint);
   }
-  EXPECT_EQ(covered.size(), 38u);
 }
 
 // The values the mended problems were refusing or accepting wrongly, goal and subgoal alike; a

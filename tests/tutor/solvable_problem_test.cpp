@@ -29,6 +29,16 @@ TEST(SolvableProblemTest, EveryBuiltInProblemInUsePasses) {
   EXPECT_FALSE(UnsolvableInBank(state).has_value());
 }
 
+// The share between two scores of one distribution: the second score is standardised with the
+// first distribution's mean and sd. The bank's own problem of that kind (39) is solvable too.
+TEST(SolvableProblemTest, TwoScoresOfOneDistributionCanBeAuthored) {
+  EXPECT_FALSE(UnsolvableReason(Problem("C1", "", "mean 50 sd 10 score 40 score2 60", "percent-between")));
+  TutorState state;
+  InitProblemBank(state);
+  const auto reason = UnsolvableReason(state.ProblemBank[39]);
+  EXPECT_FALSE(reason.has_value()) << *reason;
+}
+
 // Problems that pass the form check but that the tutor would solve with a value it made up, a
 // division by zero or a root of a negative number, each with what the teacher is told.
 TEST(SolvableProblemTest, RefusesEveryStepThatIsNotDefinedNamingIt) {
@@ -48,9 +58,9 @@ TEST(SolvableProblemTest, RefusesEveryStepThatIsNotDefinedNamingIt) {
        "the tutor cannot work it out."},
       {"M1", "", "total-scores 960", "mean",
        "The step \"mean = total-scores / number\" needs number: give it, or score data."},
-      {"C1", "", "mean 63 sd 2 score 61.5 score2 65.3", "percent-between",
-       "The step \"percent-below2 from the table, for z-score2\" needs z-score2: give mean2, sd2 "
-       "and score2, or percent-below2."},
+      {"C1", "", "mean 63 sd 2 score 61.5", "percent-between",
+       "The step \"percent-below2 from the table, for z-score2\" needs z-score2: give score2 (with "
+       "mean2 and sd2 when it lies in a second distribution), or percent-below2."},
       {"P1", "", "mean 50 sd 0 score 60", "percent-above", "The given sd is 0; it must be above 0."},
       {"C1", "", "mean 50 sd 10 score 60 mean2 50 sd2 -1 score2 60", "percent-between",
        "The given sd2 is -1; it must be above 0."},

@@ -51,8 +51,10 @@ void Animation::RunNext() {
   timer_.start(static_cast<int>(std::clamp(std::ceil(wait), 0.0, 60000.0)));
 }
 
+// Only the program hides a window on purpose (closing it, or hiding it); the window system's
+// hiding of a minimised window is spontaneous, and the animation goes on to its end meanwhile.
 bool Animation::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &window_ && event->type() == QEvent::Hide) Stop();
+  if (watched == &window_ && event->type() == QEvent::Hide && !event->spontaneous()) Stop();
   return false;
 }
 

@@ -18,7 +18,7 @@ void SetAnimationPace(int milliseconds);
 // A window's animation as a row of steps run by a timer: each step changes the picture, the
 // window is painted, and the next step follows after its share of the animation pace. Between
 // steps the event loop runs, so every click, Escape and the close box answer at once. Hiding or
-// closing the window ends the animation where it is.
+// closing the window ends the animation where it is; minimising it does not.
 //
 // The steps are timed from the start, so an animation lasts its number of paces on any machine
 // (a slow paint delays one step, not the whole rest).

@@ -50,6 +50,8 @@ class ProgramWindows {
   // The student's own progress, and the class's (teachers only).
   virtual void ShowProgress() = 0;
   virtual void ShowClassView() = 0;
+  // Each student's sheets of chosen problems on numbers of their own, with the key (teachers only).
+  virtual void ShowWorksheets() = 0;
 
   // The problem bank changed under the problem the student is on: the tutor solves it again and
   // the situation window shows it as it now stands.

@@ -44,9 +44,10 @@ std::unique_ptr<QSettings> FileOf(SettingsScope scope) {
 std::optional<ProgramSettings::Setting> Lookup(QSettings& file, const QString& key,
                                                SettingsScope scope) {
   const QVariant value = file.value(key);
-  if (file.status() != QSettings::NoError) return ProgramSettings::Setting{scope, {}, true};
+  if (file.status() != QSettings::NoError)
+    return ProgramSettings::Setting{scope, {}, true, file.fileName()};
   if (!value.isValid()) return std::nullopt;
-  return ProgramSettings::Setting{scope, value, false};
+  return ProgramSettings::Setting{scope, value, false, file.fileName()};
 }
 
 // Writes one change and gives the file its scope's permissions: new files and folders get them
@@ -83,6 +84,16 @@ ProgramSettings::Setting ProgramSettings::Find(const QString& key) {
 QVariant ProgramSettings::Value(const QString& key, const QVariant& fallback) {
   const Setting found = Find(key);
   return found.From && !found.Unreadable ? found.Value : fallback;
+}
+
+QVariant ProgramSettings::ValueIn(const QString& key, SettingsScope scope) {
+  const std::optional<Setting> found = Lookup(*FileOf(scope), key, scope);
+  return found && !found->Unreadable ? found->Value : QVariant();
+}
+
+bool ProgramSettings::FromFixedSystemFile(const Setting& setting) {
+  return setting.From == SettingsScope::System &&
+         setting.File == SystemFile(SystemFolders().constFirst())->fileName();
 }
 
 bool ProgramSettings::Store(const QString& key, const QVariant& value, SettingsScope scope) {

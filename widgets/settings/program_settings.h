@@ -25,6 +25,7 @@ class ProgramSettings {
     std::optional<SettingsScope> From;  // none: no file holds it
     QVariant Value;
     bool Unreadable = false;  // the file that decides cannot be read, so Value is empty
+    QString File;             // the file that decides; empty when none does
   };
 
   // The setting in force: from the first file, in reading order, that holds the key or cannot be
@@ -32,6 +33,12 @@ class ProgramSettings {
   static Setting Find(const QString& key);
   // Its value, or fallback when no readable file holds it.
   static QVariant Value(const QString& key, const QVariant& fallback = {});
+  // What one scope's file holds (for the system, the file in the fixed folder); nothing when it
+  // does not hold the key or cannot be read.
+  static QVariant ValueIn(const QString& key, SettingsScope scope);
+  // Whether a setting comes from the system file in the fixed folder, the one only root writes,
+  // rather than from a folder that XDG_CONFIG_DIRS adds.
+  static bool FromFixedSystemFile(const Setting& setting);
 
   // Stores a value in one file, the user's unless told; false when it could not be written. The
   // file and its folder get their scope's permissions: the user's readable by the user only, the

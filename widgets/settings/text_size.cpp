@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,11 @@
 #include "widgets/settings/window_settings.h"
 
 namespace lumetra {
+
+// The texts of this file, in the user's language (the catalogues' context "TextSizeText").
+struct TextSizeText {
+  Q_DECLARE_TR_FUNCTIONS(TextSizeText)
+};
 
 namespace {
 
@@ -45,10 +51,20 @@ double DefaultTextScale(QSize available, QSize windowsAt100) {
   return chosen;
 }
 
+double LargestFittingTextScale(QSize available, QSize windowsAt100) {
+  double largest = SmallestTextScale;
+  for (double step : TextSizeSteps) {
+    if (windowsAt100.width() * step <= available.width() && windowsAt100.height() * step <= available.height()) {
+      largest = step;
+    }
+  }
+  return largest;
+}
+
 double StartTextScale(std::optional<double> commandLine, std::optional<double> remembered,
-                      double screenDefault) {
+                      double screenDefault, double largestFitting) {
   if (commandLine) return *commandLine;
-  if (remembered) return *remembered;
+  if (remembered) return std::min(*remembered, std::max(largestFitting, SmallestTextScale));
   return screenDefault;
 }
 
@@ -64,10 +80,11 @@ std::optional<double> ReadTextScale(const QString& text) {
   return factor;
 }
 
-QMenu* AddTextSizeMenu(QMenu* program, UserDialogs& dialogs) {
-  QMenu* menu = program->addMenu("Text Size");
+QMenu* AddTextSizeMenu(QMenu* program, UserDialogs& dialogs, std::function<double()> largestFitting) {
+  QMenu* menu = program->addMenu(TextSizeText::tr("Text Size"));
   menu->setObjectName("TextSizeMenu");
   menu->menuAction()->setObjectName("ItemTextSize");
+  menu->setToolTipsVisible(true);
   auto* group = new QActionGroup(menu);
   for (double step : TextSizeSteps) {
     QAction* item = menu->addAction(Percent(step));
@@ -78,17 +95,27 @@ QMenu* AddTextSizeMenu(QMenu* program, UserDialogs& dialogs) {
     QObject::connect(item, &QAction::triggered, menu, [step, &dialogs] {
       RememberTextScale(step);
       const bool now = std::abs(step - TextScale()) < 0.001;
-      const QString text = now ? "The windows stay at " + Percent(step) + "."
-                               : "Lumetra shows its windows at " + Percent(step) +
-                                     " from its next start.";
-      dialogs.Inform(DialogIcon::Information, "Text Size", text.toStdString());
+      const QString text =
+          now ? TextSizeText::tr("The windows stay at %1.").arg(Percent(step))
+              : TextSizeText::tr("Lumetra shows its windows at %1 from its next start.").arg(Percent(step));
+      dialogs.Inform(DialogIcon::Information, TextSizeText::tr("Text Size").toStdString(), text.toStdString());
     });
   }
-  // The check marks the size chosen last, in whichever window's menu it was chosen.
-  const auto markChosen = [group] {
+  // The check marks the size chosen last, in whichever window's menu it was chosen; the sizes at
+  // which the situation and the template would not fit the screen are greyed.
+  const auto markChosen = [group, largestFitting = std::move(largestFitting)] {
     const double chosen = RememberedTextScale().value_or(TextScale());
+    const double largest = largestFitting ? largestFitting() : LargestTextScale;
     for (QAction* item : group->actions()) {
-      item->setChecked(std::abs(item->data().toDouble() - chosen) < 0.001);
+      const double step = item->data().toDouble();
+      item->setChecked(std::abs(step - chosen) < 0.001);
+      const bool fits = step <= largest + 0.001;
+      item->setEnabled(fits);
+      const QString tip =
+          fits ? QString()
+               : TextSizeText::tr("Too large for this screen: the situation and the template would not fit on it.");
+      item->setToolTip(fits ? item->text() : tip);
+      item->setStatusTip(tip);
     }
   };
   markChosen();

@@ -313,6 +313,30 @@ TEST_F(InstructTest, AnimationsRunBehindTheClickAndEndWithTheWindow) {
   }
 }
 
+// Minimising a lesson while it moves drops none of its steps: restored, it has ended as it would
+// have, every block in place and the guide line shown.
+TEST_F(InstructTest, AnAnimationGoesOnWhileTheLessonIsMinimised) {
+  Open(1);
+  Animate();
+  std::array<QRectF, Instruct::DotCount> ends;
+  for (int i = 0; i < Instruct::DotCount; ++i) ends[i] = lesson->DotPlace(i);
+  const QString guide = Guide();
+
+  testing::RealPace pace;
+  Instruct& window = Open(1);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.AnimateCmd->click();
+  testing::RunFor(50);
+  ASSERT_TRUE(window.Motion().Running());
+  window.showMinimized();
+  testing::RunFor(50);
+  window.showNormal();
+  ASSERT_TRUE(testing::FinishAnimations(window));
+  for (int i = 0; i < Instruct::DotCount; ++i) EXPECT_EQ(window.DotPlace(i), ends[i]) << i;
+  EXPECT_EQ(Guide(), guide);
+}
+
 // Escape closes a lesson in the middle of its animation as Exit does.
 TEST_F(InstructTest, EscapeEndsALessonWhileItMoves) {
   testing::RealPace pace;

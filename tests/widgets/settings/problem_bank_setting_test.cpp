@@ -18,7 +18,7 @@ class ProblemBankSettingTest : public ::testing::Test {
  protected:
   ~ProblemBankSettingTest() override { RememberProblemFile({}); }
 
-  QString PathOf(const char* name) const { return QString::fromStdString((folder.Folder() / name).string()); }
+  std::string PathOf(const char* name) const { return (folder.Folder() / name).string(); }
 
   testing::InTemporaryFolder folder;
   TutorState state;
@@ -34,7 +34,7 @@ TEST_F(ProblemBankSettingTest, WithoutASettingTheBuiltInBankIsBuilt) {
 TEST_F(ProblemBankSettingTest, TheRememberedFileReplacesTheBuiltInBank) {
   InitProblemBank(state);
   ReplaceProblemBank(state, {state.ProblemBank[9], state.ProblemBank[17]});
-  ASSERT_TRUE(WriteProblemFile(state, PathOf("two.dat").toStdString()).Ok());
+  ASSERT_TRUE(WriteProblemFile(state, PathOf("two.dat")).Ok());
   RememberProblemFile(PathOf("two.dat"));
   TutorState next;
   BuildProblemBank(next, dialogs);
@@ -47,10 +47,10 @@ TEST_F(ProblemBankSettingTest, TheRememberedFileReplacesTheBuiltInBank) {
 // A missing file and a broken one: one message each, naming the file and the line, and the
 // built-in bank; the setting is forgotten, so the next start says nothing.
 TEST_F(ProblemBankSettingTest, AFileThatCannotBeReadIsReportedOnceAndForgotten) {
-  std::ofstream(PathOf("cut.dat").toStdString()) << ProblemFileHeader << "\ntype M1\nsituation A class\n";
-  std::ofstream(PathOf("unsolvable.dat").toStdString())
+  std::ofstream(PathOf("cut.dat")) << ProblemFileHeader << "\ntype M1\nsituation A class\n";
+  std::ofstream(PathOf("unsolvable.dat"))
       << ProblemFileHeader << "\ntype P1\nsituation\nquery Q\ndata\ngiven mean 50\ngoal percent-above\nend\n";
-  ASSERT_EQ(::mkfifo(PathOf("fifo.dat").toLocal8Bit().constData(), 0600), 0);
+  ASSERT_EQ(::mkfifo(PathOf("fifo.dat").c_str(), 0600), 0);
   const struct {
     const char* name;
     const char* says;
@@ -67,12 +67,29 @@ TEST_F(ProblemBankSettingTest, AFileThatCannotBeReadIsReportedOnceAndForgotten) 
     EXPECT_EQ(state.ProblemCount, 38) << c.name;
     ASSERT_EQ(dialogs.shown.size(), 1u) << c.name;
     EXPECT_EQ(dialogs.shown[0].Title, "Problem File");
-    const std::string expected = "The problem file \"" + PathOf(c.name).toStdString() + c.says;
+    const std::string expected = "The problem file \"" + PathOf(c.name) + c.says;
     EXPECT_EQ(dialogs.shown[0].Text.substr(0, expected.size()), expected);
     EXPECT_NE(dialogs.shown[0].Text.find("The built-in problems are used instead."), std::string::npos);
     EXPECT_EQ(RememberedProblemFile(), "");
     BuildProblemBank(state, dialogs);
     EXPECT_EQ(dialogs.shown.size(), 1u);
+  }
+}
+
+// A file whose name is not UTF-8 is remembered by its bytes: the next start reads that file, not
+// one of a name made from its text.
+TEST_F(ProblemBankSettingTest, AFileNamedInAnyBytesIsRememberedAsItIs) {
+  InitProblemBank(state);
+  ReplaceProblemBank(state, {state.ProblemBank[9]});
+  for (const char* name : {"bank\xe9.dat", "bank\xff.dat", "bank\xc3\xa9.dat"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(WriteProblemFile(state, PathOf(name)).Ok());
+    RememberProblemFile(PathOf(name));
+    EXPECT_EQ(RememberedProblemFile(), PathOf(name));
+    TutorState next;
+    BuildProblemBank(next, dialogs);
+    EXPECT_EQ(next.ProblemCount, 1);
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.back().Text;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -79,18 +80,36 @@ TEST_F(ProgramSettingsTest, TheFixedSystemFileWinsThenAddedFoldersThenTheUser) {
 }
 
 // A school's problem bank cannot be swapped from the student's account: remembering another file
-// changes only the user's setting, and the bank built at the next start is the school's.
-TEST_F(ProgramSettingsTest, ASchoolsProblemFileWinsOverTheUsers) {
+// changes only the user's setting, and the bank built at the next start is the school's. A
+// school's file that cannot be read is said once a run, and neither setting is forgotten.
+TEST_F(ProgramSettingsTest, ASchoolsProblemFileWinsOverTheUsersAndNeverErasesIt) {
   ASSERT_TRUE(ProgramSettings::Store("ProblemFile", "/school/bank.txt", SettingsScope::System));
+  const QString systemFile = ProgramSettings::FileName(SettingsScope::System);
+  const QByteArray schoolsFile = [&] {
+    QFile file(systemFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
   RememberProblemFile("/home/student/own.txt");
   EXPECT_EQ(RememberedProblemFile(), "/school/bank.txt");
+  EXPECT_EQ(UsersProblemFile(), "/home/student/own.txt");
 
-  TutorState state;
-  testing::RecordingDialogs dialogs;
-  BuildProblemBank(state, dialogs);  // the school's file is missing: said, and built in used
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_NE(dialogs.shown[0].Text.find("/school/bank.txt"), std::string::npos);
-  EXPECT_EQ(RememberedProblemFile(), "/school/bank.txt");
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    TutorState state;
+    testing::RecordingDialogs dialogs;
+    BuildProblemBank(state, dialogs);  // the school's file is missing: said, and built in used
+    BuildProblemBank(state, dialogs);  // the same run builds it again: not said again
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.shown[0].Text.find("/school/bank.txt"), std::string::npos);
+    EXPECT_NE(dialogs.shown[0].Text.find(systemFile.toStdString() + " sets this file for every user"),
+              std::string::npos) << dialogs.shown[0].Text;
+    EXPECT_EQ(state.ProblemCount, 38);
+    EXPECT_EQ(RememberedProblemFile(), "/school/bank.txt");
+    EXPECT_EQ(UsersProblemFile(), "/home/student/own.txt");
+  }
+  QFile file(systemFile);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), schoolsFile);
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 #include "core/user_dialogs.h"
 #include "tutor/ports.h"
 
-namespace lumetra::bench {
+namespace lumetra::testing {
 
-// Ports that show nothing and keep nothing, so a benchmark measures the tutor alone. Questions
-// are answered Cancel, which ends every path that asks one.
+// Ports that show nothing and keep nothing (the fakes of fake_ports.h keep what they are shown),
+// so a benchmark measures the tutor alone. Questions are answered Cancel, which ends every path
+// that asks one.
 class SilentDialogs : public UserDialogs {
  public:
   void Inform(DialogIcon, std::string_view, std::string_view) override {}
@@ -52,4 +53,4 @@ struct SilentPorts {
   TutorPorts ports{dialogs, situation, response, windows};
 };
 
-}  // namespace lumetra::bench
+}  // namespace lumetra::testing
