@@ -28,6 +28,8 @@ struct CommandLine {
   QString WorksheetTitle;
   // The text size of this run (--scale), when given.
   std::optional<double> Scale;
+  // The language of this run (--language), a code of an available one, when given.
+  std::optional<QString> Language;
   // The names of the switches given, without their dashes.
   QStringList Switches;
   // Why the command line was refused (Request::Error).

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/fixed_text.h"
+#include "core/phrasebook.h"
 #include "core/problem_check.h"
 #include "core/system_reason.h"
 #include "core/tutor_state.h"
@@ -163,10 +164,10 @@ std::optional<ProblemFileResult> CheckHeader(LineReader& reader) {
   header = header.substr(0, header.find_last_not_of(' ') + 1);
   if (header == ProblemFileHeader) return std::nullopt;
   if (header.substr(0, kVersionAt.size()) == kVersionAt && IsTextLine(header)) {
-    return Failure(1, "The file is of version " + std::string(header.substr(kVersionAt.size())) +
-                          "; this program reads version 1.");
+    return Failure(1, Fill(LUMETRA_TR("FileText", "The file is of version %1; this program reads version 1."),
+                           {header.substr(kVersionAt.size())}));
   }
-  return Failure(1, "This is not a problem file of this program.");
+  return Failure(1, LUMETRA_TR("FileText", "This is not a problem file of this program."));
 }
 
 // One problem's six lines; the line numbers of its fields go into lineOf.
@@ -175,18 +176,18 @@ std::optional<ProblemFileResult> ReadProblem(LineReader& reader, ProblemTexts& t
   for (std::size_t f = 0; f < kFieldLines.size(); ++f) {
     const FieldLine& field = kFieldLines[f];
     if (reader.AtEnd()) {
-      return Failure(reader.NextLineNo(), "The file ends in the middle of a problem; it may have been cut short.");
+      return Failure(reader.NextLineNo(), LUMETRA_TR("FileText", "The file ends in the middle of a problem; it may have been cut short."));
     }
     const std::string_view line = reader.Take();
     lineOf[f] = reader.LineNo();
-    if (!IsTextLine(line)) return Failure(lineOf[f], "The line holds characters that are not text.");
+    if (!IsTextLine(line)) return Failure(lineOf[f], LUMETRA_TR("FileText", "The line holds characters that are not text."));
     const std::string_view key = field.Key;
     const bool keyed = line.substr(0, key.size()) == key &&
                        (line.size() == key.size() || line[key.size()] == ' ');
-    if (!keyed) return Failure(lineOf[f], "The line should start with \"" + std::string(key) + "\".");
+    if (!keyed) return Failure(lineOf[f], Fill(LUMETRA_TR("FileText", "The line should start with \"%1\"."), {key}));
     const std::optional<std::string> text =
         Unescaped(line.size() == key.size() ? std::string_view() : line.substr(key.size() + 1));
-    if (!text) return Failure(lineOf[f], "The line holds a backslash that starts no known escape.");
+    if (!text) return Failure(lineOf[f], LUMETRA_TR("FileText", "The line holds a backslash that starts no known escape."));
     texts.*field.Text = *text;
   }
   return std::nullopt;
@@ -201,9 +202,8 @@ int LineOfField(const std::array<int, kFieldLines.size()>& lineOf, ProblemField 
 
 // ---- Writing --------------------------------------------------------------------------------
 
-std::string SystemError(const char* what) {
-  return std::string(what) + ": " + SystemReason() + ".";
-}
+// What failed (a text of the file messages) and why, as the system says it.
+std::string SystemError(const std::string& what) { return what + ": " + SystemReason() + "."; }
 
 // Whether a file begins with the first line of a problem file of any version.
 bool StartsAsProblemFile(const std::string& path) {
@@ -237,14 +237,15 @@ std::string ProblemFileText(const TutorState& state) {
 }
 
 ProblemFileResult ParseProblemFile(std::string_view text) {
-  if (text.size() > ProblemFileLimit) return Failure(0, "The file is too large to be a problem file.");
+  if (text.size() > ProblemFileLimit) return Failure(0, LUMETRA_TR("FileText", "The file is too large to be a problem file."));
   LineReader reader(WithoutByteOrderMark(text));
   if (auto failure = CheckHeader(reader)) return *failure;
   ProblemFileResult result;
   for (reader.SkipBlankLines(); !reader.AtEnd() && TrimView(reader.Peek()) != kEnd; reader.SkipBlankLines()) {
     if (result.Problems.size() == ProblemBankSize) {
       return Failure(reader.NextLineNo(),
-                     "The file holds more than " + std::to_string(ProblemBankSize) + " problems.");
+                     Fill(LUMETRA_TR("FileText", "The file holds more than %1 problems."),
+                          {std::to_string(ProblemBankSize)}));
     }
     ProblemTexts texts;
     std::array<int, kFieldLines.size()> lineOf{};
@@ -254,24 +255,24 @@ ProblemFileResult ParseProblemFile(std::string_view text) {
     result.ProblemLines.push_back(lineOf[0]);
   }
   if (reader.AtEnd()) {
-    return Failure(reader.NextLineNo(), "The file has no last line \"end\"; it may have been cut short.");
+    return Failure(reader.NextLineNo(), LUMETRA_TR("FileText", "The file has no last line \"end\"; it may have been cut short."));
   }
   reader.Take();
   reader.SkipBlankLines();
-  if (!reader.AtEnd()) return Failure(reader.NextLineNo(), "The file goes on after its last line \"end\".");
-  if (result.Problems.empty()) return Failure(reader.LineNo(), "The file holds no problems.");
+  if (!reader.AtEnd()) return Failure(reader.NextLineNo(), LUMETRA_TR("FileText", "The file goes on after its last line \"end\"."));
+  if (result.Problems.empty()) return Failure(reader.LineNo(), LUMETRA_TR("FileText", "The file holds no problems."));
   return result;
 }
 
 ProblemFileResult ReadProblemFile(const std::string& path) {
   ReadOnlyFile file(path.c_str());
-  if (!file.Opened()) return Failure(0, SystemError("The file cannot be opened"));
-  if (!file.IsRegular()) return Failure(0, "This is not a file that can be read.");
+  if (!file.Opened()) return Failure(0, SystemError(LUMETRA_TR("FileText", "The file cannot be opened")));
+  if (!file.IsRegular()) return Failure(0, LUMETRA_TR("FileText", "This is not a file that can be read."));
   std::string text;
   std::array<char, 65536> chunk{};
   for (;;) {
     const ssize_t done = file.ReadUpTo(chunk.data(), chunk.size());
-    if (done < 0) return Failure(0, SystemError("The file cannot be read"));
+    if (done < 0) return Failure(0, SystemError(LUMETRA_TR("FileText", "The file cannot be read")));
     text.append(chunk.data(), static_cast<std::size_t>(done));
     if (done < static_cast<ssize_t>(chunk.size())) break;
     if (text.size() > ProblemFileLimit) break;  // the parse refuses it
@@ -281,17 +282,17 @@ ProblemFileResult ReadProblemFile(const std::string& path) {
 
 std::optional<std::string> RefusedTarget(const TutorState& state, const std::string& path) {
   if (IsRecordFile(state, path)) {
-    return "This is the user record file in use: it holds every student's progress, and a "
-           "problem bank is never written over it. Nothing was written.";
+    return LUMETRA_TR("FileText", "This is the user record file in use: it holds every student's progress, "
+                                  "and a problem bank is never written over it. Nothing was written.");
   }
   const std::string target = FollowedLinks(path).string();
   struct stat info {};
   if (::stat(target.c_str(), &info) != 0) return std::nullopt;  // a new file, or the write says why
-  if (S_ISDIR(info.st_mode)) return "This is a folder. Nothing was written.";
-  if (!S_ISREG(info.st_mode)) return "This is not a regular file. Nothing was written.";
+  if (S_ISDIR(info.st_mode)) return LUMETRA_TR("FileText", "This is a folder. Nothing was written.");
+  if (!S_ISREG(info.st_mode)) return LUMETRA_TR("FileText", "This is not a regular file. Nothing was written.");
   if (info.st_size > 0 && !StartsAsProblemFile(target)) {
-    return "This file is not a problem file of this program (its first line names no version of "
-           "one), so it is not replaced. Nothing was written.";
+    return LUMETRA_TR("FileText", "This file is not a problem file of this program (its first line names no "
+                                  "version of one), so it is not replaced. Nothing was written.");
   }
   return std::nullopt;
 }
@@ -299,7 +300,7 @@ std::optional<std::string> RefusedTarget(const TutorState& state, const std::str
 ProblemFileResult WriteProblemFile(const TutorState& state, const std::string& path) {
   if (const std::optional<std::string> refused = RefusedTarget(state, path)) return Failure(0, *refused);
   if (const std::optional<std::string> why = ReplaceFileWhole(FollowedLinks(path), ProblemFileText(state))) {
-    return Failure(0, "The file cannot be written: " + *why + ".");
+    return Failure(0, Fill(LUMETRA_TR("FileText", "The file cannot be written: %1."), {*why}));
   }
   return {};
 }
