@@ -69,7 +69,7 @@ TEST_F(SpokenChangesTest, ANewProblemIsAnnounced) {
   auto* variant = frame.findChild<QAction*>("ItemVariant");
   ASSERT_NE(variant, nullptr);
   variant->trigger();
-  const QString heard = LastAnnouncement(&frame);
+  const QString heard = LastAnnouncement(&frame).replace(QChar::Nbsp, u' ');
   EXPECT_TRUE(heard.startsWith("Variant of problem 1: There are 10 students")) << heard.toStdString();
   EXPECT_TRUE(heard.endsWith("What is the mean of the exam?")) << heard.toStdString();
 }
