@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "lessons/computation/income_ages.h"
 #include "widgets/controls/twips.h"
@@ -60,6 +61,9 @@ CD_Range::CD_Range(ProgramWindows& windows) : ComputationTutor(windows, "CD_Rang
                                  tr("SD = square root of ((N * sum of X^2 * F - (sum of X * F)^2) / N^2)"),
                                  {120, 60, 5400, 720});
   AddScoresGrid(5, 12, 120, 840, 600);
+  // The squares' columns hold the widest numbers (X^2*F, 42275): they take room from the first three.
+  constexpr int widths[] = {560, 560, 560, 620, 700};
+  for (int column = 0; column < 5; ++column) ScoresGrid->setColumnWidth(column, Twips(widths[column]));
   Nlbl = AddLabel("Nlbl", tr("N = 25"), {3240, 840, 2280, 255});
   SumMultiLbl = AddLabel("SumMultiLbl", tr("Sum of  X * F = 1021"), {3240, 1140, 2280, 255});
   SumSqrLbl = AddLabel("SumSqrLbl", tr("Sum of X^2 * F = 42,275"), {3240, 1440, 2280, 255});
