@@ -150,10 +150,6 @@
         <translation>Größe </translation>
     </message>
     <message>
-        <source>mean</source>
-        <translation>Mittelwert</translation>
-    </message>
-    <message>
         <source>Value</source>
         <translation>Wert</translation>
     </message>

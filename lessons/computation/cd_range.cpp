@@ -1,10 +1,12 @@
 #include "lessons/computation/cd_range.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "lessons/computation/income_ages.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/twips.h"
 
 namespace lumetra {
@@ -40,14 +42,20 @@ FormulaTerm Formula() {
               Root(Frac(Row({Sym("N"), Op("·"), sumSquares, Op("−"), Squared(sum)}), Squared(Sym("N"))))});
 }
 
+// A number with a thousands separator, as the user's language groups the digits.
+FormulaTerm Thousands(const char* number) {
+  return Txt(QCoreApplication::translate("lumetra::CD_Range", number));
+}
+
 std::vector<FormulaTerm> Worked() {
   return {
       Row({SDTerm(), Op("="),
-           Root(Frac(Row({Txt("25"), Op("·"), Txt("42,275"), Op("−"), Squared(Txt("1021"))}),
+           Root(Frac(Row({Txt("25"), Op("·"), Thousands(QT_TRANSLATE_NOOP("lumetra::CD_Range", "42,275")),
+                          Op("−"), Squared(Txt("1021"))}),
                      Row({Txt("25"), Op("·"), Txt("25")})))}),
-      Row({Op("="), Root(Frac(Txt("14,434"), Txt("625")))}),
-      Row({Op("="), Root(Txt("23.09"))}),
-      Row({Op("="), Txt("4.81")}),
+      Row({Op("="), Root(Frac(Thousands(QT_TRANSLATE_NOOP("lumetra::CD_Range", "14,434")), Txt("625")))}),
+      Row({Op("="), Root(Num("23.09"))}),
+      Row({Op("="), Num("4.81")}),
   };
 }
 

@@ -9,6 +9,7 @@
 #include "core/tutor_state.h"
 #include "widgets/controls/accessible_text.h"
 #include "widgets/controls/fit_label.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/drawing/drawing_surface.h"
@@ -43,8 +44,10 @@ constexpr const char* kGuides[] = {
 // The largest z the picture shows.
 constexpr int kScaleEnd = 4;
 
-QString NumberText(double value) { return QString::fromStdString(Str(value)); }
-QString NumberText(int value) { return QString::fromStdString(Str(value)); }
+QString NumberText(double value) { return LocalNumber(Str(value)); }
+QString NumberText(int value) { return LocalNumber(Str(value)); }
+// A number of a sentence: no leading blank.
+QString Shown(double value) { return LocalNumber(QString::number(value).toStdString()); }
 
 }  // namespace
 
@@ -85,12 +88,14 @@ void T_ND2::BuildScrollBars() {
     b.Bar->setRange(b.Minimum, b.Maximum);
     b.Bar->setPageStep(b.PageStep);
     b.Bar->setFocusPolicy(Qt::StrongFocus);
-    // The value follows its caption, which is as wide as its words need (615 twips at least).
+    // The value follows its caption, which is as wide as its words and a gap need (615 twips at
+    // least).
     const QPoint above = b.Place.topLeft() - QPoint(0, Twips(255));
     b.Caption = MakeLessonLabel(this, b.CaptionName, tr(b.CaptionText),
                                 QRect(above, TwipsSize(615, 240)));
     b.Caption->setWordWrap(false);
-    b.Caption->resize(std::max(b.Caption->width(), b.Caption->sizeHint().width()), b.Caption->height());
+    b.Caption->resize(std::max(b.Caption->width(), b.Caption->sizeHint().width() + Twips(60)),
+                      b.Caption->height());
     b.Value = MakeLessonLabel(this, b.ValueName, NumberText(b.Minimum),
                               QRect(above + QPoint(b.Caption->width(), 0), TwipsSize(735, 240)));
     for (QLabel* label : {b.Caption, b.Value}) SetTextColour(label, Qt::white);
@@ -155,9 +160,7 @@ void T_ND2::DrawCurve(double mean, double sd, double width) {
   DrawDemonstrationCurve(*CurvePic, units_, mean, sd, width, LessonRed);
   DescribePicture(CurvePic, tr("A red normal curve of mean %1 and SD %2 in strips %3 wide, over z "
                                  "from -3 to 3")
-                                .arg(mean)
-                                .arg(sd)
-                                .arg(width));
+                                .arg(Shown(mean), Shown(sd), Shown(width)));
 }
 
 void T_ND2::ShowTexts(int explanation, int guide) {

@@ -8,12 +8,16 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "lessons/tutorials/tutorial_parts.h"
 #include "widgets/controls/accessible_text.h"
 #include "widgets/controls/box_text.h"
 #include "widgets/controls/drag_label.h"
 #include "widgets/controls/fit_label.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/hub/program_windows.h"
@@ -38,9 +42,11 @@ constexpr const char* Palette[4][5] = {
     {"score2", "variance", "", "percent-between", nullptr},
 };
 
-// The fourth and fifth columns hold the longest names.
-constexpr int PaletteLeft[5] = {120, 840, 1740, 2640, 4200};
+// The fourth and fifth columns hold the longest names. Names longer in the user's language than
+// these widths allow make the columns as wide as their names, sharing what room the frame has left.
 constexpr int PaletteWidth[5] = {660, 840, 840, 1500, 1380};
+constexpr int PaletteFirstLeft = 120;
+constexpr int PaletteGap = 60;
 
 QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
   auto* frame = new QGroupBox(caption, parent);
@@ -91,7 +97,7 @@ void Tu_Template::BuildTexts() {
 
   ExplainText(this, "Label1", tr("Each piece of information consists of two parts:"), 240, 960, 4080, 285);
   ExplainText(this, "Label2", tr("Variable "), 480, 1260, 840, 285);
-  QLabel* variable = ExplainText(this, "Label3", tr("mean"), 1320, 1260, 960, 240);
+  QLabel* variable = ExplainText(this, "Label3", TopicCaption("mean"), 1320, 1260, 960, 240);
   ExplainText(this, "Label4", tr("Value"), 2520, 1260, 600, 285);
   QLabel* value = ExplainText(this, "Label5", "50", 3120, 1260, 840, 240);
   for (QLabel* sample : {variable, value}) sample->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -178,15 +184,35 @@ void Tu_Template::BuildPalette() {
   orange.setColor(QPalette::Window, QColor("orange"));
   PaletteFrm->setPalette(orange);
   PaletteFrm->setAutoFillBackground(true);
+  std::array<std::vector<DragLabel*>, 5> columns;
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 5 && Palette[row][column] != nullptr; ++column) {
-      auto* name = new DragLabel(Palette[row][column], PaletteFrm);
+      auto* name = new DragLabel({}, PaletteFrm);
+      const QString written(Palette[row][column]);
+      name->ShowTopic(written.trimmed().toStdString(), written.left(written.size() - written.trimmed().size()));
       name->setObjectName(QString("PaletteLbl_%1").arg(PaletteLbl.size()));
-      name->setAccessibleName(QString(Palette[row][column]).trimmed().isEmpty() ? tr("Blank name")
-                                                                                : Palette[row][column]);
-      name->setGeometry(TwipsRect(PaletteLeft[column], 120 + RowStep * row, PaletteWidth[column], RowHeight));
+      name->setAccessibleName(written.trimmed().isEmpty() ? tr("Blank name") : name->text().trimmed());
+      name->setGeometry(0, Twips(120 + RowStep * row), 0, Twips(RowHeight));
+      columns[column].push_back(name);
       PaletteLbl << name;
     }
+  }
+  std::array<int, 5> needed{};
+  std::array<int, 5> widths{};
+  for (int column = 0; column < 5; ++column) {
+    for (const DragLabel* name : columns[column]) needed[column] = std::max(needed[column], name->sizeHint().width());
+    widths[column] = std::max(needed[column], Twips(PaletteWidth[column]));
+  }
+  const int room = PaletteFrm->width() - 2 * Twips(PaletteFirstLeft) - 4 * Twips(PaletteGap);
+  auto sum = [](const std::array<int, 5>& values) { return std::accumulate(values.begin(), values.end(), 0); };
+  if (sum(widths) > room) {
+    const int share = std::max(0, room - sum(needed)) / 5;
+    for (int column = 0; column < 5; ++column) widths[column] = needed[column] + share;
+  }
+  int left = Twips(PaletteFirstLeft);
+  for (int column = 0; column < 5; ++column) {
+    for (DragLabel* name : columns[column]) name->setGeometry(left, name->y(), widths[column], name->height());
+    left += widths[column] + Twips(PaletteGap);
   }
   // From "predefined variables" to the palette.
   new ConnectorLines(this, {{QPoint(4200, 5400), QPoint(WorkshopLeft + 120, WorkshopTop + 3300)}});
@@ -206,7 +232,7 @@ void Tu_Template::EmptySlots() {
 }
 
 void Tu_Template::DropOnSlot(QLabel* slot, const QString& caption) {
-  if (slots_.contains(slot)) slot->setText(caption);
+  if (slots_.contains(slot)) slot->setText(TopicCaption(TopicOfCaption(caption)));
 }
 
 // The sample problem and its template filled as the tutor solves it: the share above 115 is
@@ -228,8 +254,8 @@ void Tu_Template::Example() {
       {FQLbl, AnswerText, "percent-above", ".1587"},
   };
   for (const auto& row : filled) {
-    row.Slot->setText(row.Name);
-    FillBox(row.Box, row.Value);
+    row.Slot->setText(TopicCaption(row.Name));
+    FillBox(row.Box, LocalNumber(row.Value));
   }
 }
 
