@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Move the tongue in any scrollbar and press &apos;Change&apos; button.</source>
-        <translation>Verschieben Sie einen Schieberegler und klicken Sie auf „Zeichnen“.</translation>
+        <translation>Schieben Sie einen Regler und klicken Sie auf „Zeichnen“.</translation>
     </message>
     <message>
         <source>Try each scrollbar, then press Update button.</source>
