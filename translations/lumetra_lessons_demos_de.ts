@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Try each scrollbar, then press Update button.</source>
-        <translation>Probieren Sie jeden Schieberegler aus und klicken Sie dann auf „Zeichnen“.</translation>
+        <translation>Probieren Sie jeden Regler und dann „Zeichnen“.</translation>
     </message>
     <message>
         <source>Instrution:  Normal Distribution</source>

@@ -228,7 +228,7 @@ TEST_F(GermanLessonsTest, EveryStateOfEveryLessonWindowIsGermanWholeAndReadable)
   walks.push_back({"T_ND1", [this] { return std::make_unique<T_ND1>(windows); },
                    {Pressing("PileCmd"), Pressing("PileCmd"), Pressing("PileCmd"), Pressing("PileCmd")}});
   walks.push_back({"T_ND2", [this] { return std::make_unique<T_ND2>(windows); },
-                   {Pressing("FeaturesCmd"), Pressing("FeaturesCmd"),
+                   {Pressing("FeaturesCmd"), Pressing("FeaturesCmd"), Pressing("ChangeCmd"),
                     [](QWidget& window) {
                       window.findChild<QScrollBar*>("NewMean")->setValue(7);
                       Press(window, "ChangeCmd");
