@@ -33,6 +33,7 @@ class Calculator : public QWidget, public ChildMenus {
   QPushButton* AddKey(const QString& caption, const QString& name, int left, int top, int width = 480);
   void BuildKeys();
   void BuildMenus();
+  void ShowReadout();
   QPushButton* KeyFor(const QKeyEvent& event) const;
 
   ProgramWindows& windows_;

@@ -17,6 +17,8 @@
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
 #include "core/user_record.h"
+#include "widgets/controls/accessible_text.h"
+#include "widgets/controls/announcement.h"
 #include "widgets/controls/qt_text.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
@@ -100,7 +102,7 @@ void Greeting::BuildControls() {
   InfoText->setObjectName("InfoText");
   InfoText->setAccessibleName("Welcome");
   InfoText->setGeometry(WelcomeLbl->geometry());
-  InfoText->setReadOnly(true);
+  ReadOnlyWithCaret(InfoText);
 
   constexpr int LabelLeft = 480;
   constexpr int LabelWidth = 2160;
@@ -241,6 +243,7 @@ void Greeting::ShowWelcome() {
       Text(KeptUserName(state_.UserName)) + welcome +
       "  In the next 20 minutes, you are going to learn how to solve "
       "educational problems by using Normal Distribution. Click on 'Next' again.");
+  Announce(this, InfoText->toPlainText());
 }
 
 // The record is looked up once, when the greeting is done; a new user's is appended at the exit.

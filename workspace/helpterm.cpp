@@ -57,9 +57,15 @@ HelpTerm::HelpTerm(QWidget* parent) : QDialog(parent) {
 void HelpTerm::Load() {
   TermList->clear();
   ExplainList->clear();
+  // A screen reader reads each row as the term with its explanation, in either list; the arrows
+  // pass over the empty row.
   for (const Term& term : kTerms) {
-    TermList->addItem(term.Label);
-    ExplainList->addItem(term.Explanation);
+    const QString spoken = QString("%1: %2").arg(term.Label, term.Explanation);
+    for (auto* item : {new QListWidgetItem(term.Label, TermList),
+                       new QListWidgetItem(term.Explanation, ExplainList)}) {
+      item->setData(Qt::AccessibleTextRole, spoken);
+      if (term.Label[0] == '\0') item->setFlags(Qt::NoItemFlags);
+    }
   }
 }
 
