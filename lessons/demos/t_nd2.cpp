@@ -113,8 +113,8 @@ void T_ND2::BuildControls() {
   CurvePic = MakeLessonPicture(this, "CurvePic", tr("Normal curve"), TwipsPoint(3120, 720),
                                TwipsSize(5000, 3000), LessonWhite);
   // Two lines above the top of the curve at most: the peak of the standard curve reaches up to
-  // about 500 twips.
-  RulesLbl = MakeLessonLabel(CurvePic, "RulesLbl", {}, TwipsRect(1080, 60, 3615, 375));
+  // about 500 twips; from just right of the density axis's top label almost to the right edge.
+  RulesLbl = MakeLessonLabel(CurvePic, "RulesLbl", {}, TwipsRect(600, 60, 4300, 375));
 
   // Under the curve: the top of the window holds the scroll bars.
   Label1 = MakeLessonTitle(this, tr("Basic  Concept  Explanation"), TwipsRect(3120, 3840, 5000, 495));
@@ -150,8 +150,8 @@ void T_ND2::Load() {
 // Each text of the rules line starts from the line's own place and type.
 void T_ND2::FitRules() {
   RulesLbl->setFont(CurvePic->font());
-  RulesLbl->resize(TwipsSize(3615, 375));
-  FitLabel(RulesLbl, TwipsSize(3615, 420), ScaledPoints(8));
+  RulesLbl->resize(TwipsSize(4300, 375));
+  FitLabel(RulesLbl, TwipsSize(4300, 420), ScaledPoints(8));
 }
 
 void T_ND2::DrawCurve(double mean, double sd, double width) {

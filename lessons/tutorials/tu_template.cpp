@@ -125,7 +125,8 @@ void Tu_Template::BuildTexts() {
                                  tr("By keyboard: Tab to a slot, press Space, choose a name with the "
                                     "arrows and Enter; Delete erases it."),
                                  240, 5040, 2040, 840);
-  FitLabel(keyboard, keyboard->size());
+  // It may grow down to the window's foot (nothing lies below it there) before its type gets smaller.
+  FitLabel(keyboard, TwipsSize(2100, 1200), ScaledPoints(8));
 }
 
 namespace {
