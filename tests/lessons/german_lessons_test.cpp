@@ -58,20 +58,20 @@ namespace {
 // Words of the English texts of these windows that no German text of them uses. A text that
 // shows one is still English.
 const QSet<QString> kEnglishWords = {
-    "the",     "and",      "of",        "to",          "is",        "are",       "you",
-    "your",    "click",    "button",    "next",        "back",      "score",     "scores",
-    "mean",    "area",     "below",     "above",       "between",   "value",     "values",
-    "with",    "for",      "from",      "this",        "that",      "what",      "table",
-    "done",    "exit",     "cancel",    "total",       "number",    "students",  "sum",
-    "square",  "variance", "deviation", "percentile",  "formula",   "example",   "tutorial",
-    "guide",   "press",    "any",       "go",          "explanation", "picture", "graph",
-    "curve",   "normal",   "distribution", "lesson",   "exercise",  "coach",     "response",
-    "step",    "heads",    "explore",   "update",      "features",  "contents",  "welcome",
-    "template", "spreadsheet", "cells", "given",       "query",     "final",     "answer",
-    "workshop", "variable", "blank",    "main",        "error",     "box",       "boxes",
-    "problem", "computation", "instruction", "basic",  "concept",   "scratch",   "paper",
-    "attributes", "people", "age",      "freq",        "mid",       "grid",      "worked",
-    "panel",   "icon",     "lines",     "page",        "right",     "wrong",
+    "the",         "and",         "of",           "to",         "is",          "are",      "you",
+    "your",        "click",       "button",       "next",       "back",        "score",    "scores",
+    "mean",        "area",        "below",        "above",      "between",     "value",    "values",
+    "with",        "for",         "from",         "this",       "that",        "what",     "table",
+    "done",        "exit",        "cancel",       "total",      "number",      "students", "sum",
+    "square",      "variance",    "deviation",    "percentile", "formula",     "example",  "tutorial",
+    "guide",       "press",       "any",          "go",         "explanation", "picture",  "graph",
+    "curve",       "normal",      "distribution", "lesson",     "exercise",    "coach",    "response",
+    "step",        "heads",       "explore",      "update",     "features",    "contents", "welcome",
+    "template",    "spreadsheet", "cells",        "given",      "query",       "final",    "answer",
+    "workshop",    "blank",       "main",         "error",      "box",         "boxes",    "problem",
+    "computation", "instruction", "basic",        "concept",    "scratch",     "paper",    "attributes",
+    "people",      "age",         "freq",         "mid",        "grid",        "worked",   "panel",
+    "icon",        "lines",       "page",         "right",      "wrong",
 };
 
 bool SoundsEnglish(QString text) {
