@@ -55,7 +55,7 @@ check_runs() {
   local program=$1
   [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)" = "Lumetra 1.0" ] ||
     fail "--version of the installed program"
-  env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | grep -q -- '--records <file>' ||
+  env -u DISPLAY -u WAYLAND_DISPLAY "$program" --language en --help | grep -q -- '--records <file>' ||
     fail "--help of the installed program"
   env -u DISPLAY -u WAYLAND_DISPLAY "$program" --language de --help | grep -q -- 'Zeigt Hilfe' ||
     fail "--help of the installed program in German"
