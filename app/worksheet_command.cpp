@@ -62,8 +62,11 @@ std::vector<std::string> Students(const CommandLine& line, std::string& why) {
   if (line.WorksheetStudents == "all") {
     FileOutcome read;
     std::vector<std::string> names = ClassNames(ReadRecordSnapshot(line.RecordPath, read));
-    if (!read.Ok) why = "The record file \"" + read.File + "\" cannot be read: " + read.Reason + ".";
-    else if (names.empty()) why = "The record file \"" + line.RecordPath + "\" holds no student yet.";
+    if (!read.Ok) {
+      why = Said(WorksheetCommandText::tr("The record file \"%1\" cannot be read: %2."), {read.File, read.Reason});
+    } else if (names.empty()) {
+      why = Said(WorksheetCommandText::tr("The record file \"%1\" holds no student yet."), {line.RecordPath});
+    }
     return names;
   }
   const std::string& path = line.WorksheetStudents;
