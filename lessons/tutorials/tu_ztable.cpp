@@ -65,7 +65,7 @@ void Tu_ZTable::BuildTexts() {
   // of the table's numbers: the list's scroll bar, the list from below, the z-score's Go, the
   // area box (between the two Go buttons) and the Data Entry heading.
   new ConnectorLines(this, {
-      {QPoint(3300, 1080), OnTable(1815, 1440)},  // between the headings, however long they run
+      {QPoint(2580, 1080), OnTable(1815, 1440)},
       {QPoint(1500, 4320), OnTable(1020, 2205)},
       {QPoint(5400, 1665), OnTable(4230, 780)},
       {QPoint(5400, 2340), OnTable(3510, 1350)},
