@@ -26,7 +26,9 @@ namespace lumetra {
 
 namespace {
 
-constexpr std::array<const char*, 4> kInfoLabels = {"Name:", "Mode:", "Course:", "Last Date:"};
+constexpr std::array<const char*, 4> kInfoLabels = {
+    QT_TRANSLATE_NOOP("TeacherInfo", "Name:"), QT_TRANSLATE_NOOP("TeacherInfo", "Mode:"),
+    QT_TRANSLATE_NOOP("TeacherInfo", "Course:"), QT_TRANSLATE_NOOP("TeacherInfo", "Last Date:")};
 constexpr int kListTop = 240;
 
 // The knowledge picture: each status name stands at this column (from 1), as a tab stop.
@@ -35,12 +37,16 @@ constexpr int kPictureMargin = 60;
 
 // The columns of each record: a list's name, what it holds and its designed width in twips.
 constexpr RecordColumns::Column kSolutionColumns[] = {
-    {"SoluList_0", "Solution topics", 1140}, {"SoluList_1", "Solution values", 840},
-    {"SoluList_2", "Solution roles", 480},   {"SoluList_3", "Solution formulas", 240},
-    {"SoluList_4", "Solution states", 1485}};
+    {"SoluList_0", QT_TRANSLATE_NOOP("RecordColumns", "Solution topics"), 1140},
+    {"SoluList_1", QT_TRANSLATE_NOOP("RecordColumns", "Solution values"), 840},
+    {"SoluList_2", QT_TRANSLATE_NOOP("RecordColumns", "Solution roles"), 480},
+    {"SoluList_3", QT_TRANSLATE_NOOP("RecordColumns", "Solution formulas"), 240},
+    {"SoluList_4", QT_TRANSLATE_NOOP("RecordColumns", "Solution states"), 1485}};
 constexpr RecordColumns::Column kPerformanceColumns[] = {
-    {"PerfList_0", "Workspace topics", 1380}, {"PerfList_1", "Workspace values", 840},
-    {"PerfList_2", "Workspace roles", 600},   {"PerfList_3", "Workspace states", 1680}};
+    {"PerfList_0", QT_TRANSLATE_NOOP("RecordColumns", "Workspace topics"), 1380},
+    {"PerfList_1", QT_TRANSLATE_NOOP("RecordColumns", "Workspace values"), 840},
+    {"PerfList_2", QT_TRANSLATE_NOOP("RecordColumns", "Workspace roles"), 600},
+    {"PerfList_3", QT_TRANSLATE_NOOP("RecordColumns", "Workspace states"), 1680}};
 
 // The record's lists across its frame, under the frame's caption, as wide as the designed lists.
 template <std::size_t N>
@@ -64,7 +70,7 @@ QStringList Row(std::initializer_list<std::string> texts) {
 
 SystemInfo::SystemInfo(ProgramWindows& windows)
     : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
-  SetUpWindow(*this, "SystemInfo", "System Information", TwipsSize(9465, 6570));
+  SetUpWindow(*this, "SystemInfo", tr("System Information"), TwipsSize(9465, 6570));
   PaintLightGrey(*this);
   BuildInfo();
   BuildKnowledge();
@@ -73,25 +79,25 @@ SystemInfo::SystemInfo(ProgramWindows& windows)
 }
 
 void SystemInfo::BuildInfo() {
-  Frame1 = TeacherFrame(this, "Frame1", "Personal Info", TwipsRect(120, 120, 2655, 1695));
+  Frame1 = TeacherFrame(this, "Frame1", tr("Personal Info"), TwipsRect(120, 120, 2655, 1695));
   MakeInfoRows(Frame1, kInfoLabels, 240, 960, 1575, Label1.data(), PInfoText);
-  Frame2 = TeacherFrame(this, "Frame2", "Problem Info", TwipsRect(120, 1920, 2655, 1035));
-  const char* problemLabels[] = {"Item No:", "Type:"};
+  Frame2 = TeacherFrame(this, "Frame2", tr("Problem Info"), TwipsRect(120, 1920, 2655, 1035));
+  const QString problemLabels[] = {tr("Item No:"), tr("Type:")};
   for (int i = 0; i < 2; ++i) {
     const int top = 300 + 360 * i;
     Label2[i] = TeacherLabel(Frame2, QString("Label2_%1").arg(i), problemLabels[i], TwipsRect(120, top + 30, 855, 255));
     ProbText[i] = InfoBox(Frame2, QString("ProbText_%1").arg(i), problemLabels[i], TwipsRect(960, top, 1575, 285));
   }
-  Frame6[0] = TeacherFrame(this, "Frame6_0", "Instruction", TwipsRect(3840, 5280, 3720, 720));
-  Label1[4] = TeacherLabel(Frame6[0], "Label1_4", "Instruction Act:", TwipsRect(120, 330, 1335, 255));
-  InstrText[0] = InfoBox(Frame6[0], "InstrText_0", "Instruction Act", TwipsRect(1560, 300, 2040, 285));
+  Frame6[0] = TeacherFrame(this, "Frame6_0", tr("Instruction"), TwipsRect(3840, 5280, 3720, 720));
+  Label1[4] = TeacherLabel(Frame6[0], "Label1_4", tr("Instruction Act:"), TwipsRect(120, 330, 1335, 255));
+  InstrText[0] = InfoBox(Frame6[0], "InstrText_0", tr("Instruction Act"), TwipsRect(1560, 300, 2040, 285));
 }
 
 void SystemInfo::BuildKnowledge() {
-  Frame3 = TeacherFrame(this, "Frame3", "User's Knowledge", TwipsRect(2880, 120, 1935, 2775));
+  Frame3 = TeacherFrame(this, "Frame3", tr("User's Knowledge"), TwipsRect(2880, 120, 1935, 2775));
   Picture1 = new DrawingSurface(Frame3);
   Picture1->setObjectName("Picture1");
-  Picture1->setAccessibleName("User's Knowledge");
+  Picture1->setAccessibleName(tr("User's Knowledge"));
   Picture1->move(TwipsPoint(120, 240));
   Picture1->ResizeArea(TwipsSize(1695, 2415));
   Picture1->SetBackColor(Qt::black);
@@ -100,18 +106,18 @@ void SystemInfo::BuildKnowledge() {
 }
 
 void SystemInfo::BuildRecords() {
-  Frame5 = TeacherFrame(this, "Frame5", "Solution Record", TwipsRect(4920, 120, 4425, 2775));
+  Frame5 = TeacherFrame(this, "Frame5", tr("Solution Record"), TwipsRect(4920, 120, 4425, 2775));
   solution_ = MakeRecord(Frame5, "SolutionRecord", kSolutionColumns, 2415, SoluList);
-  Frame7 = TeacherFrame(this, "Frame7", "Performance Record", TwipsRect(3840, 3000, 4740, 2160));
+  Frame7 = TeacherFrame(this, "Frame7", tr("Performance Record"), TwipsRect(3840, 3000, 4740, 2160));
   performance_ = MakeRecord(Frame7, "PerformanceRecord", kPerformanceColumns, 1800, PerfList);
-  Frame4 = TeacherFrame(this, "Frame4", "Performance History", TwipsRect(120, 3000, 3600, 3000));
-  ExList = TeacherList(Frame4, "ExList", "Performance History", TwipsRect(120, kListTop, 3360, 2640));
+  Frame4 = TeacherFrame(this, "Frame4", tr("Performance History"), TwipsRect(120, 3000, 3600, 3000));
+  ExList = TeacherList(Frame4, "ExList", tr("Performance History"), TwipsRect(120, kListTop, 3360, 2640));
   // The fields of an activity stand in columns at their full widths, in type of the text size.
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   if (fixed.pointSizeF() > 0) fixed.setPointSizeF(ScaledPoints(fixed.pointSizeF()));
   else fixed.setPixelSize(ScaledPixels(fixed.pixelSize()));
   ExList->setFont(fixed);
-  CloseCmd = TeacherButton(this, "CloseCmd", "Close", TwipsRect(8040, 5580, 1305, 420));
+  CloseCmd = TeacherButton(this, "CloseCmd", tr("Close"), TwipsRect(8040, 5580, 1305, 420));
   CloseCmd->setDefault(true);
   connect(CloseCmd, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -126,7 +132,7 @@ void SystemInfo::Load() {
   ProbText[1]->setText(inBank ? Text(state.ProblemBank[state.CurProblem].ProbType.Trimmed()) : QString());
   ListHistory();
   ListSolution();
-  InstrText[0]->setText("explain");
+  InstrText[0]->setText(tr("explain"));
   ListPerformance();
   solution_->LineUp();
   performance_->LineUp();

@@ -9,12 +9,12 @@
 namespace lumetra {
 
 Explain2::Explain2(QWidget* parent) : QDialog(parent) {
-  SetUpWindow(*this, "Explain2", "Classified Explanation", TwipsSize(7365, 4020));
+  SetUpWindow(*this, "Explain2", tr("Classified Explanation"), TwipsSize(7365, 4020));
   CentreOverFrame(*this);
 
   ExplainList = new QListWidget(this);
   ExplainList->setObjectName("ExplainList");
-  ExplainList->setAccessibleName("Explanation");
+  ExplainList->setAccessibleName(tr("Explanation"));
   ExplainList->setGeometry(TwipsRect(120, 120, 7125, 3195));
   QFont bold = font();
   bold.setPointSizeF(ScaledPoints(9.75));
@@ -26,10 +26,10 @@ Explain2::Explain2(QWidget* parent) : QDialog(parent) {
   ExplainList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ExplainList->setTextElideMode(Qt::ElideNone);
 
-  MoreCmd = new QPushButton("More", this);
+  MoreCmd = new QPushButton(tr("More"), this);
   MoreCmd->setObjectName("MoreCmd");
   MoreCmd->setGeometry(TwipsRect(4800, 3435, 1095, 420));
-  OKCmd = new QPushButton("OK", this);
+  OKCmd = new QPushButton(tr("OK"), this);
   OKCmd->setObjectName("OKCmd");
   OKCmd->setGeometry(TwipsRect(6150, 3435, 1095, 420));
   OKCmd->setDefault(true);

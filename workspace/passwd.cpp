@@ -15,9 +15,9 @@ namespace lumetra {
 Passwd::Passwd(TutorState& state, UserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), state_(state), dialogs_(dialogs) {
   setWindowFlags(FixedDialogFlags);
-  SetUpWindow(*this, "Passwd", "Password", TwipsSize(3510, 1335));
+  SetUpWindow(*this, "Passwd", tr("Password"), TwipsSize(3510, 1335));
 
-  Label1 = new QLabel("Enter password:", this);
+  Label1 = new QLabel(tr("Enter password:"), this);
   Label1->setObjectName("Label1");
   Label1->setGeometry(TwipsRect(240, 180, 3030, 255));
   PasswordText = new QLineEdit(this);
@@ -38,7 +38,7 @@ void Passwd::CheckPassword() {
       CheckTeacherPassword(std::string_view(typed.constData(), typed.size()));
   state_.UserMode = check == PasswordCheck::Right ? TeacherMode : StudentMode;
   if (check == PasswordCheck::Damaged) {
-    dialogs_.Inform(DialogIcon::Exclamation, "Password",
+    dialogs_.Inform(DialogIcon::Exclamation, tr("Password").toStdString(),
                     DamagedPasswordMessage(TeacherPasswordInForce()));
   }
   accept();
