@@ -5,568 +5,573 @@
     <name>RecordColumns</name>
     <message>
         <source>Solution topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Größen der Lösung</translation>
     </message>
     <message>
         <source>Solution values</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte der Lösung</translation>
     </message>
     <message>
         <source>Solution roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollen der Lösung</translation>
     </message>
     <message>
         <source>Solution formulas</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeln der Lösung</translation>
     </message>
     <message>
         <source>Solution states</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustände der Lösung</translation>
     </message>
     <message>
         <source>Workspace topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Größen der Vorlage</translation>
     </message>
     <message>
         <source>Workspace values</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte der Vorlage</translation>
     </message>
     <message>
         <source>Workspace roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollen der Vorlage</translation>
     </message>
     <message>
         <source>Workspace states</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustände der Vorlage</translation>
     </message>
 </context>
 <context>
     <name>StatusLines</name>
     <message>
         <source>    Mean: </source>
-        <translation type="unfinished"></translation>
+        <translation> Mittelwert: </translation>
     </message>
     <message>
         <source>        SD: </source>
-        <translation type="unfinished"></translation>
+        <translation>            SD: </translation>
     </message>
     <message>
         <source> Z-score: </source>
-        <translation type="unfinished"></translation>
+        <translation>       z-Wert: </translation>
     </message>
     <message>
         <source> S-Score: </source>
-        <translation type="unfinished"></translation>
+        <translation> Standardwert: </translation>
     </message>
     <message>
         <source> Percent: </source>
-        <translation type="unfinished"></translation>
+        <translation>       Prozent: </translation>
     </message>
     <message>
         <source>     Value: </source>
-        <translation type="unfinished"></translation>
+        <translation>         Wert: </translation>
     </message>
     <message>
         <source>   Score: </source>
-        <translation type="unfinished"></translation>
+        <translation>    Messwert: </translation>
     </message>
     <message>
         <source>      Freq: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Häufigkeit: </translation>
     </message>
     <message>
         <source>   Range: </source>
-        <translation type="unfinished"></translation>
+        <translation>        Klasse: </translation>
     </message>
     <message>
         <source> Compare: </source>
-        <translation type="unfinished"></translation>
+        <translation>    Vergleich: </translation>
     </message>
     <message>
         <source>Mean:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert:</translation>
     </message>
     <message>
         <source>SD:</source>
-        <translation type="unfinished"></translation>
+        <translation>SD:</translation>
     </message>
     <message>
         <source>Z-score:</source>
-        <translation type="unfinished"></translation>
+        <translation>z-Wert:</translation>
     </message>
     <message>
         <source>S-Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwert:</translation>
     </message>
     <message>
         <source>Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent:</translation>
     </message>
     <message>
         <source>Compare:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich:</translation>
     </message>
     <message>
         <source>Transform:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnung:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert:</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwert:</translation>
     </message>
     <message>
         <source>Freq:</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit:</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse:</translation>
     </message>
 </context>
 <context>
     <name>TeacherInfo</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand:</translation>
     </message>
     <message>
         <source>Course:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs:</translation>
     </message>
     <message>
         <source>Last Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus:</translation>
     </message>
 </context>
 <context>
     <name>lumetra::FileChooser</name>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerke</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>lumetra::LoadFile</name>
     <message>
         <source>Load File ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei laden ...</translation>
     </message>
 </context>
 <context>
     <name>lumetra::Modify</name>
     <message>
         <source>Problem Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabensammlung</translation>
     </message>
     <message>
         <source>Problem File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabendatei</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Streuung</translation>
     </message>
     <message>
         <source>Z-score</source>
-        <translation type="unfinished"></translation>
+        <translation>z-Wert</translation>
     </message>
     <message>
         <source>S-score</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwert</translation>
     </message>
     <message>
         <source>Percentile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perzentil</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnung</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeiten</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassen</translation>
     </message>
     <message>
         <source>the bank holds %1 problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sammlung enthält %1 Aufgaben.</translation>
     </message>
     <message>
         <source>Problem Bank Modification Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabensammlung bearbeiten</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht benutzt</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleiste</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhängen</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Situation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sachverhalt</translation>
     </message>
     <message>
         <source>Situation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sachverhalt:</translation>
     </message>
     <message>
         <source>Query:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage:</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten:</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Set Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben</translation>
     </message>
     <message>
         <source>Goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel:</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Given:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegeben:</translation>
     </message>
     <message>
         <source>Given</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegeben</translation>
     </message>
     <message>
         <source>Problem Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabentyp</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema:</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenform:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Item No</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe Nr.</translation>
     </message>
     <message>
         <source>Problem number</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabennummer</translation>
     </message>
     <message>
         <source>The problem is not %1:
 Row %2 of the given information needs both a topic and its value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe wurde nicht %1:
+Zeile %2 der gegebenen Angaben braucht eine Größe und ihren Wert.</translation>
     </message>
     <message>
         <source>The problem is not %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe wurde nicht %1:
+%2</translation>
     </message>
     <message>
         <source>The problem is not %1: the tutor cannot solve it.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe wurde nicht %1: der Tutor kann sie nicht lösen.
+%2</translation>
     </message>
     <message>
         <source>saved</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeichert</translation>
     </message>
     <message>
         <source>Saved problem %1 in the bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1 in der Sammlung gespeichert.</translation>
     </message>
     <message>
         <source>The bank is full: it holds %1 problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sammlung ist voll: sie enthält %1 Aufgaben.</translation>
     </message>
     <message>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>angehängt</translation>
     </message>
     <message>
         <source>Added problem %1 after the last; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1 hinter der letzten angehängt; %2</translation>
     </message>
     <message>
         <source>inserted</source>
-        <translation type="unfinished"></translation>
+        <translation>eingefügt</translation>
     </message>
     <message>
         <source>Inserted problem %1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1 eingefügt; %2</translation>
     </message>
     <message>
         <source>The bank keeps at least one problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sammlung behält mindestens eine Aufgabe.</translation>
     </message>
     <message>
         <source>Delete problem %1 from the bank?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1 aus der Sammlung löschen?</translation>
     </message>
     <message>
         <source>Deleted problem %1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1 gelöscht; %2</translation>
     </message>
     <message>
         <source>Choose a file name first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Dateinamen.</translation>
     </message>
     <message>
         <source>Replace the file &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ersetzen?</translation>
     </message>
     <message>
         <source>Choose a file first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst eine Datei.</translation>
     </message>
     <message>
         <source>Saved %1 problems to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Aufgaben in %2 gespeichert</translation>
     </message>
     <message>
         <source>Loaded %1 problems from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Aufgaben aus %2 geladen</translation>
     </message>
     <message>
         <source>The problem bank has changes that no problem file holds yet.
 
 Save them to a file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabensammlung hat Änderungen, die noch in keiner Aufgabendatei stehen.
+
+In einer Datei speichern?</translation>
     </message>
 </context>
 <context>
     <name>lumetra::Report</name>
     <message>
         <source>Users&apos;  Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht  über die Benutzer</translation>
     </message>
     <message>
         <source>Personal Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zur Person</translation>
     </message>
     <message>
         <source>User Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernstand:</translation>
     </message>
     <message>
         <source>User Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernstand</translation>
     </message>
     <message>
         <source>Students:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernende:</translation>
     </message>
     <message>
         <source>Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernende</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren...</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>lumetra::SaveFile</name>
     <message>
         <source>Save File ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern ...</translation>
     </message>
 </context>
 <context>
     <name>lumetra::SystemInfo</name>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeminformationen</translation>
     </message>
     <message>
         <source>Personal Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zur Person</translation>
     </message>
     <message>
         <source>Problem Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zur Aufgabe</translation>
     </message>
     <message>
         <source>Item No:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe Nr.:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterweisung</translation>
     </message>
     <message>
         <source>Instruction Act:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterweisung:</translation>
     </message>
     <message>
         <source>Instruction Act</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterweisung</translation>
     </message>
     <message>
         <source>User&apos;s Knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen des Benutzers</translation>
     </message>
     <message>
         <source>Solution Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung des Tutors</translation>
     </message>
     <message>
         <source>Performance Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeit in der Vorlage</translation>
     </message>
     <message>
         <source>Performance History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>explain</source>
-        <translation type="unfinished"></translation>
+        <translation>erklären</translation>
     </message>
 </context>
 </TS>

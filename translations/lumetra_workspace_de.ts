@@ -5,449 +5,449 @@
     <name>TeacherPasswordSetting</name>
     <message>
         <source>The teacher password set for this computer is damaged, so no one can sign in as a teacher. The administrator sets it again with: lumetra --set-teacher-password --system</source>
-        <translation type="unfinished"></translation>
+        <translation>Das für diesen Computer gesetzte Lehrerpasswort ist beschädigt, deshalb kann sich niemand als Lehrkraft anmelden. Der Administrator setzt es neu mit: lumetra --set-teacher-password --system</translation>
     </message>
     <message>
         <source>The teacher password set in %1 (a folder that XDG_CONFIG_DIRS adds) is damaged, so no one can sign in as a teacher. Mend that file, or start without that folder in XDG_CONFIG_DIRS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das in %1 gesetzte Lehrerpasswort (ein Ordner, den XDG_CONFIG_DIRS hinzufügt) ist beschädigt, deshalb kann sich niemand als Lehrkraft anmelden. Reparieren Sie diese Datei, oder starten Sie ohne diesen Ordner in XDG_CONFIG_DIRS.</translation>
     </message>
     <message>
         <source>The teacher password setting is damaged, so no one can sign in as a teacher. Set it again with: lumetra --set-teacher-password</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung des Lehrerpassworts ist beschädigt, deshalb kann sich niemand als Lehrkraft anmelden. Setzen Sie es neu mit: lumetra --set-teacher-password</translation>
     </message>
 </context>
 <context>
     <name>lumetra::Explain2</name>
     <message>
         <source>Classified Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung im Einzelnen</translation>
     </message>
     <message>
         <source>Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>lumetra::HelpTerm</name>
     <message>
         <source>average of the individual scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt der einzelnen Werte</translation>
     </message>
     <message>
         <source>number of students or scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl der Lernenden oder der Werte</translation>
     </message>
     <message>
         <source>value of an individual score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert eines einzelnen Messwerts</translation>
     </message>
     <message>
         <source>standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabweichung</translation>
     </message>
     <message>
         <source>a special kind of standard score</source>
-        <translation type="unfinished"></translation>
+        <translation>eine besondere Art von Standardwert</translation>
     </message>
     <message>
         <source>sum of the values of all scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe aller Werte</translation>
     </message>
     <message>
         <source>sum of the squared scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe der quadrierten Werte</translation>
     </message>
     <message>
         <source>a standard score</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Standardwert</translation>
     </message>
     <message>
         <source>AtoZ</source>
-        <translation type="unfinished"></translation>
+        <translation>FzuZ</translation>
     </message>
     <message>
         <source>converting area-below to z-score</source>
-        <translation type="unfinished"></translation>
+        <translation>rechnet die Fläche darunter in den z-Wert um</translation>
     </message>
     <message>
         <source>Sqrt</source>
-        <translation type="unfinished"></translation>
+        <translation>Wurzel</translation>
     </message>
     <message>
         <source>squared root </source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratwurzel </translation>
     </message>
     <message>
         <source>ZtoA</source>
-        <translation type="unfinished"></translation>
+        <translation>ZzuF</translation>
     </message>
     <message>
         <source>converting z-score to area-below</source>
-        <translation type="unfinished"></translation>
+        <translation>rechnet den z-Wert in die Fläche darunter um</translation>
     </message>
     <message>
         <source>Help:  On-line Label Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe:  Wörterbuch der Begriffe</translation>
     </message>
     <message>
         <source>Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Begriffe</translation>
     </message>
     <message>
         <source>Explanations</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärungen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>lumetra::Illustrate</name>
     <message>
         <source>mean = total-scores / number</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert = Summe-Werte / Anzahl</translation>
     </message>
     <message>
         <source>sd = square root of variance</source>
-        <translation type="unfinished"></translation>
+        <translation>SD = Quadratwurzel der Varianz</translation>
     </message>
     <message>
         <source>variance = sum-squares / number</source>
-        <translation type="unfinished"></translation>
+        <translation>Varianz = Quadratsumme / Anzahl</translation>
     </message>
     <message>
         <source>sum-squares = total-squares - number * mean * mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratsumme = Summe-Quadrate - Anzahl * Mittelwert * Mittelwert</translation>
     </message>
     <message>
         <source>AtoZ(</source>
-        <translation type="unfinished"></translation>
+        <translation>FzuZ(</translation>
     </message>
     <message>
         <source>below</source>
-        <translation type="unfinished"></translation>
+        <translation>unter</translation>
     </message>
     <message>
         <source>z-score = AtoZ of percent-below</source>
-        <translation type="unfinished"></translation>
+        <translation>z-Wert = FzuZ von Anteil-unter</translation>
     </message>
     <message>
         <source>z-score = (score - mean) / sd</source>
-        <translation type="unfinished"></translation>
+        <translation>z-Wert = (Wert - Mittelwert) / SD</translation>
     </message>
     <message>
         <source>t-score = 50 + 10 * z-score</source>
-        <translation type="unfinished"></translation>
+        <translation>T-Wert = 50 + 10 * z-Wert</translation>
     </message>
     <message>
         <source>above</source>
-        <translation type="unfinished"></translation>
+        <translation>über</translation>
     </message>
     <message>
         <source>percent-below = 1 - percent-above</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil-unter = 1 - Anteil-über</translation>
     </message>
     <message>
         <source>ZtoA(</source>
-        <translation type="unfinished"></translation>
+        <translation>ZzuF(</translation>
     </message>
     <message>
         <source>percent-below = ZtoA of z-score</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil-unter = ZzuF von z-Wert</translation>
     </message>
     <message>
         <source>percent-above = 1 - percent-below</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil-über = 1 - Anteil-unter</translation>
     </message>
     <message>
         <source>score = z-score * sd + mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert = z-Wert * SD + Mittelwert</translation>
     </message>
     <message>
         <source>between</source>
-        <translation type="unfinished"></translation>
+        <translation>zwischen</translation>
     </message>
     <message>
         <source>below2</source>
-        <translation type="unfinished"></translation>
+        <translation>unter2</translation>
     </message>
     <message>
         <source>percent-between = absolute value of (percent-below - percent-below2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil-zwischen = Betrag von (Anteil-unter - Anteil-unter2)</translation>
     </message>
     <message>
         <source>More Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Erklärung</translation>
     </message>
     <message>
         <source>Problem  Solving  Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung  zum  Lösungsweg</translation>
     </message>
     <message>
         <source>Explanation panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärungsfeld</translation>
     </message>
     <message>
         <source>Panel divider</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennlinie</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>In this situation, you have known:</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Aufgabe kennen Sie schon:</translation>
     </message>
     <message>
         <source>You final goal is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Endziel ist:</translation>
     </message>
     <message>
         <source>To solve this problem, you need to know:</source>
-        <translation type="unfinished"></translation>
+        <translation>Um die Aufgabe zu lösen, brauchen Sie:</translation>
     </message>
     <message>
         <source>At present, your task is to find out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt sollen Sie herausfinden:</translation>
     </message>
     <message>
         <source>Use the following formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden Sie diese Formel:</translation>
     </message>
     <message>
         <source>Known topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekannte Größen</translation>
     </message>
     <message>
         <source>Final goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Endziel</translation>
     </message>
     <message>
         <source>Subgoals needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nötige Zwischenziele</translation>
     </message>
     <message>
         <source>Topic to find now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt gesuchte Größe</translation>
     </message>
 </context>
 <context>
     <name>lumetra::Info</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmsymbol</translation>
     </message>
     <message>
         <source>An Intelligent Tutoring System for Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein intelligentes Tutorsystem für Statistik</translation>
     </message>
     <message>
         <source>The Lumetra project</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lumetra-Projekt</translation>
     </message>
     <message>
         <source>Normal distribution problem solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben zur Normalverteilung lösen</translation>
     </message>
     <message>
         <source>Free software for teaching statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software für den Statistikunterricht</translation>
     </message>
     <message>
         <source>Version 1.0, December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0, Dezember 2026</translation>
     </message>
 </context>
 <context>
     <name>lumetra::MDIForm1</name>
     <message>
         <source>Generic Template-based Design for Problem Solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben lösen mit der allgemeinen Vorlage</translation>
     </message>
 </context>
 <context>
     <name>lumetra::Passwd</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Enter password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben:</translation>
     </message>
 </context>
 <context>
     <name>lumetra::Progress</name>
     <message>
         <source>Variant of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante von %1</translation>
     </message>
     <message>
         <source>My Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Fortschritt</translation>
     </message>
     <message>
         <source>Problems solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöste Aufgaben</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>%1, on record since %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, erfasst seit %2</translation>
     </message>
     <message>
         <source>No problem solved yet in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Sitzung noch keine Aufgabe gelöst.</translation>
     </message>
     <message>
         <source>Problems solved in this run:</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Sitzung gelöste Aufgaben:</translation>
     </message>
 </context>
 <context>
     <name>lumetra::Response</name>
     <message>
         <source>Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldung</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmsymbol</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Urteil</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum</translation>
     </message>
 </context>
 <context>
     <name>lumetra::Situate</name>
     <message>
         <source>Situation</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabentext</translation>
     </message>
     <message>
         <source>Raw-score data</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohdaten</translation>
     </message>
     <message>
         <source>Raw scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohwerte</translation>
     </message>
     <message>
         <source>Paired data</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertepaare</translation>
     </message>
     <message>
         <source> Scores</source>
-        <translation type="unfinished"></translation>
+        <translation> Werte</translation>
     </message>
     <message>
         <source> Freq</source>
-        <translation type="unfinished"></translation>
+        <translation> Häuf.</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert %1</translation>
     </message>
     <message>
         <source>Frequency %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit %1</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>How to Use Generic Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung: Vorlage</translation>
     </message>
     <message>
         <source>How to Use Working Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung: Arbeitstabelle</translation>
     </message>
     <message>
         <source>How to Use On-line Z-Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung: z-Tabelle</translation>
     </message>
     <message>
         <source>On-line Label Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Begriffssammlung</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Lumetra</translation>
     </message>
 </context>
 <context>
     <name>lumetra::Title</name>
     <message>
         <source>Lumetra: an Intelligent Tutoring System for Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra: ein intelligentes Tutorsystem für Statistik</translation>
     </message>
     <message>
         <source>Title picture: a normal curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelbild: eine Normalverteilungskurve</translation>
     </message>
     <message>
         <source>A normal curve with the area below z = 1 shaded dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Normalverteilungskurve, die Fläche unter z = 1 dunkelblau</translation>
     </message>
     <message>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0</translation>
     </message>
     <message>
         <source>By the Lumetra project</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Lumetra-Projekt</translation>
     </message>
     <message>
         <source>Free software for teaching statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software für den Statistikunterricht</translation>
     </message>
     <message>
         <source>December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezember 2026</translation>
     </message>
     <message>
         <source>Click to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beginnen klicken</translation>
     </message>
 </context>
 </TS>
