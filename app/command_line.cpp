@@ -145,7 +145,7 @@ CommandLine ChooseWorksheets(const QCommandLineParser& parser, CommandLine line)
   line.WorksheetPath = parser.value("worksheets");
   line.WorksheetProblems = parser.value("problems");
   line.WorksheetStudents = parser.value("students");
-  line.WorksheetTitle = parser.isSet("title") ? parser.value("title") : QString("Worksheet");
+  line.WorksheetTitle = parser.value("title");
   if (line.WorksheetPath.trimmed().isEmpty()) return Refused("--worksheets needs the name of the PDF file to write.");
   if (line.WorksheetProblems.trimmed().isEmpty()) return Refused("--worksheets needs --problems, such as --problems 17,25,28.");
   if (line.WorksheetStudents.trimmed().isEmpty()) {

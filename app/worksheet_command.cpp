@@ -88,7 +88,7 @@ int WriteWorksheetsCommand(const CommandLine& line, std::ostream& out, std::ostr
     return 1;
   }
   choice.Seed = line.Seed.value_or(0);
-  choice.Title = line.WorksheetTitle.trimmed().toStdString();
+  choice.Title = line.WorksheetTitle.trimmed().isEmpty() ? "Worksheet" : line.WorksheetTitle.trimmed().toStdString();
   choice.Date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
   const WorksheetPlan plan = PlanWorksheet(*state, choice);
   if (!plan.Ok()) {

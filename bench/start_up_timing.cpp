@@ -31,75 +31,15 @@
 #include <utility>
 #include <vector>
 
+#include "bench/child_process.h"
 #include "tests/support/temporary_folder.h"
-
-extern char** environ;
 
 namespace {
 
-std::int64_t MonotonicNanoseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-struct Run {
-  std::int64_t Started = 0;   // just before the process was started
-  std::string Output;         // what it printed
-  long PeakKilobytes = 0;     // its largest resident set
-  bool Ok = false;
-};
-
-// Starts the program with one switch and waits for it, keeping its standard output.
-Run Start(const std::string& program, const char* option) {
-  Run run;
-  int pipeEnds[2];
-  if (::pipe(pipeEnds) != 0) return run;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  // Qt's warnings about the platform would bury the table; a failed run is counted instead.
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::string path = program;
-  std::string switchText = option;
-  char* argv[] = {path.data(), switchText.data(), nullptr};
-  pid_t pid = 0;
-  run.Started = MonotonicNanoseconds();
-  const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(pipeEnds[1]);
-  char buffer[512];
-  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) run.Output.append(buffer, n);
-  ::close(pipeEnds[0]);
-  if (spawned != 0) return run;
-  int status = 0;
-  rusage usage{};
-  if (::wait4(pid, &status, 0, &usage) != pid) return run;
-  run.PeakKilobytes = usage.ru_maxrss;
-  run.Ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return run;
-}
-
-// The number after the word in the output; 0 without one.
-std::int64_t Reading(const std::string& output, const std::string& word) {
-  std::istringstream words(output);
-  std::string w;
-  long long value = 0;
-  while (words >> w) {
-    if (w == word && (words >> value)) return value;
-  }
-  return 0;
-}
-
-double Quantile(std::vector<double> values, double q) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const double at = q * static_cast<double>(values.size() - 1);
-  const auto low = static_cast<std::size_t>(at);
-  const std::size_t high = std::min(low + 1, values.size() - 1);
-  return values[low] + (at - static_cast<double>(low)) * (values[high] - values[low]);
-}
+using lumetra::bench::Quantile;
+using lumetra::bench::Reading;
+using lumetra::bench::Run;
+using lumetra::bench::Start;
 
 // The figures of one platform: each row's key carries the platform's name.
 class Table {
@@ -163,13 +103,13 @@ struct Batch {
   Batch(const std::string& bare, const std::string& program, int starts) {
     for (int i = 0; i < starts; ++i) {
       Run bareRun;
-      if (i % 2 == 0) bareRun = Start(bare, "--exit-after-first-paint");
-      const Run programRun = Start(program, "--exit-after-first-paint");
-      if (i % 2 == 1) bareRun = Start(bare, "--exit-after-first-paint");
+      if (i % 2 == 0) bareRun = Start(bare, {"--exit-after-first-paint"});
+      const Run programRun = Start(program, {"--exit-after-first-paint"});
+      if (i % 2 == 1) bareRun = Start(bare, {"--exit-after-first-paint"});
       const std::optional<double> bareTook = Bare.Add(bareRun);
       const std::optional<double> programTook = Program.Add(programRun);
       if (bareTook && programTook) PairRatios.push_back(*programTook / *bareTook);
-      const Run scripted = Start(program, "--time-sign-in");
+      const Run scripted = Start(program, {"--time-sign-in"});
       const std::int64_t took = Reading(scripted.Output, "sign-in");
       if (scripted.Ok && took > 0) SignIn.push_back(static_cast<double>(took) / 1e6);
       else ++SignInFailed;
@@ -202,8 +142,8 @@ int main(int argc, char** argv) {
     ::setenv(home, folder.c_str(), 1);
   }
 
-  Start(bare, "--exit-after-first-paint");  // a first start of each warms the disk cache
-  Start(program, "--exit-after-first-paint");
+  Start(bare, {"--exit-after-first-paint"});  // a first start of each warms the disk cache
+  Start(program, {"--exit-after-first-paint"});
   Series bareSeries;
   Series programSeries;
   std::vector<double> pairRatios;

@@ -22,8 +22,8 @@ struct BuiltInProblem {
 
 // Situations shared by several problems.
 constexpr const char* kMathClass =
-    "There are {number} students in a mathematics class. The total of their mid-term exam scores "
-    "is {total-scores}.";
+    "There are {number} students in a mathematics class. Their mid-term exam is scored from 0 to "
+    "100, and the total of their scores is {total-scores}.";
 constexpr const char* kFirstYearMarks =
     "A first-year class of {count} students took its first examinations. These are the marks the "
     "students gained.";
@@ -65,8 +65,9 @@ const std::array<BuiltInProblem, BuiltInProblemCount> kBank = {{
     {"M4", kEnglishTest, "What is the average score in the test?", kRangeD, "number 28", "mean"},
     {"D1",
      "Each of the {number} members of a club named the three persons who showed the most "
-     "leadership ability. The sum of squares of the scores is {sum-squares}.",
-     "What is the standard deviation of the scores?", "", "number 20 sum-squares 2000", "sd"},
+     "leadership ability; a member's score is the number of times the others named him or her. "
+     "The sum of the squared deviations of the scores from their mean is {sum-squares}.",
+     "What is the standard deviation of the scores?", "", "number 20 sum-squares 180", "sd"},
     {"D2", kFirstYearMarks, "What is the standard deviation of the marks of the class?", kScoresB, "", "sd"},
     {"D3",
      "{count} students took a standardized reading test. Their grade-placement scores are grouped in "
@@ -104,30 +105,32 @@ const std::array<BuiltInProblem, BuiltInProblemCount> kBank = {{
     {"S4", kGuessWho,
      "What is the score on a scale with mean 100 and standard deviation 20 for the score {score}?",
      kRangeC, "score 70 mean2 100 sd2 20", "t-score"},
-    {"P1", kEntranceExam, "What percentage of the seniors scored above {score}?", "",
+    {"P1", kEntranceExam, "What proportion of the seniors scored above {score}?", "",
      "mean 50 sd 10 score 60", "percent-above"},
     {"P2", "{count} hospital patients were tested for blood sugar. These are their results.",
-     "What is the percentile of the patient who scored {score}? Take the results as normally "
-     "distributed.", "87 67 78 68 84 68 80 74 85 73",
+     "What is the percentile of the patient who scored {score}, as a proportion? Take the results "
+     "as normally distributed.", "87 67 78 68 84 68 80 74 85 73",
      "number 10 score 80", "percent-below"},
     {"P3", "A 10-question attitude inventory was given to {number} science majors.",
-     "What is the percentile rank of the attitude score {score}? Take the scores as normally "
-     "distributed.",
+     "What is the percentile rank of the attitude score {score}, as a proportion? Take the scores "
+     "as normally distributed.",
      "1 0 2 0 3 2 4 3 5 5 6 9 7 16 8 30 9 23 10 12", "number 100 score 7", "percent-below"},
     {"P4", kEnglishTest,
-     "What percentage of the students scored above {score}? Take the scores as normally distributed.",
+     "What proportion of the students scored above {score}? Take the scores as normally "
+     "distributed.",
      kRangeD,
      "number 28 score 70", "percent-above"},
     {"C1",
      "28 students of a middle school took an English achievement test at the end of the "
-     "semester, with mean = {mean} and sd = {sd}.",
+     "semester, with mean = {mean} and sd = {sd}. The scores of this test and of the math exam "
+     "below are normally distributed.",
      "A student who scored {score} in this test also scored {score2} in a math exam with mean "
-     "{mean2} and standard deviation {sd2}. What share of students lies between the two ranks of "
-     "this student?",
+     "{mean2} and standard deviation {sd2}. By how much do the student's two percentile ranks "
+     "differ, as a proportion?",
      "", "mean 72.18 sd 11.84 score 67 score2 67 mean2 60 sd2 10", "percent-between"},
     {"C2", "These are the mid-term test scores of a class of {count} students.",
-     "What is the percentile equivalent of the score {score}? Take the scores as normally "
-     "distributed.",
+     "What is the percentile equivalent of the score {score}, as a proportion? Take the scores as "
+     "normally distributed.",
      "76 85 82 82 92 75 60 78 72 90",
      "number 10 score 85", "percent-below"},
     {"C3", kAdmissionGrades,
@@ -137,7 +140,8 @@ const std::array<BuiltInProblem, BuiltInProblemCount> kBank = {{
     {"C4",
      "{count} students of a middle school took an English achievement test at the end of the "
      "semester. Their scores are grouped in intervals.",
-     "What is the percentile equivalent of the score {score}? Take the scores as normally distributed.",
+     "What is the percentile equivalent of the score {score}, as a proportion? Take the scores as "
+     "normally distributed.",
      kRangeC, "score 67",
      "percent-below"},
     {"T1", kEntranceExam, "What score does a senior need to be in the top {percent-above%} %?", "",
@@ -163,7 +167,7 @@ const std::array<BuiltInProblem, BuiltInProblemCount> kBank = {{
      "mean 50 sd 10 score 67", "percent-above"},
     {"M4", kMenHeights, "What is the average height of these men?", kRangeR, "number 8069", "mean"},
     {"P4", kMenHeights,
-     "What percentage of the men are taller than {score} inches? Take the heights as normally "
+     "What proportion of the men are taller than {score} inches? Take the heights as normally "
      "distributed.",
      kRangeR,
      "number 8069 score 66", "percent-above"},
@@ -177,12 +181,15 @@ const std::array<BuiltInProblem, BuiltInProblemCount> kBank = {{
     {"D4", "",
      "What is the standard deviation of these {count} grade-placement scores of a reading test?",
      kRangeC, "", "sd"},
-    {"P1", "", "What is the percentile equivalent of {score} when mean = {mean} and sd = {sd}?", "",
+    {"P1", "",
+     "What is the percentile equivalent of {score}, as a proportion, when the scores are normally "
+     "distributed with mean = {mean} and sd = {sd}?",
+     "",
      "mean 163 sd 26 score 176", "percent-below"},
     {"C1",
      "The heights of adult women are normally distributed with a mean of about {mean} inches "
      "and a standard deviation of about {sd} inches.",
-     "What percentage of women have heights between {score} and {score2} inches?", "",
+     "What proportion of women have heights between {score} and {score2} inches?", "",
      "mean 63 sd 2 score 61.5 score2 65.3", "percent-between"},
     {"C1",
      "The systolic blood pressure of one group should be {mean} with a standard deviation of "

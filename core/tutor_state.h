@@ -44,6 +44,11 @@ struct TutorState {
   int VariantOf = 0;
   // Draws the variants; seeded once per run (the command line may fix the seed).
   std::mt19937 VariantRandom;
+  // Why the problem last asked about has no variant (empty when it has one): found once per
+  // problem text, since finding it may take a few hundred draws.
+  ProblemRec VariantChecked;
+  std::string NoVariantWhy;
+  bool VariantCheckDone = false;
   // Whether this run has told the user that the school's problem file cannot be read: once a run.
   bool SchoolBankReported = false;
 

@@ -20,6 +20,7 @@
 #include "core/system_reason.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
+#include "core/sign_in_answers.h"
 #include "core/utf8.h"
 
 namespace lumetra {
@@ -102,6 +103,11 @@ RecordBytes Encode(const UserRecord& record) {
     bytes[at++] = static_cast<unsigned char>(value >> 8);
   }
   return bytes;
+}
+
+// The name field of a record's bytes without the blanks around it, as the file holds it.
+std::string_view NameField(const unsigned char* bytes) {
+  return TrimView({reinterpret_cast<const char*>(bytes) + kNameAt, kNameWidth});
 }
 
 UserRecord Decode(const RecordBytes& bytes) {
@@ -212,44 +218,48 @@ class RecordFile {
   // Reads record n (from 1).
   bool Read(int n, UserRecord& record) {
     RecordBytes bytes{};
-    if (fd_ < 0) return false;
-    errno = 0;
-    if (!ReadAt(fd_, bytes.data(), bytes.size(), RecordOffset(n))) {
-      return Fail(errno != 0 ? SystemReason() : "the file ended inside a record");
-    }
+    if (!ReadRange(RecordOffset(n), bytes.data(), bytes.size())) return false;
     record = Decode(bytes);
     return true;
   }
 
-  // Reads records first to last (from 1) in blocks, handing each with its number to visit until
-  // visit returns false. A block at a time keeps a scan of a large class's file fast.
-  bool ReadEach(int first, int last, const std::function<bool(int, const UserRecord&)>& visit) {
-    constexpr int Block = 1024;
+  // Reads records first to last (from 1) in blocks, handing each record's bytes with its number
+  // to visit until visit returns false. A block at a time, and a look at the bytes before a
+  // record is decoded, keep a scan of a district's file fast.
+  bool ReadEach(int first, int last, const std::function<bool(int, const unsigned char*)>& visit) {
+    constexpr int Block = 16384;
     std::vector<unsigned char> buffer;
-    RecordBytes bytes{};
     for (int n = first; n <= last;) {
       const int count = std::min(Block, last - n + 1);
       buffer.resize(static_cast<std::size_t>(count) * UserRecordSize);
-      errno = 0;
-      if (fd_ < 0 || !ReadAt(fd_, buffer.data(), buffer.size(), RecordOffset(n))) {
-        return Fail(errno != 0 ? SystemReason() : "the file ended inside a record");
-      }
+      if (!ReadRange(RecordOffset(n), buffer.data(), buffer.size())) return false;
       for (int i = 0; i < count; ++i, ++n) {
-        std::copy_n(buffer.begin() + static_cast<std::ptrdiff_t>(i) * UserRecordSize, UserRecordSize,
-                    bytes.begin());
-        if (!visit(n, Decode(bytes))) return true;
+        if (!visit(n, buffer.data() + static_cast<std::size_t>(i) * UserRecordSize)) return true;
       }
     }
+    return true;
+  }
+
+  // Reads exactly size bytes at offset.
+  bool ReadRange(off_t at, unsigned char* data, std::size_t size) {
+    if (fd_ < 0) return false;
+    errno = 0;
+    if (!ReadAt(fd_, data, size, at)) return Fail(errno != 0 ? SystemReason() : "the file ended inside a record");
+    return true;
+  }
+
+  // Writes size bytes at offset and flushes them to the disk.
+  bool WriteRange(off_t at, const unsigned char* data, std::size_t size) {
+    if (fd_ < 0) return false;
+    if (!WriteAt(fd_, data, size, at)) return Fail();
+    if (::fsync(fd_) != 0) return Fail();
     return true;
   }
 
   // Writes record n (from 1) and flushes it to the disk.
   bool Write(int n, const UserRecord& record) {
     const RecordBytes bytes = Encode(record);
-    if (fd_ < 0) return false;
-    if (!WriteAt(fd_, bytes.data(), bytes.size(), RecordOffset(n))) return Fail();
-    if (::fsync(fd_) != 0) return Fail();
-    return true;
+    return WriteRange(RecordOffset(n), bytes.data(), bytes.size());
   }
 
   // Writes record n at the end of the whole records; when that fails (a full disk), the file is
@@ -289,18 +299,10 @@ class RecordFile {
   std::string reason_;
 };
 
-// "File Error", then which file and why, so that the user or a teacher can mend it.
-void ShowFileError(UserDialogs& dialogs, const FileOutcome& outcome) {
-  std::string reason = outcome.Reason;
-  if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-  dialogs.Inform(DialogIcon::Exclamation, "User Record",
-                 "File Error\n\nThe user record file " + outcome.File + "\n" + reason + ".");
-}
-
 // Counts the whole records of the file and reads them in order, handing each with its number to
 // visit until visit returns false. Says which step failed, if one did.
 FileOutcome ScanRecords(const std::string& path, RecordFile::Access access, int& count,
-                        const std::function<bool(int, const UserRecord&)>& visit) {
+                        const std::function<bool(int, const unsigned char*)>& visit) {
   RecordFile file(path, access);
   count = file.CountRecords().value_or(0);
   file.ReadEach(1, count, visit);
@@ -320,8 +322,8 @@ std::optional<int> FindSlot(RecordFile& file, const TutorState& state, int count
     return known;
   }
   int found = 0;
-  const bool read = file.ReadEach(1, count, [&](int n, const UserRecord& each) {
-    if (each.UserName.TrimmedView() != name) return true;
+  const bool read = file.ReadEach(1, count, [&](int n, const unsigned char* each) {
+    if (NameField(each) != name) return true;
     found = n;
     return false;
   });
@@ -331,23 +333,48 @@ std::optional<int> FindSlot(RecordFile& file, const TutorState& state, int count
 
 // Writes the record at its slot, or appends it after the whole records (a trailing fragment of a
 // damaged file is not a record and is written over). From then on the record counts as found.
-void PutRecord(RecordFile& file, TutorState& state, int slot, int count) {
+bool PutRecord(RecordFile& file, TutorState& state, int slot, int count) {
   const bool append = slot == 0;
-  if (append && count == INT_MAX) {
-    file.Fail("the file holds as many records as it can");
-    return;
-  }
+  if (append && count == INT_MAX) return file.Fail("the file holds as many records as it can");
   const int n = append ? count + 1 : slot;
-  if (!(append ? file.Append(n, state.UserRec) : file.Write(n, state.UserRec))) return;
+  if (!(append ? file.Append(n, state.UserRec) : file.Write(n, state.UserRec))) return false;
   state.RecordNo = n;
   state.RecordStatus = 1;
   state.RecordCount = std::max(count, n);
+  return true;
+}
+
+// The user's sign-in answers on the line of the record just written, while the record file is
+// still locked, so that the line and the record go together. The record is the student's
+// progress and is saved whatever becomes of the line: a line that cannot be written leaves the
+// answers unrecorded (the windows then count the user as a student).
+void PutSignInAnswers(const TutorState& state, const std::string& path) {
+  if (state.UserMode != StudentMode && state.UserMode != TeacherMode) return;
+  const SignInLine line = MakeSignInLine(state.UserRec.UserName.Padded(), state.UserMode, state.InClass);
+  RecordFile answers(SignInAnswersPath(path), RecordFile::Access::Write);
+  if (answers.CountRecords()) {
+    answers.WriteRange(static_cast<off_t>(state.RecordNo - 1) * SignInLineSize, line.data(), line.size());
+  }
 }
 
 }  // namespace
 
+// "File Error", then which file and why, so that the user or a teacher can mend it.
+void ShowFileError(UserDialogs& dialogs, const FileOutcome& outcome) {
+  std::string reason = outcome.Reason;
+  if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+  dialogs.Inform(DialogIcon::Exclamation, "User Record",
+                 "File Error\n\nThe user record file " + outcome.File + "\n" + reason + ".");
+}
+
 std::string KeptUserName(std::string_view name) {
   return Trim(CutAtCharacter(Trim(AsUtf8(name)), kNameWidth));
+}
+
+UserRecord DecodeUserRecord(const unsigned char* bytes) {
+  RecordBytes record{};
+  std::copy_n(bytes, UserRecordSize, record.begin());
+  return Decode(record);
 }
 
 std::string RecordName(const UserRecord& record) {
@@ -355,30 +382,20 @@ std::string RecordName(const UserRecord& record) {
   return IsUtf8(stored) ? stored : Latin1ToUtf8(stored);
 }
 
-namespace {
-
-// The two forms a user's name can have in the file, worked out once for a whole scan: as a new
-// record keeps it, and as an older file's Latin-1 field held it (cut to 20 characters).
-class StoredName {
- public:
-  explicit StoredName(std::string_view name) : kept_(KeptUserName(name)) {
-    if (const std::optional<std::string> latin1 = Utf8ToLatin1(Trim(AsUtf8(name)))) {
-      latin1_ = Trim(std::string_view(*latin1).substr(0, kNameWidth));
-    }
+StoredName::StoredName(std::string_view name) : kept_(KeptUserName(name)) {
+  if (const std::optional<std::string> latin1 = Utf8ToLatin1(Trim(AsUtf8(name)))) {
+    latin1_ = Trim(std::string_view(*latin1).substr(0, kNameWidth));
   }
+}
 
-  bool HeldBy(const UserRecord& record) const {
-    const std::string stored = record.UserName.Trimmed();
-    if (IsUtf8(stored)) return stored == kept_;
-    return latin1_ && stored == *latin1_;
-  }
+// A field equal to the kept name is UTF-8, as the kept name is; a Latin-1 form counts only for a
+// field that is not UTF-8. The bytes are compared first, so a scan decodes nothing it passes.
+bool StoredName::HeldBy(std::string_view field) const {
+  if (field == kept_) return true;
+  return latin1_ && field == *latin1_ && !IsUtf8(field);
+}
 
- private:
-  std::string kept_;
-  std::optional<std::string> latin1_;
-};
-
-}  // namespace
+bool StoredName::HeldBy(const UserRecord& record) const { return HeldBy(record.UserName.TrimmedView()); }
 
 bool HoldsName(const UserRecord& record, std::string_view name) {
   return StoredName(name).HeldBy(record);
@@ -387,19 +404,31 @@ bool HoldsName(const UserRecord& record, std::string_view name) {
 bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path) {
   bool found = false;
   const StoredName name(state.UserName);
-  const FileOutcome outcome = ScanRecords(path, RecordFile::Access::Read, state.RecordCount, [&](int n, const UserRecord& record) {
+  const FileOutcome outcome = ScanRecords(path, RecordFile::Access::Read, state.RecordCount, [&](int n, const unsigned char* bytes) {
     // When no record matches, the user's record is left holding the last one read.
-    if (!name.HeldBy(record)) {
-      if (n == state.RecordCount) state.UserRec = record;
+    if (!name.HeldBy(NameField(bytes))) {
+      if (n == state.RecordCount) state.UserRec = DecodeUserRecord(bytes);
       return true;
     }
-    state.UserRec = record;
+    state.UserRec = DecodeUserRecord(bytes);
     state.RecordNo = n;
     state.RecordStatus = 1;
     found = true;
     return false;
   });
   if (!outcome.Ok) ShowFileError(dialogs, outcome);
+  return found;
+}
+
+std::optional<UserRecord> FindUserRecord(const std::string& path, std::string_view name) {
+  std::optional<UserRecord> found;
+  const StoredName stored(name);
+  int count = 0;
+  ScanRecords(path, RecordFile::Access::List, count, [&](int, const unsigned char* bytes) {
+    if (!stored.HeldBy(NameField(bytes))) return true;
+    found = DecodeUserRecord(bytes);
+    return false;
+  });
   return found;
 }
 
@@ -416,7 +445,7 @@ FileOutcome WriteUserRecord(TutorState& state, const std::string& path) {
   RecordFile file(path, RecordFile::Access::Write);
   if (const std::optional<int> count = file.CountRecords()) {
     if (const std::optional<int> slot = FindSlot(file, state, *count)) {
-      PutRecord(file, state, *slot, *count);
+      if (PutRecord(file, state, *slot, *count)) PutSignInAnswers(state, path);
     }
   }
   file.Close();
@@ -447,22 +476,51 @@ std::filesystem::path Destination(const std::string& path) {
 
 }  // namespace
 
-bool IsRecordFile(const TutorState& state, const std::string& path) {
-  if (path.empty()) return false;
-  if (Destination(path) == Destination(state.RecordPath)) return true;
+namespace {
+
+bool SameFile(const std::string& path, const std::string& other) {
+  if (Destination(path) == Destination(other)) return true;
   struct stat a {}, b {};
-  return ::stat(path.c_str(), &a) == 0 && ::stat(state.RecordPath.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-         a.st_ino == b.st_ino;
+  return ::stat(path.c_str(), &a) == 0 && ::stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+bool IsRecordFile(const TutorState& state, const std::string& path) {
+  return !path.empty() && SameFile(path, state.RecordPath);
+}
+
+bool IsSignInAnswersFile(const TutorState& state, const std::string& path) {
+  return !path.empty() && SameFile(path, SignInAnswersPath(state.RecordPath));
 }
 
 std::vector<UserRecord> ReadUserRecords(const std::string& path, FileOutcome& outcome) {
   std::vector<UserRecord> records;
   int count = 0;
-  outcome = ScanRecords(path, RecordFile::Access::List, count, [&](int, const UserRecord& record) {
-    records.push_back(record);
+  outcome = ScanRecords(path, RecordFile::Access::List, count, [&](int, const unsigned char* bytes) {
+    records.push_back(DecodeUserRecord(bytes));
     return true;
   });
   return records;
+}
+
+FileOutcome ReadRecordFileBytes(const std::string& path, std::vector<unsigned char>& records,
+                                std::string& answerLines) {
+  RecordFile file(path, RecordFile::Access::List);
+  const int count = file.CountRecords().value_or(0);
+  records.assign(static_cast<std::size_t>(count) * UserRecordSize, 0);
+  if (count > 0 && !file.ReadRange(0, records.data(), records.size())) records.clear();
+  answerLines.clear();
+  if (!records.empty()) {
+    // Read while the record file is locked, so that no copy writes a record and its line between.
+    RecordFile answers(SignInAnswersPath(path), RecordFile::Access::List);
+    const off_t size = answers.Size().value_or(0);
+    answerLines.resize(static_cast<std::size_t>(std::min<off_t>(size, static_cast<off_t>(count) * SignInLineSize)));
+    auto* lines = reinterpret_cast<unsigned char*>(answerLines.data());
+    if (!answerLines.empty() && !answers.ReadRange(0, lines, answerLines.size())) answerLines.clear();
+  }
+  file.Close();
+  return file.Outcome();
 }
 
 std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,11 +67,27 @@ namespace lumetra {
 // The name as a new record keeps it: in UTF-8 (bytes that are not UTF-8 read as Latin-1), the
 // blanks around it dropped, cut at a character boundary to the 20 bytes of the field.
 std::string KeptUserName(std::string_view name);
+// A record as the file's 52 bytes hold it.
+UserRecord DecodeUserRecord(const unsigned char* bytes);
 // A record's name in UTF-8, without the blanks around it.
 std::string RecordName(const UserRecord& record);
 // Whether a record is that of the user with this name: its field holds the name as a new record
 // keeps it, or, in a Latin-1 field of an older file, as that file kept it.
 bool HoldsName(const UserRecord& record, std::string_view name);
+
+// The same test for many records: the two forms of the name worked out once, each record's field
+// compared as bytes.
+class StoredName {
+ public:
+  explicit StoredName(std::string_view name);
+  bool HeldBy(const UserRecord& record) const;
+  // A name field as the file holds it, without the blanks around it.
+  bool HeldBy(std::string_view field) const;
+
+ private:
+  std::string kept_;
+  std::optional<std::string> latin1_;
+};
 
 // What became of a file procedure: done, or the file and why not.
 struct FileOutcome {
@@ -91,6 +108,10 @@ struct FileOutcome {
 // records in the file. Without a match UserRec holds the last record read.
 bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path);
 bool LoadUserRecord(TutorState& state, UserDialogs& dialogs);
+// The first record that holds this name, without a word on a failure (the sign-in's welcome
+// looks before the record is loaded, and the loading reports what fails). A missing file holds
+// none and is not created.
+std::optional<UserRecord> FindUserRecord(const std::string& path, std::string_view name);
 // Prepares a new user's record from UserName and TodayDate (RecordStatus 2).
 void InitUserRecord(TutorState& state);
 // Writes UserRec back, flushed to the disk, and says how it went; shows nothing. Under the lock
@@ -109,10 +130,19 @@ void SaveUserRecord(TutorState& state, UserDialogs& dialogs);
 // is ever written over it: the same place once symbolic links are followed, also while neither
 // file exists yet, or the same file on the disk under another name (a hard link).
 bool IsRecordFile(const TutorState& state, const std::string& path);
+// The same for the file beside it that keeps the users' sign-in answers (core/sign_in_answers.h).
+bool IsSignInAnswersFile(const TutorState& state, const std::string& path);
 // All records of the file in file order, for the teacher's windows (pass the state's RecordPath,
 // the file the run uses). A missing file holds no records and is not created.
 std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string& path);
 // The same, reporting a failure to the caller instead of the user.
 std::vector<UserRecord> ReadUserRecords(const std::string& path, FileOutcome& outcome);
+// Shows "File Error" (title "User Record") with the file and the reason, as every file procedure
+// here does on a failure.
+void ShowFileError(UserDialogs& dialogs, const FileOutcome& outcome);
+// The bytes of every whole record and of the sign-in answers' lines for them, read together under
+// the record file's lock (core/record_snapshot.h reads them). A missing file holds none.
+FileOutcome ReadRecordFileBytes(const std::string& path, std::vector<unsigned char>& records,
+                                std::string& answerLines);
 
 }  // namespace lumetra

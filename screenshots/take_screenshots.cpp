@@ -13,7 +13,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -22,6 +24,8 @@
 #include "app/window_hub.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
+#include "teacher/worksheet_file.h"
+#include "teacher/worksheets.h"
 #include "widgets/controls/twips.h"
 #include "widgets/drawing/program_art.h"
 #include "widgets/settings/program_settings.h"
@@ -146,6 +150,25 @@ void TakeScreens(Camera& camera, MDIForm1& frame, WindowHub& windows) {
   TakeScreen(camera, frame, "screen-tutorials");
 }
 
+// The worksheets window as a teacher fills it in, and the worksheet it writes (worksheet.pdf,
+// whose pages scripts/make-screenshots pictures).
+void TakeWorksheets(Camera& camera, WindowHub& windows, const QDir& folder) {
+  TutorState& state = windows.State();
+  state.UserMode = TeacherMode;
+  Worksheets window(windows);
+  for (const int n : {17, 25, 28}) window.ProblemList->topLevelItem(n - 1)->setCheckState(0, Qt::Checked);
+  window.NamesOpt->setChecked(true);
+  window.NamesText->setPlainText("Ann Lee\nBo Chen\nCarmen Ruiz\n");
+  window.TitleText->setText("Normal distribution quiz");
+  window.SeedText->setText("2027");
+  window.show();
+  window.ProblemList->scrollToItem(window.ProblemList->topLevelItem(14), QAbstractItemView::PositionAtTop);
+  camera.Take(window, "worksheets");
+  const std::optional<WorksheetPlan> plan = window.Plan();
+  if (!plan || !SaveWorksheetPdf(state, *plan, folder.filePath("worksheet.pdf")).Ok) camera.Save({}, "worksheet");
+  state.UserMode = StudentMode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,5 +219,6 @@ int main(int argc, char** argv) {
   TakeTool(camera, frame, "ZTable", "ztable");
   windows.ShowCalculator();
   TakeTool(camera, frame, "Calculator", "calculator");
+  if (!scale) TakeWorksheets(camera, windows, folder);
   return camera.Failed() ? 1 : 0;
 }

@@ -1,6 +1,9 @@
 #include "teacher/class_export.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 
 #include <QDir>
 #include <QFile>
@@ -8,11 +11,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringList>
 
+#include "core/record_snapshot.h"
+#include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
 #include "core/user_record.h"
+#include "teacher/record_texts.h"
 #include "widgets/hub/program_windows.h"
 #include "widgets/panels/status_cells.h"
 
@@ -21,64 +26,147 @@ namespace lumetra {
 namespace {
 
 constexpr const char* kTitle = "Export";
+constexpr std::size_t kBlock = 64 * 1024;  // bytes written at a time
 
-// A field as a spreadsheet reads it back exactly.
-QString CsvField(QString text) {
-  static const QString kFormulaStarts = "=+-@\t\r";
-  if (!text.isEmpty() && kFormulaStarts.contains(text.front())) text.prepend('\'');
-  static const QString kSpecial = ",\"\r\n";
-  const bool quoted = std::any_of(text.begin(), text.end(), [](QChar c) { return kSpecial.contains(c); });
-  if (!quoted) return text;
-  return '"' + text.replace('"', "\"\"") + '"';
+// A field as a spreadsheet reads it back exactly, in UTF-8: the characters that need care are
+// all ASCII, and no byte of another character's UTF-8 is one of them.
+void AppendField(std::string& row, std::string_view text) {
+  const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+  const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos;
+  if (quoted) row += '"';
+  if (formula) row += '\'';
+  for (const char c : text) {
+    if (c == '"') row += '"';
+    row += c;
+  }
+  if (quoted) row += '"';
 }
 
-QString CsvRow(const QStringList& fields) {
-  QStringList written;
-  for (const QString& field : fields) written << CsvField(field);
-  return written.join(',') + "\r\n";
+// The record file's month-day-year as year-month-day; a date the file holds in another form
+// (a damaged record) as it stands.
+std::string IsoDate(std::string_view stored) {
+  const auto digits = [&](std::size_t at, std::size_t count) {
+    return std::all_of(stored.begin() + static_cast<std::ptrdiff_t>(at), stored.begin() + static_cast<std::ptrdiff_t>(at + count),
+                       [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const bool mdy = stored.size() == 10 && stored[2] == '-' && stored[5] == '-' && digits(0, 2) && digits(3, 2) && digits(6, 4);
+  if (!mdy) return std::string(stored);
+  return std::string(stored.substr(6, 4)) + '-' + std::string(stored.substr(0, 2)) + '-' + std::string(stored.substr(3, 2));
 }
 
-// A record as the report and the class view show it: the name, the date as the file holds it,
-// the eleven statuses.
-QStringList RecordFields(const UserRecord& record) {
-  QStringList fields{QString::fromStdString(RecordName(record)),
-                     QString::fromLatin1(record.StartDate.Trimmed())};
-  for (const StatusField& status : StatusFields) fields << StatusWord(record.*status.Field);
-  return fields;
+// The words of the statuses, worked out once for a whole class.
+class StatusTexts {
+ public:
+  StatusTexts() {
+    for (int status = Nil; status <= Start; ++status) known_[static_cast<std::size_t>(status)] = StatusWord(status).toStdString();
+  }
+  // As the windows name it; a damaged status as "Damaged (77)", the value kept as stored.
+  std::string Of(int status) const {
+    if (IsKnownStatus(status)) return known_[static_cast<std::size_t>(status)];
+    return QString("%1 (%2)").arg(StatusWord(status)).arg(status).toStdString();
+  }
+
+ private:
+  std::array<std::string, Start + 1> known_;
+};
+
+// A record as the report and the class view show it: the name, the date, the eleven statuses.
+void AppendRecord(std::string& out, const RecordSnapshot& snapshot, int record, const StatusTexts& statuses) {
+  const std::string_view field = snapshot.NameField(record);
+  const bool plain = std::all_of(field.begin(), field.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+  AppendField(out, plain ? std::string(field) : NameText(snapshot, record).toStdString());
+  out += ',';
+  AppendField(out, IsoDate(snapshot.DateField(record)));
+  for (int i = 0; i < StatusFieldCount; ++i) {
+    out += ',';
+    AppendField(out, statuses.Of(snapshot.Status(record, i)));
+  }
+  out += "\r\n";
 }
 
 QString StudentCount(std::size_t count) {
   return QString("%1 %2").arg(count).arg(count == 1 ? "student" : "students");
 }
 
+// Writes all of bytes, going on after a short write so that the write that fails says why (the
+// device's error string); false when one fails.
+bool WriteAll(QIODevice& device, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const qint64 done = device.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (done <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(done));
+  }
+  return true;
+}
+
 }  // namespace
 
-QByteArray ClassCsv(const std::vector<UserRecord>& records) {
-  QStringList header{"Name", "Start date"};
-  for (const StatusField& status : StatusFields) header << status.Name;
-  QString text = CsvRow(header);
-  for (const UserRecord& record : records) text += CsvRow(RecordFields(record));
-  return "\xEF\xBB\xBF" + text.toUtf8();
+bool WriteClassCsv(const RecordSnapshot& snapshot, QIODevice& device) {
+  std::string block = "\xEF\xBB\xBF";
+  AppendField(block, "Name");
+  block += ',';
+  AppendField(block, "Start date");
+  for (int i = 0; i < StatusFieldCount; ++i) {
+    block += ',';
+    AppendField(block, StatusFieldName(i).toStdString());
+  }
+  block += "\r\n";
+  const StatusTexts statuses;
+  for (int record = 0; record < snapshot.Count(); ++record) {
+    if (snapshot.IsTeacher(record)) continue;
+    AppendRecord(block, snapshot, record, statuses);
+    if (block.size() >= kBlock) {
+      if (!WriteAll(device, block)) return false;
+      block.clear();
+    }
+  }
+  return WriteAll(device, block);
+}
+
+std::optional<QString> RefusedExport(ProgramWindows& windows, const QString& path) {
+  const std::string bytes = QFile::encodeName(path).toStdString();
+  if (IsRecordFile(windows.State(), bytes)) {
+    return QString("\"%1\" is the user record file, which keeps every student's progress: "
+                   "the class is not exported over it. Choose another file.")
+        .arg(path);
+  }
+  if (IsSignInAnswersFile(windows.State(), bytes)) {
+    return QString("\"%1\" keeps the students' answers at the sign-in beside the user record file: "
+                   "the class is not exported over it. Choose another file.")
+        .arg(path);
+  }
+  const QFileInfo target(path);  // symbolic links followed, as the write would follow them
+  if (!target.exists()) return std::nullopt;
+  if (target.isDir()) return QString("The class could not be exported to \"%1\": it is a folder. Choose a file.").arg(path);
+  if (!target.isFile()) {
+    return QString("The class could not be exported to \"%1\": it is not a regular file (a device or a pipe), "
+                   "and the class is only written to a file. Choose another file.")
+        .arg(path);
+  }
+  return std::nullopt;
 }
 
 ExportOutcome ExportClass(ProgramWindows& windows, const QString& path) {
-  if (IsRecordFile(windows.State(), QFile::encodeName(path).toStdString())) {
-    return {false, QString("\"%1\" is the user record file, which keeps every student's progress: "
-                           "the class is not exported over it. Choose another file.")
-                       .arg(path)};
-  }
+  if (const std::optional<QString> refused = RefusedExport(windows, path)) return {false, *refused};
   // A record file that cannot be read would give an empty class: the export stops before it
   // writes, and the file chosen keeps what it held.
   FileOutcome read;
-  const std::vector<UserRecord> students = ReadUserRecords(windows.State().RecordPath, read);
+  const RecordSnapshot snapshot = ReadRecordSnapshot(windows.State().RecordPath, read);
   if (!read.Ok) {
     return {false, QString("The record file \"%1\" cannot be read: %2. Nothing was exported.")
                        .arg(QString::fromStdString(read.File), QString::fromStdString(read.Reason))};
   }
+  // Unbuffered, so that every failed write is seen where it happens and never taken for success
+  // at the commit; the rows come in blocks, so few writes are made.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(ClassCsv(students)) < 0 || !file.commit()) {
-    return {false, QString("The class could not be exported to \"%1\": %2.").arg(path, file.errorString())};
+  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteClassCsv(snapshot, file) &&
+                       file.error() == QFileDevice::NoError;
+  if (!written || !file.commit()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return {false, QString("The class could not be exported to \"%1\": %2. The file was left as it was.").arg(path, reason)};
   }
+  const std::vector<int> students = snapshot.Students();
   return {true, QString("Exported %1 to \"%2\".").arg(StudentCount(students.size()), path)};
 }
 
@@ -90,10 +178,21 @@ void ExportClassWithDialog(QWidget* parent, ProgramWindows& windows) {
   dialog.setObjectName("ExportDialog");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("csv");
+  // The program asks about replacing a file itself, once it knows the file may be written.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const ExportOutcome outcome = ExportClass(windows, dialog.selectedFiles().front());
-  windows.Dialogs().Inform(outcome.Ok ? DialogIcon::Information : DialogIcon::Exclamation, kTitle,
-                           outcome.Message.toStdString());
+  const QString path = dialog.selectedFiles().front();
+  UserDialogs& dialogs = windows.Dialogs();
+  if (const std::optional<QString> refused = RefusedExport(windows, path)) {
+    dialogs.Inform(DialogIcon::Exclamation, kTitle, refused->toStdString());
+    return;
+  }
+  if (QFileInfo::exists(path)) {
+    const QString question = QString("\"%1\" already exists. Do you want to replace it?").arg(path);
+    if (dialogs.Ask(DialogIcon::Question, kTitle, question.toStdString(), DialogButtons::YesNoKeep) != DialogAnswer::Yes) return;
+  }
+  const ExportOutcome outcome = ExportClass(windows, path);
+  dialogs.Inform(outcome.Ok ? DialogIcon::Information : DialogIcon::Exclamation, kTitle, outcome.Message.toStdString());
 }
 
 }  // namespace lumetra

@@ -1,15 +1,19 @@
 #include "teacher/classview.h"
 
 #include <algorithm>
+#include <array>
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
+#include "core/record_snapshot.h"
 #include "core/tutor_state.h"
-#include "core/user_record.h"
 #include "teacher/class_export.h"
+#include "teacher/class_model.h"
+#include "teacher/record_texts.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/hub/program_windows.h"
@@ -24,45 +28,46 @@ constexpr int NameWidth = 1500;
 constexpr int CellWidth = 900;
 constexpr int TableWidth = NameWidth + CellWidth * StatusFieldCount + 360;  // and a scroll bar
 constexpr int TableHeight = 4200;
-
-// A cell that sorts by its key rather than its text: a name without regard to letter case, a
-// status by its progress.
-class ClassCell : public QTableWidgetItem {
- public:
-  ClassCell(const QString& text, const QVariant& key) : QTableWidgetItem(text) {
-    setData(Qt::UserRole, key);
-    setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  }
-
-  bool operator<(const QTableWidgetItem& other) const override {
-    const QVariant mine = data(Qt::UserRole);
-    const QVariant theirs = other.data(Qt::UserRole);
-    if (mine.typeId() == QMetaType::Int) return mine.toInt() < theirs.toInt();
-    const int folded = QString::compare(mine.toString(), theirs.toString(), Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : mine.toString() < theirs.toString();
-  }
-};
-
-ClassCell* NameCell(const UserRecord& record) {
-  const QString name = QString::fromStdString(RecordName(record));  // as the report shows it
-  auto* cell = new ClassCell(name, name);
-  const QString since = QString::fromLatin1(record.StartDate.Trimmed());
-  cell->setToolTip(since.isEmpty() ? name : name + ", on record since " + since);
-  return cell;
-}
-
-ClassCell* StatusCell(int field, int status) {
-  auto* cell = new ClassCell(StatusWord(status), StatusRank(status));
-  cell->setTextAlignment(Qt::AlignCenter);
-  cell->setBackground(StatusColour(status));
-  cell->setForeground(QColor(Qt::black));
-  cell->setToolTip(StatusDescription(field, status));
-  return cell;
-}
+constexpr int NamedDamaged = 3;  // the damaged records the count names; the rest are counted
 
 QString CountText(int count) {
   if (count == 0) return "No student in the record file yet.";
   return QString("%1 %2 in the record file").arg(count).arg(count == 1 ? "student" : "students");
+}
+
+// "Damaged records (kept as stored): Cléo, Dan and 2 more."; empty when none is damaged.
+QString DamagedText(const ClassModel& model, const std::vector<int>& damaged) {
+  if (damaged.empty()) return {};
+  QStringList names;
+  for (std::size_t i = 0; i < damaged.size() && i < NamedDamaged; ++i) names << NameText(model.Snapshot(), damaged[i]);
+  QString text = (damaged.size() == 1 ? "A damaged record (kept as stored): " : "Damaged records (kept as stored): ") +
+                 names.join(", ");
+  if (damaged.size() > NamedDamaged) text += QString(" and %1 more").arg(damaged.size() - NamedDamaged);
+  return text + ".";
+}
+
+// The width the longest name needs, measured character by character from a table of the type's
+// advances for ASCII names (a district's million names in a few milliseconds), whole for others.
+int WidestName(const ClassModel& model, const QFontMetrics& metrics) {
+  std::array<int, 128> advance{};
+  for (int c = 0x20; c < 0x7F; ++c) advance[static_cast<std::size_t>(c)] = metrics.horizontalAdvance(QChar(c));
+  int widest = 0;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    const std::string_view name = model.Snapshot().NameField(model.RecordOf(row));
+    int width = 0;
+    bool plain = true;
+    for (const char c : name) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 || byte >= 0x7F) {
+        plain = false;
+        break;
+      }
+      width += advance[byte];
+    }
+    if (!plain) width = metrics.horizontalAdvance(NameText(model.Snapshot(), model.RecordOf(row)));
+    widest = std::max(widest, width);
+  }
+  return widest;
 }
 
 }  // namespace
@@ -72,11 +77,14 @@ ClassView::ClassView(ProgramWindows& windows)
   SetUpWindow(*this, "ClassView", "Class", TwipsSize(TableWidth + 2 * Margin, TableHeight + 1560));
   CountLbl = new QLabel(this);
   CountLbl->setObjectName("CountLbl");
+  CountLbl->setTextFormat(Qt::PlainText);  // names are no markup
   CountLbl->setGeometry(TwipsRect(Margin, 120, TableWidth, 255));
   BuildTable();
   Legend = new StatusLegend(this);
   Legend->move(TwipsPoint(Margin, 480 + TableHeight + 150));
   const int buttonsTop = 480 + TableHeight + 120;
+  // Between the legend and the buttons: which records are damaged, if any.
+  DamageLbl = DamageLabel(this, TwipsRect(Margin + 4680, buttonsTop - 60, TableWidth - 2310 - 4800, 495));
   ExportCmd = new QPushButton("Export...", this);
   ExportCmd->setObjectName("ExportCmd");
   ExportCmd->setGeometry(TwipsRect(Margin + TableWidth - 2310, buttonsTop, 1095, 375));
@@ -89,45 +97,49 @@ ClassView::ClassView(ProgramWindows& windows)
   Load();
 }
 
+ClassView::~ClassView() = default;
+
 void ClassView::BuildTable() {
-  ClassTable = new QTableWidget(0, StatusFieldCount + 1, this);
+  ClassTable = new QTableView(this);
   ClassTable->setObjectName("ClassTable");
   ClassTable->setAccessibleName("Class");
   ClassTable->setGeometry(TwipsRect(Margin, 420, TableWidth, TableHeight));
-  QStringList headings{"Name"};
-  for (int i = 0; i < StatusFieldCount; ++i) headings << StatusFieldName(i);
-  ClassTable->setHorizontalHeaderLabels(headings);
   ClassTable->verticalHeader()->hide();  // row numbers mean nothing once sorted
+  ClassTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);  // every row alike
   ClassTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ClassTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-  ClassTable->setColumnWidth(0, Twips(NameWidth));
-  for (int i = 1; i <= StatusFieldCount; ++i) ClassTable->setColumnWidth(i, Twips(CellWidth));
+  ClassTable->setWordWrap(false);
+  // Tab goes on to "Export..." and "Close" (and Shift+Tab back); the arrows move among the cells.
+  ClassTable->setTabKeyNavigation(false);
+}
+
+void ClassView::Load() {
+  auto snapshot = std::make_shared<const RecordSnapshot>(ReadRecordSnapshot(windows_.Dialogs(), windows_.State().RecordPath));
+  model_ = new ClassModel(std::move(snapshot), this);
+  ClassTable->setModel(model_);
+  const std::vector<int> damaged = model_->DamagedRecords();
+  FitColumns(!damaged.empty());
   // File order until the teacher clicks a heading; each click sorts, a second one reverses.
   QHeaderView* header = ClassTable->horizontalHeader();
   header->setSectionsClickable(true);
   header->setSortIndicatorShown(true);
   header->setSortIndicator(-1, Qt::AscendingOrder);
-  connect(header, &QHeaderView::sortIndicatorChanged, ClassTable,
-          [this](int column, Qt::SortOrder order) {
-            if (column >= 0) ClassTable->sortItems(column, order);
-          });
+  connect(header, &QHeaderView::sortIndicatorChanged, model_, [this](int column, Qt::SortOrder order) {
+    if (column >= 0) model_->sort(column, order);
+  });
+  CountLbl->setText(CountText(model_->rowCount()));
+  ShowDamage(DamageLbl, DamagedText(*model_, damaged));
 }
 
-void ClassView::Load() {
-  const std::vector<UserRecord> records =
-      ReadUserRecords(windows_.Dialogs(), windows_.State().RecordPath);
-  ClassTable->setRowCount(static_cast<int>(records.size()));
-  for (int row = 0; row < ClassTable->rowCount(); ++row) {
-    const UserRecord& record = records[row];
-    ClassTable->setItem(row, 0, NameCell(record));
-    for (int i = 0; i < StatusFieldCount; ++i) {
-      ClassTable->setItem(row, i + 1, StatusCell(i, record.*StatusFields[i].Field));
-    }
-  }
-  // Names longer than the column widen it, so none is cut.
-  ClassTable->resizeColumnToContents(0);
-  ClassTable->setColumnWidth(0, std::max(ClassTable->columnWidth(0), Twips(NameWidth)));
-  CountLbl->setText(CountText(ClassTable->rowCount()));
+// Names longer than the column widen it, and so does the word of a damaged status, so that
+// none is cut.
+void ClassView::FitColumns(bool damaged) {
+  const int margin = 2 * ClassTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ClassTable) + 8;
+  const QFontMetrics metrics = ClassTable->fontMetrics();
+  ClassTable->setColumnWidth(0, std::max(WidestName(*model_, metrics) + margin, Twips(NameWidth)));
+  int cell = Twips(CellWidth);
+  if (damaged) cell = std::max(cell, metrics.horizontalAdvance(StatusWord(-1)) + margin);
+  for (int i = 1; i <= StatusFieldCount; ++i) ClassTable->setColumnWidth(i, cell);
 }
 
 }  // namespace lumetra

@@ -1,15 +1,20 @@
 #include "teacher/report.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "core/fixed_text.h"
+#include "core/record_snapshot.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"
 #include "teacher/class_export.h"
+#include "teacher/name_list_model.h"
+#include "teacher/record_texts.h"
 #include "teacher/status_lines.h"
 #include "teacher/teacher_controls.h"
 #include "widgets/controls/twips.h"
@@ -38,9 +43,13 @@ Report::Report(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDi
   Load();
 }
 
+Report::~Report() = default;
+
+// The user's details, and below them what is wrong with a damaged record.
 void Report::BuildPersonalInfo() {
   Frame1 = TeacherFrame(this, "Frame1", tr("Personal Info"), TwipsRect(120, 120, 2775, 1695));
   MakeInfoRows(Frame1, kInfoLabels, 300, 1020, 1635, Label1.data(), PInfoText);
+  DamageLbl = DamageLabel(this, TwipsRect(120, 1875, 2775, 885));
 }
 
 // The student model of one user beside the names of all users.
@@ -48,11 +57,13 @@ void Report::BuildLists() {
   Label3[0] = TeacherLabel(this, "Label3_0", tr("User Record:"), TwipsRect(3015, 120, 1335, 255));
   KnowList = TeacherList(this, "KnowList", tr("User Record"), TwipsRect(3015, 360, 2535, 2400));
   Label3[2] = TeacherLabel(this, "Label3_2", tr("Students:"), TwipsRect(5670, 120, 1335, 255));
-  StudentList = TeacherList(this, "StudentList", tr("Students"), TwipsRect(5670, 360, 2145, 2400));
-  connect(StudentList, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { StudentClicked(item->text()); });
-  connect(StudentList, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { StudentClicked(item->text()); });
+  StudentList = new QListView(this);
+  StudentList->setObjectName("StudentList");
+  StudentList->setAccessibleName(tr("Students"));
+  StudentList->setGeometry(TwipsRect(5670, 360, 2145, 2400));
+  StudentList->setUniformItemSizes(true);  // a district's names without measuring each
+  StudentList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StudentList->installEventFilter(this);
 }
 
 // The same model as coloured cells, with the key to the colours, across the foot of the window.
@@ -79,21 +90,47 @@ void Report::Load() {
   const TutorState& state = windows_.State();
   ShowSignIn(state, PInfoText);
   ShowStatuses(state.UserRec);
-  for (const UserRecord& record : ReadUserRecords(windows_.Dialogs(), state.RecordPath)) {
-    StudentList->addItem(Text(RecordName(record)));
-  }
+  names_ = new NameListModel(std::make_shared<const RecordSnapshot>(ReadRecordSnapshot(windows_.Dialogs(), state.RecordPath)), this);
+  StudentList->setModel(names_);
+  // A click, an arrow key or a first focus makes a name current: its record is shown.
+  connect(StudentList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            if (current.isValid()) StudentChosen(current.row());
+          });
 }
 
 void Report::StudentClicked(const QString& name) {
-  const std::string wanted = Trim(name.toStdString());
-  const std::string& file = windows_.State().RecordPath;
-  for (const UserRecord& record : ReadUserRecords(windows_.Dialogs(), file)) {
-    if (!HoldsName(record, wanted)) continue;
-    ShowInfoText(PInfoText[0], Text(RecordName(record)));
-    ShowInfoText(PInfoText[3], QString::fromLatin1(record.StartDate.Trimmed()));  // as the file holds it
-    ShowStatuses(record);
-    return;
+  const int record = names_->Snapshot().FirstHolding(Trim(name.toStdString()));
+  if (record >= 0) ShowStudent(record);
+}
+
+void Report::StudentChosen(int row) {
+  if (row >= 0 && row < names_->rowCount()) ShowStudent(names_->Snapshot().FirstOfName(row));
+}
+
+// The user's record as the file held it when the window opened, with the user's own answers at
+// the sign-in (the file keeps no answers of records saved before they were kept).
+void Report::ShowStudent(int record) {
+  const RecordSnapshot& snapshot = names_->Snapshot();
+  const SignInAnswer answer = snapshot.Answer(record);
+  ShowInfoText(PInfoText[0], NameText(snapshot, record));
+  ShowInfoText(PInfoText[1], ModeWords(answer));
+  ShowInfoText(PInfoText[2], CourseWords(answer));
+  ShowInfoText(PInfoText[3], DateText(snapshot, record));  // as the file holds it
+  ShowStatuses(snapshot.Record(record));
+}
+
+// Return and Space on a name show its record and go no further: Return does not also press the
+// default button, "Close".
+bool Report::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == StudentList && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+      StudentChosen(StudentList->currentIndex().row());
+      return true;
+    }
   }
+  return QDialog::eventFilter(watched, event);
 }
 
 void Report::ShowStatuses(const UserRecord& record) {
@@ -102,6 +139,7 @@ void Report::ShowStatuses(const UserRecord& record) {
     KnowList->addItem(Text(line.Label) + '\t' + Text(line.Status));
   }
   ModelCells->ShowRecord(record);
+  ShowDamage(DamageLbl, DamageNote(record));
 }
 
 }  // namespace lumetra

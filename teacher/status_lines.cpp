@@ -1,6 +1,7 @@
 #include "teacher/status_lines.h"
 
 #include <cstdint>
+#include <string>
 
 #include <QCoreApplication>
 
@@ -17,12 +18,20 @@ struct StatusRow {
   std::int16_t UserRecord::*Field;
 };
 
+// A status's name; a value the tutor does not know (a damaged record) as "Damaged (77)", with the
+// value kept as stored.
+std::string StatusText(int status) {
+  const std::string name = StatusName(status);
+  if (!name.empty()) return name;
+  return QCoreApplication::translate("StatusLines", "Damaged (%1)").arg(status).toStdString();
+}
+
 template <std::size_t N>
 std::vector<StatusLine> Lines(const StatusRow (&rows)[N], const UserRecord& record) {
   std::vector<StatusLine> lines;
   for (const StatusRow& row : rows) {
     lines.push_back(
-        {QCoreApplication::translate("StatusLines", row.Label).toStdString(), StatusName(record.*row.Field)});
+        {QCoreApplication::translate("StatusLines", row.Label).toStdString(), StatusText(record.*row.Field)});
   }
   return lines;
 }

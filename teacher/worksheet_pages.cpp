@@ -51,6 +51,7 @@ class PageFlow {
     const QRect paper = device.pageLayout().paintRectPixels(device.logicalDpiY());
     width_ = paper.width();
     bottom_ = paper.height() - Mm(10);  // the page's foot line lies below
+    if (painter_ != nullptr) painter_->setPen(QPen(Qt::black, Mm(0.2)));  // lines that print at any resolution
   }
 
   int Pages() const { return page_; }

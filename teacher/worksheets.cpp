@@ -107,8 +107,8 @@ void Worksheets::BuildProblems() {
   }
   if (ProblemList->topLevelItemCount() > 0) ProblemList->setCurrentItem(ProblemList->topLevelItem(0));
   connect(ProblemList, &QTreeWidget::itemChanged, this, &Worksheets::ShowChoice);
-  // Enter ticks the current problem too, as Space does.
-  connect(ProblemList, &QTreeWidget::itemActivated, this, [](QTreeWidgetItem* item) {
+  // Space ticks the highlighted problem; a double-click on its row ticks it too.
+  connect(ProblemList, &QTreeWidget::itemDoubleClicked, this, [](QTreeWidgetItem* item) {
     item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
   });
 }
@@ -227,7 +227,7 @@ std::optional<WorksheetPlan> Worksheets::Plan() {
     return std::nullopt;
   }
   choice.Seed = static_cast<std::uint32_t>(seed);
-  choice.Title = TitleText->text().trimmed().toStdString();
+  choice.Title = TitleText->text().trimmed().isEmpty() ? "Worksheet" : TitleText->text().trimmed().toStdString();
   choice.Date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
   WorksheetPlan plan = PlanWorksheet(windows_.State(), choice);
   if (!plan.Ok()) {

@@ -361,6 +361,7 @@ void ShowProblem(TutorState& state, int n, SituationView& situation) {
   state.CurProblem = n;
   const ProblemRec& problem = state.ProblemBank[n];
   PresentProblem(state, problem, n, situation);
+  NoVariantReason(state);  // found now, while the problem is shown, rather than at the menu
   const std::string detail =
       n == VariantSlot ? "Variant " + std::to_string(state.VariantOf) : Str(n);
   LogActivity(state, "Problem", problem.ProbType.Trimmed(), detail);

@@ -164,8 +164,8 @@ class Variation {
   // Nothing when the new givens do not fit the given field.
   std::optional<ProblemRec> Make() {
     if (!dataAfter.empty()) draw.MoveData(dataAfter, Raw());
-    // Spreads and locations first: the scores are placed relative to them.
-    for (const char* topic : {"mean", "sd", "mean2", "sd2"}) MoveGiven(topic);
+    // Counts, spreads and locations first: totals and scores are placed relative to them.
+    for (const char* topic : {"number", "mean", "sd", "mean2", "sd2"}) MoveGiven(topic);
     for (const Given& g : before) MoveGiven(g.Topic);
     const std::string given = WriteGivens(after);
     if (given.size() > decltype(original.Given)::Width()) return std::nullopt;
@@ -207,7 +207,16 @@ class Variation {
     if (topic.starts_with("mean")) return value + draw.Uniform(-.15, .15) * std::fabs(value);
     if (topic.starts_with("score")) return NewScore(topic, value);
     if (topic == "number") return std::max(2.0, RoundHalfEven(value * draw.Factor(0.25)));
+    if (topic == "total-scores") return NewTotal(value);
     return value * draw.Factor(0.25);
+  }
+
+  // A total of scores follows the number of scores, its mean moving by up to a tenth: the texts
+  // may state the scale the scores lie on ("scored from 0 to 100").
+  double NewTotal(double value) {
+    const double count = ValueOf(before, "number");
+    if (!(count > 0)) return value * draw.Factor(0.25);
+    return value / count * draw.Factor(0.1) * ValueOf(after, "number");
   }
 
   // A score keeps about its place in its distribution, or in the data.
@@ -292,14 +301,25 @@ bool AcceptableVariant(const ProblemRec& problem) {
 
 bool CanVary(const ProblemRec& problem) { return HasMarkers(problem); }
 
-std::string NoVariantReason(const TutorState& state) {
+std::string NoVariantReason(TutorState& state) {
   const int n = state.CurProblem == VariantSlot ? state.VariantOf : state.CurProblem;
   if (n < 1 || n > state.ProblemCount) return "There is no problem to vary.";
-  if (!CanVary(state.ProblemBank[n])) {
+  const ProblemRec& problem = state.ProblemBank[n];
+  if (!CanVary(problem)) {
     return "This problem names none of its numbers through markers such as {mean}, so it has no "
            "variants.";
   }
-  return {};
+  if (!state.VariantCheckDone || !(state.VariantChecked == problem)) {
+    std::mt19937 probe;  // default-seeded: the same answer in every run
+    state.VariantChecked = problem;
+    state.NoVariantWhy = MakeVariant(problem, probe)
+                             ? std::string()
+                             : "Every set of new numbers for this problem makes an extreme case (a "
+                               "proportion below .01 or above .99, or a z-score beyond 3), so it has "
+                               "no variants.";
+    state.VariantCheckDone = true;
+  }
+  return state.NoVariantWhy;
 }
 
 std::optional<ProblemRec> MakeVariant(const ProblemRec& original, std::mt19937& random) {

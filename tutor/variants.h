@@ -17,7 +17,10 @@ struct TutorState;
 bool CanVary(const ProblemRec& problem);
 
 // Why the current problem has no variant, for the greyed menu item's tip; empty when it has one.
-std::string NoVariantReason(const TutorState& state);
+// A problem has none when its texts name no numbers through markers, or when no draw is kept
+// (every one is an extreme case): draws with a generator of its own find that out, so the run's
+// own draws stay as its seed makes them. Found once for each problem text and kept.
+std::string NoVariantReason(TutorState& state);
 
 // A variant of the problem: each given named by a marker and each score or frequency of the data
 // moved within a plausible range of the original (the same decimals, counts and frequencies whole,

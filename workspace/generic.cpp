@@ -305,7 +305,8 @@ void Generic::BuildProgramAndProblemMenus() {
   connect(ProblemMenu, &QMenu::aboutToShow, this, &Generic::UpdateVariantItem);
 }
 
-// The item is greyed, with a tip saying why, for a problem whose texts name no numbers.
+// The item is greyed, with a tip saying why, for a problem whose texts name no numbers or whose
+// every draw is an extreme case.
 void Generic::UpdateVariantItem() {
   const QString why = QString::fromStdString(NoVariantReason(State()));
   ItemVariant->setEnabled(why.isEmpty());

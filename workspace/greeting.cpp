@@ -24,24 +24,6 @@ namespace lumetra {
 
 namespace {
 
-// Shows nothing: a look into the record file before the sign-in leaves its errors to the loading.
-class QuietDialogs final : public UserDialogs {
- public:
-  void Inform(DialogIcon, std::string_view, std::string_view) override {}
-  DialogAnswer Ask(DialogIcon, std::string_view, std::string_view, DialogButtons) override {
-    return DialogAnswer::Cancel;
-  }
-};
-
-// The date on which the user's record was started; empty for a user the file does not know.
-std::string RecordStarted(const TutorState& state) {
-  QuietDialogs quiet;
-  for (const UserRecord& record : ReadUserRecords(quiet, state.RecordPath)) {
-    if (HoldsName(record, state.UserName)) return record.StartDate.Trimmed();
-  }
-  return {};
-}
-
 QLabel* Label(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
@@ -189,11 +171,24 @@ bool Greeting::EntriesComplete() {
   return true;
 }
 
+// The date on which the user's record was started; empty for a user the file does not know. The
+// file is looked at once per name: the second "Next" leaves the one scan of the sign-in to the
+// loading of the record.
+std::string Greeting::RecordStarted() {
+  if (!lookedUp_ || lookedUpName_ != state_.UserName) {
+    const std::optional<UserRecord> record = FindUserRecord(state_.RecordPath, state_.UserName);
+    started_ = record ? record->StartDate.Trimmed() : std::string();
+    lookedUpName_ = state_.UserName;
+    lookedUp_ = true;
+  }
+  return started_;
+}
+
 // A returning student is welcomed back, with the day the record was started.
 void Greeting::ShowWelcome() {
   WelcomeLbl->hide();
   InfoText->show();
-  const std::string started = RecordStarted(state_);
+  const std::string started = RecordStarted();
   const QString welcome = started.empty()
                               ? ", welcome to use the Lumetra."
                               : ", welcome back to the Lumetra.  Your record was started on " +

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QDialog>
 
 class QFrame;
@@ -65,7 +67,12 @@ class Greeting : public QDialog {
   TutorState& state_;
   UserDialogs& dialogs_;
   // Accepted clicks on "Next".
+  std::string RecordStarted();
+
   int clicks_ = 0;
+  bool lookedUp_ = false;
+  std::string lookedUpName_;
+  std::string started_;
 };
 
 }  // namespace lumetra

@@ -46,6 +46,7 @@ Progress::Progress(ProgramWindows& windows)
   ModelCells->move(TwipsPoint(Margin, 450));
   Legend = new StatusLegend(this);
   Legend->move(TwipsPoint(Margin, 1170));
+  DamageLbl = DamageLabel(this, TwipsRect(Margin + 4680, 1110, InnerWidth - 4680, 525));
   SolvedLbl = Caption(this, "SolvedLbl", TwipsRect(Margin, 1680, InnerWidth, 255));
   SolvedList = new QListWidget(this);
   SolvedList->setObjectName("SolvedList");
@@ -68,6 +69,7 @@ void Progress::Load() {
   NameLbl->setText(name);
   FitLabel(NameLbl, NameLbl->size());
   ModelCells->ShowRecord(state.UserRec);
+  ShowDamage(DamageLbl, DamageNote(state.UserRec));
   for (const SolvedProblem& solved : state.SolvedProblems) {
     auto* item = new QListWidgetItem(SolvedLine(solved), SolvedList);
     item->setToolTip(item->text());  // a long question reads whole in its tip

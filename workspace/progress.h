@@ -13,7 +13,8 @@ class StatusCells;
 class StatusLegend;
 
 // "My Progress": the student's own model as the tutor holds it now, one coloured cell per skill
-// and data form, and the problems solved in this run.
+// and data form (a damaged record says so beside the key to the colours), and the problems solved
+// in this run.
 class Progress : public QDialog {
   Q_OBJECT
 
@@ -23,6 +24,7 @@ class Progress : public QDialog {
   QLabel* NameLbl;
   StatusCells* ModelCells;
   StatusLegend* Legend;
+  QLabel* DamageLbl;
   QLabel* SolvedLbl;
   QListWidget* SolvedList;
   QPushButton* CloseCmd;

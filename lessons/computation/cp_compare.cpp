@@ -46,7 +46,8 @@ std::vector<FormulaTerm> AreaWorked() {
 
 CP_Compare::CP_Compare(ProgramWindows& windows) : ComputationTutor(windows, "CP_Compare") {
   SituationLbl = AddSituation(
-      "IQ scores have a mean of 100 and an SD of 15. What share of IQ scores falls "
+      "IQ scores are normally distributed with a mean of 100 and an SD of 15. What share of IQ "
+      "scores falls "
       "between 85 and 115?");
   PicLbl = AddLabel("PicLbl", "The graph  for this problem :", {120, 780, 2760, 255});
   ExplainPic = AddCurvePicture({120, 1080, 2760, 2640});

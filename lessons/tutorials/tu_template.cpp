@@ -79,8 +79,8 @@ void Tu_Template::BuildTexts() {
   ExplainLbl->setFont(bold);
   ExLbl1 = ExplainText(this, "ExLbl1", "Problem 1:", 240, 120, 1080, 300);
   ExLbl2 = ExplainText(this, "ExLbl2",
-                       "An IQ score above 115 is obtained by what percent of the population (mean = 100, "
-                       "standard  deviation = 15) ?",
+                       "An IQ score above 115 is obtained by what proportion of the population (normally "
+                       "distributed, mean = 100, standard  deviation = 15) ?",
                        1320, 120, 9000, 600);
   ExLbl1->setFont(bold);
   ExLbl2->setFont(bold);

@@ -59,7 +59,7 @@ TEST_F(AccessibleWalkTest, EveryWindowIsReadByWhatItShows) {
                                     &WindowHub::ShowHelpTerm, &WindowHub::ShowInfo,
                                     &WindowHub::ShowReport, &WindowHub::ShowSystemInfo,
                                     &WindowHub::ShowModify, &WindowHub::ShowProgress,
-                                    &WindowHub::ShowClassView}) {
+                                    &WindowHub::ShowClassView, &WindowHub::ShowWorksheets}) {
     (windows.*show)();
   }
   for (QMdiSubWindow* child : frame.Area()->subWindowList()) walker.Walk(*child->widget());
@@ -80,7 +80,7 @@ TEST_F(AccessibleWalkTest, EveryWindowIsReadByWhatItShows) {
   feedback.ShowResponse(illustrated);
 
   for (const char* window : {"Generic", "Situate", "Spread", "ZTable", "Calculator", "HelpTerm", "Info",
-                             "Report", "SystemInfo", "Modify", "Progress", "ClassView", "Tu_Contents",
+                             "Report", "SystemInfo", "Modify", "Progress", "ClassView", "Worksheets", "Tu_Contents",
                              "Tu_Template", "Tu_Spread", "Tu_ZTable", "Instruct", "CM_Score", "CP_ZtoA",
                              "T_ND1", "Exercise", "Response", "Explain2", "Illustrate"}) {
     ASSERT_TRUE(walker.Walked().count(window)) << window << " was not walked";

@@ -213,7 +213,8 @@ int RunSignedIn(const QTemporaryDir& folder, const std::vector<std::string>& arg
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Two classes' files whose names are not UTF-8 stay two files, each named as given.
+// Two classes' files whose names are not UTF-8 stay two files, each named as given, and so do the
+// sign-in answers beside them.
 TEST(CommandLineTest, TheProgramKeepsTheRecordsInTheFileNamedByItsBytes) {
   QTemporaryDir folder;
   const std::vector<std::string> names{"class\xe9.dat", "class\xff.dat"};
@@ -221,10 +222,11 @@ TEST(CommandLineTest, TheProgramKeepsTheRecordsInTheFileNamedByItsBytes) {
   std::vector<std::string> found;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path().toStdString())) {
     found.push_back(entry.path().filename().string());
-    EXPECT_EQ(entry.file_size(), 52u) << found.back();
+    const bool answers = found.back().ends_with(".sign-in");
+    EXPECT_EQ(entry.file_size(), answers ? 24u : 52u) << found.back();
   }
   std::sort(found.begin(), found.end());
-  EXPECT_EQ(found, names);
+  EXPECT_EQ(found, (std::vector<std::string>{names[0], names[0] + ".sign-in", names[1], names[1] + ".sign-in"}));
 }
 
 TEST(CommandLineTest, HelpVersionAndRefusalsArePrinted) {

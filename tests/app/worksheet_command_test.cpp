@@ -125,5 +125,21 @@ TEST_F(WorksheetCommandTest, EachWrongRequestIsRefusedWithItsReasonAndWritesNoth
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "my notes");
 }
 
+// A write that fails half-way (here the file size limit of a nearly full quota) leaves the old
+// worksheet whole and nothing beside it.
+TEST_F(WorksheetCommandTest, AFailedWriteLeavesTheOldWorksheetWhole) {
+  std::ofstream("old.pdf") << "%PDF-1.4 last week's";
+  QProcess program;
+  program.start("bash", {"-c", "ulimit -f 16; exec \"$0\" \"$@\"", LUMETRA_PROGRAM, "--worksheets", "old.pdf",
+                         "--problems", "17,25,28", "--students", "names.txt", "--seed", "3"});
+  ASSERT_TRUE(program.waitForFinished(60000));
+  EXPECT_EQ(program.exitCode(), 1);
+  EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError())
+                  .contains("The worksheet could not be written to \"old.pdf\": "));  // and why, as the system says it
+  std::ifstream old("old.pdf");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "%PDF-1.4 last week's");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 4);  // the three lists and old.pdf
+}
+
 }  // namespace
 }  // namespace lumetra

@@ -120,6 +120,34 @@ TEST_F(ProblemBankTest, GivensAndCountsAgreeWithTheTextsAndTheData) {
   }
 }
 
+// Each question asks for what the tutor grades: a proportion (or a share, a probability), never
+// a percentage; a problem that reads the normal curve says its scores are normal; a sum of squares
+// is named as the squared deviations the tutor reads it as.
+TEST_F(ProblemBankTest, QuestionsAskForWhatIsGraded) {
+  for (int n = 1; n <= BuiltInProblemCount; ++n) {
+    SCOPED_TRACE("problem " + std::to_string(n));
+    const ProblemRec& p = state.ProblemBank[n];
+    const std::string query = FillMarkers(p.Query, p);
+    const std::string texts = FillMarkers(p.Situation, p) + " " + query;
+    const std::string goal = p.Goal.Trimmed();
+    const std::string given = p.Given.Trimmed();
+    EXPECT_EQ(query.find("percentage"), std::string::npos) << query;
+    EXPECT_EQ(query.find("percent "), std::string::npos) << query;
+    if (goal.starts_with("percent")) {
+      const bool asked = query.find("proportion") != std::string::npos ||
+                         query.find("share") != std::string::npos ||
+                         query.find("probability") != std::string::npos;
+      EXPECT_TRUE(asked) << query;
+    }
+    if (goal.starts_with("percent") || given.find("percent") != std::string::npos) {
+      EXPECT_NE(texts.find("normal"), std::string::npos) << texts;
+    }
+    if (given.find("sum-squares") != std::string::npos) {
+      EXPECT_NE(texts.find("squared deviations"), std::string::npos) << texts;
+    }
+  }
+}
+
 TEST_F(ProblemBankTest, FindProblem) {
   const struct {
     const char* pattern;

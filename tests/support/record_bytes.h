@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/tutor_state.h"
+#include "core/user_record.h"
+#include "tests/support/recording_dialogs.h"
+
 namespace lumetra::testing {
 
 // 52 bytes as the file holds them, built by hand: name and date blank-padded, then the eleven
@@ -46,6 +50,23 @@ inline void WriteRecordFile(const std::vector<FixtureStudent>& students,
                             const std::string& path = "s_rec1.dat") {
   std::ofstream file(path, std::ios::binary);
   for (const FixtureStudent& s : students) file << RecordBytes(s.Stored, s.Date, s.Statuses);
+}
+
+// Signs a user in and saves the record as a run of the program does at its end, with the user's
+// answers at the sign-in (student or teacher, in a class or not); a new user's record is appended.
+inline void SaveSignedInUser(const std::string& name, int mode, const std::string& inClass,
+                             const std::string& path = "s_rec1.dat") {
+  TutorState state;
+  state.UserName = name;
+  state.UserMode = mode;
+  state.InClass = inClass;
+  state.TodayDate = "03-15-2024";
+  RecordingDialogs quiet;
+  if (!LoadUserRecord(state, quiet, path)) {
+    ++state.RecordCount;
+    InitUserRecord(state);
+  }
+  WriteUserRecord(state, path);
 }
 
 }  // namespace lumetra::testing

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -86,11 +90,45 @@ const std::vector<std::string> kHeader = {"Name",    "Start date", "Mean",      
                                           "S-Score", "Percent",    "Compare",   "Transform",
                                           "Value",   "Score",      "Freq",      "Range"};
 
+// A limit on the size of the files this process writes, as `ulimit -f` sets it, with the signal
+// that the limit sends ignored as the program ignores it; both put back at the end of the scope.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit before_{};
+  void (*signal_)(int) = nullptr;
+};
+
 class ClassExportTest : public ::testing::Test, public testing::ProgramRun {
  protected:
   void SetUp() override {
     state.UserMode = TeacherMode;
     Start();
+  }
+
+  // "Export...", its save dialog answered by choosing a file.
+  void ExportThroughDialog(const std::filesystem::path& chosen) {
+    QTimer::singleShot(0, [chosen] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->selectFile(QString::fromStdString(chosen.string()));
+      static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+    });
+    ExportClassWithDialog(nullptr, *windows);
   }
 };
 
@@ -109,14 +147,91 @@ TEST_F(ClassExportTest, TheClassReadsBackFromTheFileAsTheWindowsShowIt) {
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[0], kHeader);
   const char* const names[] = {"Lee, Kim", "Ann \"Nan\" Bo", "Ζωή Παπά", "'=1+2"};
+  const char* const dates[] = {"2024-02-01", "2024-01-10", "2024-03-05", "2024-01-22"};  // ISO, in every locale
   for (std::size_t r = 0; r < AwkwardClass().size(); ++r) {
     const testing::FixtureStudent& student = AwkwardClass()[r];
-    std::vector<std::string> expected{names[r], student.Date};
+    std::vector<std::string> expected{names[r], dates[r]};
     for (const int status : student.Statuses) expected.push_back(StatusName(status));
+    if (r == 2) expected[12] = "Damaged (77)";  // the damaged status, kept as stored
     EXPECT_EQ(rows[r + 1], expected) << student.Typed;
   }
-  EXPECT_EQ(rows[3][12], "");  // the damaged status, as its cell shows it
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Students only: a teacher's own record is not exported. A name is written as the windows show
+// it (a NUL of a damaged field as the replacement character), and a date the file holds in no
+// month-day-year form as it stands.
+TEST_F(ClassExportTest, TheExportHoldsTheStudentsAsText) {
+  testing::SaveSignedInUser("Ann", StudentMode, "yes");
+  testing::SaveSignedInUser("Teacher Tom", TeacherMode, "no");
+  std::ofstream(UserRecordFile, std::ios::binary | std::ios::app)
+      << testing::RecordBytes(std::string("Bo\0b", 4), "2024/01/05", {})
+      << testing::RecordBytes("Cy", "12-31-1999", {});
+  ASSERT_TRUE(ExportClass(*windows, "class.csv").Ok);
+  const std::string text = FileText("class.csv");
+  EXPECT_EQ(text.find('\0'), std::string::npos);
+  const Rows rows = ReadCsv(text.substr(3));
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[1][0], "Ann");
+  EXPECT_EQ(rows[1][1], "2024-03-15");
+  EXPECT_EQ(rows[2][0], "Bo\uFFFDb");
+  EXPECT_EQ(rows[2][1], "2024/01/05");
+  EXPECT_EQ(rows[3][1], "1999-12-31");
+}
+
+// A write that fails part of the way (here a file-size limit, as a full disk would) is reported
+// with its reason, and the file that was there keeps what it held.
+TEST_F(ClassExportTest, AFailedWriteSaysWhyAndLeavesTheOldFile) {
+  std::vector<testing::FixtureStudent> sixty;
+  for (int i = 0; i < 60; ++i) sixty.push_back({"", "Student " + std::to_string(i), "01-02-2024", {}});
+  testing::WriteRecordFile(sixty);
+  std::ofstream("old.csv") << "the class of last year\r\n";
+  ExportOutcome outcome;
+  {
+    const FileSizeLimit limit(2048);
+    outcome = ExportClass(*windows, "old.csv");
+  }
+  EXPECT_FALSE(outcome.Ok);
+  EXPECT_EQ(outcome.Message, "The class could not be exported to \"old.csv\": " + QString::fromLocal8Bit(std::strerror(EFBIG)) +
+                                ". The file was left as it was.");  // "File too large"
+  EXPECT_EQ(FileText("old.csv"), "the class of last year\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);  // no temporary is left
+}
+
+// "Export..." refuses a pipe, a device or the record file before it asks anything, and leaves
+// them as they are; an ordinary file is replaced only when the teacher says so.
+TEST_F(ClassExportTest, TheDialogRefusesWhatIsNoFileBeforeAskingToReplace) {
+  testing::WriteRecordFile(AwkwardClass());
+  ASSERT_EQ(::mkfifo("pipe.csv", 0600), 0);
+  std::vector<std::string> targets = {"pipe.csv", "s_rec1.dat"};
+  if (::mknod("null.csv", S_IFCHR | 0600, makedev(1, 3)) == 0) targets.push_back("null.csv");  // where it may
+  for (const std::string& target : targets) {
+    SCOPED_TRACE(target);
+    dialogs.shown.clear();
+    ExportThroughDialog(folder.Folder() / target);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_FALSE(dialogs.shown[0].Question);
+    EXPECT_EQ(dialogs.shown[0].Icon, DialogIcon::Exclamation);
+  }
+  struct stat pipe {};
+  ASSERT_EQ(::stat("pipe.csv", &pipe), 0);
+  EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
+  if (targets.size() == 3) {
+    struct stat device {};
+    ASSERT_EQ(::stat("null.csv", &device), 0);
+    EXPECT_TRUE(S_ISCHR(device.st_mode));
+  }
+  std::ofstream("kept.csv") << "kept";
+  for (const DialogAnswer answer : {DialogAnswer::No, DialogAnswer::Yes}) {
+    dialogs.shown.clear();
+    dialogs.answers = {answer};
+    ExportThroughDialog(folder.Folder() / "kept.csv");
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.shown[0].Question);
+    EXPECT_EQ(dialogs.shown[0].Buttons, DialogButtons::YesNoKeep);
+    EXPECT_EQ(dialogs.shown[0].Text, "\"" + (folder.Folder() / "kept.csv").string() + "\" already exists. Do you want to replace it?");
+  }
+  EXPECT_EQ(ReadCsv(FileText("kept.csv").substr(3)).size(), 5u);
 }
 
 // The record file is never the target, under any name that leads to it; nothing is written.

@@ -7,7 +7,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "tests/support/modal_student.h"
@@ -22,6 +22,11 @@ namespace {
 using testing::ClassOfFour;
 using testing::FixtureStudent;
 
+int Rows(const ClassView& view) { return view.ClassTable->model()->rowCount(); }
+QModelIndex Cell(const ClassView& view, int row, int column) { return view.ClassTable->model()->index(row, column); }
+QString Tip(const ClassView& view, int row, int column) { return Cell(view, row, column).data(Qt::ToolTipRole).toString(); }
+QColor Face(const QModelIndex& cell) { return cell.data(Qt::BackgroundRole).value<QBrush>().color(); }
+
 // A teacher's run in a folder that holds the given record file.
 class ClassViewTest : public ::testing::Test, public testing::ProgramRun {
  protected:
@@ -32,9 +37,7 @@ class ClassViewTest : public ::testing::Test, public testing::ProgramRun {
 
   QStringList Column(const ClassView& view, int column) const {
     QStringList texts;
-    for (int row = 0; row < view.ClassTable->rowCount(); ++row) {
-      texts << view.ClassTable->item(row, column)->text();
-    }
+    for (int row = 0; row < Rows(view); ++row) texts << Cell(view, row, column).data().toString();
     return texts;
   }
 
@@ -47,7 +50,7 @@ class ClassViewTest : public ::testing::Test, public testing::ProgramRun {
 };
 
 // Every record is a row, in file order, each status a cell in its colour; names are read as the
-// file's Latin-1, a damaged status without a name.
+// file's Latin-1, a damaged status reads "Damaged" and the window names the damaged record.
 TEST_F(ClassViewTest, EveryStudentOfTheFileIsARowOfColouredCells) {
   testing::WriteRecordFile(ClassOfFour());
   ClassView view(*windows);
@@ -58,14 +61,15 @@ TEST_F(ClassViewTest, EveryStudentOfTheFileIsARowOfColouredCells) {
     const FixtureStudent& student = ClassOfFour()[row];
     SCOPED_TRACE(student.Typed);
     for (int i = 0; i < StatusFieldCount; ++i) {
-      const QTableWidgetItem* cell = view.ClassTable->item(row, i + 1);
-      EXPECT_EQ(cell->text(), StatusWord(student.Statuses[i])) << i;
-      EXPECT_EQ(cell->background().color(), StatusColour(student.Statuses[i])) << i;
+      const QModelIndex cell = Cell(view, row, i + 1);
+      EXPECT_EQ(cell.data().toString(), StatusWord(student.Statuses[i])) << i;
+      EXPECT_EQ(Face(cell), StatusColour(student.Statuses[i])) << i;
     }
   }
-  EXPECT_EQ(view.ClassTable->item(2, 1)->text(), "");
-  EXPECT_EQ(view.ClassTable->item(2, 11)->toolTip(), "Range: not a status the tutor knows (stored as -3)");
-  EXPECT_EQ(view.ClassTable->horizontalHeaderItem(5)->text(), "Percent");
+  EXPECT_EQ(Cell(view, 2, 1).data().toString(), "Damaged");
+  EXPECT_EQ(Tip(view, 2, 11), "Range: not a status the tutor knows (stored as -3)");
+  EXPECT_EQ(view.ClassTable->model()->headerData(5, Qt::Horizontal).toString(), "Percent");
+  EXPECT_EQ(view.DamageLbl->text(), "A damaged record (kept as stored): Cl\u00e9o.");
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(testing::UnnamedControls(view).join(" ").toStdString(), "");
 }
@@ -90,13 +94,49 @@ TEST_F(ClassViewTest, HeadingsSortByNameAndBySkill) {
     EXPECT_EQ(Column(view, 0), click.names) << click.column;
   }
   // The cells go with their row.
-  EXPECT_EQ(view.ClassTable->item(0, 1)->text(), "Applied");
-  EXPECT_EQ(view.ClassTable->item(3, 11)->toolTip(), "Range: not a status the tutor knows (stored as -3)");
+  EXPECT_EQ(Cell(view, 0, 1).data().toString(), "Applied");
+  EXPECT_EQ(Tip(view, 3, 11), "Range: not a status the tutor knows (stored as -3)");
+}
+
+// A teacher's own record stays in the file but is no student of the class.
+TEST_F(ClassViewTest, ATeachersRecordIsNoStudent) {
+  testing::SaveSignedInUser("Ann", StudentMode, "yes");
+  testing::SaveSignedInUser("Teacher Tom", TeacherMode, "no");
+  testing::SaveSignedInUser("Bob", StudentMode, "no");
+  ClassView view(*windows);
+  EXPECT_EQ(view.CountLbl->text(), "2 students in the record file");
+  EXPECT_EQ(Column(view, 0), (QStringList{"Ann", "Bob"}));
+  EXPECT_FALSE(view.DamageLbl->isVisibleTo(&view));
+  EXPECT_EQ(std::filesystem::file_size(UserRecordFile), 3u * UserRecordSize);
+}
+
+// Tab leaves the table for "Export..." and "Close" and comes back round; Shift+Tab goes back the
+// same way; the arrows move among the cells.
+TEST_F(ClassViewTest, TabAndShiftTabLeaveTheTable) {
+  testing::WriteRecordFile(ClassOfFour());
+  ClassView view(*windows);
+  view.show();
+  view.ClassTable->setFocus();
+  view.ClassTable->setCurrentIndex(Cell(view, 0, 0));
+  QTest::keyClick(view.ClassTable, Qt::Key_Right);
+  EXPECT_EQ(view.ClassTable->currentIndex().column(), 1);
+  QStringList forwards;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(view.focusWidget(), Qt::Key_Tab);
+    forwards << view.focusWidget()->objectName();
+  }
+  EXPECT_EQ(forwards, (QStringList{"ExportCmd", "CloseCmd", "ClassTable"}));
+  QStringList backwards;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(view.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    backwards << view.focusWidget()->objectName();
+  }
+  EXPECT_EQ(backwards, (QStringList{"CloseCmd", "ExportCmd", "ClassTable"}));
 }
 
 TEST_F(ClassViewTest, AnEmptyOrMissingFileShowsNoRowsAndNoError) {
   ClassView view(*windows);
-  EXPECT_EQ(view.ClassTable->rowCount(), 0);
+  EXPECT_EQ(Rows(view), 0);
   EXPECT_EQ(view.CountLbl->text(), "No student in the record file yet.");
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_FALSE(std::filesystem::exists(UserRecordFile));
@@ -108,8 +148,8 @@ TEST_F(ClassViewTest, ATeacherOpensItFromTheSystemMenu) {
   windows->OpenProblemWindows();
   testing::Student teacher({{"ClassView", "CloseCmd", [&](QWidget& window) {
                                const auto& view = static_cast<ClassView&>(window);
-                               EXPECT_EQ(view.ClassTable->rowCount(), 4);
-                               EXPECT_EQ(view.ClassTable->item(1, 0)->text(), "Ann");
+                               EXPECT_EQ(Rows(view), 4);
+                               EXPECT_EQ(Cell(view, 1, 0).data().toString(), "Ann");
                              }}});
   frame.findChild<QAction*>("ItemClass")->trigger();
   EXPECT_EQ(teacher.Seen(), QStringList{"ClassView"});

@@ -6,11 +6,13 @@
 #include <fstream>
 #include <string>
 
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "app/window_hub.h"
@@ -47,6 +49,11 @@ QStringList WordsOf(const std::array<int, StatusFieldCount>& statuses) {
   QStringList words;
   for (const int status : statuses) words << StatusWord(status);
   return words;
+}
+
+void ClickRow(Report& report, int row) {
+  const QModelIndex name = report.StudentList->model()->index(row, 0);
+  QTest::mouseClick(report.StudentList->viewport(), Qt::LeftButton, {}, report.StudentList->visualRect(name).center());
 }
 
 // A teacher signed in, with a record file in an empty folder.
@@ -86,7 +93,7 @@ TEST_F(ReportTest, ShowsTheCurrentUserAndTenStatusLines) {
   // The cells show all eleven statuses, the transform skill among them.
   EXPECT_EQ(CellWords(report), WordsOf({Applied, Nil, Nil, Nil, Nil, Nil, Fail, Nil, Nil, Nil, Nil}));
   // A missing file lists nobody, without an error, and is not made.
-  EXPECT_EQ(report.StudentList->count(), 0);
+  EXPECT_EQ(report.StudentList->model()->rowCount(), 0);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_FALSE(std::filesystem::exists(UserRecordFile));
   EXPECT_TRUE(testing::UnnamedControls(report).isEmpty()) << testing::UnnamedControls(report).join(", ").toStdString();
@@ -99,17 +106,99 @@ TEST_F(ReportTest, AClickedNameShowsTheFirstRecordOfThatName) {
 
   Report report(windows);
   EXPECT_EQ(ListLines(report.StudentList), (QStringList{"Ann", "Bob", "Bob"}));
-  QListWidgetItem* second = report.StudentList->item(2);
-  QTest::mouseClick(report.StudentList->viewport(), Qt::LeftButton, {},
-                    report.StudentList->visualItemRect(second).center());
+  ClickRow(report, 2);
   EXPECT_EQ(report.PInfoText[0]->text(), "Bob");
   EXPECT_EQ(report.PInfoText[3]->text(), "02-03-2023");
   EXPECT_EQ(report.KnowList->item(0)->text(), "    Mean: \tFail");
   EXPECT_EQ(report.KnowList->count(), 10);
-  // Mode and course stay those of the signed-in user.
-  EXPECT_EQ(report.PInfoText[1]->text(), "2");
-  EXPECT_EQ(report.PInfoText[2]->text(), "no");
+  // Records saved before the sign-in answers were kept have none: the teacher's own are not lent.
+  EXPECT_EQ(report.PInfoText[1]->text(), "not recorded");
+  EXPECT_EQ(report.PInfoText[2]->text(), "not recorded");
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A clicked student shows their own answers at the sign-in, in words; a teacher's record is in
+// the list, marked as a teacher's.
+TEST_F(ReportTest, AClickedStudentShowsTheirOwnModeAndCourse) {
+  testing::SaveSignedInUser("Ann", StudentMode, "yes");
+  testing::SaveSignedInUser("Teacher Tom", TeacherMode, "no");
+  testing::SaveSignedInUser("Bob", StudentMode, "no");
+  Report report(windows);
+  EXPECT_EQ(ListLines(report.StudentList), (QStringList{"Ann", "Teacher Tom", "Bob"}));
+  const struct {
+    int row;
+    const char* mode;
+    const char* course;
+  } rows[] = {{0, "Student", "in a class: yes"}, {1, "Teacher", "in a class: no"}, {2, "Student", "in a class: no"}};
+  for (const auto& row : rows) {
+    ClickRow(report, row.row);
+    EXPECT_EQ(report.PInfoText[1]->text(), row.mode) << row.row;
+    EXPECT_EQ(report.PInfoText[2]->text(), row.course) << row.row;
+  }
+  const QModelIndex teacher = report.StudentList->model()->index(1, 0);
+  EXPECT_TRUE(teacher.data(Qt::FontRole).value<QFont>().italic());
+  EXPECT_EQ(teacher.data(Qt::AccessibleTextRole).toString(), "Teacher Tom, teacher");
+  EXPECT_EQ(teacher.data(Qt::ToolTipRole).toString(), "Teacher Tom, on record since 03-15-2024; a teacher's record");
+  EXPECT_FALSE(report.StudentList->model()->index(0, 0).data(Qt::FontRole).isValid());
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// From the keyboard: Down reaches the next name and shows its record, Space shows the current
+// one, Return shows it and leaves the window open (Return does not also press "Close").
+TEST_F(ReportTest, TheKeyboardChoosesAStudentWithoutClosingTheWindow) {
+  testing::WriteRecordFile(ClassOfFour());
+  Report report(windows);
+  report.show();
+  report.StudentList->setFocus();
+  QTest::keyClick(report.StudentList, Qt::Key_Down);
+  const QString first = report.PInfoText[0]->text();
+  QTest::keyClick(report.StudentList, Qt::Key_Down);
+  EXPECT_EQ(report.PInfoText[0]->text(), "Ann") << first.toStdString();
+  report.PInfoText[0]->clear();
+  QTest::keyClick(report.StudentList, Qt::Key_Space);
+  EXPECT_EQ(report.PInfoText[0]->text(), "Ann");
+  QTest::keyClick(report.StudentList, Qt::Key_Down);
+  QTest::keyClick(report.StudentList, Qt::Key_Return);
+  EXPECT_EQ(report.PInfoText[0]->text(), "Cl\u00e9o");
+  EXPECT_TRUE(report.isVisible());
+  EXPECT_EQ(report.result(), 0);
+  EXPECT_EQ(CellWords(report), WordsOf(ClassOfFour()[2].Statuses));
+}
+
+// The list is the file as it was when the window opened: a record rewritten, a record added or
+// the file cut short by another copy of the program meanwhile changes nothing a click shows, and
+// no record is shown torn.
+TEST_F(ReportTest, AFileChangedAfterOpeningShowsTheRecordsAsTheyWere) {
+  testing::WriteRecordFile(ClassOfFour());
+  Report report(windows);
+  std::vector<FixtureStudent> changed = ClassOfFour();
+  changed[1].Statuses.fill(Applied);
+  changed.erase(changed.begin() + 2, changed.end());
+  testing::WriteRecordFile(changed);
+  std::ofstream(UserRecordFile, std::ios::binary | std::ios::app) << std::string(30, 'x');  // half a record
+  ASSERT_EQ(report.StudentList->model()->rowCount(), 4);
+  for (int row : {1, 3}) {
+    ClickRow(report, row);
+    EXPECT_EQ(report.PInfoText[0]->text().toStdString(), ClassOfFour()[row].Typed);
+    EXPECT_EQ(CellWords(report), WordsOf(ClassOfFour()[row].Statuses)) << row;
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A damaged record says which of its statuses are damaged, and the list marks it.
+TEST_F(ReportTest, ADamagedRecordSaysWhatIsDamaged) {
+  testing::WriteRecordFile(ClassOfFour());
+  Report report(windows);
+  EXPECT_FALSE(report.DamageLbl->isVisibleTo(&report));
+  ClickRow(report, 2);
+  EXPECT_TRUE(report.DamageLbl->isVisibleTo(&report));
+  EXPECT_EQ(report.DamageLbl->text(), "This record is damaged: Mean and Range hold values the tutor does not know "
+                                      "(77, -3); they are kept as stored.");
+  EXPECT_EQ(report.KnowList->item(0)->text(), "    Mean: \tDamaged (77)");
+  EXPECT_EQ(report.KnowList->item(8)->text(), "   Range: \tDamaged (-3)");
+  EXPECT_EQ(report.StudentList->model()->index(2, 0).data(Qt::AccessibleTextRole).toString(), "Cl\u00e9o, damaged record");
+  ClickRow(report, 1);
+  EXPECT_FALSE(report.DamageLbl->isVisibleTo(&report));
 }
 
 // Each name clicked in turn shows its record in the cells, a damaged status without a name, and a
@@ -117,13 +206,11 @@ TEST_F(ReportTest, AClickedNameShowsTheFirstRecordOfThatName) {
 TEST_F(ReportTest, AClickedNameShowsThatStudentInTheCells) {
   testing::WriteRecordFile(ClassOfFour());
   Report report(windows);
-  ASSERT_EQ(report.StudentList->count(), 4);
+  ASSERT_EQ(report.StudentList->model()->rowCount(), 4);
   for (int row : {1, 3, 0, 2}) {
     const FixtureStudent& student = ClassOfFour()[row];
     SCOPED_TRACE(student.Typed);
-    QListWidgetItem* item = report.StudentList->item(row);
-    QTest::mouseClick(report.StudentList->viewport(), Qt::LeftButton, {},
-                      report.StudentList->visualItemRect(item).center());
+    ClickRow(report, row);
     EXPECT_EQ(report.PInfoText[0]->text(), QString::fromStdString(student.Typed));
     EXPECT_EQ(CellWords(report), WordsOf(student.Statuses));
     for (int i = 0; i < StatusFieldCount; ++i) {
@@ -162,7 +249,7 @@ TEST_F(ReportTest, ClassOpensTheClassView) {
   Report report(windows);
   EXPECT_EQ(report.ClassCmd->text(), "Class");
   testing::Student teacher({{"ClassView", "CloseCmd", [](QWidget& window) {
-                               EXPECT_EQ(static_cast<ClassView&>(window).ClassTable->rowCount(), 4);
+                               EXPECT_EQ(static_cast<ClassView&>(window).ClassTable->model()->rowCount(), 4);
                              }}});
   QTest::mouseClick(report.ClassCmd, Qt::LeftButton);
   EXPECT_EQ(teacher.Seen(), QStringList{"ClassView"});
@@ -181,7 +268,7 @@ TEST_F(ReportTest, TheReportAndTheClassViewReadTheRecordFileOfTheRun) {
   report.StudentClicked("Ann");
   EXPECT_EQ(report.PInfoText[0]->text(), "Ann");
   ClassView view(windows);
-  EXPECT_EQ(view.ClassTable->rowCount(), 4);
+  EXPECT_EQ(view.ClassTable->model()->rowCount(), 4);
   EXPECT_EQ(view.CountLbl->text(), "4 students in the record file");
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_FALSE(std::filesystem::exists(UserRecordFile));
@@ -190,12 +277,12 @@ TEST_F(ReportTest, TheReportAndTheClassViewReadTheRecordFileOfTheRun) {
 TEST_F(ReportTest, AFileThatCannotBeReadIsReportedAsAFileError) {
   std::filesystem::create_directory(UserRecordFile);  // a folder where the file should be
   Report report(windows);
-  EXPECT_EQ(report.StudentList->count(), 0);
+  EXPECT_EQ(report.StudentList->model()->rowCount(), 0);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].Title, "User Record");
   EXPECT_EQ(dialogs.shown[0].Text.substr(0, 12), "File Error\n\n");
-  report.StudentClicked("Ann");
-  EXPECT_EQ(dialogs.shown.size(), 2u);
+  report.StudentClicked("Ann");  // the file is not read again
+  EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(report.PInfoText[0]->text(), "Teacher Tom");
 }
 

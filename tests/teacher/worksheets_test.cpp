@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -303,12 +304,28 @@ TEST_F(WorksheetsWindowTest, TheTeacherChoosesProblemsAndStudents) {
   const QTreeWidgetItem* p17 = window.ProblemList->topLevelItem(16);
   EXPECT_EQ(p17->text(0), "17");
   EXPECT_EQ(p17->text(1), "P1");
-  EXPECT_EQ(p17->text(2), "What percentage of the seniors scored above 60?");
+  EXPECT_EQ(p17->text(2), "What proportion of the seniors scored above 60?");
   EXPECT_TRUE(window.AllStudentsOpt->isChecked());
   EXPECT_EQ(window.AllStudentsOpt->text(), "&Every student of the record file (3)");
   EXPECT_FALSE(window.NamesText->isEnabled());
   EXPECT_EQ(window.ChoiceLbl->text(), "0 problems for 3 students.");
-  Tick(window, {17, 25});
+  // By keyboard: Space ticks the highlighted problem and takes the tick away again; a
+  // double-click on a question ticks it.
+  window.show();
+  window.ProblemList->setFocus();
+  window.ProblemList->setCurrentItem(window.ProblemList->topLevelItem(16));
+  QTest::keyClick(window.ProblemList, Qt::Key_Space);
+  EXPECT_EQ(window.ChoiceLbl->text(), "1 problem for 3 students.");
+  QTest::keyClick(window.ProblemList, Qt::Key_Down);
+  QTest::keyClick(window.ProblemList, Qt::Key_Space);
+  QTest::keyClick(window.ProblemList, Qt::Key_Space);
+  EXPECT_EQ(window.ChoiceLbl->text(), "1 problem for 3 students.");
+  window.ProblemList->scrollToItem(window.ProblemList->topLevelItem(24));
+  QApplication::processEvents();
+  const QRect question = window.ProblemList->visualItemRect(window.ProblemList->topLevelItem(24));
+  const QPoint on(question.right() - 20, question.center().y());
+  QTest::mouseClick(window.ProblemList->viewport(), Qt::LeftButton, {}, on);
+  QTest::mouseDClick(window.ProblemList->viewport(), Qt::LeftButton, {}, on);
   EXPECT_EQ(window.ChoiceLbl->text(), "2 problems for 3 students.");
   std::optional<WorksheetPlan> plan = window.Plan();
   ASSERT_TRUE(plan);
@@ -387,6 +404,22 @@ TEST_F(WorksheetsWindowTest, SavedAndPreviewedAsTheTeacherChose) {
   });
   window.Preview();
   EXPECT_EQ(previewed, 6);
+}
+
+// Printing goes through the desktop's print dialog; cancelled, nothing is printed or said.
+TEST_F(WorksheetsWindowTest, PrintingAsksThePrintDialog) {
+  Worksheets window(*windows);
+  Tick(window, {17});
+  QString asked;
+  QTimer::singleShot(0, &window, [&asked] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    asked = dialog->objectName();
+    dialog->close();
+  });
+  window.Print();
+  EXPECT_EQ(asked, "WorksheetPrintDialog");
+  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 // The teacher opens it from the System menu (a student finds the item greyed: the workspace's

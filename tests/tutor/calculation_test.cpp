@@ -97,9 +97,9 @@ TEST(SolveProblem, BuildsTheSolutionTablesOfTheWorkedProblems) {
       {2, {{"mean", 224, "goal", 1}, {"total-scores", 2240, "calc", 0}, {"number", 10, "calc", 0}}},
       {5,
        {{"number", 20, "given", 0},
-        {"sum-squares", 2000, "given", 0},
-        {"sd", 10, "goal", 2},
-        {"variance", 100, "calc", 3}}},
+        {"sum-squares", 180, "given", 0},
+        {"sd", 3, "goal", 2},
+        {"variance", 9, "calc", 3}}},
       // From a percentage: percent-below by formula 8, the z-score looked up (0.9 -> 1.28).
       {25,
        {{"mean", 50, "given", 0},
@@ -219,7 +219,7 @@ TEST(SolveProblem, SolvesEveryProblemOfTheBank) {
   const double goals[41] = {
       0,
       80,       224,      77.06667, 72.17857,  // 1-4   mean
-      10,       19.61122, 11.15029, 11.83836,  // 5-8   sd
+      3,        19.61122, 11.15029, 11.83836,  // 5-8   sd
       1,        2.20232,  1.28229,  -.01508,   // 9-12  z-score
       55,       98.75459, 62.60023, 87.32469,  // 13-16 scale scores
       .1587,    .695,     .3192,    .5714,     // 17-20 percent-below or -above

@@ -425,7 +425,8 @@ std::string Typed(double value, int decimals) {
 }
 
 // Each value a careful student reaches is right at 2, 3, 4 and 8 decimals; one unit of the last
-// decimal beyond all of them (below the lowest, above the highest) is wrong at 2 and 4.
+// decimal beyond all of them (below the lowest, above the highest) is wrong at 2 and 4; the
+// other tail of an area gets the hint that says so.
 void ExpectCarefulAnswersRight(Solved& s, const ProblemRec& problem, Answers answers) {
   const std::string goal = problem.Goal.Trimmed();
   const std::vector<double> values = answers(CarefulStudent(problem));
@@ -436,6 +437,17 @@ void ExpectCarefulAnswersRight(Solved& s, const ProblemRec& problem, Answers ans
   for (const double value : values) {
     for (const int decimals : {2, 3, 4, 8}) {
       EXPECT_EQ(verdict(Typed(value, decimals)), Goal_Value_Right) << goal << " " << Typed(value, decimals);
+    }
+  }
+  // The other tail of any right area, on whichever route, is named as such.
+  if (goal == "percent-below" || goal == "percent-above") {
+    const std::string hint = goal == "percent-below"
+                                 ? "Hint: your percent-below is the area above, not below."
+                                 : "Hint: your percent-above is the area below, not above.";
+    for (const double value : values) {
+      const std::string tail = Typed(1 - value, 4);
+      if (verdict(tail) == Goal_Value_Right) continue;
+      EXPECT_EQ(MisconceptionHint(s.state, goal, tail), hint) << tail;
     }
   }
   const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());

@@ -253,7 +253,7 @@ TEST_F(ProblemNavigation, SmartNextShowsANewUserTheFirstPercentProblem) {
   EXPECT_EQ(state.CurProblem, 17);
   EXPECT_EQ(fake.situation.ItemNoLbl, " 17");
   EXPECT_EQ(fake.situation.ProbTypeLbl, "P1");
-  EXPECT_EQ(fake.situation.QuestionLbl, "What percentage of the seniors scored above 60?");
+  EXPECT_EQ(fake.situation.QuestionLbl, "What proportion of the seniors scored above 60?");
   EXPECT_EQ(fake.situation.SituationLbl,
             FillMarkers(state.ProblemBank[17].Situation, state.ProblemBank[17]));
   EXPECT_FALSE(fake.situation.DataFrmVisible);

@@ -56,7 +56,7 @@ TEST(Misconception, AWrongValueIsTracedToTheSlipThatGivesIt) {
       {18, "percent-below", ".6844", SampleVariance("percent-below")},
       {18, "percent-below", ".30", kAboveForBelow},  // 1 - .695 is .305: a half is right either way
       {18, "percent-below", "69.5", "Hint: enter a percentage as a proportion: .695, not 69.5."},
-      {5, "sd", "10.26", SampleVariance("sd")},
+      {5, "sd", "3.08", SampleVariance("sd")},  // the square root of 180 / 19
       // Problem 17 (P1): mean 50, sd 10, score 60; z 1, percent-below .8413, goal .1587.
       {17, "percent-above", ".8413", kBelowForAbove},
       {17, "percent-above", ".84", kBelowForAbove},
@@ -71,9 +71,9 @@ TEST(Misconception, AWrongValueIsTracedToTheSlipThatGivesIt) {
       {13, "t-score", "180", "Hint: your t-score leaves the deviation undivided by the sd."},
       {13, "z-score", ".92", "Hint: your z-score has the mean and the sd swapped."},
       {13, "z-score", ".02", "Hint: your z-score uses the variance where the sd belongs."},
-      // Problem 5 (D1): number 20, sum-squares 2000; variance 100, sd 10.
-      {5, "sd", "100", "Hint: your sd is the variance; the sd is its square root."},
-      {5, "variance", "10", "Hint: your variance is the sd; square the sd."},
+      // Problem 5 (D1): number 20, sum-squares 180; variance 9, sd 3.
+      {5, "sd", "9", "Hint: your sd is the variance; the sd is its square root."},
+      {5, "variance", "3", "Hint: your variance is the sd; square the sd."},
       // Problem 6 (D2): the mean 224 given for the sd 19.61.
       {6, "sd", "224", "Hint: your sd has the mean and the sd swapped."},
       // Problem 21 (C1): between two scores .428; outside them .572.

@@ -143,6 +143,32 @@ TEST(VariantsTest, NumbersStayWithinPlausibleRanges) {
   }
 }
 
+// What a text allows stays so: problem 1's exam is scored from 0 to 100, so its mean stays
+// inside; problem 5's scores count how often 3 of the others named each member, so they average
+// 3 and lie between 0 and number - 1, which bounds the variance by (number - 4) * 3.
+TEST(VariantsTest, VariantsStayInsideWhatTheirTextsAllow) {
+  Student s;
+  std::mt19937 random(11);
+  for (int draw = 0; draw < 200; ++draw) {
+    SCOPED_TRACE("draw " + std::to_string(draw));
+    const std::optional<ProblemRec> exam = MakeVariant(s.state.ProblemBank[1], random);
+    ASSERT_TRUE(exam.has_value());
+    const std::vector<std::string> given = Words(exam->Given.TrimmedView());
+    ASSERT_EQ(given[0], "number");
+    ASSERT_EQ(given[2], "total-scores");
+    const double mean = Val(given[3]) / Val(given[1]);
+    EXPECT_GE(mean, 0) << exam->Given.Trimmed();
+    EXPECT_LE(mean, 100) << exam->Given.Trimmed();
+
+    const std::optional<ProblemRec> club = MakeVariant(s.state.ProblemBank[5], random);
+    ASSERT_TRUE(club.has_value());
+    const std::vector<std::string> counts = Words(club->Given.TrimmedView());
+    ASSERT_EQ(counts[2], "sum-squares");
+    const double number = Val(counts[1]);
+    EXPECT_LE(Val(counts[3]) / number, (number - 4) * 3) << club->Given.Trimmed();
+  }
+}
+
 TEST(VariantsTest, TheSameSeedDrawsTheSameVariants) {
   Student a, b;
   a.PractiseVariantOf(17);
@@ -186,6 +212,30 @@ TEST(VariantsTest, AProblemWithoutMarkersHasNoVariant) {
   PracticeVariant(s.state, s.fake.ports);
   EXPECT_EQ(s.state.CurProblem, 1);
   EXPECT_EQ(s.state.ProblemBank[VariantSlot].Given.Trimmed(), before);
+}
+
+// Only the mean moves (42.5 to 57.5), so the score 83 always lies more than 2.5 sd above it and
+// the share above it below .01: the item is offered for no draw, and says why when the problem is
+// shown, before the student asks.
+TEST(VariantsTest, AProblemWhoseEveryDrawIsExtremeHasNoVariant) {
+  Student s;
+  ProblemRec extreme = s.state.ProblemBank[17];
+  extreme.Situation = "The scores have a mean of {mean} and a standard deviation of 10.";
+  extreme.Query = "What proportion scored above 83?";
+  extreme.Given = "mean 50 sd 10 score 83";
+  s.state.ProblemBank[1] = extreme;
+  ShowProblem(s.state, 1, s.fake.ports.Situation);
+  ASSERT_TRUE(CanVary(extreme));
+  EXPECT_TRUE(s.state.VariantCheckDone);
+  EXPECT_NE(NoVariantReason(s.state).find("extreme case"), std::string::npos);
+  const std::mt19937 before = s.state.VariantRandom;
+  PracticeVariant(s.state, s.fake.ports);
+  EXPECT_TRUE(s.fake.dialogs.shown.empty());
+  EXPECT_EQ(s.state.CurProblem, 1);
+  EXPECT_EQ(s.state.VariantRandom, before);  // the run's own draws are untouched
+  // The same problem with its score marked too has variants again.
+  s.state.ProblemBank[1].Query = "What proportion scored above {score}?";
+  EXPECT_EQ(NoVariantReason(s.state), "");
 }
 
 // Once every kind is done, a Yes to another problem offers the current one on new numbers.

@@ -227,7 +227,8 @@ TEST_F(GenericTest, SolvingProblemSeventeenOffersTheNextProblem) {
 }
 
 // A variant reads as one in the situation window and is graded like any problem; a problem whose
-// texts name no numbers has the item greyed, with a tip saying why.
+// texts name no numbers, or whose every draw is extreme, has the item greyed, with a tip saying
+// why.
 TEST_F(GenericTest, PractisingAVariantOfTheCurrentProblem) {
   state.VariantRandom.seed(5);
   Open();
@@ -253,6 +254,17 @@ TEST_F(GenericTest, PractisingAVariantOfTheCurrentProblem) {
   emit problemMenu->aboutToShow();
   EXPECT_FALSE(variant->isEnabled());
   EXPECT_TRUE(variant->toolTip().contains("markers")) << variant->toolTip().toStdString();
+
+  // Marked, but every draw is extreme: only the mean moves, and 83 stays far above it.
+  state.ProblemBank[19] = state.ProblemBank[17];
+  state.ProblemBank[19].Situation = "The scores have a mean of {mean} and a standard deviation of 10.";
+  state.ProblemBank[19].Query = "What proportion scored above 83?";
+  state.ProblemBank[19].Given = "mean 50 sd 10 score 83";
+  Trigger("NextProbItem");
+  ASSERT_EQ(state.CurProblem, 19);
+  emit problemMenu->aboutToShow();
+  EXPECT_FALSE(variant->isEnabled());
+  EXPECT_TRUE(variant->toolTip().contains("extreme case")) << variant->toolTip().toStdString();
 }
 
 TEST_F(GenericTest, TeacherItemsFollowTheMode) {
@@ -313,6 +325,50 @@ TEST_F(GenericTest, EveryProblemsOwnSolutionIsRightOnDone) {
     SCOPED_TRACE("problem " + std::to_string(n));
     GoToProblem(n);
     Trigger("ItemSolution");
+    response.shown.clear();
+    dialogs.shown.clear();
+    dialogs.answers = {DialogAnswer::Cancel};
+    Click("DoneCmd");
+    EXPECT_TRUE(response.shown.empty()) << (response.shown.empty() ? "" : response.Last().Headline);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown.front().Text, "Congratulation! Do you want to try another problem?");
+  }
+}
+
+// The student's own values over the tutor's solution, as typed in the real boxes, then Done.
+// Practice a Variant with seed 1 on problem 25 draws "top 7 %", mean 57, sd 12: .93 lies between
+// the table's 1.47 (.9292) and 1.48 (.9306), and 57 + 12 * 1.48 = 74.76. Problem 28's mean 66.42
+// and sd 2.41, right to two decimals, give 66.42 + 1.28 * 2.41 = 69.5048.
+TEST_F(GenericTest, ACarefulStudentsOwnStepsAreRightOnDone) {
+  const struct {
+    int problem;
+    bool variant;
+    std::vector<std::pair<QString, QString>> typed;  // topic, value
+  } cases[] = {
+      {25, true, {{"z-score", "1.48"}, {"score", "74.76"}}},
+      {28, false, {{"mean", "66.42"}, {"sd", "2.41"}, {"score", "69.5048"}}},
+  };
+  state.VariantRandom.seed(1);
+  Open(TeacherMode);
+  for (const auto& c : cases) {
+    SCOPED_TRACE("problem " + std::to_string(c.problem));
+    GoToProblem(c.problem);
+    if (c.variant) {
+      Trigger("ItemVariant");
+      ASSERT_EQ(state.ProblemBank[VariantSlot].Given.Trimmed(), "mean 57 sd 12 percent-above .07");
+    }
+    Trigger("ItemSolution");
+    for (const auto& [topic, value] : c.typed) {
+      QString box = Caption("FQLbl")->text() == topic ? "AnswerText" : "";
+      for (int i = 0; i < 9 && box.isEmpty(); ++i) {
+        if (Caption("SubgoalLbl_" + QString::number(i))->text() == topic) {
+          box = "SubgoalText_" + QString::number(i);
+        }
+      }
+      ASSERT_FALSE(box.isEmpty()) << topic.toStdString();
+      Box(box)->clear();
+      Type(box, value);
+    }
     response.shown.clear();
     dialogs.shown.clear();
     dialogs.answers = {DialogAnswer::Cancel};

@@ -71,13 +71,20 @@ TEST(Progress, EachStudentOfTheFileSeesTheirOwnModel) {
       EXPECT_EQ(testing::UnnamedControls(progress).join(" ").toStdString(), "");
     });
   }
-  // The damaged status has no name, and what is stored in its tip.
+  // A damaged status reads "Damaged", with what is stored in its tip, and the window says which
+  // of the student's statuses are damaged; a sound record says nothing of damage.
   ProgressRun run("Cl\u00e9o");
   run.LookAtProgress([](Progress& progress) {
-    EXPECT_EQ(progress.ModelCells->StatusLbl[0]->text(), "");
+    EXPECT_EQ(progress.ModelCells->StatusLbl[0]->text(), "Damaged");
     EXPECT_EQ(progress.ModelCells->StatusLbl[0]->toolTip(),
               "Mean: not a status the tutor knows (stored as 77)");
+    EXPECT_TRUE(progress.DamageLbl->isVisible());
+    EXPECT_EQ(progress.DamageLbl->text(), "This record is damaged: Mean and Range hold values the tutor does not "
+                                          "know (77, -3); they are kept as stored.");
   });
+  EXPECT_EQ(run.state.UserRec.MeanSkill, 77);  // kept as stored
+  ProgressRun sound("Ann");
+  sound.LookAtProgress([](Progress& progress) { EXPECT_FALSE(progress.DamageLbl->isVisible()); });
 }
 
 // A new student solves problem 17 and takes another one: the model shows the percent skill and
@@ -99,7 +106,7 @@ TEST(Progress, ShowsTheModelAsItStandsAndTheProblemsSolvedThisRun) {
     EXPECT_EQ(progress.ModelCells->StatusLbl[0]->text(), "Nil");  // Mean
     EXPECT_EQ(progress.SolvedLbl->text(), "Problems solved in this run:");
     EXPECT_EQ(Items(*progress.SolvedList),
-              QStringList{"17  P1  What percentage of the seniors scored above 60?"});
+              QStringList{"17  P1  What proportion of the seniors scored above 60?"});
   });
 }
 

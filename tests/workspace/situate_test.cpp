@@ -63,7 +63,7 @@ TEST_F(SituateTest, LoadingBuildsTheBankAndShowsTheProblemSmartNextChose) {
   EXPECT_EQ(situate->ProbTypeLbl->text(), "P1");
   EXPECT_EQ(situate->ItemNoLbl->text(), " 17");
   EXPECT_EQ(situate->QuestionLbl->text(),
-            WithLastWordKept("What percentage of the seniors scored above 60?"));
+            WithLastWordKept("What proportion of the seniors scored above 60?"));
   EXPECT_TRUE(situate->DataFrm->isHidden());
   EXPECT_TRUE(situate->ScoresFrm->isHidden());
   auto* window = qobject_cast<QMdiSubWindow*>(situate->parentWidget());
@@ -91,8 +91,8 @@ TEST_F(SituateTest, ShowsEachDataFormatInItsOwnColumn) {
   EXPECT_TRUE(situate->ScoresFrm->isHidden());
   EXPECT_TRUE(situate->DataFrm->isHidden());
   EXPECT_EQ(situate->SituationLbl->text(),
-            "There are 12 students in a mathematics class. The total of their mid-term exam scores "
-            "is 960.");
+            "There are 12 students in a mathematics class. Their mid-term exam is scored from 0 to "
+            "100, and the total of their scores is 960.");
   EXPECT_EQ(situate->QuestionLbl->text(), WithLastWordKept("What is the mean of the exam?"));
 
   ShowProblem(state, 2, *situate);

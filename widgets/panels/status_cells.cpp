@@ -1,6 +1,7 @@
 #include "widgets/panels/status_cells.h"
 
 #include <QLabel>
+#include <QStringList>
 
 #include "core/shared_state.h"
 #include "widgets/controls/twips.h"
@@ -40,6 +41,9 @@ int LookIndex(int status) {
 
 bool KnownStatus(int status) { return !StatusName(status).empty(); }
 
+constexpr QRgb kDamagedFace = 0xffffffff;
+constexpr QRgb kDamagedText = 0xff9b0000;  // dark red, 8.6:1 on white
+
 QLabel* ColouredLabel(QWidget* parent, const QString& name, const QRect& place) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
@@ -53,14 +57,20 @@ QLabel* ColouredLabel(QWidget* parent, const QString& name, const QRect& place) 
 void Colour(QLabel* label, int status) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::Window, StatusColour(status));
-  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::WindowText, StatusTextColour(status));
   label->setPalette(palette);
 }
 
 }  // namespace
 
-QString StatusWord(int status) { return QString::fromStdString(StatusName(status)); }
-QColor StatusColour(int status) { return QColor::fromRgb(kLooks[LookIndex(status)].Colour); }
+QString StatusWord(int status) {
+  return KnownStatus(status) ? QString::fromStdString(StatusName(status)) : QString("Damaged");
+}
+QColor StatusColour(int status) {
+  return QColor::fromRgb(KnownStatus(status) ? kLooks[LookIndex(status)].Colour : kDamagedFace);
+}
+QColor StatusTextColour(int status) { return KnownStatus(status) ? QColor(Qt::black) : DamagedTextColour(); }
+QColor DamagedTextColour() { return QColor::fromRgb(kDamagedText); }
 int StatusRank(int status) { return LookIndex(status); }
 
 QString StatusFieldName(int field) {
@@ -73,6 +83,44 @@ QString StatusDescription(int field, int status) {
     return StatusFieldName(field) + QString(": not a status the tutor knows (stored as %1)").arg(status);
   }
   return StatusFieldName(field) + ": " + StatusWord(status);
+}
+
+QString DamageNote(const UserRecord& record) {
+  QStringList fields, values;
+  for (int i = 0; i < StatusFieldCount; ++i) {
+    const int status = record.*StatusFields[i].Field;
+    if (KnownStatus(status)) continue;
+    fields << StatusFieldName(i);
+    values << QString::number(status);
+  }
+  if (fields.isEmpty()) return {};
+  if (fields.size() == 1) {
+    return QString("This record is damaged: %1 holds a value the tutor does not know (%2); it is kept as stored.")
+        .arg(fields.front(), values.front());
+  }
+  const QString named = fields.mid(0, fields.size() - 1).join(", ") + " and " + fields.back();
+  return QString("This record is damaged: %1 hold values the tutor does not know (%2); they are kept as stored.")
+      .arg(named, values.join(", "));
+}
+
+QLabel* DamageLabel(QWidget* parent, const QRect& place) {
+  auto* label = new QLabel(parent);
+  label->setObjectName("DamageLbl");
+  label->setAccessibleName("Damaged record");
+  label->setGeometry(place);
+  label->setTextFormat(Qt::PlainText);  // names are no markup
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, DamagedTextColour());
+  label->setPalette(palette);
+  return label;
+}
+
+void ShowDamage(QLabel* label, const QString& note) {
+  label->setText(note);
+  label->setToolTip(note);
+  label->setVisible(!note.isEmpty());
 }
 
 StatusCells::StatusCells(QWidget* parent) : QWidget(parent) {

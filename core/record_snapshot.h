@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/sign_in_answers.h"
+#include "core/user_record.h"
+
+namespace lumetra {
+
+// The record file as it was at one moment, for the teacher's windows: every whole record's bytes
+// and its sign-in answers, read in one pass under the file's lock, so that a window never shows
+// a record torn by another copy of the program writing meanwhile, and a record is decoded only
+// when a window shows it. Records count from 0 here, in file order.
+class RecordSnapshot {
+ public:
+  RecordSnapshot() = default;
+  // The records' bytes (whole records only) and the sign-in file's lines as far as it has them.
+  RecordSnapshot(std::vector<unsigned char> records, std::string_view answerLines);
+
+  int Count() const { return static_cast<int>(records_.size() / UserRecordSize); }
+  UserRecord Record(int index) const;
+  // The name field as the file holds it, without the blanks around it.
+  std::string_view NameField(int index) const;
+  // The start date as the file holds it, without the blanks around it.
+  std::string_view DateField(int index) const;
+  std::int16_t Status(int index, int field) const;  // field 0 to 10, in the order of StatusFields
+  SignInAnswer Answer(int index) const;
+  bool IsTeacher(int index) const;
+  // Whether a status of the record is none the tutor knows (a damaged record).
+  bool IsDamaged(int index) const;
+
+  // Every record but a teacher's, in file order: the class.
+  std::vector<int> Students() const;
+  // The first record that holds this name (as the sign-in finds it); -1 when none does.
+  int FirstHolding(std::string_view name) const;
+  // The first record that holds the name of record index: itself, or an earlier one.
+  int FirstOfName(int index) const;
+
+ private:
+  const unsigned char* Bytes(int index) const { return records_.data() + static_cast<std::size_t>(index) * UserRecordSize; }
+
+  std::vector<unsigned char> records_;
+  std::vector<std::uint8_t> answers_;  // per record: the mode in bits 0-1, the class in bits 2-3
+};
+
+// Whether a status is one the tutor knows, Nil to Start.
+bool IsKnownStatus(int status);
+
+// Reads the record file at path and its sign-in answers; a missing file holds no records and is
+// not created. outcome says what failed, if anything did; a failed read holds no records.
+RecordSnapshot ReadRecordSnapshot(const std::string& path, FileOutcome& outcome);
+// The same, showing "File Error" (title "User Record") when it failed.
+RecordSnapshot ReadRecordSnapshot(UserDialogs& dialogs, const std::string& path);
+
+}  // namespace lumetra

@@ -1,0 +1,57 @@
+#include "teacher/record_texts.h"
+
+#include <algorithm>
+
+#include "core/record_snapshot.h"
+#include "core/shared_state.h"
+
+namespace lumetra {
+
+namespace {
+
+bool PlainAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+// A character that is no text (NUL or another control character in a damaged name) shows as the
+// replacement character, in every window and in the export alike.
+QString Printable(QString text) {
+  for (QChar& c : text) {
+    if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
+  }
+  return text;
+}
+
+}  // namespace
+
+QString NameText(const RecordSnapshot& snapshot, int index) {
+  const std::string_view field = snapshot.NameField(index);
+  if (PlainAscii(field)) return QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size()));
+  return Printable(QString::fromStdString(RecordName(snapshot.Record(index))));
+}
+
+QString DateText(const RecordSnapshot& snapshot, int index) {
+  return QString::fromLatin1(snapshot.Record(index).StartDate.Trimmed());
+}
+
+QString NameTip(const RecordSnapshot& snapshot, int index) {
+  const QString name = NameText(snapshot, index);
+  const QString since = DateText(snapshot, index);
+  QString tip = since.isEmpty() ? name : name + ", on record since " + since;
+  if (snapshot.IsTeacher(index)) tip += "; a teacher's record";
+  if (snapshot.IsDamaged(index)) tip += "; the record is damaged";
+  return tip;
+}
+
+QString ModeWords(const SignInAnswer& answer) {
+  if (answer.Mode == TeacherMode) return "Teacher";
+  if (answer.Mode == StudentMode) return "Student";
+  return "not recorded";
+}
+
+QString CourseWords(const SignInAnswer& answer) {
+  if (answer.InClass.empty()) return "not recorded";
+  return "in a class: " + QString::fromStdString(answer.InClass);
+}
+
+}  // namespace lumetra
