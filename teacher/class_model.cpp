@@ -150,7 +150,7 @@ QVariant ClassModel::data(const QModelIndex& index, int role) const {
 
 QVariant ClassModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
-  return section == kNameColumn ? QString("Name") : StatusFieldName(section - 1);
+  return section == kNameColumn ? tr("Name") : StatusFieldName(section - 1);
 }
 
 void ClassModel::sort(int column, Qt::SortOrder order) {

@@ -72,10 +72,18 @@ void MakeInfoRows(QWidget* frame, const std::array<const char*, 4>& labels, int 
   }
 }
 
+QString CourseAnswerWord(const std::string& answer) {
+  static constexpr const char* kAnswers[] = {QT_TRANSLATE_NOOP("TeacherInfo", "yes"), QT_TRANSLATE_NOOP("TeacherInfo", "no")};
+  for (const char* known : kAnswers) {
+    if (answer == known) return QCoreApplication::translate("TeacherInfo", known);
+  }
+  return Text(answer);
+}
+
 void ShowSignIn(const TutorState& state, const std::array<QLineEdit*, 4>& boxes) {
   ShowInfoText(boxes[0], Text(state.UserName));
   ShowInfoText(boxes[1], QString::number(state.UserMode));
-  ShowInfoText(boxes[2], Text(state.InClass));
+  ShowInfoText(boxes[2], CourseAnswerWord(state.InClass));
   ShowInfoText(boxes[3], Text(state.TodayDate));
 }
 

@@ -1,5 +1,6 @@
 #include "teacher/worksheet_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -22,27 +23,33 @@ bool HoldsPdfOrNothing(const QString& path) {
   return start.isEmpty() || start == "%PDF-";
 }
 
-QString Counted(qsizetype count, const char* one, const char* many) {
-  return QString("%1 %2").arg(count).arg(count == 1 ? one : many);
+// The texts of the worksheet file, in the user's language.
+struct FileText {
+  Q_DECLARE_TR_FUNCTIONS(WorksheetFile)
+};
+
+// "1 page", "3 pages": one and many are the two forms, each with its %1.
+QString Counted(qsizetype count, const QString& one, const QString& many) {
+  return (count == 1 ? one : many).arg(count);
 }
 
 }  // namespace
 
 QString RefusedWorksheetTarget(const TutorState& state, const QString& path) {
-  if (path.trimmed().isEmpty()) return "Give the name of the PDF file to write.";
+  if (path.trimmed().isEmpty()) return FileText::tr("Give the name of the PDF file to write.");
   if (IsRecordFile(state, QFile::encodeName(path).toStdString())) {
-    return QString("\"%1\" is the user record file, which keeps every student's progress: the "
-                   "worksheet is not written over it. Choose another file.")
+    return FileText::tr("\"%1\" is the user record file, which keeps every student's progress: the "
+                        "worksheet is not written over it. Choose another file.")
         .arg(path);
   }
   const QFileInfo info(path);
-  if (info.isDir()) return QString("\"%1\" is a folder. Choose a file name in it.").arg(path);
+  if (info.isDir()) return FileText::tr("\"%1\" is a folder. Choose a file name in it.").arg(path);
   if (info.exists() && !info.isFile()) {
-    return QString("\"%1\" is not a regular file. Choose another file.").arg(path);
+    return FileText::tr("\"%1\" is not a regular file. Choose another file.").arg(path);
   }
   if (info.exists() && !HoldsPdfOrNothing(path)) {
-    return QString("\"%1\" holds something other than a PDF, which would be lost: the worksheet "
-                   "is not written over it. Choose another file.")
+    return FileText::tr("\"%1\" holds something other than a PDF, which would be lost: the worksheet "
+                        "is not written over it. Choose another file.")
         .arg(path);
   }
   return {};
@@ -55,7 +62,7 @@ WorksheetOutcome SaveWorksheetPdf(const TutorState& state, const WorksheetPlan& 
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    return {false, QString("The worksheet could not be written to \"%1\": %2.").arg(path, file.errorString())};
+    return {false, FileText::tr("The worksheet could not be written to \"%1\": %2.").arg(path, file.errorString())};
   }
   int pages = 0;
   {
@@ -68,13 +75,15 @@ WorksheetOutcome SaveWorksheetPdf(const TutorState& state, const WorksheetPlan& 
   }
   if (pages == 0) file.cancelWriting();  // the old file stays, and nothing is left beside it
   if (pages == 0 || !file.commit()) {
-    const QString why = pages == 0 ? QString("nothing could be drawn") : file.errorString();
-    return {false, QString("The worksheet could not be written to \"%1\": %2.").arg(path, why)};
+    const QString why = pages == 0 ? FileText::tr("nothing could be drawn") : file.errorString();
+    return {false, FileText::tr("The worksheet could not be written to \"%1\": %2.").arg(path, why)};
   }
   const qsizetype problems = plan.Sheets.empty() ? 0 : plan.Sheets.front().Problems.size();
-  return {true, QString("Wrote the worksheet for %1, %2 each, and the key: %3 in \"%4\".")
-                    .arg(Counted(static_cast<qsizetype>(plan.Sheets.size()), "student", "students"),
-                         Counted(problems, "problem", "problems"), Counted(pages, "page", "pages"), path)};
+  return {true, FileText::tr("Wrote the worksheet for %1, %2 each, and the key: %3 in \"%4\".")
+                    .arg(Counted(static_cast<qsizetype>(plan.Sheets.size()), FileText::tr("%1 student"),
+                                 FileText::tr("%1 students")),
+                         Counted(problems, FileText::tr("%1 problem"), FileText::tr("%1 problems")),
+                         Counted(pages, FileText::tr("%1 page"), FileText::tr("%1 pages")), path)};
 }
 
 }  // namespace lumetra
