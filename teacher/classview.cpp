@@ -86,14 +86,14 @@ ClassView::ClassView(ProgramWindows& windows)
   Legend->move(TwipsPoint(Margin, 480 + TableHeight + 150));
   const int buttonsTop = 480 + TableHeight + 120;
   // Between the legend and the buttons: which records are damaged, if any.
-  DamageLbl = DamageLabel(this, TwipsRect(Margin + 4680, buttonsTop - 60, TableWidth - 2310 - 4800, 495));
+  DamageLbl = DamageLabel(this, TwipsRect(Margin + 4680, buttonsTop - 60, TableWidth - 2790 - 4800, 495));
   ExportCmd = new QPushButton(tr("Export..."), this);
   ExportCmd->setObjectName("ExportCmd");
-  ExportCmd->setGeometry(TwipsRect(Margin + TableWidth - 2310, buttonsTop, 1095, 375));
+  ExportCmd->setGeometry(TwipsRect(Margin + TableWidth - 2790, buttonsTop, 1335, 375));
   connect(ExportCmd, &QPushButton::clicked, this, [this] { ExportClassWithDialog(this, windows_); });
   CloseCmd = new QPushButton(tr("Close"), this);
   CloseCmd->setObjectName("CloseCmd");
-  CloseCmd->setGeometry(TwipsRect(Margin + TableWidth - 1095, buttonsTop, 1095, 375));
+  CloseCmd->setGeometry(TwipsRect(Margin + TableWidth - 1335, buttonsTop, 1335, 375));
   CloseCmd->setDefault(true);
   connect(CloseCmd, &QPushButton::clicked, this, &QDialog::accept);
   Load();

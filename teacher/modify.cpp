@@ -109,11 +109,11 @@ Modify::Modify(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDi
   Combo1->setObjectName("Combo1");
   Combo1->setAccessibleName(tr("Not used"));
   Combo1->hide();
-  StatusLbl = TeacherLabel(client, "StatusLbl", QString(), TwipsRect(120, 5070, 6600, 315));
+  StatusLbl = TeacherLabel(client, "StatusLbl", QString(), TwipsRect(120, 5070, 6360, 315));
   StatusLbl->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   StatusLbl->setAccessibleName(tr("Status"));
-  DoneCmd = TeacherButton(client, "DoneCmd", tr("Done"), TwipsRect(6840, 5040, 900, 375));
-  CancelCmd = TeacherButton(client, "CancelCmd", tr("Cancel"), TwipsRect(7920, 5040, 900, 375));
+  DoneCmd = TeacherButton(client, "DoneCmd", tr("Done"), TwipsRect(6600, 5040, 1020, 375));  // room for longer words
+  CancelCmd = TeacherButton(client, "CancelCmd", tr("Cancel"), TwipsRect(7740, 5040, 1080, 375));
   connect(DoneCmd, &QPushButton::clicked, this, &Modify::Finish);
   connect(CancelCmd, &QPushButton::clicked, this, &Modify::CancelChanges);
   Load();

@@ -77,11 +77,11 @@ void Report::BuildModelCells() {
 // "Export..." and "Class" beside "Close": the model of every student at once, to a file or on
 // the screen.
 void Report::BuildButtons() {
-  ExportCmd = TeacherButton(this, "ExportCmd", tr("Export..."), TwipsRect(4290, 2880, 1095, 375));
+  ExportCmd = TeacherButton(this, "ExportCmd", tr("Export..."), TwipsRect(3570, 2880, 1335, 375));
   connect(ExportCmd, &QPushButton::clicked, this, [this] { ExportClassWithDialog(this, windows_); });
-  ClassCmd = TeacherButton(this, "ClassCmd", tr("Class"), TwipsRect(5505, 2880, 1095, 375));
+  ClassCmd = TeacherButton(this, "ClassCmd", tr("Class"), TwipsRect(5025, 2880, 1335, 375));
   connect(ClassCmd, &QPushButton::clicked, this, [this] { windows_.ShowClassView(); });
-  CloseCmd = TeacherButton(this, "CloseCmd", tr("Close"), TwipsRect(6720, 2880, 1095, 375));
+  CloseCmd = TeacherButton(this, "CloseCmd", tr("Close"), TwipsRect(6480, 2880, 1335, 375));
   CloseCmd->setDefault(true);
   connect(CloseCmd, &QPushButton::clicked, this, &QDialog::accept);
 }

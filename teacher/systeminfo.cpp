@@ -142,7 +142,7 @@ void SystemInfo::Load() {
 void SystemInfo::ShowProblemNumber(const QString& number) {
   QLineEdit* box = ProbText[0];
   const auto width = [&number](const QFontMetrics& metrics) { return metrics.horizontalAdvance(number); };
-  box->setFont(FittedFont(font(), width, box->contentsRect().width() - 4));
+  box->setFont(FittedFont(font(), width, box->contentsRect().width() - 4, 8));
   ShowInfoText(box, number);
 }
 
@@ -151,18 +151,23 @@ void SystemInfo::ShowProblemNumber(const QString& number) {
 void SystemInfo::PrintKnowledge() {
   Picture1->Clear();
   const std::vector<StatusLine> lines = KnowledgeLines(windows_.State().UserRec);
-  // The type shrinks until the widest status name ends inside the picture.
-  const auto widest = [&lines](const QFontMetrics& metrics) {
+  // The status names stand at the tab column, or after the widest label where a language's labels
+  // are longer; the type shrinks until the widest status name ends inside the picture.
+  const auto tabPixels = [&lines](const QFontMetrics& metrics) {
+    int label = 0;
+    for (const StatusLine& line : lines) label = std::max(label, metrics.horizontalAdvance(Text(line.Label)));
+    return std::max((kStatusColumn - 1) * metrics.averageCharWidth(), label + metrics.averageCharWidth());
+  };
+  const auto widest = [&lines, &tabPixels](const QFontMetrics& metrics) {
     int width = 0;
     for (const StatusLine& line : lines) {
       width = std::max(width, metrics.horizontalAdvance(Text(line.Status)));
     }
-    return Twips(kPictureMargin) + (kStatusColumn - 1) * metrics.averageCharWidth() + width;
+    return Twips(kPictureMargin) + tabPixels(metrics) + width;
   };
-  const QFont type = FittedFont(font(), widest, Picture1->width() - Twips(kPictureMargin));
+  const QFont type = FittedFont(font(), widest, Picture1->width() - Twips(kPictureMargin), 8);
   Picture1->SetTextFont(type);
-  const double tab = kPictureMargin +
-                     TwipsOfPixels((kStatusColumn - 1) * QFontMetrics(type).averageCharWidth());
+  const double tab = kPictureMargin + TwipsOfPixels(tabPixels(QFontMetrics(type)));
   double y = kPictureMargin;
   for (const StatusLine& line : lines) {
     Picture1->SetCurrentPosition(kPictureMargin, y);

@@ -43,6 +43,9 @@ constexpr int kListWidth = 5640;
 constexpr int kRight = kMargin + kListWidth + 180;
 constexpr int kRightWidth = 4140;
 constexpr int kButtonsTop = 5130;
+// Room for the labels and the seed button in longer languages too.
+constexpr int kLabelWidth = 960;
+constexpr int kSeedButtonWidth = 1500;
 
 // "1 problem", "3 problems": one and many are the two forms, each with its %1.
 QString Counted(qsizetype count, const QString& one, const QString& many) {
@@ -143,22 +146,22 @@ void Worksheets::BuildStudents() {
 }
 
 void Worksheets::BuildTitleAndSeed() {
-  TitleLbl = TeacherLabel(this, "TitleLbl", tr("T&itle:"), TwipsRect(kRight, 3330, 780, 285));
+  TitleLbl = TeacherLabel(this, "TitleLbl", tr("T&itle:"), TwipsRect(kRight, 3330, kLabelWidth, 285));
   TitleText = new QLineEdit(tr("Worksheet"), this);
   TitleText->setObjectName("TitleText");
-  TitleText->setGeometry(TwipsRect(kRight + 780, 3300, kRightWidth - 780, 315));
+  TitleText->setGeometry(TwipsRect(kRight + kLabelWidth, 3300, kRightWidth - kLabelWidth, 315));
   TitleText->setMaxLength(200);
   TitleText->setAccessibleName(tr("Title"));
   TitleLbl->setBuddy(TitleText);
-  SeedLbl = TeacherLabel(this, "SeedLbl", tr("&Seed:"), TwipsRect(kRight, 3750, 780, 285));
+  SeedLbl = TeacherLabel(this, "SeedLbl", tr("&Seed:"), TwipsRect(kRight, 3750, kLabelWidth, 285));
   SeedText = new QLineEdit(this);
   SeedText->setObjectName("SeedText");
-  SeedText->setGeometry(TwipsRect(kRight + 780, 3720, kRightWidth - 780 - 1260, 315));
+  SeedText->setGeometry(TwipsRect(kRight + kLabelWidth, 3720, kRightWidth - kLabelWidth - kSeedButtonWidth - 120, 315));
   SeedText->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,10}"), SeedText));
   SeedText->setAccessibleName(tr("Seed"));
   SeedText->setToolTip(tr("The same seed gives every student the same numbers again."));
   SeedLbl->setBuddy(SeedText);
-  NewSeedCmd = TeacherButton(this, "NewSeedCmd", tr("&New Seed"), TwipsRect(kRight + kRightWidth - 1140, 3705, 1140, 345));
+  NewSeedCmd = TeacherButton(this, "NewSeedCmd", tr("&New Seed"), TwipsRect(kRight + kRightWidth - kSeedButtonWidth, 3705, kSeedButtonWidth, 345));
   connect(NewSeedCmd, &QPushButton::clicked, this, &Worksheets::NewSeed);
   NewSeed();
   ChoiceLbl = TeacherLabel(this, "ChoiceLbl", "", TwipsRect(kRight, 4200, kRightWidth, 750));

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ClassExport</name>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>%1 student</source>
+        <translation>%1 Lernende(r)</translation>
+    </message>
+    <message>
+        <source>%1 students</source>
+        <translation>%1 Lernende</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the user record file, which keeps every student&apos;s progress: the class is not exported over it. Choose another file.</source>
+        <translation>„%1“ ist die Datei der Lernstände, die den Fortschritt aller Lernenden hält: die Klasse wird nicht darüber exportiert. Wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; keeps the students&apos; answers at the sign-in beside the user record file: the class is not exported over it. Choose another file.</source>
+        <translation>„%1“ hält die Antworten der Lernenden bei der Anmeldung neben der Datei der Lernstände: die Klasse wird nicht darüber exportiert. Wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>The class could not be exported to &quot;%1&quot;: it is a folder. Choose a file.</source>
+        <translation>Die Klasse konnte nicht nach „%1“ exportiert werden: das ist ein Ordner. Wählen Sie eine Datei.</translation>
+    </message>
+    <message>
+        <source>The class could not be exported to &quot;%1&quot;: it is not a regular file (a device or a pipe), and the class is only written to a file. Choose another file.</source>
+        <translation>Die Klasse konnte nicht nach „%1“ exportiert werden: das ist keine gewöhnliche Datei (ein Gerät oder eine Pipe), und die Klasse wird nur in eine Datei geschrieben. Wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>The record file &quot;%1&quot; cannot be read: %2. Nothing was exported.</source>
+        <translation>Die Datei der Lernstände „%1“ kann nicht gelesen werden: %2. Nichts wurde exportiert.</translation>
+    </message>
+    <message>
+        <source>The class could not be exported to &quot;%1&quot;: %2. The file was left as it was.</source>
+        <translation>Die Klasse konnte nicht nach „%1“ exportiert werden: %2. Die Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>Exported %1 to &quot;%2&quot;.</source>
+        <translation>%1 nach „%2“ exportiert.</translation>
+    </message>
+    <message>
+        <source>Export the Class</source>
+        <translation>Klasse exportieren</translation>
+    </message>
+    <message>
+        <source>class.csv</source>
+        <translation>klasse.csv</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv);;All files (*)</source>
+        <translation>Tabellendateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>„%1“ gibt es schon. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
     <name>RecordColumns</name>
     <message>
         <source>Solution topics</source>
@@ -41,6 +100,37 @@
     </message>
 </context>
 <context>
+    <name>RecordWords</name>
+    <message>
+        <source>%1, on record since %2</source>
+        <translation>%1, erfasst seit %2</translation>
+    </message>
+    <message>
+        <source>%1; a teacher&apos;s record</source>
+        <translation>%1; Datensatz einer Lehrkraft</translation>
+    </message>
+    <message>
+        <source>%1; the record is damaged</source>
+        <translation>%1; der Datensatz ist beschädigt</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Lernende(r)</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>nicht erfasst</translation>
+    </message>
+    <message>
+        <source>in a class: %1</source>
+        <translation>in einem Kurs: %1</translation>
+    </message>
+</context>
+<context>
     <name>StatusLines</name>
     <message>
         <source>    Mean: </source>
@@ -56,7 +146,7 @@
     </message>
     <message>
         <source> S-Score: </source>
-        <translation> Standardwert: </translation>
+        <translation>    Std.-Wert: </translation>
     </message>
     <message>
         <source> Percent: </source>
@@ -96,7 +186,7 @@
     </message>
     <message>
         <source>S-Score:</source>
-        <translation>Standardwert:</translation>
+        <translation>Std.-Wert:</translation>
     </message>
     <message>
         <source>Percent:</source>
@@ -126,6 +216,10 @@
         <source>Range:</source>
         <translation>Klasse:</translation>
     </message>
+    <message>
+        <source>Damaged (%1)</source>
+        <translation>Beschädigt (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TeacherInfo</name>
@@ -135,7 +229,7 @@
     </message>
     <message>
         <source>Status:</source>
-        <translation>Stand:</translation>
+        <translation>Modus:</translation>
     </message>
     <message>
         <source>Course:</source>
@@ -148,6 +242,190 @@
     <message>
         <source>Mode:</source>
         <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetFile</name>
+    <message>
+        <source>Give the name of the PDF file to write.</source>
+        <translation>Geben Sie den Namen der PDF-Datei an, die geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the user record file, which keeps every student&apos;s progress: the worksheet is not written over it. Choose another file.</source>
+        <translation>„%1“ ist die Datei der Lernstände, die den Fortschritt aller Lernenden hält: das Arbeitsblatt wird nicht darüber geschrieben. Wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder. Choose a file name in it.</source>
+        <translation>„%1“ ist ein Ordner. Wählen Sie einen Dateinamen darin.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file. Choose another file.</source>
+        <translation>„%1“ ist keine gewöhnliche Datei. Wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds something other than a PDF, which would be lost: the worksheet is not written over it. Choose another file.</source>
+        <translation>„%1“ enthält etwas anderes als ein PDF, das verloren ginge: das Arbeitsblatt wird nicht darüber geschrieben. Wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to &quot;%1&quot;: %2.</source>
+        <translation>Das Arbeitsblatt konnte nicht nach „%1“ geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>nothing could be drawn</source>
+        <translation>es konnte nichts gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>Wrote the worksheet for %1, %2 each, and the key: %3 in &quot;%4&quot;.</source>
+        <translation>Das Arbeitsblatt für %1 mit je %2 und die Lösungen geschrieben: %3 in „%4“.</translation>
+    </message>
+    <message>
+        <source>%1 student</source>
+        <translation>%1 Lernende(r)</translation>
+    </message>
+    <message>
+        <source>%1 students</source>
+        <translation>%1 Lernende</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>%1 Aufgabe</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPages</name>
+    <message>
+        <source>Key: %1</source>
+        <translation>Lösungen: %1</translation>
+    </message>
+    <message>
+        <source>%1    Seed %2    %3</source>
+        <translation>%1    Startwert %2    %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Mark:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>Scores: %1</source>
+        <translation>Werte: %1</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Freq</source>
+        <translation>Häufigkeit</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Aufgabe %1</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Antwort:</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <source>Problem %1 (problem %2 of the bank, %3)</source>
+        <translation>Aufgabe %1 (Aufgabe %2 der Sammlung, %3)</translation>
+    </message>
+    <message>
+        <source>Problem %1 (problem %2 of the bank, %3, the same for every student)</source>
+        <translation>Aufgabe %1 (Aufgabe %2 der Sammlung, %3, für alle Lernenden gleich)</translation>
+    </message>
+    <message>
+        <source>Given: %1</source>
+        <translation>Gegeben: %1</translation>
+    </message>
+    <message>
+        <source>Worked out: %1</source>
+        <translation>Berechnet: %1</translation>
+    </message>
+    <message>
+        <source>Answer: %1 %2</source>
+        <translation>Antwort: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumetra::ClassModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>lumetra::ClassView</name>
+    <message>
+        <source>No student in the record file yet.</source>
+        <translation>Noch keine Lernenden in der Datei der Lernstände.</translation>
+    </message>
+    <message>
+        <source>%1 student in the record file</source>
+        <translation>%1 Lernende(r) in der Datei der Lernstände</translation>
+    </message>
+    <message>
+        <source>%1 students in the record file</source>
+        <translation>%1 Lernende in der Datei der Lernstände</translation>
+    </message>
+    <message>
+        <source>A damaged record (kept as stored): %1.</source>
+        <translation>Ein beschädigter Datensatz (unverändert aufbewahrt): %1.</translation>
+    </message>
+    <message>
+        <source>Damaged records (kept as stored): %1.</source>
+        <translation>Beschädigte Datensätze (unverändert aufbewahrt): %1.</translation>
+    </message>
+    <message>
+        <source>Damaged records (kept as stored): %1 and %2 more.</source>
+        <translation>Beschädigte Datensätze (unverändert aufbewahrt): %1 und %2 weitere.</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -280,7 +558,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Speichern</translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Problem</source>
@@ -470,6 +748,17 @@ In einer Datei speichern?</translation>
     </message>
 </context>
 <context>
+    <name>lumetra::NameListModel</name>
+    <message>
+        <source>%1, teacher</source>
+        <translation>%1, Lehrkraft</translation>
+    </message>
+    <message>
+        <source>%1, damaged record</source>
+        <translation>%1, beschädigter Datensatz</translation>
+    </message>
+</context>
+<context>
     <name>lumetra::Report</name>
     <message>
         <source>Users&apos;  Report</source>
@@ -531,7 +820,7 @@ In einer Datei speichern?</translation>
     </message>
     <message>
         <source>Item No:</source>
-        <translation>Aufgabe Nr.:</translation>
+        <translation>Aufgabe:</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -572,6 +861,153 @@ In einer Datei speichern?</translation>
     <message>
         <source>explain</source>
         <translation>erklären</translation>
+    </message>
+</context>
+<context>
+    <name>lumetra::Worksheets</name>
+    <message>
+        <source>Worksheets</source>
+        <translation>Arbeitsblätter</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>&amp;Problems (tick each one for the sheets):</source>
+        <translation>&amp;Aufgaben (jede für die Blätter ankreuzen):</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Students:</source>
+        <translation>Lernende:</translation>
+    </message>
+    <message>
+        <source>&amp;Every student of the record file (none yet)</source>
+        <translation>Alle &amp;Lernenden der Datei (noch keine)</translation>
+    </message>
+    <message>
+        <source>&amp;Every student of the record file (%1)</source>
+        <translation>Alle &amp;Lernenden der Datei (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;These names, one a line:</source>
+        <translation>&amp;Diese Namen, einer je Zeile:</translation>
+    </message>
+    <message>
+        <source>Names, one a line</source>
+        <translation>Namen, einer je Zeile</translation>
+    </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Startwert:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>The same seed gives every student the same numbers again.</source>
+        <translation>Derselbe Startwert gibt allen Lernenden wieder dieselben Zahlen.</translation>
+    </message>
+    <message>
+        <source>&amp;New Seed</source>
+        <translation>&amp;Neuer Startwert</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save P&amp;DF...</source>
+        <translation>&amp;PDF sichern...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>D&amp;rucken...</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view...</source>
+        <translation>&amp;Vorschau...</translation>
+    </message>
+    <message>
+        <source>%1 for %2.</source>
+        <translation>%1 für %2.</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>%1 Aufgabe</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1 student</source>
+        <translation>%1 Lernende(r)</translation>
+    </message>
+    <message>
+        <source>%1 students</source>
+        <translation>%1 Lernende</translation>
+    </message>
+    <message>
+        <source>The record file holds no student yet: type the names instead.</source>
+        <translation>Die Datei der Lernstände enthält noch keine Lernenden: geben Sie stattdessen die Namen ein.</translation>
+    </message>
+    <message>
+        <source>Type or paste the students&apos; names, one a line.</source>
+        <translation>Geben Sie die Namen der Lernenden ein oder fügen Sie sie ein, einen je Zeile.</translation>
+    </message>
+    <message>
+        <source>Tick at least one problem for the sheets.</source>
+        <translation>Kreuzen Sie mindestens eine Aufgabe für die Blätter an.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 4294967295.</source>
+        <translation>Der Startwert ist eine ganze Zahl von 0 bis 4294967295.</translation>
+    </message>
+    <message>
+        <source>Worksheets: Preview</source>
+        <translation>Arbeitsblätter: Vorschau</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>Das Arbeitsblatt konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Save the Worksheet</source>
+        <translation>Arbeitsblatt sichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
     </message>
 </context>
 </TS>

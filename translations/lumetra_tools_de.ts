@@ -40,7 +40,7 @@
     <name>lumetra::Spread</name>
     <message>
         <source> Working Spreadsheet</source>
-        <translation> Arbeitstabelle</translation>
+        <translation> Tabellenkalkulation</translation>
     </message>
     <message>
         <source>Program</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>How to Use Z-Table</source>
-        <translation>Anleitung zur z-Tabelle</translation>
+        <translation>So benutzen Sie die z-Tabelle</translation>
     </message>
     <message>
         <source>On-line Label Library</source>

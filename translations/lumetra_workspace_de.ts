@@ -348,7 +348,7 @@
     <name>lumetra::Situate</name>
     <message>
         <source>Situation</source>
-        <translation>Aufgabentext</translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Raw-score data</source>
@@ -396,15 +396,15 @@
     </message>
     <message>
         <source>How to Use Generic Template</source>
-        <translation>Anleitung: Vorlage</translation>
+        <translation>Anleitung zur Vorlage</translation>
     </message>
     <message>
         <source>How to Use Working Spreadsheet</source>
-        <translation>Anleitung: Arbeitstabelle</translation>
+        <translation>Anleitung zur Tabellenkalkulation</translation>
     </message>
     <message>
         <source>How to Use On-line Z-Table</source>
-        <translation>Anleitung: z-Tabelle</translation>
+        <translation>Anleitung zur z-Tabelle</translation>
     </message>
     <message>
         <source>On-line Label Library</source>

@@ -90,7 +90,7 @@ void SetContent(QLabel* label, const ContentPlace& place, const std::string& tex
   label->setGeometry(place.Place);
   label->setFont(font);
   label->setText(QString::fromStdString(text));
-  FitLabel(label, {place.Place.width(), place.Bottom - place.Place.y()});
+  FitLabel(label, {place.Place.width(), place.Bottom - place.Place.y()}, 8);
 }
 
 QFont BoldFont(const QFont& base, qreal points) {

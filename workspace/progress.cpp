@@ -67,7 +67,7 @@ void Progress::Load() {
   const QString since = QString::fromLatin1(state.UserRec.StartDate.Trimmed());
   if (!since.isEmpty()) name = tr("%1, on record since %2").arg(name, since);
   NameLbl->setText(name);
-  FitLabel(NameLbl, NameLbl->size());
+  FitLabel(NameLbl, NameLbl->size(), 8);
   ModelCells->ShowRecord(state.UserRec);
   ShowDamage(DamageLbl, DamageNote(state.UserRec));
   for (const SolvedProblem& solved : state.SolvedProblems) {

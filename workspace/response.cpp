@@ -58,7 +58,7 @@ Response::Response(QWidget* parent) : QDialog(parent) {
 void Response::showEvent(QShowEvent* event) {
   MsgLbl->setGeometry(VerdictPlace());
   MsgLbl->setFont(VerdictFont(font()));
-  FitLabel(MsgLbl, {width() - MsgLbl->x() - Twips(120), OkCmd->y() - MsgLbl->y() - Twips(60)});
+  FitLabel(MsgLbl, {width() - MsgLbl->x() - Twips(120), OkCmd->y() - MsgLbl->y() - Twips(60)}, 8);
   QDialog::showEvent(event);
 }
 

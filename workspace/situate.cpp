@@ -183,8 +183,8 @@ void Situate::SetProblemTexts(const std::string& situation, const std::string& q
   ProbTypeLbl->setText(Text(probType));
   ItemNoLbl->setText(Text(itemNo));
   for (QLabel* label : {ItemNoLbl, ProbTypeLbl}) HoldOneLine(label);
-  FitLabel(ItemNoLbl, {ProbTypeLbl->x() - ItemNoLbl->x(), ItemNoLbl->height()});
-  FitLabel(ProbTypeLbl, {Frame1->width() - ProbTypeLbl->x(), ProbTypeLbl->height()});
+  FitLabel(ItemNoLbl, {ProbTypeLbl->x() - ItemNoLbl->x(), ItemNoLbl->height()}, 8);
+  FitLabel(ProbTypeLbl, {Frame1->width() - ProbTypeLbl->x(), ProbTypeLbl->height()}, 8);
   for (int i = 1; i <= PairRows; ++i) {
     ScoreLbl[i]->clear();
     FreqLbl[i]->clear();
@@ -196,7 +196,7 @@ void Situate::SetSituationText(const QString& text) {
   SituationLbl->setGeometry(TwipsRect(240, 360, 4695, 1095));
   SituationLbl->setFont(Points(font(), 9.75, true));
   SituationLbl->setText(text);
-  FitLabel(SituationLbl, {SituationLbl->width(), QuestionLbl->y() - SituationLbl->y()});
+  FitLabel(SituationLbl, {SituationLbl->width(), QuestionLbl->y() - SituationLbl->y()}, 8);
 }
 
 void Situate::ShowDataFrames(bool scoresFrm, bool dataFrm) {
