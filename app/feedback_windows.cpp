@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "workspace/explain2.h"
 #include "workspace/illustrate.h"
@@ -9,7 +10,8 @@
 
 namespace lumetra {
 
-FeedbackWindows::FeedbackWindows(QWidget* parent) : parent_(parent) {}
+FeedbackWindows::FeedbackWindows(QWidget* parent, std::function<QList<QRect>()> keepClear)
+    : parent_(parent), keepClear_(std::move(keepClear)) {}
 
 FeedbackWindows::~FeedbackWindows() {
   // The windows may already have gone with their parent; QPointer then holds null.
@@ -18,18 +20,21 @@ FeedbackWindows::~FeedbackWindows() {
 }
 
 void FeedbackWindows::Prepare(const Feedback& feedback) {
-  if (response_ == nullptr) response_ = new Response(parent_);
+  if (response_ == nullptr) response_ = new Response(parent_, keepClear_);
   if (explain_ == nullptr) explain_ = new Explain2(parent_);
   response_->MsgLbl->setText(QString::fromStdString(feedback.Headline));
   explain_->SetLines(feedback.ExplainList);
   explain_->MoreCmd->setVisible(feedback.MoreVisible);
+  explain_->AskWithYesAndNo(!feedback.OfferedSubgoals.empty());
   picture_ = feedback.Picture;
 }
 
 void FeedbackWindows::ShowResponse(const Feedback& feedback) {
   Prepare(feedback);
   if (response_->exec() != Response::Why) return;
-  if (explain_->exec() != Explain2::More) return;
+  const int chosen = explain_->exec();
+  if (chosen == Explain2::Yes && addSubgoals_) addSubgoals_(feedback.OfferedSubgoals);
+  if (chosen != Explain2::More) return;
   Illustrate illustrate(parent_);
   illustrate.Prepare(picture_);
   illustrate.exec();

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
+#include <QRect>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tutor/ports.h"
 
@@ -18,7 +24,8 @@ class Response;
 // and none shows what an earlier verdict left in it.
 class FeedbackWindows : public FeedbackView {
  public:
-  explicit FeedbackWindows(QWidget* parent);
+  // `keepClear` gives the places on the screen that the response must leave in view.
+  explicit FeedbackWindows(QWidget* parent, std::function<QList<QRect>()> keepClear = {});
   ~FeedbackWindows() override;
   FeedbackWindows(const FeedbackWindows&) = delete;
   FeedbackWindows& operator=(const FeedbackWindows&) = delete;
@@ -26,11 +33,16 @@ class FeedbackWindows : public FeedbackView {
   // Shows Response modally; returns when the student has closed it and whatever Why and More
   // opened from it.
   void ShowResponse(const Feedback& feedback) override;
+  // What is done with the offered subgoals when the student answers the explanation's question
+  // with Yes.
+  void OnSubgoalsAccepted(std::function<void(const std::vector<std::string>&)> add) { addSubgoals_ = std::move(add); }
 
  private:
   void Prepare(const Feedback& feedback);
 
   QWidget* parent_;
+  std::function<QList<QRect>()> keepClear_;
+  std::function<void(const std::vector<std::string>&)> addSubgoals_;
   QPointer<Response> response_;
   QPointer<Explain2> explain_;
   Illustration picture_;

@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
 
   // Every window is laid out at the run's text size, so it is settled before the first one.
   lumetra::SetTextScale(lumetra::StartTextScale(line.Scale, lumetra::RememberedTextScale(),
-                                                lumetra::MDIForm1::ScreenTextScale()));
+                                                lumetra::MDIForm1::ScreenTextScale(),
+                                                lumetra::MDIForm1::LargestTextScaleFor()));
 
   lumetra::TutorState state;
   state.RecordPath = line.RecordPath;

@@ -65,16 +65,26 @@ DialogAnswer Answer(QMessageBox& box) {
   }
 }
 
+// The window a box opens over: the modal window in front, else the frame once it is shown, else the
+// window the user is in (the greeting, before the frame is up), so that the box is centred on what
+// the user is looking at.
+QWidget* Owner(QWidget* parent) {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (parent != nullptr && parent->isVisible()) return parent;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return parent;
+}
+
 }  // namespace
 
 void MessageBoxes::Inform(DialogIcon icon, std::string_view title, std::string_view text) {
-  QMessageBox box(BoxIcon(icon), Title(title), Text(text), QMessageBox::Ok, parent_);
+  QMessageBox box(BoxIcon(icon), Title(title), Text(text), QMessageBox::Ok, Owner(parent_));
   box.exec();
 }
 
 DialogAnswer MessageBoxes::Ask(DialogIcon icon, std::string_view title, std::string_view text,
                                DialogButtons buttons) {
-  QMessageBox box(BoxIcon(icon), Title(title), Text(text), QMessageBox::NoButton, parent_);
+  QMessageBox box(BoxIcon(icon), Title(title), Text(text), QMessageBox::NoButton, Owner(parent_));
   AddButtons(box, buttons);
   box.exec();
   return Answer(box);

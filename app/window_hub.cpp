@@ -210,14 +210,19 @@ struct WindowHub::Impl {
   // verdict.
   class FeedbackOverFrame final : public FeedbackView {
    public:
-    explicit FeedbackOverFrame(WindowHub& hub) : hub_(hub) {}
+    explicit FeedbackOverFrame(Impl& impl) : impl_(impl) {}
     void ShowResponse(const Feedback& feedback) override {
-      if (windows_ == nullptr) windows_ = std::make_unique<FeedbackWindows>(&hub_.Frame());
+      if (windows_ == nullptr) {
+        windows_ = std::make_unique<FeedbackWindows>(&impl_.hub.Frame(), [this] { return impl_.AnswerAndChecksOnScreen(); });
+        windows_->OnSubgoalsAccepted([this](const std::vector<std::string>& topics) {
+          impl_.GenericWindow().AddSubgoalTopics(topics);
+        });
+      }
       windows_->ShowResponse(feedback);
     }
 
    private:
-    WindowHub& hub_;
+    Impl& impl_;
     std::unique_ptr<FeedbackWindows> windows_;
   };
 
@@ -247,6 +252,16 @@ struct WindowHub::Impl {
     return *situate;
   }
 
+  // Where the workspace's answer box, Guide and Done are on the screen, while it is shown.
+  QList<QRect> AnswerAndChecksOnScreen() const {
+    QList<QRect> places;
+    if (generic == nullptr || !generic->isVisible()) return places;
+    for (const QWidget* control : generic->AnswerAndChecks()) {
+      places << QRect(control->mapToGlobal(QPoint()), control->size());
+    }
+    return places;
+  }
+
   Generic& GenericWindow() {
     if (generic == nullptr) {
       generic = new Generic(hub);
@@ -257,7 +272,7 @@ struct WindowHub::Impl {
 
   WindowHub& hub;
   BoxesOverFrame messageBoxes{hub};
-  FeedbackOverFrame feedbackWindows{hub};
+  FeedbackOverFrame feedbackWindows{*this};
   SituationRelay situation{*this};
   Windows windows{*this};
   TutorPorts ports;

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTreeWidget>
 
@@ -86,7 +87,7 @@ Worksheets::Worksheets(ProgramWindows& windows)
 
 // Every problem of the bank in use, with its type and its question; each one chosen is ticked.
 void Worksheets::BuildProblems() {
-  ProblemsLbl = TeacherLabel(this, "ProblemsLbl", tr("&Problems (tick each one for the sheets):"),
+  ProblemsLbl = TeacherLabel(this, "ProblemsLbl", tr("&Problems (tick those for the sheets):"),
                              TwipsRect(kMargin, 120, kListWidth, 255));
   ProblemList = new QTreeWidget(this);
   ProblemList->setObjectName("ProblemList");
@@ -110,7 +111,16 @@ void Worksheets::BuildProblems() {
     item->setToolTip(2, Text(FillMarkers(problem.Situation, problem)) + "\n" + question);
   }
   if (ProblemList->topLevelItemCount() > 0) ProblemList->setCurrentItem(ProblemList->topLevelItem(0));
-  connect(ProblemList, &QTreeWidget::itemChanged, this, &Worksheets::ShowChoice);
+  // Several at once: a tick given to or taken from one of the selected problems (Shift or Ctrl
+  // and a click select them) goes to all of them.
+  ProblemList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  connect(ProblemList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* changed) {
+    if (changed->isSelected()) {
+      const QSignalBlocker quiet(ProblemList);
+      for (QTreeWidgetItem* item : ProblemList->selectedItems()) item->setCheckState(0, changed->checkState(0));
+    }
+    ShowChoice();
+  });
   // Space ticks the highlighted problem; a double-click on its row ticks it too.
   connect(ProblemList, &QTreeWidget::itemDoubleClicked, this, [](QTreeWidgetItem* item) {
     item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);

@@ -27,6 +27,7 @@ Spread::Spread(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wind
   setPalette(palette);
   setAutoFillBackground(true);
   sheet_ = new SheetPanel(SpreadShape, this);
+  sheet_->ReportLeftOutTo(windows_.Dialogs());
   BuildMenus();
   CloseOnEscape(*this);
   Load();

@@ -874,10 +874,6 @@ In einer Datei speichern?</translation>
         <translation>arbeitsblatt</translation>
     </message>
     <message>
-        <source>&amp;Problems (tick each one for the sheets):</source>
-        <translation>&amp;Aufgaben (jede für die Blätter ankreuzen):</translation>
-    </message>
-    <message>
         <source>Problems</source>
         <translation>Aufgaben</translation>
     </message>
@@ -1008,6 +1004,10 @@ In einer Datei speichern?</translation>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Problems (tick those for the sheets):</source>
+        <translation>&amp;Aufgaben (für die Blätter ankreuzen):</translation>
     </message>
 </context>
 </TS>

@@ -34,6 +34,93 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>lumetra::Greeting</name>
+    <message>
+        <source>Greeting</source>
+        <translation>Begrüßung</translation>
+    </message>
+    <message>
+        <source>Welcome to Lumetra</source>
+        <translation>Willkommen bei Lumetra</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Your Name:</source>
+        <translation>Ihr Name:</translation>
+    </message>
+    <message>
+        <source>You are:</source>
+        <translation>Sie sind:</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Lernende(r)</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Lehrkraft</translation>
+    </message>
+    <message>
+        <source>In Statistics Class Now:</source>
+        <translation>Zurzeit im Statistikkurs:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Lumetra keeps this name as &quot;%1&quot;: a name has room for 20 letters, and an accented letter takes two.</source>
+        <translation>Lumetra behält diesen Namen als „%1“: ein Name hat Platz für 20 Buchstaben, und ein Buchstabe mit Akzent oder Umlaut braucht zwei.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Enter your name first.</source>
+        <translation>Geben Sie zuerst Ihren Namen ein.</translation>
+    </message>
+    <message>
+        <source>Are you a student or teacher? Select one.</source>
+        <translation>Sind Sie Lernende(r) oder Lehrkraft? Wählen Sie eines.</translation>
+    </message>
+    <message>
+        <source>Are you in any Statistics Classed now? Select one.</source>
+        <translation>Besuchen Sie zurzeit einen Statistikkurs? Wählen Sie eines.</translation>
+    </message>
+    <message>
+        <source>%1, welcome to use the Lumetra.  In the next 20 minutes, you are going to learn how to solve educational problems by using Normal Distribution. Click on &apos;Next&apos; again.</source>
+        <translation>%1, willkommen bei Lumetra.  In den nächsten 20 Minuten lernen Sie, Aufgaben mit Hilfe der Normalverteilung zu lösen. Klicken Sie noch einmal auf „Weiter“.</translation>
+    </message>
+    <message>
+        <source>%1, welcome back to the Lumetra.  Your record was started on %2.  In the next 20 minutes, you are going to learn how to solve educational problems by using Normal Distribution. Click on &apos;Next&apos; again.</source>
+        <translation>%1, willkommen zurück bei Lumetra.  Ihr Lernstand wurde am %2 angelegt.  In den nächsten 20 Minuten lernen Sie, Aufgaben mit Hilfe der Normalverteilung zu lösen. Klicken Sie noch einmal auf „Weiter“.</translation>
+    </message>
 </context>
 <context>
     <name>lumetra::HelpTerm</name>
@@ -288,6 +375,24 @@
     <message>
         <source>Enter password:</source>
         <translation>Passwort eingeben:</translation>
+    </message>
+    <message>
+        <source>No teacher password has been set on this computer yet: the first one is written in the teachers&apos; guide (Lumetra for teachers). Change it at once, from a terminal, with
+lumetra --set-teacher-password</source>
+        <translation>Auf diesem Computer wurde noch kein Lehrerpasswort gesetzt: das erste steht im Handbuch für Lehrkräfte (Lumetra für Lehrkräfte). Ändern Sie es sofort in einem Terminal mit
+lumetra --set-teacher-password</translation>
+    </message>
+    <message>
+        <source>The password your school set for its teachers. A wrong one signs you in as a student.</source>
+        <translation>Das Passwort, das Ihre Schule für ihre Lehrkräfte gesetzt hat. Mit einem falschen melden Sie sich als Lernende(r) an.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -46,8 +46,23 @@ void StoreLines(TutorState& state, const std::vector<std::string>& lines) {
 
 // ---- Givens and goal ----
 
+// The line about a given topic the student has not put among the givens: where it belongs when
+// the student has it under the subgoals or as the goal, else that it is missing.
+std::string MissingGivenLine(const TutorState& state, const std::string& t) {
+  for (int w = 10; w <= 18; ++w) {
+    if (state.Workspace[w].Topic.Trimmed() == t) {
+      return "The variable, " + t + ", is given in the problem: move it from Subgoals to Given.";
+    }
+  }
+  if (state.Workspace[0].Topic.Trimmed() == t) {
+    return "The variable, " + t + ", is given in the problem: it belongs under Given, not as the Final Goal.";
+  }
+  return "The variable, " + t + ", is missing. Please add it on.";
+}
+
 // The report for a solution entry in one of the states the givens-and-goal check looks for.
-std::optional<Report> GivenOrGoalReport(const TopicEntry& entry, const std::string& goal) {
+std::optional<Report> GivenOrGoalReport(const TutorState& state, const TopicEntry& entry,
+                                        const std::string& goal) {
   const std::string t = entry.Topic.Trimmed();
   switch (entry.State) {
     case Given_Value_Missing:
@@ -56,8 +71,7 @@ std::optional<Report> GivenOrGoalReport(const TopicEntry& entry, const std::stri
                      "But you must provide its value at the same time. Please try again."}};
     case Given_Topic_Missing:
       return Report{"Given information is missing",
-                    {"You have to collect all the given information first.",
-                     "The variable, " + t + ", is missing. Please add it on."}};
+                    {"You have to collect all the given information first.", MissingGivenLine(state, t)}};
     case Goal_Topic_Missing:
       return Report{"The Goal is missing",
                     {"You have to find the goal of the problem first.",
@@ -80,7 +94,7 @@ std::optional<Report> GivenOrGoalReport(const TopicEntry& entry, const std::stri
 std::optional<Report> FirstGivenOrGoalProblem(const TutorState& state) {
   const std::string goal = state.Workspace[0].Topic.Trimmed();
   for (int c = 1; c <= state.SolutionCount; ++c) {
-    if (auto report = GivenOrGoalReport(state.Solution[c], goal)) return report;
+    if (auto report = GivenOrGoalReport(state, state.Solution[c], goal)) return report;
   }
   for (int w = 1; w <= 9; ++w) {
     if (state.Workspace[w].State != Given_Topic_Wrong) continue;
@@ -256,6 +270,47 @@ constexpr std::array<std::string_view, 12> kQueries = {
     "mean",     "sd",       "variance",      "squares",       "z-score.",      "z-score.",
     "s-score.", "percent-below", "percent-below", "percent-above", "score", "percent-between"};
 
+// How a total read off the score data is found, by the problem's data form (2 raw scores, 3 scores
+// with frequencies, 4 ranges with frequencies); empty for any other topic.
+std::string DataTotalInWords(std::string_view topic, char dataForm) {
+  const bool raw = dataForm == '2';
+  const std::string each = dataForm == '4' ? "each range's midpoint" : "each score";
+  if (topic == "number") {
+    return raw ? "number = how many scores there are: count them."
+               : "number = how many scores there are: add up the frequencies.";
+  }
+  if (topic == "total-scores") {
+    return raw ? "total-scores = the sum of the scores: add them all up."
+               : "total-scores = the sum of " + each + " times its frequency.";
+  }
+  if (topic == "total-squares") {
+    return raw ? "total-squares = the sum of the squared scores: square each score, then add them all up."
+               : "total-squares = the sum of " + each + " squared, times its frequency.";
+  }
+  return {};
+}
+
+// A subgoal without a formula picture (a total read off the data) is named, and how it is found
+// said in words, where the picture would be.
+void DescribeDataTotal(const TutorState& state, const TopicEntry& entry, Illustration& picture) {
+  if (picture.Picture) return;
+  const std::string type = CurrentProblemType(state);
+  const std::string topic = entry.Topic.Trimmed();
+  std::string words = DataTotalInWords(topic, type.empty() ? '1' : type.back());
+  if (words.empty()) return;
+  picture.QueryLbl = topic;
+  picture.FormulaWords = std::move(words);
+}
+
+// The subgoals of the tutor's solution that the student has not written down.
+std::vector<std::string> MissingSubgoals(const TutorState& state) {
+  std::vector<std::string> topics;
+  for (int c = 1; c <= state.SolutionCount; ++c) {
+    if (state.Solution[c].State == Subgoal_Topic_Missing) topics.push_back(state.Solution[c].Topic.Trimmed());
+  }
+  return topics;
+}
+
 // Trimmed topic & ", " over the solution entries that pass the test.
 template <typename Test>
 std::string TopicList(const TutorState& state, Test test) {
@@ -334,7 +389,10 @@ void DiagnoseSolution(TutorState& state, const WorkspaceBoxes& boxes, TutorPorts
   feedback.MoreVisible = words.Illustrate;
   if (words.Illustrate) {
     feedback.Picture = PrepareIllustration(state, state.Solution[chosen.F].Formula);
+    DescribeDataTotal(state, state.Solution[chosen.F], feedback.Picture);
   }
+  // "Would you like to add these steps as subgoals?" comes with the answers Yes and No.
+  if (chosen.Code == "G_V_R, S_T_M") feedback.OfferedSubgoals = MissingSubgoals(state);
   ports.Response.ShowResponse(feedback);
 
   if (words.Remedy) RunTutorAction(state, RecommendAction(state, TopicIndex(w)), ports.Windows);

@@ -75,13 +75,6 @@ class FollowThrough final : public RouteHook {
   const WorkspaceBoxes& boxes_;
 };
 
-// The values the student's entry of a tutor entry is judged against: the tutor's, with the
-// student's work followed through.
-const ValueRoutes& JudgedAgainst(const ReworkedSolution& followed, const TopicEntry& tutor) {
-  const ValueRoutes* routes = followed.Find(tutor.Topic.TrimmedView());
-  return routes != nullptr ? *routes : tutor.Routes;
-}
-
 // The state codes of one group: given (11 to 16) or subgoal (21 to 26), by their base 10 or 20.
 struct Group {
   std::string_view Role;
@@ -105,7 +98,7 @@ void EvaluateGroup(TutorState& state, const ReworkedSolution& followed, const Gr
         continue;
       }
       std::int16_t code = Code(group.Base, 5);  // Value_Wrong
-      if (SameValue(JudgedAgainst(followed, tutor), group.Texts[w - group.First]) == ValueRight) {
+      if (SameValue(RightValues(followed, tutor), group.Texts[w - group.First]) == ValueRight) {
         code = Code(group.Base, 6);
       } else if (student.Value == 0 && IsBlank(group.Texts[w - group.First])) {
         code = Code(group.Base, 4);
@@ -135,7 +128,7 @@ void AcceptDataTotalsAmongGivens(TutorState& state, const ReworkedSolution& foll
                              (topic == "number" || topic == "total-scores" ||
                               topic == "total-squares");
       if (!dataTotal || topic != student.Topic.TrimmedView()) continue;
-      if (SameValue(JudgedAgainst(followed, tutor), boxes.GivenText[w - kFirstGiven]) != ValueRight) {
+      if (SameValue(RightValues(followed, tutor), boxes.GivenText[w - kFirstGiven]) != ValueRight) {
         break;
       }
       student.State = Given_Value_Right;
@@ -157,11 +150,8 @@ void EvaluateGoal(TutorState& state, const ReworkedSolution& followed, const Wor
   if (IsBlank(boxes.FQLbl)) {
     code = Goal_Topic_Missing;
   } else if (tutor != nullptr && goalTopic == student.Topic.Trimmed()) {
-    if (IsBlank(boxes.AnswerText)) code = Goal_Value_Missing;
-    else if (SameValue(JudgedAgainst(followed, *tutor), boxes.AnswerText) == ValueRight) {
-      code = Goal_Value_Right;
-    }
-    else code = Goal_Value_Wrong;
+    const bool right = SameValue(RightValues(followed, *tutor), boxes.AnswerText) == ValueRight;
+    code = IsBlank(boxes.AnswerText) ? Goal_Value_Missing : right ? Goal_Value_Right : Goal_Value_Wrong;
   }
   student.State = code;
   if (tutor != nullptr) tutor->State = code;
@@ -202,6 +192,14 @@ void EvaluateWorkspace(TutorState& state, const WorkspaceBoxes& boxes) {
   EvaluateGroup(state, followed, {"given", kFirstGiven, boxes.GivenText, 10});
   EvaluateGroup(state, followed, {"calc", kFirstSubgoal, boxes.SubgoalText, 20});
   AcceptDataTotalsAmongGivens(state, followed, boxes);
+}
+
+ValueRoutes RightValues(const ReworkedSolution& followed, const TopicEntry& tutor) {
+  ValueRoutes routes = tutor.Routes;
+  if (const ValueRoutes* more = followed.Find(tutor.Topic.TrimmedView())) {
+    for (const double value : more->All()) routes.Add(value);
+  }
+  return routes;
 }
 
 int SameValue(const ValueRoutes& tutorValue, std::string_view studentText) {

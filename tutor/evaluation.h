@@ -22,6 +22,9 @@ void EvaluateWorkspace(TutorState& state, const WorkspaceBoxes& boxes);
 // student wrote that is accepted joins its topic's values, as typed, and what the tutor works
 // out from it joins the next topics'. The state's own solution stays as it is.
 ReworkedSolution FollowedThrough(TutorState& state, const WorkspaceBoxes& boxes);
+// The values a student's entry for a tutor's solution entry is judged against: the tutor's own,
+// and those of the student's work followed through.
+ValueRoutes RightValues(const ReworkedSolution& followed, const TopicEntry& tutor);
 // ValueRight when the value the student typed is one a careful student reaches by a valid
 // route, rounded to the decimals typed (at least two); else ValueWrong.
 int SameValue(const ValueRoutes& tutorValue, std::string_view studentText);

@@ -43,8 +43,7 @@ struct RightWork {
   std::optional<ValueRoutes> Of(std::string_view topic) const {
     const TopicEntry* entry = Entry(state, topic);
     if (entry == nullptr) return std::nullopt;
-    const ValueRoutes* routes = followed.Find(topic);
-    return routes != nullptr ? *routes : entry->Routes;
+    return RightValues(followed, *entry);
   }
 };
 

@@ -42,6 +42,9 @@ struct Illustration {
   std::string KnownLbl;
   std::string GoalLbl;
   std::string SubgoalLbl;
+  // For a topic read off the score data, which has no formula picture: how it is found, in words,
+  // shown in the picture's place.
+  std::string FormulaWords;
 };
 
 // One piece of feedback: the headline of the response window, the items of the explanation
@@ -51,6 +54,9 @@ struct Feedback {
   std::vector<std::string> ExplainList;
   bool MoreVisible = false;
   Illustration Picture;
+  // The subgoal topics the explanation offers to add to the workspace when it asks whether to add
+  // the steps left out; empty when it asks nothing.
+  std::vector<std::string> OfferedSubgoals;
 };
 
 class FeedbackView {

@@ -108,50 +108,67 @@ std::optional<std::string> ChoiceFault(const TutorState& state, const WorksheetC
 // A problem that the texts let keep its numbers is the same for every student: solved once.
 struct FixedProblem {
   int Number = 0;
-  std::optional<std::vector<TopicEntry>> Solution;
+  std::vector<TopicEntry> Solution;
 };
+
+// The problems without markers, solved; none, with why, when the tutor cannot solve one.
+std::optional<std::vector<FixedProblem>> SolveFixedProblems(const TutorState& state, const std::vector<int>& problems,
+                                                            std::string& why) {
+  std::vector<FixedProblem> fixed;
+  for (const int n : problems) {
+    const ProblemRec& problem = state.ProblemBank[n];
+    if (CanVary(problem)) continue;
+    const std::optional<std::string> unsolvable = UnsolvableReason(problem);
+    const auto solution = unsolvable ? std::nullopt : SolveAlone(problem);
+    if (!solution) {
+      why = "The tutor cannot solve problem " + std::to_string(n) + ": " + unsolvable.value_or("it cannot be solved on its own.");
+      return std::nullopt;
+    }
+    fixed.push_back({n, *solution});
+  }
+  return fixed;
+}
+
+// One student's sheet: each problem on the student's own numbers, or as the bank holds it; none,
+// with why, when no variant of a problem can be made for the student.
+std::optional<StudentSheet> SheetOf(const TutorState& state, const WorksheetChoice& choice, const std::string& name,
+                                    const std::vector<FixedProblem>& fixed, std::string& why) {
+  StudentSheet student{name, {}};
+  for (const int n : choice.Problems) {
+    const ProblemRec& original = state.ProblemBank[n];
+    const auto same = std::find_if(fixed.begin(), fixed.end(), [n](const FixedProblem& f) { return f.Number == n; });
+    if (same != fixed.end()) {
+      student.Problems.push_back(Sheet(n, original, false, same->Solution));
+      continue;
+    }
+    std::mt19937 random = StudentRandom(choice.Seed, name, n);
+    const std::optional<ProblemRec> variant = MakeVariant(original, random);
+    const auto solution = variant ? SolveAlone(*variant) : std::nullopt;
+    if (!solution) {
+      why = "No variant of problem " + std::to_string(n) + " could be made for " + name +
+            ". Choose another problem, or another seed.";
+      return std::nullopt;
+    }
+    student.Problems.push_back(Sheet(n, *variant, true, *solution));
+  }
+  return student;
+}
 
 }  // namespace
 
 WorksheetPlan PlanWorksheet(const TutorState& state, const WorksheetChoice& choice) {
   if (const auto fault = ChoiceFault(state, choice)) return Refused(*fault);
-  std::vector<FixedProblem> fixed;
-  for (const int n : choice.Problems) {
-    const ProblemRec& problem = state.ProblemBank[n];
-    if (CanVary(problem)) continue;
-    if (const auto why = UnsolvableReason(problem)) {
-      return Refused("The tutor cannot solve problem " + std::to_string(n) + ": " + *why);
-    }
-    FixedProblem solved{n, SolveAlone(problem)};
-    if (!solved.Solution) {
-      return Refused("The tutor cannot solve problem " + std::to_string(n) + " on its own.");
-    }
-    fixed.push_back(std::move(solved));
-  }
+  std::string why;
+  const std::optional<std::vector<FixedProblem>> fixed = SolveFixedProblems(state, choice.Problems, why);
+  if (!fixed) return Refused(why);
   WorksheetPlan plan;
   plan.Title = choice.Title;
   plan.Date = choice.Date;
   plan.Seed = choice.Seed;
   for (const std::string& name : choice.Students) {
-    StudentSheet student{name, {}};
-    for (const int n : choice.Problems) {
-      const ProblemRec& original = state.ProblemBank[n];
-      const auto same = std::find_if(fixed.begin(), fixed.end(),
-                                     [n](const FixedProblem& f) { return f.Number == n; });
-      if (same != fixed.end()) {
-        student.Problems.push_back(Sheet(n, original, false, *same->Solution));
-        continue;
-      }
-      std::mt19937 random = StudentRandom(choice.Seed, name, n);
-      const std::optional<ProblemRec> variant = MakeVariant(original, random);
-      const auto solution = variant ? SolveAlone(*variant) : std::nullopt;
-      if (!solution) {
-        return Refused("No variant of problem " + std::to_string(n) + " could be made for " +
-                       name + ". Choose another problem, or another seed.");
-      }
-      student.Problems.push_back(Sheet(n, *variant, true, *solution));
-    }
-    plan.Sheets.push_back(std::move(student));
+    std::optional<StudentSheet> sheet = SheetOf(state, choice, name, *fixed, why);
+    if (!sheet) return Refused(why);
+    plan.Sheets.push_back(std::move(*sheet));
   }
   return plan;
 }

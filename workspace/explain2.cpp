@@ -8,6 +8,24 @@
 
 namespace lumetra {
 
+namespace {
+
+// The buttons at the bottom right, from the right: OK (or No), More (or Yes), and More when the
+// explanation asks its question.
+constexpr int ButtonTop = 3435;
+constexpr int LastLeft = 6150;
+constexpr int MoreLeft = 4800;
+constexpr int FirstLeft = 3450;
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(TwipsRect(left, ButtonTop, 1095, 420));
+  return button;
+}
+
+}  // namespace
+
 Explain2::Explain2(QWidget* parent) : QDialog(parent) {
   SetUpWindow(*this, "Explain2", tr("Classified Explanation"), TwipsSize(7365, 4020));
   CentreOverFrame(*this);
@@ -26,15 +44,26 @@ Explain2::Explain2(QWidget* parent) : QDialog(parent) {
   ExplainList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ExplainList->setTextElideMode(Qt::ElideNone);
 
-  MoreCmd = new QPushButton(tr("More"), this);
-  MoreCmd->setObjectName("MoreCmd");
-  MoreCmd->setGeometry(TwipsRect(4800, 3435, 1095, 420));
-  OKCmd = new QPushButton(tr("OK"), this);
-  OKCmd->setObjectName("OKCmd");
-  OKCmd->setGeometry(TwipsRect(6150, 3435, 1095, 420));
+  MoreCmd = Button(this, "MoreCmd", tr("More"), MoreLeft);
+  OKCmd = Button(this, "OKCmd", tr("OK"), LastLeft);
   OKCmd->setDefault(true);
+  YesCmd = Button(this, "YesCmd", tr("Yes"), MoreLeft);
+  NoCmd = Button(this, "NoCmd", tr("No"), LastLeft);
+  AskWithYesAndNo(false);
   connect(MoreCmd, &QPushButton::clicked, this, [this] { done(More); });
   connect(OKCmd, &QPushButton::clicked, this, &QDialog::accept);
+  connect(YesCmd, &QPushButton::clicked, this, [this] { done(Yes); });
+  connect(NoCmd, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// More goes left of Yes when both show.
+void Explain2::AskWithYesAndNo(bool ask) {
+  OKCmd->setVisible(!ask);
+  YesCmd->setVisible(ask);
+  NoCmd->setVisible(ask);
+  MoreCmd->move(TwipsPoint(ask ? FirstLeft : MoreLeft, ButtonTop));
+  OKCmd->setDefault(!ask);
+  YesCmd->setDefault(ask);
 }
 
 // The list lays its wrapped lines out when shown; only then does it know where its top is.
@@ -50,7 +79,7 @@ void Explain2::SetLines(const std::vector<std::string>& lines) {
   // was scrolled.
   ExplainList->scrollToTop();
   // OK takes the focus, so the list opens without a highlighted line and Enter closes it.
-  OKCmd->setFocus();
+  (OKCmd->isVisibleTo(this) ? OKCmd : YesCmd)->setFocus();
 }
 
 }  // namespace lumetra

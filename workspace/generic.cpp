@@ -16,8 +16,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <vector>
 
+#include "core/fixed_text.h"
 #include "core/normal_table.h"
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
@@ -38,6 +40,7 @@
 #include "widgets/controls/window_setup.h"
 #include "widgets/hub/program_windows.h"
 #include "widgets/settings/text_size.h"
+#include "workspace/mdiform1.h"
 
 namespace lumetra {
 
@@ -284,7 +287,7 @@ void Generic::BuildProgramAndProblemMenus() {
           [this] { windows_.ShowSituate(); });
   connect(Item(ProgramMenu, "ItemProgress", "My Progress"), &QAction::triggered, this,
           [this] { windows_.ShowProgress(); });
-  AddTextSizeMenu(ProgramMenu, windows_.Dialogs());
+  AddTextSizeMenu(ProgramMenu, windows_.Dialogs(), [this] { return MDIForm1::LargestTextScaleFor(window()->screen()); });
   Dash(ProgramMenu, "SituationDash");
   connect(Item(ProgramMenu, "ExitItem", "Exit"), &QAction::triggered, this,
           [this] { windows_.ExitProgram(); });
@@ -434,6 +437,10 @@ QList<QMenu*> Generic::Menus() const {
   return {ProgramMenu, ProblemMenu, EditMenu, TutorMenu, ToolsMenu, MenuSystem, HelpMenu};
 }
 
+QList<QWidget*> Generic::AnswerAndChecks() const { return {AnswerText, CueCmd, DoneCmd}; }
+
+QList<QWidget*> Generic::WorkControls() const { return AnswerAndChecks() << Frame4; }
+
 WorkspaceBoxes Generic::Boxes() const {
   WorkspaceBoxes boxes;
   boxes.FQLbl = Text(FQLbl->text());
@@ -456,6 +463,18 @@ void Generic::ApplyWorkspace(const WorkspaceBoxes& boxes) {
     SetCaption(SubgoalLbl[i], Text(boxes.SubgoalLbl[i]));
     FillBox(SubgoalText[i], Text(boxes.SubgoalText[i]));
   }
+}
+
+void Generic::AddSubgoalTopics(const std::vector<std::string>& topics) {
+  WorkspaceBoxes boxes = Boxes();
+  auto& rows = boxes.SubgoalLbl;
+  for (const std::string& topic : topics) {
+    const auto named = [&topic](const std::string& caption) { return Trim(caption) == topic; };
+    if (std::any_of(rows.begin(), rows.end(), named)) continue;
+    const auto empty = std::find_if(rows.begin(), rows.end(), [](const std::string& caption) { return Trim(caption).empty(); });
+    if (empty != rows.end()) *empty = topic;
+  }
+  ApplyWorkspace(boxes);
 }
 
 void Generic::DropOnGiven(int row, const QString& caption) {

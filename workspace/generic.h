@@ -41,6 +41,15 @@ class Generic : public QWidget, public ChildMenus {
   WorkspaceBoxes Boxes() const;
   void ApplyWorkspace(const WorkspaceBoxes& boxes);
 
+  // What a window opened over the template must leave in view: the answer box, Guide and Done,
+  // where the student acts on a verdict; and for a tool, also the palette of topics.
+  QList<QWidget*> AnswerAndChecks() const;
+  QList<QWidget*> WorkControls() const;
+
+  // Puts each topic that no subgoal row names yet into the first empty subgoal row, its value box
+  // left for the student; a topic for which no row is left out is dropped.
+  void AddSubgoalTopics(const std::vector<std::string>& topics);
+
   // A topic caption dropped onto a row caption (row 0 to 8).
   void DropOnGiven(int row, const QString& caption);
   void DropOnSubgoal(int row, const QString& caption);

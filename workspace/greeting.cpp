@@ -8,6 +8,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBoundaryFinder>
+#include <QTimer>
+#include <algorithm>
 
 #include "core/fixed_text.h"
 #include "core/shared_state.h"
@@ -47,10 +50,25 @@ QRadioButton* Option(QFrame* group, const char* name, const QString& caption, in
   return option;
 }
 
+// The name as the record has room for it: the longest start, cut between two letters (a letter
+// with its accents stays whole), whose UTF-8 bytes without the blanks around it fit the record's
+// name field.
+QString NameThatFits(const QString& typed) {
+  constexpr int room = decltype(UserRecord::UserName)::Width();
+  if (typed.trimmed().toUtf8().size() <= room) return typed;
+  QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, typed);
+  int fits = 0;
+  for (int end = letters.toNextBoundary(); end > 0; end = letters.toNextBoundary()) {
+    if (typed.left(end).trimmed().toUtf8().size() > room) break;
+    fits = end;
+  }
+  return typed.left(fits);
+}
+
 QPushButton* Command(QWidget* parent, const char* name, const QString& caption, int left) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
-  button->setGeometry(TwipsRect(left, 3720, 1215, 420));
+  button->setGeometry(TwipsRect(left, 4200, 1215, 420));
   // Enter goes to the window, which passes it to "Next" (or to the focused button).
   button->setAutoDefault(false);
   return button;
@@ -61,13 +79,10 @@ QPushButton* Command(QWidget* parent, const char* name, const QString& caption, 
 Greeting::Greeting(TutorState& state, UserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), state_(state), dialogs_(dialogs) {
   setWindowFlags(FixedDialogFlags);
-  SetUpWindow(*this, "Greeting", "Greeting", TwipsSize(6720, 4500));
+  SetUpWindow(*this, "Greeting", tr("Greeting"), TwipsSize(6720, 4980));
   BuildControls();
 
-  // The name is trimmed once, here: the box's starting blank stays in it when the student clicks
-  // into the box before typing.
-  connect(UserNameText, &QLineEdit::textChanged, this,
-          [this](const QString& text) { state_.UserName = Trim(text.toStdString()); });
+  connect(UserNameText, &QLineEdit::textChanged, this, &Greeting::NameChanged);
   connect(StudentRad, &QRadioButton::clicked, this, [this] { state_.UserMode = StudentMode; });
   connect(TeacherRad, &QRadioButton::clicked, this, &Greeting::AskPassword);
   connect(InClassRad, &QRadioButton::clicked, this, [this] { state_.InClass = "yes"; });
@@ -78,12 +93,12 @@ Greeting::Greeting(TutorState& state, UserDialogs& dialogs, QWidget* parent)
 }
 
 void Greeting::BuildControls() {
-  WelcomeLbl = Label(this, "WelcomeLbl", "Welcome to Lumetra", TwipsRect(360, 240, 6000, 1215));
+  WelcomeLbl = Label(this, "WelcomeLbl", tr("Welcome to Lumetra"), TwipsRect(360, 240, 6000, 1215));
   WelcomeLbl->setFont(HeadingFont());
   WelcomeLbl->setAlignment(Qt::AlignCenter);
   InfoText = new QPlainTextEdit(this);
   InfoText->setObjectName("InfoText");
-  InfoText->setAccessibleName("Welcome");
+  InfoText->setAccessibleName(tr("Welcome"));
   InfoText->setGeometry(WelcomeLbl->geometry());
   InfoText->setReadOnly(true);
 
@@ -91,7 +106,7 @@ void Greeting::BuildControls() {
   constexpr int LabelWidth = 2160;
   constexpr int BoxLeft = 2760;
   constexpr int BoxWidth = 3360;
-  Label1 = Label(this, "Label1", "Your Name:", TwipsRect(LabelLeft, 1740, LabelWidth, 300));
+  Label1 = Label(this, "Label1", tr("Your Name:"), TwipsRect(LabelLeft, 1740, LabelWidth, 300));
   UserNameText = new QLineEdit(" ", this);
   UserNameText->setObjectName("UserNameText");
   UserNameText->setGeometry(TwipsRect(BoxLeft, 1680, BoxWidth, 405));
@@ -100,23 +115,30 @@ void Greeting::BuildControls() {
   bold.setBold(true);
   UserNameText->setFont(bold);
   Label1->setBuddy(UserNameText);
+  NameCutLbl = Label(this, "NameCutLbl", QString(), TwipsRect(LabelLeft, 2130, BoxLeft + BoxWidth - LabelLeft, 540));
+  NameCutLbl->setWordWrap(true);
+  NameCutLbl->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  QPalette darkRed = NameCutLbl->palette();
+  darkRed.setColor(QPalette::WindowText, QColor(128, 0, 0));
+  NameCutLbl->setPalette(darkRed);
+  NameCutLbl->hide();
 
-  Label4 = Label(this, "Label4", "You are:", TwipsRect(LabelLeft, 2400, LabelWidth, 300));
-  Picture1 = OptionGroup(this, "Picture1", TwipsRect(BoxLeft, 2310, BoxWidth, 450));
-  StudentRad = Option(Picture1, "StudentRad", "Student", 120);
-  TeacherRad = Option(Picture1, "TeacherRad", "Teacher", 1800);
+  Label4 = Label(this, "Label4", tr("You are:"), TwipsRect(LabelLeft, 2880, LabelWidth, 300));
+  Picture1 = OptionGroup(this, "Picture1", TwipsRect(BoxLeft, 2790, BoxWidth, 450));
+  StudentRad = Option(Picture1, "StudentRad", tr("Student"), 120);
+  TeacherRad = Option(Picture1, "TeacherRad", tr("Teacher"), 1800);
 
-  Label3 = Label(this, "Label3", "In Statistics Class Now:",
-                 TwipsRect(LabelLeft, 3045, LabelWidth, 300));
-  Picture2 = OptionGroup(this, "Picture2", TwipsRect(BoxLeft, 2955, BoxWidth, 450));
-  InClassRad = Option(Picture2, "InClassRad", "Yes", 120);
-  NotInClassRad = Option(Picture2, "NotInClassRad", "No", 1800);
+  Label3 = Label(this, "Label3", tr("In Statistics Class Now:"),
+                 TwipsRect(LabelLeft, 3525, LabelWidth, 300));
+  Picture2 = OptionGroup(this, "Picture2", TwipsRect(BoxLeft, 3435, BoxWidth, 450));
+  InClassRad = Option(Picture2, "InClassRad", tr("Yes"), 120);
+  NotInClassRad = Option(Picture2, "NotInClassRad", tr("No"), 1800);
   // The option groups are read by their questions, the name box by its label.
   Picture1->setAccessibleName(Label4->text());
   Picture2->setAccessibleName(Label3->text());
 
-  NextCmd = Command(this, "NextCmd", "Next", 3480);
-  CancelCmd = Command(this, "CancelCmd", "Cancel", 4905);
+  NextCmd = Command(this, "NextCmd", tr("Next"), 3480);
+  CancelCmd = Command(this, "CancelCmd", tr("Cancel"), 4905);
 }
 
 // The name box holds one blank, selected, so that typing a name replaces it.
@@ -128,6 +150,29 @@ void Greeting::Load() {
   InfoText->hide();
   UserNameText->setFocus();
   UserNameText->selectAll();
+}
+
+// The box takes no more of a name than the record keeps, and says so when it cut one. The name is
+// trimmed once, here: the box's starting blank stays in it when the student clicks into the box
+// before typing.
+void Greeting::NameChanged(const QString& text) {
+  const QString kept = NameThatFits(text);
+  if (kept != text) {
+    const int cursor = std::min(UserNameText->cursorPosition(), static_cast<int>(kept.size()));
+    UserNameText->setText(kept);  // comes back here with the name that fits
+    UserNameText->setCursorPosition(cursor);
+    NameCutLbl->setText(
+        tr("Lumetra keeps this name as \"%1\": a name has room for 20 letters, and an accented letter takes two.")
+            .arg(kept.trimmed()));
+    NameCutLbl->show();
+    UserNameText->setAccessibleDescription(NameCutLbl->text());
+    return;
+  }
+  if (text.trimmed().toUtf8().size() < decltype(UserRecord::UserName)::Width()) {
+    NameCutLbl->hide();
+    UserNameText->setAccessibleDescription(QString());
+  }
+  state_.UserName = Trim(text.toStdString());
 }
 
 // The password decides between teacher and student; closed without Enter, it changes nothing.
@@ -159,14 +204,14 @@ void Greeting::NextClicked() {
 
 // Each check stops "Next" with its message and keeps what was typed.
 bool Greeting::EntriesComplete() {
-  const auto refuse = [this](const char* text) {
-    dialogs_.Inform(DialogIcon::Information, "Message", text);
+  const auto refuse = [this](const QString& text) {
+    dialogs_.Inform(DialogIcon::Information, tr("Message").toStdString(), text.toStdString());
     return false;
   };
-  if (Trim(UserNameText->text().toStdString()).empty()) return refuse("Enter your name first.");
-  if (state_.UserMode == 0) return refuse("Are you a student or teacher? Select one.");
+  if (Trim(UserNameText->text().toStdString()).empty()) return refuse(tr("Enter your name first."));
+  if (state_.UserMode == 0) return refuse(tr("Are you a student or teacher? Select one."));
   if (Trim(state_.InClass).empty()) {
-    return refuse("Are you in any Statistics Classed now? Select one.");
+    return refuse(tr("Are you in any Statistics Classed now? Select one."));
   }
   return true;
 }
@@ -189,15 +234,18 @@ void Greeting::ShowWelcome() {
   WelcomeLbl->hide();
   InfoText->show();
   const std::string started = RecordStarted();
-  const QString welcome = started.empty()
-                              ? ", welcome to use the Lumetra."
-                              : ", welcome back to the Lumetra.  Your record was started on " +
-                                    Text(started) + ".";
   // The name as the record keeps it, so that a student whose name had to be cut sees so.
-  InfoText->setPlainText(
-      Text(KeptUserName(state_.UserName)) + welcome +
-      "  In the next 20 minutes, you are going to learn how to solve "
-      "educational problems by using Normal Distribution. Click on 'Next' again.");
+  const QString name = Text(KeptUserName(state_.UserName));
+  const QString welcome =
+      started.empty()
+          ? tr("%1, welcome to use the Lumetra.  In the next 20 minutes, you are going to learn how to solve "
+               "educational problems by using Normal Distribution. Click on 'Next' again.")
+                .arg(name)
+          : tr("%1, welcome back to the Lumetra.  Your record was started on %2.  In the next 20 minutes, you are "
+               "going to learn how to solve educational problems by using Normal Distribution. Click on 'Next' "
+               "again.")
+                .arg(name, Text(started));
+  InfoText->setPlainText(welcome);
 }
 
 // The record is looked up once, when the greeting is done; a new user's is appended at the exit.
@@ -220,6 +268,18 @@ void Greeting::keyPressEvent(QKeyEvent* event) {
   }
   auto* button = qobject_cast<QPushButton*>(focusWidget());
   (button != nullptr ? button : NextCmd)->click();
+}
+
+// The greeting is the only window of the program while it waits: minimised, it would leave the
+// student nothing to come back to where the window manager has no task bar, so it stays up (the
+// window asks for no minimise button; some window managers show one all the same).
+void Greeting::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+  QTimer::singleShot(0, this, [this] {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    activateWindow();
+  });
 }
 
 void Greeting::reject() {

@@ -30,6 +30,8 @@ class Greeting : public QDialog {
   QPlainTextEdit* InfoText;
   QLabel* Label1;
   QLineEdit* UserNameText;
+  // Shown under the name box when a name was too long for the record and had to be cut.
+  QLabel* NameCutLbl;
   QLabel* Label4;
   QFrame* Picture1;
   QRadioButton* StudentRad;
@@ -53,10 +55,12 @@ class Greeting : public QDialog {
  protected:
   // Enter on a focused button presses it; Enter in the name box is "Next".
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildControls();
   void Load();
+  void NameChanged(const QString& text);
   void AskPassword();
   void ShowMode();
   void NextClicked();

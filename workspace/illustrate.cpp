@@ -208,12 +208,24 @@ void Illustrate::BuildFormulas() {
     picture->hide();
     FormulaPic[i] = picture;
   }
+  FormulaWordsLbl = MakeLabel(this, "FormulaWordsLbl", {}, FormulaPic[0]->geometry());
+  FormulaWordsLbl->setFont(BoldFont(font(), 9.75));
+  FormulaWordsLbl->setMargin(Twips(60));
+  FormulaWordsLbl->setPalette(FormulaPic[0]->palette());
+  FormulaWordsLbl->setAutoFillBackground(true);
+  ReadAsShown(FormulaWordsLbl, "Formula in words");
+  FormulaWordsLbl->hide();
 }
 
 void Illustrate::Prepare(const Illustration& illustration) {
   for (FormulaPicture* picture : FormulaPic) picture->hide();
   if (illustration.Picture && *illustration.Picture >= 0 && *illustration.Picture < FormulaCount) {
     FormulaPic[*illustration.Picture]->show();
+  }
+  FormulaWordsLbl->setText(QString::fromStdString(illustration.FormulaWords));
+  FormulaWordsLbl->setVisible(!illustration.FormulaWords.empty());
+  if (!illustration.FormulaWords.empty()) {
+    FitLabel(FormulaWordsLbl, FormulaWordsLbl->size(), 7.5);
   }
   if (illustration.QueryLbl) SetContent(QueryLbl, QueryPlace(), *illustration.QueryLbl, font());
   SetContent(KnownLbl, KnownPlace(), illustration.KnownLbl, font());

@@ -23,8 +23,8 @@ class Illustrate : public QDialog {
 
   explicit Illustrate(QWidget* parent = nullptr);
 
-  // Hides every formula picture, shows the prepared one and fills the labels; an illustration
-  // without a query leaves QueryLbl as it was.
+  // Hides every formula picture, shows the prepared one (or the formula in words) and fills the
+  // labels; an illustration without a query leaves QueryLbl as it was.
   void Prepare(const Illustration& illustration);
 
   QLabel* Image1;
@@ -38,6 +38,8 @@ class Illustrate : public QDialog {
   QLabel* QueryLbl;
   // Element k - 1 shows formula k of the calculation engine.
   std::array<FormulaPicture*, FormulaCount> FormulaPic{};
+  // In the pictures' place, for a topic read off the data: how it is found, in words.
+  QLabel* FormulaWordsLbl;
   QPushButton* CloseCmd;
 
  private:

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -25,12 +26,22 @@ namespace lumetra {
 
 namespace {
 
-// The frame's status bar: a tip too long for one line wraps onto more, and the bar grows to show
-// it whole while it is shown.
+// The frame's status bar: a tip too long for one line wraps onto more. The bar is as tall as the
+// longest tip of the windows in the frame needs, so that the client area keeps its size as tips
+// come and go and nothing at its bottom slips under a tip.
 class TipBar final : public QStatusBar {
  public:
   explicit TipBar(QWidget* parent) : QStatusBar(parent) {
     connect(this, &QStatusBar::messageChanged, this, [this] { FitMessage(); });
+  }
+
+  // Keeps room for the status tips of a window's controls and menu items.
+  void ReserveFor(const QWidget& window, const QList<QMenu*>& menus) {
+    for (const QWidget* control : window.findChildren<QWidget*>()) Reserve(control->statusTip());
+    for (const QMenu* menu : menus) {
+      for (const QAction* item : menu->actions()) Reserve(item->statusTip());
+    }
+    FitMessage();
   }
 
  protected:
@@ -52,16 +63,24 @@ class TipBar final : public QStatusBar {
  private:
   QRect TextRoom() const { return rect().adjusted(6, 0, -6, 0); }
 
+  void Reserve(const QString& tip) {
+    if (!tip.isEmpty() && !reserved_.contains(tip)) reserved_ << tip;
+  }
+
+  int TextHeight(const QString& text) const {
+    if (text.isEmpty()) return 0;
+    const QRect room(0, 0, std::max(1, TextRoom().width()), 100000);
+    return fontMetrics().boundingRect(room, Qt::TextWordWrap, text).height() + 6;
+  }
+
   void FitMessage() {
-    const QRect room = TextRoom();
-    const int lines = fontMetrics()
-                          .boundingRect(QRect(0, 0, std::max(1, room.width()), 100000), Qt::TextWordWrap,
-                                        currentMessage())
-                          .height();
-    const int height = currentMessage().isEmpty() ? 0 : lines + 6;
+    int height = TextHeight(currentMessage());
+    for (const QString& tip : reserved_) height = std::max(height, TextHeight(tip));
     if (minimumHeight() != height) setMinimumHeight(height);
     update();
   }
+
+  QStringList reserved_;
 };
 
 }  // namespace
@@ -89,19 +108,31 @@ QRect TwipsBox(const QRect& twips) { return TwipsRect(twips.left(), twips.top(),
 // The situation and the workspace at their documented places, in twips.
 QRect ProblemWindowsTwips() { return Situate::PlaceTwips.united(Generic::PlaceTwips); }
 
-// The names of the workspace's controls that a tool must leave in view.
-constexpr const char* WorkControls[] = {"CueCmd", "DoneCmd", "AnswerText"};
+}  // namespace
+
+namespace {
+
+// The room the problem windows take at 100 %: the windows with the situation's margin after them,
+// a child's title bar (30 px) and the frame's menu and status bars (40 px).
+QSize ProblemRoomAt100() {
+  return {(ProblemWindowsTwips().right() + 1 + Situate::PlaceTwips.left()) / TwipsPerPixel,
+          (ProblemWindowsTwips().bottom() + 1 + Situate::PlaceTwips.top()) / TwipsPerPixel + 70};
+}
+
+QSize ScreenRoom(const QScreen& screen) { return WithoutWindowBorders(screen.availableGeometry()).size(); }
 
 }  // namespace
 
 double MDIForm1::ScreenTextScale() {
   QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return SmallestTextScale;
-  // At 100 %: the windows with the situation's margin after them, a child's title bar (30 px)
-  // and the frame's menu and status bars (40 px).
-  const QSize room((ProblemWindowsTwips().right() + 1 + Situate::PlaceTwips.left()) / TwipsPerPixel,
-                   (ProblemWindowsTwips().bottom() + 1 + Situate::PlaceTwips.top()) / TwipsPerPixel + 70);
-  return DefaultTextScale(WithoutWindowBorders(screen->availableGeometry()).size(), room);
+  return DefaultTextScale(ScreenRoom(*screen), ProblemRoomAt100());
+}
+
+double MDIForm1::LargestTextScaleFor(const QScreen* screen) {
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return LargestTextScale;
+  return LargestFittingTextScale(ScreenRoom(*screen), ProblemRoomAt100());
 }
 
 QSize MDIForm1::WantedSize(const QRect& available) const {
@@ -167,6 +198,10 @@ QMdiSubWindow* MDIForm1::ShowChild(QWidget* child, bool fixedSize) {
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
   }
   window->installEventFilter(this);
+  if (auto* bar = dynamic_cast<TipBar*>(statusBar())) {
+    const auto* owner = dynamic_cast<const ChildMenus*>(child);
+    bar->ReserveFor(*child, owner != nullptr ? owner->Menus() : QList<QMenu*>());
+  }
   window->move(place);
   window->show();
   area_->setActiveSubWindow(window);
@@ -197,9 +232,9 @@ WorkInView MDIForm1::WorkShown(const QMdiSubWindow* tool) const {
   const QMdiSubWindow* home = HomeWindow();
   if (home != nullptr && home->isVisible()) {
     work.Template = home->geometry();
-    for (const char* name : WorkControls) {
-      if (auto* control = home_->findChild<QWidget*>(name); control && control->isVisible()) {
-        work.KeepClear << QRect(control->mapTo(area_->viewport(), QPoint()), control->size());
+    if (auto* workspace = qobject_cast<const Generic*>(home_.data())) {
+      for (const QWidget* control : workspace->WorkControls()) {
+        if (control->isVisible()) work.KeepClear << QRect(control->mapTo(area_->viewport(), QPoint()), control->size());
       }
     }
   }

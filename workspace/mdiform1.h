@@ -7,6 +7,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QScreen;
 
 namespace lumetra {
 
@@ -23,6 +24,9 @@ class MDIForm1 : public QMainWindow {
 
   // The text size that suits the main screen: the problem windows fill a fair part of it.
   static double ScreenTextScale();
+  // The largest text size at which the situation and the workspace fit the screen whole (the main
+  // screen when none is given).
+  static double LargestTextScaleFor(const QScreen* screen = nullptr);
 
   // Shows the widget as a child window at its own position (in the client area); a widget that
   // is already a child is only brought to the front.

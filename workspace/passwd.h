@@ -4,15 +4,18 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace lumetra {
 
 struct TutorState;
 class UserDialogs;
 
-// "Password": asks a user who chose "Teacher" for the teacher password. Enter decides the mode
-// (teacher for the right password, student otherwise, with a message when the password setting is
-// damaged) and closes the window; closing it any other way leaves the mode as it was.
+// "Password": asks a user who chose "Teacher" for the teacher password. Enter or "OK" decides the
+// mode (teacher for the right password, student otherwise, with a message when the password
+// setting is damaged) and closes the window; "Cancel", Escape or the close box leave the mode as it
+// was. The text under the box tells a new teacher where the first password is written and that it
+// is to be changed at once, while the one shipped with the program is still in force.
 class Passwd : public QDialog {
   Q_OBJECT
 
@@ -21,6 +24,9 @@ class Passwd : public QDialog {
 
   QLabel* Label1;
   QLineEdit* PasswordText;
+  QPushButton* OKCmd;
+  QPushButton* CancelCmd;
+  QLabel* NoteLbl;
 
  private:
   void CheckPassword();
@@ -28,5 +34,9 @@ class Passwd : public QDialog {
   TutorState& state_;
   UserDialogs& dialogs_;
 };
+
+// What the password window says under the box: whether the shipped password is still the one in
+// force decides the words.
+QString PasswordNote(bool shippedPasswordInForce);
 
 }  // namespace lumetra

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "widgets/controls/accessible_text.h"
 #include "widgets/controls/fit_label.h"
@@ -23,7 +24,7 @@ QFont VerdictFont(QFont font) {
 
 }  // namespace
 
-Response::Response(QWidget* parent) : QDialog(parent) {
+Response::Response(QWidget* parent, std::function<QList<QRect>()> keepClear) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   SetUpWindow(*this, "Response", tr("Response"), TwipsSize(3930, 2010));
@@ -52,7 +53,7 @@ Response::Response(QWidget* parent) : QDialog(parent) {
   connect(OkCmd, &QPushButton::clicked, this, &QDialog::accept);
   connect(WhyCmd, &QPushButton::clicked, this, [this] { done(Why); });
 
-  CentreOverFrame(*this);
+  CentreOverFrame(*this, std::move(keepClear));
 }
 
 void Response::showEvent(QShowEvent* event) {

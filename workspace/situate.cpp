@@ -18,6 +18,7 @@
 #include "widgets/hub/program_windows.h"
 #include "widgets/settings/problem_bank_setting.h"
 #include "widgets/settings/text_size.h"
+#include "workspace/mdiform1.h"
 
 namespace lumetra {
 
@@ -131,7 +132,7 @@ void Situate::BuildMenus() {
   MenuProgram = new QMenu(tr("Program"), this);
   MenuProgram->setObjectName("MenuProgram");
   ItemTemplate = Item(MenuProgram, "ItemTemplate", tr("Template"));
-  AddTextSizeMenu(MenuProgram, windows_.Dialogs());
+  AddTextSizeMenu(MenuProgram, windows_.Dialogs(), [this] { return MDIForm1::LargestTextScaleFor(window()->screen()); });
   MenuProgram->addSeparator()->setObjectName("TemplateDash");
   ItemExit = Item(MenuProgram, "ItemExit", tr("Exit"));
   connect(ItemTemplate, &QAction::triggered, this, [this] { windows_.ShowGeneric(); });

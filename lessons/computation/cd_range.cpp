@@ -11,12 +11,17 @@ namespace lumetra {
 namespace {
 
 const TutorWords kWords{
-    {"For grouped data further columns are added when the SD is computed by hand. The equation "
-     "shown on the right works on the raw data."},
-    {"Click the Next button.", "Click the Next button.", "Click the Next button.",
-     "Now Click any button to go on."},
-    {IncomeAges, IncomeAgeFrequencies, IncomeAgeProducts, "X^2 841 1089 1369 1521 1600 1764 1849 2025 2209 2500",
-     "X^2*F 841 2178 4107 6084 3200 5292 7396 4050 6627 2500"},
+    {QT_TRANSLATE_NOOP(
+        "lumetra::CD_Range",
+        "For grouped data further columns are added when the SD is computed by hand. The equation "
+        "shown on the right works on the raw data.")},
+    {QT_TRANSLATE_NOOP("lumetra::CD_Range", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CD_Range", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CD_Range", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CD_Range", "Now Click any button to go on.")},
+    {IncomeAges, IncomeAgeFrequencies, IncomeAgeProducts,
+     QT_TRANSLATE_NOOP("lumetra::CD_Range", "X^2 841 1089 1369 1521 1600 1764 1849 2025 2209 2500"),
+     QT_TRANSLATE_NOOP("lumetra::CD_Range", "X^2*F 841 2178 4107 6084 3200 5292 7396 4050 6627 2500")},
 };
 
 FormulaTerm Squared(FormulaTerm term) { return Sup(std::move(term), Txt("2")); }
@@ -49,29 +54,31 @@ std::vector<FormulaTerm> Worked() {
 
 CD_Range::CD_Range(ProgramWindows& windows) : ComputationTutor(windows, "CD_Range") {
   SituationLbl = AddSituation(
-      "The ages of 25 people in a certain income bracket are distributed as "
-      "follows:  What is the standard deviation of the age in this sample.");
+      tr("The ages of 25 people in a certain income bracket are distributed as "
+         "follows:  What is the standard deviation of the age in this sample."));
   FormulaPic = AddFormulaPicture("FormulaPic", Formula(),
-                                 "SD = square root of ((N * sum of X^2 * F - (sum of X * F)^2) / N^2)",
+                                 tr("SD = square root of ((N * sum of X^2 * F - (sum of X * F)^2) / N^2)"),
                                  {120, 60, 5400, 720});
   AddScoresGrid(5, 12, 120, 840, 600);
-  Nlbl = AddLabel("Nlbl", "N = 25", {3240, 840, 2280, 255});
-  SumMultiLbl = AddLabel("SumMultiLbl", "Sum of  X * F = 1021", {3240, 1140, 2280, 255});
-  SumSqrLbl = AddLabel("SumSqrLbl", "Sum of X^2 * F = 42,275", {3240, 1440, 2280, 255});
+  Nlbl = AddLabel("Nlbl", tr("N = 25"), {3240, 840, 2280, 255});
+  SumMultiLbl = AddLabel("SumMultiLbl", tr("Sum of  X * F = 1021"), {3240, 1140, 2280, 255});
+  SumSqrLbl = AddLabel("SumSqrLbl", tr("Sum of X^2 * F = 42,275"), {3240, 1440, 2280, 255});
   DemoPic = AddWorkedPicture("DemoPic", Worked(),
-                             "SD = square root of ((25 * 42,275 - 1021^2) / (25 * 25)) = square root of "
-                             "(14,434 / 625) = square root of 23.09 = 4.81",
+                             tr("SD = square root of ((25 * 42,275 - 1021^2) / (25 * 25)) = square root "
+                                "of (14,434 / 625) = square root of 23.09 = 4.81"),
                              {3240, 1800, 2280, 1860});
   HideAtLoad({Nlbl, SumMultiLbl, SumSqrLbl});
 
-  BackCmd = AddButton("BackCmd", "Back", QStyle::SP_ArrowBack, 1080);
+  BackCmd = AddButton("BackCmd", tr("Back"), QStyle::SP_ArrowBack, 1080);
   BackCmd->setEnabled(false);
   CancelCmd->move(TwipsPoint(1920, 4800));
 
   constexpr int totals = IncomeAgeTotals;
   Load(kWords, {
       {.Guide = 1, .Columns = {2},
-       .Cells = {{totals, 0, "Total"}, {totals, 1, "25"}, {totals, 2, "1021"}}},
+       .Cells = {{totals, 0, QT_TRANSLATE_NOOP("lumetra::CD_Range", "Total")},
+                 {totals, 1, "25"},
+                 {totals, 2, "1021"}}},
       {.Guide = 2, .Hide = {SituationLbl}, .Show = {FormulaPic, Nlbl, SumMultiLbl, SumSqrLbl, DemoPic},
        .Columns = {3}},
       {.Guide = 3, .Hide = {FormulaPic}, .Show = {SituationLbl}, .Columns = {4},

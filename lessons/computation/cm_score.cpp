@@ -8,11 +8,16 @@ namespace lumetra {
 namespace {
 
 const TutorWords kWords{
-    {"The mean is the sum of the observations divided by the number of observations.",
-     "Its definition is the equation on the right.",
-     "Here X1 = 10, X2 = 13, X3 = 14, ..., X8 = 20. With the equation the mean is computed."},
-    {"Click the Next button.", "Click the Next button.", "Now Click all those empty text boxes.",
-     "Click any button to go on."},
+    {QT_TRANSLATE_NOOP("lumetra::CM_Score",
+                       "The mean is the sum of the observations divided by the number of observations."),
+     QT_TRANSLATE_NOOP("lumetra::CM_Score", "Its definition is the equation on the right."),
+     QT_TRANSLATE_NOOP(
+         "lumetra::CM_Score",
+         "Here X1 = 10, X2 = 13, X3 = 14, ..., X8 = 20. With the equation the mean is computed.")},
+    {QT_TRANSLATE_NOOP("lumetra::CM_Score", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CM_Score", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CM_Score", "Now Click all those empty text boxes."),
+     QT_TRANSLATE_NOOP("lumetra::CM_Score", "Click any button to go on.")},
 };
 
 // X̄ = ΣX / N = (X1 + X2 + ... + Xn) / N
@@ -28,22 +33,22 @@ FormulaTerm Formula() {
 
 CM_Score::CM_Score(ProgramWindows& windows) : ComputationTutor(windows, "CM_Score") {
   SituationLbl = AddSituation(
-      "The Following are the scores of a group of eight high school seniors on a "
-      "short skills test. Find the mean for the data.");
-  NoHeadLbl = AddLabel("NoHeadLbl", "No.", {240, 840, 600, 255});
-  ScoresHeadLbl = AddLabel("ScoresHeadLbl", "Scores", {960, 840, 840, 255});
+      tr("The Following are the scores of a group of eight high school seniors on a "
+         "short skills test. Find the mean for the data."));
+  NoHeadLbl = AddLabel("NoHeadLbl", tr("No."), {240, 840, 600, 255});
+  ScoresHeadLbl = AddLabel("ScoresHeadLbl", tr("Scores"), {960, 840, 840, 255});
   NoLbl = AddLabel("NoLbl", "1\n2\n3\n4\n5\n6\n7\n8", {240, 1140, 600, 1920});
   ScoresLbl = AddLabel("ScoresLbl", "10\n13\n14\n16\n17\n18\n18\n20", {960, 1140, 840, 1920});
   NoTotalText = AddBox("NoTotalText", {}, 120, 3180, 0, 720);
-  NoTotalText->setAccessibleName("Total of No.");
+  NoTotalText->setAccessibleName(tr("Total of No."));
   ScoresTotalText = AddBox("ScoresTotalText", {}, 900, 3180, 0, 840);
-  ScoresTotalText->setAccessibleName("Total of Scores");
-  FormulaPic = AddFormulaPicture("FormulaPic", Formula(),
-                                 "mean = sum of X / N = (X1 + X2 + ... + Xn) / N", {2160, 840, 3360, 1080});
+  ScoresTotalText->setAccessibleName(tr("Total of Scores"));
+  FormulaPic = AddFormulaPicture(
+      "FormulaPic", Formula(), tr("mean = sum of X / N = (X1 + X2 + ... + Xn) / N"), {2160, 840, 3360, 1080});
   FormulaPic->show();
-  TSText = AddBox("TSText", "Total Scores:", 2880, 2280);
-  NOSText = AddBox("NOSText", "No. of Students:", 2880, 2640);
-  MText = AddBox("MText", "Mean:", 2880, 3000);
+  TSText = AddBox("TSText", tr("Total Scores:"), 2880, 2280);
+  NOSText = AddBox("NOSText", tr("No. of Students:"), 2880, 2640);
+  MText = AddBox("MText", tr("Mean:"), 2880, 3000);
   FillOnClick(NoTotalText, "8");
   FillOnClick(ScoresTotalText, "126");
   FillOnClick(TSText, "126");

@@ -1,5 +1,6 @@
 #include "lessons/computation/computation_tutor.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "core/normal_table.h"
 #include "core/tutor_state.h"
@@ -48,7 +50,7 @@ QFont SizedFont(QFont font, qreal points, bool bold = false) {
   return font;
 }
 
-QFrame* Panel(QWidget* parent, const char* name, const char* words, QRect place) {
+QFrame* Panel(QWidget* parent, const char* name, const QString& words, QRect place) {
   auto* frame = new QFrame(parent);
   frame->setObjectName(name);
   frame->setAccessibleName(words);
@@ -66,7 +68,7 @@ QString CaptionName(const QString& boxName) {
   return name + "Lbl";
 }
 
-FormulaPicture* Picture(const char* name, FormulaPicture* picture, const char* words, QRect place,
+FormulaPicture* Picture(const char* name, FormulaPicture* picture, const QString& words, QRect place,
                         const QColor& colour) {
   picture->setObjectName(name);
   picture->setAccessibleName(words);
@@ -88,44 +90,44 @@ FormulaTerm SDTerm() { return Txt("SD"); }
 ComputationTutor::ComputationTutor(ProgramWindows& windows, const char* className, QSize twips)
     : QDialog(windows.FrameWidget()), windows_(windows) {
   setWindowFlags(FixedDialogFlags);
-  SetUpWindow(*this, className, "Computation:  ", TwipsSize(twips.width(), twips.height()));
+  SetUpWindow(*this, className, tr("Computation:  "), TwipsSize(twips.width(), twips.height()));
   SetColours(this, LessonTeal, Qt::black);
   BuildFrame(twips);
 }
 
 void ComputationTutor::BuildFrame(QSize twips) {
   Image1 = MakeProgramIcon(this, TwipsRect(240, 240, 480, 480));
-  Label1 = MakeLessonTitle(this, "Computation  Explanation", TwipsRect(720, 240, 6975, 495));
+  Label1 = MakeLessonTitle(this, tr("Computation  Explanation"), TwipsRect(720, 240, 6975, 495));
 
-  ExplainFrm = Panel(this, "ExplainFrm", "Explanation", TwipsRect(240, kFrameTop, 2205, kFrameHeight));
+  ExplainFrm = Panel(this, "ExplainFrm", tr("Explanation"), TwipsRect(240, kFrameTop, 2205, kFrameHeight));
   ExplainLbl = new QLabel(ExplainFrm);
   ExplainLbl->setObjectName("ExplainLbl");
-  ReadAsShown(ExplainLbl, "Explanation");
+  ReadAsShown(ExplainLbl, tr("Explanation"));
   ExplainLbl->setGeometry(TwipsRect(240, 360, 1725, 3135));
   ExplainLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ExplainLbl->setWordWrap(true);
 
   const int exampleWidth = twips.width() - kExampleLeft - 240;
-  ExampleFrm = Panel(this, "ExampleFrm", "Worked example",
+  ExampleFrm = Panel(this, "ExampleFrm", tr("Worked example"),
                      TwipsRect(kExampleLeft, kFrameTop, exampleWidth, kFrameHeight));
 
   GuideLbl = new QLabel(this);
   GuideLbl->setObjectName("GuideLbl");
-  ReadAsShown(GuideLbl, "Guide");
+  ReadAsShown(GuideLbl, tr("Guide"));
   GuideLbl->setGeometry(TwipsRect(kExampleLeft, 4800, exampleWidth, 495));
   GuideLbl->setAlignment(Qt::AlignCenter);
   GuideLbl->setWordWrap(true);
   GuideLbl->setFont(SizedFont(font(), 9, true));
   SetColours(GuideLbl, {}, Qt::white);
 
-  NextCmd = AddButton("NextCmd", "Next", QStyle::SP_ArrowForward, 240);
+  NextCmd = AddButton("NextCmd", tr("Next"), QStyle::SP_ArrowForward, 240);
   NextCmd->setDefault(true);
-  CancelCmd = AddButton("CancelCmd", "Cancel", QStyle::SP_DialogCancelButton, 1080);
+  CancelCmd = AddButton("CancelCmd", tr("Cancel"), QStyle::SP_DialogCancelButton, 1080);
   connect(NextCmd, &QPushButton::clicked, this, &ComputationTutor::NextClicked);
   connect(CancelCmd, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QPushButton* ComputationTutor::AddButton(const char* name, const char* words, QStyle::StandardPixmap icon,
+QPushButton* ComputationTutor::AddButton(const char* name, const QString& words, QStyle::StandardPixmap icon,
                                         int left) {
   auto* button = new QPushButton(this);
   button->setObjectName(name);
@@ -140,7 +142,9 @@ QPushButton* ComputationTutor::AddButton(const char* name, const char* words, QS
 void ComputationTutor::Load(const TutorWords& words, std::vector<TutorStep> steps) {
   CentreOverFrame(*this);
   TutorState& state = windows_.State();
-  auto text = [](const char* words) { return std::string(words != nullptr ? words : ""); };
+  auto text = [this](const char* words) {
+    return words != nullptr ? Words(words).toStdString() : std::string();
+  };
   for (std::size_t i = 0; i < words.Texts.size(); ++i) {
     state.PageText[i] = text(words.Texts[i]);
     state.PageGuide[i] = text(words.Guides[i]);
@@ -154,6 +158,13 @@ void ComputationTutor::Load(const TutorWords& words, std::vector<TutorStep> step
   ShowGuide(0);
   state.AnimStep = 0;
   steps_ = std::move(steps);
+}
+
+// The tutor's tables are marked under its own class, and what two tutors share under this one.
+// Load runs in the tutor's constructor, where the meta-object is already the tutor's.
+QString ComputationTutor::Words(const char* text) const {
+  const QString own = QCoreApplication::translate(metaObject()->className(), text);
+  return own != QString::fromUtf8(text) ? own : tr(text);
 }
 
 void ComputationTutor::NextClicked() {
@@ -175,7 +186,7 @@ void ComputationTutor::RunStep(const TutorStep& step) {
       FillGridColumn(column, state.GridRows[column + 1] + " ");
     }
   }
-  for (const GridCell& cell : step.Cells) SetGridCell(cell.Row, cell.Column, cell.Text);
+  for (const GridCell& cell : step.Cells) SetGridCell(cell.Row, cell.Column, Words(cell.Text));
   for (const ControlText& write : step.Writes) {
     if (auto* label = qobject_cast<QLabel*>(write.Control)) label->setText(write.Text);
     if (auto* box = qobject_cast<QLineEdit*>(write.Control)) FillBox(box, write.Text);
@@ -245,8 +256,18 @@ QLineEdit* ComputationTutor::AddBox(QLineEdit* box, const char* name, const QStr
   label->setObjectName(CaptionName(name));
   label->setWordWrap(false);
   label->setBuddy(box);
-  FitLabel(label, label->size(), 6.5);
+  FitCaption(label, box);
   return box;
+}
+
+// A caption longer than its place (a long word, a language that runs longer) takes up to two
+// fifths of its box, which keeps its right edge, before its type gets smaller, never below 8 points.
+void ComputationTutor::FitCaption(QLabel* caption, QLineEdit* box) {
+  const int wanted = caption->sizeHint().width() + Twips(60) - caption->width();
+  const int taken = std::clamp(wanted, 0, box->width() * 2 / 5);
+  caption->resize(caption->width() + taken, caption->height());
+  box->setGeometry(box->x() + taken, box->y(), box->width() - taken, box->height());
+  FitLabel(caption, caption->size(), ScaledPoints(8));
 }
 
 QLabel* ComputationTutor::CaptionOf(const QLineEdit* box) const {
@@ -272,12 +293,12 @@ bool ComputationTutor::eventFilter(QObject* watched, QEvent* event) {
 
 ComputationTutor::TableList ComputationTutor::AddTableList(int left, int top, int height) {
   TableList table;
-  table.ZTLbl1 = AddLabel("ZTLbl1", "Z Score", {left, top, 690, 255});
-  table.ZTLbl2 = AddLabel("ZTLbl2", "Area Below", {left + 690, top, 975, 255});
+  table.ZTLbl1 = AddLabel("ZTLbl1", tr("Z Score"), {left, top, 690, 255});
+  table.ZTLbl2 = AddLabel("ZTLbl2", tr("Area Below"), {left + 690, top, 975, 255});
   table.ZTLbl2->setWordWrap(false);
   table.ZTableList = new QListWidget(ExampleFrm);
   table.ZTableList->setObjectName("ZTableList");
-  table.ZTableList->setAccessibleName("Z-table");
+  table.ZTableList->setAccessibleName(tr("Z-table"));
   table.ZTableList->setGeometry(TwipsRect(left, top + 255, 1575, height - 255));
   TutorState& state = windows_.State();
   InitNormalTable(state);
@@ -290,7 +311,7 @@ ComputationTutor::TableList ComputationTutor::AddTableList(int left, int top, in
 QTableWidget* ComputationTutor::AddScoresGrid(int columns, int rows, int left, int top, int columnWidth) {
   ScoresGrid = new QTableWidget(rows, columns, ExampleFrm);
   ScoresGrid->setObjectName("ScoresGrid");
-  ScoresGrid->setAccessibleName("Scores grid");
+  ScoresGrid->setAccessibleName(tr("Scores grid"));
   ScoresGrid->horizontalHeader()->hide();
   ScoresGrid->verticalHeader()->hide();
   ScoresGrid->verticalHeader()->setMinimumSectionSize(1);
@@ -332,14 +353,14 @@ void ComputationTutor::SetGridCell(int row, int column, const QString& text) {
   }, room));
 }
 
-FormulaPicture* ComputationTutor::AddFormulaPicture(const char* name, FormulaTerm formula, const char* words,
-                                                    QRect twips) {
+FormulaPicture* ComputationTutor::AddFormulaPicture(const char* name, FormulaTerm formula,
+                                                    const QString& words, QRect twips) {
   return Picture(name, new FormulaPicture(std::move(formula), ExampleFrm), words,
                  TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()), LessonBlue);
 }
 
 FormulaPicture* ComputationTutor::AddWorkedPicture(const char* name, std::vector<FormulaTerm> lines,
-                                                   const char* words, QRect twips) {
+                                                   const QString& words, QRect twips) {
   return Picture(name, new FormulaPicture(std::move(lines), ExampleFrm), words,
                  TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()), kWorkedRed);
 }
@@ -347,13 +368,13 @@ FormulaPicture* ComputationTutor::AddWorkedPicture(const char* name, std::vector
 DrawingSurface* ComputationTutor::AddCurvePicture(QRect twips) {
   auto* picture = new DrawingSurface(ExampleFrm);
   picture->setObjectName("ExplainPic");
-  picture->setAccessibleName("Graph of the problem");
+  picture->setAccessibleName(tr("Graph of the problem"));
   picture->move(TwipsPoint(twips.x(), twips.y()));
   picture->ResizeArea(TwipsSize(twips.width(), twips.height()));
   return picture;
 }
 
-std::array<QLabel*, 3> ComputationTutor::AddDataLabels(const std::array<const char*, 3>& texts, int left,
+std::array<QLabel*, 3> ComputationTutor::AddDataLabels(const std::array<QString, 3>& texts, int left,
                                                        int top) {
   std::array<QLabel*, 3> labels{};
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -366,7 +387,7 @@ std::array<QLabel*, 3> ComputationTutor::AddDataLabels(const std::array<const ch
 
 QLabel* ComputationTutor::AddFormulaLine(QRect twips) {
   QLabel* line = AddLabel("FormulaLbl", {}, twips);
-  ReadAsShown(line, "Formula line");
+  ReadAsShown(line, tr("Formula line"));
   line->setFont(SizedFont(font(), 9.75));
   SetColours(line, {}, LessonBlue);
   line->hide();

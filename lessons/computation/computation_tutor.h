@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QStyle>
+#include <QtGlobal>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -26,14 +27,18 @@ class ProgramWindows;
 
 // The words of a worked example: the explanation and the guide line of each step (PageText and
 // PageGuide 0 to 5) and the grid columns (GridRows 1 to 6: the heading first, then the items,
-// separated by single blanks). Entries left out stay empty.
+// separated by single blanks). Entries left out stay empty. The texts are marked for the
+// catalogues under the tutor's class (QT_TRANSLATE_NOOP("lumetra::CD_Score", ...)), or under
+// lumetra::ComputationTutor when two tutors share them, and shown in the user's language.
 struct TutorWords {
   std::array<const char*, 6> Texts{};
   std::array<const char*, 6> Guides{};
   std::array<const char*, 6> GridRows{};
 };
 
-// A grid cell a step writes: the totals below a column.
+// A grid cell a step writes: the totals below a column (a word is marked as TutorWords are).
+// The heading of the totals row, which three tutors show.
+inline constexpr const char* TotalsHeading = QT_TRANSLATE_NOOP("lumetra::ComputationTutor", "Total");
 struct GridCell {
   int Row;
   int Column;
@@ -96,7 +101,8 @@ class ComputationTutor : public QDialog {
   void Load(const TutorWords& words, std::vector<TutorStep> steps);
 
   // A three-dimensional button with an icon and no caption, in the row at the bottom.
-  QPushButton* AddButton(const char* name, const char* words, QStyle::StandardPixmap icon, int left);
+  QPushButton* AddButton(const char* name, const QString& words, QStyle::StandardPixmap icon,
+                         int left);
 
   // Controls of the example.
   // The problem statement, SituationLbl, across the top of the frame unless placed elsewhere.
@@ -126,14 +132,14 @@ class ComputationTutor : public QDialog {
   QTableWidget* AddScoresGrid(int columns, int rows, int left, int top, int columnWidth);
   void SetGridCell(int row, int column, const QString& text);
   // A formula (blue) or a worked computation (dark red, one step a line) as a fixed picture.
-  FormulaPicture* AddFormulaPicture(const char* name, FormulaTerm formula, const char* words,
+  FormulaPicture* AddFormulaPicture(const char* name, FormulaTerm formula, const QString& words,
                                     QRect twips);
   FormulaPicture* AddWorkedPicture(const char* name, std::vector<FormulaTerm> lines,
-                                   const char* words, QRect twips);
+                                   const QString& words, QRect twips);
   // The picture box the normal curve is drawn in.
   DrawingSurface* AddCurvePicture(QRect twips);
   // The problem's data as three fixed labels, one under the other (DataLbl_0 to DataLbl_2).
-  std::array<QLabel*, 3> AddDataLabels(const std::array<const char*, 3>& texts, int left, int top);
+  std::array<QLabel*, 3> AddDataLabels(const std::array<QString, 3>& texts, int left, int top);
   // The one-line formula of a step, blue, hidden until a step writes it.
   QLabel* AddFormulaLine(QRect twips);
 
@@ -156,7 +162,10 @@ class ComputationTutor : public QDialog {
     int Guide;
   };
 
+  // A text of the tutor's tables in the user's language.
+  QString Words(const char* text) const;
   void BuildFrame(QSize twips);
+  static void FitCaption(QLabel* caption, QLineEdit* box);
   void NextClicked();
   void RunStep(const TutorStep& step);
 

@@ -19,16 +19,22 @@ namespace lumetra {
 namespace {
 
 const TutorWords kWords{
-    {"The raw score is predicted through its z-score: find the z-score in the z-table from the "
-     "given percentile, then use the formula on the right.",
-     "For percentiles above 0.50 the table can be used directly. Below 0.50, type the value into "
-     "the box and the program converts it.",
-     "The raw score comes from the z-score formula turned around.",
-     "The z-table converts both ways."},
-    {"Click the text box 'Percentile' and then type '.95' in.",
-     "Find .95 on the right column of the z-table and then click it.",
-     "Click the Z-score box, press down the button and drag it to empty z-score box.",
-     "Click the Next button.", "Press any button to go on."},
+    {QT_TRANSLATE_NOOP(
+         "lumetra::CP_AtoZ",
+         "The raw score is predicted through its z-score: find the z-score in the z-table from the "
+         "given percentile, then use the formula on the right."),
+     QT_TRANSLATE_NOOP(
+         "lumetra::CP_AtoZ",
+         "For percentiles above 0.50 the table can be used directly. Below 0.50, type the value into "
+         "the box and the program converts it."),
+     QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "The raw score comes from the z-score formula turned around."),
+     QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "The z-table converts both ways.")},
+    {QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "Click the text box 'Percentile' and then type '.95' in."),
+     QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "Find .95 on the right column of the z-table and then click it."),
+     QT_TRANSLATE_NOOP("lumetra::CP_AtoZ",
+                       "Click the Z-score box, press down the button and drag it to empty z-score box."),
+     QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "Press any button to go on.")},
 };
 
 // X = X̄ + SD · z
@@ -46,21 +52,21 @@ std::vector<FormulaTerm> Worked() {
 
 CP_AtoZ::CP_AtoZ(ProgramWindows& windows) : ComputationTutor(windows, "CP_AtoZ") {
   SituationLbl = AddSituation(
-      "In a reading test,  the average score is 6.0 and the SD is 1.6 . If a "
-      "performance above 95% qualifies a student for an accelerated program, what "
-      "score is required?");
-  DataLbl = AddDataLabels({"Percentile :  95%", "Mean :  6", "SD :  1.6"}, 3840, 780);
+      tr("In a reading test,  the average score is 6.0 and the SD is 1.6 . If a "
+         "performance above 95% qualifies a student for an accelerated program, what "
+         "score is required?"));
+  DataLbl = AddDataLabels({tr("Percentile :  95%"), tr("Mean :  6"), tr("SD :  1.6")}, 3840, 780);
   const TableList table = AddTableList(120, 780, 2955);
   ZTLbl1 = table.ZTLbl1;
   ZTLbl2 = table.ZTLbl2;
   ZTableList = table.ZTableList;
-  AreaText = AddBox("AreaText", "Percentile:", 1815, 1140, 900, 900);
+  AreaText = AddBox("AreaText", tr("Percentile:"), 1815, 1140, 900, 900);
   ZScoreText = new DragTextBox;
-  AddBox(ZScoreText, "ZScoreText", "Z-Score:", 1815, 1500, 900, 900);
-  ZscoreNewText = AddBox("ZscoreNewText", "Z-Score:", 3840, 1740, 780, 900);
-  ScoreText = AddBox("ScoreText", "Score:", 3840, 2100, 780, 900);
-  FormulaPic = AddFormulaPicture("FormulaPic", Formula(), "X = mean + SD * z", {120, 780, 3480, 1020});
-  DemoPic = AddWorkedPicture("DemoPic", Worked(), "X = 6 + 1.6 (1.64) = 6 + 2.624 = 8.62",
+  AddBox(ZScoreText, "ZScoreText", tr("Z-Score:"), 1815, 1500, 900, 900);
+  ZscoreNewText = AddBox("ZscoreNewText", tr("Z-Score:"), 3840, 1740, 780, 900);
+  ScoreText = AddBox("ScoreText", tr("Score:"), 3840, 2100, 780, 900);
+  FormulaPic = AddFormulaPicture("FormulaPic", Formula(), tr("X = mean + SD * z"), {120, 780, 3480, 1020});
+  DemoPic = AddWorkedPicture("DemoPic", Worked(), tr("X = 6 + 1.6 (1.64) = 6 + 2.624 = 8.62"),
                              {120, 1920, 3480, 1560});
 
   connect(ZTableList, &QListWidget::itemClicked, this, &CP_AtoZ::ListClicked);
@@ -92,10 +98,12 @@ void CP_AtoZ::ListClicked(QListWidgetItem* item) {
 void CP_AtoZ::LookUpZScore() {
   const double area = Val(Trim(AreaText->text().toStdString()));
   if (!AreaPasses(area)) {
-    windows_.Dialogs().Inform(DialogIcon::Exclamation, "Error", "Add .95 to the Percentile box.");
+    windows_.Dialogs().Inform(DialogIcon::Exclamation, tr("Error").toStdString(),
+                              tr("Add .95 to the Percentile box.").toStdString());
     return;
   }
-  FillBox(ZScoreText, QString::fromStdString(Format(AreaToZ(windows_.State(), area, windows_.Dialogs()), "0.00")));
+  FillBox(ZScoreText,
+          QString::fromStdString(Format(AreaToZ(windows_.State(), area, windows_.Dialogs()), "0.00")));
 }
 
 void CP_AtoZ::DropOnZscoreNew(const QString& text) { FillBox(ZscoreNewText, text); }

@@ -1,5 +1,6 @@
 #include "lessons/computation/cp_compare.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -18,13 +19,20 @@ namespace lumetra {
 namespace {
 
 const TutorWords kWords{
-    {"The task is the area between two scores: find the z-scores of both, then their percentiles, "
-     "then the difference.",
-     "First find the z-scores with the formula.",
-     "Second, convert them to percentiles with the z-table.",
-     "Third, the difference of the percentiles is the share between the scores."},
-    {"Click the Next button.", "Click the Next button.", "Type the two z-scores in their boxes, then click the Next button.",
-     "Click any button to go on.", "Click the Next button."},
+    {QT_TRANSLATE_NOOP(
+         "lumetra::CP_Compare",
+         "The task is the area between two scores: find the z-scores of both, then their percentiles, "
+         "then the difference."),
+     QT_TRANSLATE_NOOP("lumetra::CP_Compare", "First find the z-scores with the formula."),
+     QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Second, convert them to percentiles with the z-table."),
+     QT_TRANSLATE_NOOP("lumetra::CP_Compare",
+                       "Third, the difference of the percentiles is the share between the scores.")},
+    {QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CP_Compare",
+                       "Type the two z-scores in their boxes, then click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Click any button to go on."),
+     QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Click the Next button.")},
 };
 constexpr int kNextGuide = 4;
 
@@ -39,28 +47,31 @@ std::vector<FormulaTerm> ZScoresWorked() {
 
 // Area Between: 0.8413 − 0.1587 = 0.6826
 std::vector<FormulaTerm> AreaWorked() {
-  return {Txt("Area Between:"), Row({Txt("0.8413"), Op("−"), Txt("0.1587"), Op("="), Txt("0.6826")})};
+  return {Txt(QCoreApplication::translate("lumetra::CP_Compare", "Area Between:", "worked picture")),
+          Row({Txt("0.8413"), Op("−"), Txt("0.1587"), Op("="), Txt("0.6826")})};
 }
 
 }  // namespace
 
 CP_Compare::CP_Compare(ProgramWindows& windows) : ComputationTutor(windows, "CP_Compare") {
   SituationLbl = AddSituation(
-      "IQ scores are normally distributed with a mean of 100 and an SD of 15. What share of IQ "
-      "scores falls "
-      "between 85 and 115?");
-  PicLbl = AddLabel("PicLbl", "The graph  for this problem :", {120, 780, 2760, 255});
+      tr("IQ scores are normally distributed with a mean of 100 and an SD of 15. What share of IQ "
+         "scores falls "
+         "between 85 and 115?"));
+  PicLbl = AddLabel("PicLbl", tr("The graph  for this problem :"), {120, 780, 2760, 255});
   ExplainPic = AddCurvePicture({120, 1080, 2760, 2640});
-  FormulaPic = AddFormulaPicture("FormulaPic", ZScoreFormula(), "z = (X - mean) / SD", {120, 780, 2760, 900});
-  DemoPic1 = AddWorkedPicture("DemoPic1", ZScoresWorked(),
-                              "z1 = (85 - 100) / 15 = -1, z2 = (115 - 100) / 15 = 1", {120, 1800, 2760, 1440});
-  DemoPic2 = AddWorkedPicture("DemoPic2", AreaWorked(), "Area Between: 0.8413 - 0.1587 = 0.6826",
+  FormulaPic =
+      AddFormulaPicture("FormulaPic", ZScoreFormula(), tr("z = (X - mean) / SD"), {120, 780, 2760, 900});
+  DemoPic1 =
+      AddWorkedPicture("DemoPic1", ZScoresWorked(),
+                       tr("z1 = (85 - 100) / 15 = -1, z2 = (115 - 100) / 15 = 1"), {120, 1800, 2760, 1440});
+  DemoPic2 = AddWorkedPicture("DemoPic2", AreaWorked(), tr("Area Between: 0.8413 - 0.1587 = 0.6826"),
                               {120, 780, 2760, 1440});
-  ZScore1Text = AddBox("ZScore1Text", "Z-Score 1:", 3120, 780, 1260, 1095);
-  AreaBelow1Text = AddBox("AreaBelow1Text", "Area Below1:", 3120, 1140, 1260, 1095);
-  ZScore2Text = AddBox("ZScore2Text", "Z-Score 2:", 3120, 1620, 1260, 1095);
-  AreaBelow2Text = AddBox("AreaBelow2Text", "Area Below2:", 3120, 1980, 1260, 1095);
-  AreaBetweenText = AddBox("AreaBetweenText", "Area Between:", 3120, 2460, 1260, 1095);
+  ZScore1Text = AddBox("ZScore1Text", tr("Z-Score 1:"), 3120, 780, 1260, 1095);
+  AreaBelow1Text = AddBox("AreaBelow1Text", tr("Area Below1:"), 3120, 1140, 1260, 1095);
+  ZScore2Text = AddBox("ZScore2Text", tr("Z-Score 2:"), 3120, 1620, 1260, 1095);
+  AreaBelow2Text = AddBox("AreaBelow2Text", tr("Area Below2:"), 3120, 1980, 1260, 1095);
+  AreaBetweenText = AddBox("AreaBetweenText", tr("Area Between:"), 3120, 2460, 1260, 1095);
   FillOnClick(AreaBelow1Text, ".1587");
   FillOnClick(AreaBelow2Text, ".8413", -1, kNextGuide);
 
@@ -85,8 +96,11 @@ void CP_Compare::DrawBetween(double first, double second) {
   InitNormalTable(state);
   const double between = ZToArea(state, high, windows_.Dialogs()) - ZToArea(state, low, windows_.Dialogs());
   const QString area = QString::fromStdString(Format(between, ".0000"));
-  LabelTutorCurve(*ExplainPic, QString("z from %1 to %2").arg(low).arg(high), area,
-                  QString("green: the area between z = %1 and z = %2, %3; red: outside it").arg(low).arg(high).arg(area));
+  LabelTutorCurve(*ExplainPic, tr("z from %1 to %2").arg(low).arg(high), area,
+                  tr("green: the area between z = %1 and z = %2, %3; red: outside it")
+                      .arg(low)
+                      .arg(high)
+                      .arg(area));
 }
 
 // Only the beginnings of the texts are compared, so -1.5 passes as -1.

@@ -1,5 +1,6 @@
 #include "lessons/computation/cp_ztoa.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,50 +18,62 @@ namespace lumetra {
 namespace {
 
 const TutorWords kWords{
-    {"To find the percentile of a score, convert the score to a z-score and read the percentile "
-     "from a z-score table.",
-     "One way is to look the number up in the table directly: scroll with the arrow and put the "
-     "number found into the text box.",
-     "Another way is to type the number into the z-score box and use the z-table.",
-     "The z-table is available in the program from the Tools menu.",
-     "The question asks for the share above 130, the red portion. The area above z = 2 is 1 "
-     "minus the area below it:\n1 - .9772 = .0228\nSo about 2.28% of people have IQs above 130."},
-    {"Click the Next button to see the red portion.", "Click the Next button.", "Click the Next button.", {},
-     "Click the Next button.", "Click any button to go on."},
+    {QT_TRANSLATE_NOOP(
+         "lumetra::CP_ZtoA",
+         "To find the percentile of a score, convert the score to a z-score and read the percentile "
+         "from a z-score table."),
+     QT_TRANSLATE_NOOP(
+         "lumetra::CP_ZtoA",
+         "One way is to look the number up in the table directly: scroll with the arrow and put the "
+         "number found into the text box."),
+     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA",
+                       "Another way is to type the number into the z-score box and use the z-table."),
+     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "The z-table is available in the program from the Tools menu."),
+     QT_TRANSLATE_NOOP(
+         "lumetra::CP_ZtoA",
+         "The question asks for the share above 130, the red portion. The area above z = 2 is 1 "
+         "minus the area below it:\n1 - .9772 = .0228\nSo about 2.28% of people have IQs above 130.")},
+    {QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click the Next button to see the red portion."),
+     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click the Next button."),
+     {},
+     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click the Next button."),
+     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click any button to go on.")},
 };
 
 // Area Above = 1 − .9772 = .0228
 FormulaTerm AreaAboveWorked() {
-  return Row({Txt("Area Above"), Op("="), Txt("1"), Op("−"), Txt(".9772"), Op("="), Txt(".0228")});
+  return Row({Txt(QCoreApplication::translate("lumetra::CP_ZtoA", "Area Above")), Op("="), Txt("1"), Op("−"),
+              Txt(".9772"), Op("="), Txt(".0228")});
 }
 
 }  // namespace
 
 CP_ZtoA::CP_ZtoA(ProgramWindows& windows) : ComputationTutor(windows, "CP_ZtoA") {
   SituationLbl = AddSituation(
-      "If IQs are normally distributed, what share of people have IQs above 130?",
+      tr("If IQs are normally distributed, what share of people have IQs above 130?"),
       {120, 120, 2760, 1500});
   const TableList table = AddTableList(120, 120, 2640);
   ZTLbl1 = table.ZTLbl1;
   ZTLbl2 = table.ZTLbl2;
   ZTableList = table.ZTableList;
-  GuidePic1 = new SpeechBubble("Hold the left mouse button on the scroll bar until the number is found.",
+  GuidePic1 = new SpeechBubble(tr("Hold the left mouse button on the scroll bar until the number is found."),
                                SpeechBubble::Tail::Left, ExampleFrm);
   GuidePic1->setObjectName("GuidePic1");
   GuidePic1->setGeometry(TwipsRect(1740, 480, 1320, 1800));
-  GuidePic2 = new SpeechBubble("Double-click the number you found, then put it into the Area Below box.",
+  GuidePic2 = new SpeechBubble(tr("Double-click the number you found, then put it into the Area Below box."),
                                SpeechBubble::Tail::Up, ExampleFrm);
   GuidePic2->setObjectName("GuidePic2");
   GuidePic2->setGeometry(TwipsRect(120, 2820, 2820, 900));
-  PicLbl = AddLabel("PicLbl", IQ130GraphCaption, {120, 120, 2760, 435});
+  PicLbl = AddLabel("PicLbl", IQ130GraphCaption(), {120, 120, 2760, 435});
   ExplainPic = AddCurvePicture({120, 600, 2760, 3120});
   HideAtLoad({PicLbl, ExplainPic, ZTLbl1, ZTLbl2, ZTableList, GuidePic1, GuidePic2});
-  DataLbl = AddDataLabels(IQ130Data, 3120, 120);
-  ZScoreText = AddBox("ZScoreText", "Z-Score:", 3120, 1140, 1095, 1095);
-  AreaText = AddBox("AreaText", "Area Below:", 3120, 1500, 1095, 1095);
-  AboveText = AddBox("AboveText", "Area Above:", 3120, 1860, 1095, 1095);
-  DemoPic = AddWorkedPicture("DemoPic", {IQ130Worked()}, IQ130WorkedWords, {3120, 2340, 2400, 900});
-  AbovePic = AddWorkedPicture("AbovePic", {AreaAboveWorked()}, "Area Above = 1 - .9772 = .0228",
+  DataLbl = AddDataLabels(IQ130Data(), 3120, 120);
+  ZScoreText = AddBox("ZScoreText", tr("Z-Score:"), 3120, 1140, 1095, 1095);
+  AreaText = AddBox("AreaText", tr("Area Below:"), 3120, 1500, 1095, 1095);
+  AboveText = AddBox("AboveText", tr("Area Above:"), 3120, 1860, 1095, 1095);
+  DemoPic = AddWorkedPicture("DemoPic", {IQ130Worked()}, IQ130WorkedWords(), {3120, 2340, 2400, 900});
+  AbovePic = AddWorkedPicture("AbovePic", {AreaAboveWorked()}, tr("Area Above = 1 - .9772 = .0228"),
                               {3120, 2340, 2400, 900});
 
   Load(kWords, {
@@ -74,7 +87,8 @@ CP_ZtoA::CP_ZtoA(ProgramWindows& windows) : ComputationTutor(windows, "CP_ZtoA")
 }
 
 void CP_ZtoA::LookUpArea() {
-  const auto area = lumetra::LookUpArea(windows_.State(), ZScoreText->text().toStdString(), windows_.Dialogs());
+  const auto area =
+      lumetra::LookUpArea(windows_.State(), ZScoreText->text().toStdString(), windows_.Dialogs());
   if (area) FillBox(AreaText, QString::fromStdString(*area));
 }
 

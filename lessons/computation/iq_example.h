@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <array>
 
 #include "widgets/drawing/formula_drawing.h"
@@ -12,10 +13,11 @@ class DrawingSurface;
 // SD 15), two standard deviations above the mean.
 
 // The data labels: score, mean, SD.
-inline constexpr std::array<const char*, 3> IQ130Data{"Score : 130", "Mean :  100", "SD :  15"};
+std::array<QString, 3> IQ130Data();
 // The caption over the graph.
-inline constexpr const char* IQ130GraphCaption = "The graph  for this problem is illustrated as follows:";
-inline constexpr const char* IQ130WorkedWords = "z = (130 - 100) / 15 = 2";
+QString IQ130GraphCaption();
+// The worked z-score, as a screen reader reads it.
+QString IQ130WorkedWords();
 
 // z = (X − X̄) / SD
 FormulaTerm ZScoreFormula();

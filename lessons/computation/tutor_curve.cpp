@@ -1,5 +1,7 @@
 #include "lessons/computation/tutor_curve.h"
 
+#include <QCoreApplication>
+
 #include "core/lesson_curve.h"
 #include "widgets/controls/accessible_text.h"
 #include "widgets/drawing/drawing_surface.h"
@@ -21,8 +23,10 @@ void TutorCurve(DrawingSurface& picture, double from, double to, const QColor& c
 void LabelTutorCurve(DrawingSurface& picture, const QString& region, const QString& area,
                      const QString& description) {
   picture.SetForeColor(Qt::black);
-  PrintAt(picture, 60, 40, "green: " + region + ",");
-  PrintAt(picture, 60, picture.CurrentY(), "area " + area);
+  PrintAt(picture, 60, 40,
+          QCoreApplication::translate("lumetra::ComputationTutor", "green: %1,").arg(region));
+  PrintAt(picture, 60, picture.CurrentY(),
+          QCoreApplication::translate("lumetra::ComputationTutor", "area %1").arg(area));
   DescribePicture(&picture, description);
 }
 

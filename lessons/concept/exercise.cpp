@@ -58,18 +58,19 @@ void FitGrid(QTableWidget* grid) {
 }
 
 // A quantity name too long for its place reaches left, towards the grid, before its type
-// gets smaller; it always ends just before its value box.
+// gets smaller (never below 8 points); it always ends just before its value box.
 void FitName(QLabel* label) {
   const int right = Twips(ValueLeft - 30);
   const int left = std::clamp(right - label->sizeHint().width(), Twips(NameLeftmost), label->x());
   label->setGeometry(left, label->y(), right - left, label->height());
-  FitLabel(label, {label->width(), TwipsSize(0, 285).height()}, 6.5);
+  FitLabel(label, {label->width(), TwipsSize(0, 285).height()}, ScaledPoints(8));
 }
 
 }  // namespace
 
-Exercise::Exercise(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
-  SetUpWindow(*this, "Exercise", "Probing Exercises", TwipsSize(7365, 4395));
+Exercise::Exercise(ProgramWindows& windows)
+    : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
+  SetUpWindow(*this, "Exercise", tr("Probing Exercises"), TwipsSize(7365, 4395));
   BuildControls();
   Load();
 }
@@ -88,31 +89,31 @@ void Exercise::BuildControls() {
 
   ScoresGrid = new QTableWidget(GridRows, 2, this);
   ScoresGrid->setObjectName("ScoresGrid");
-  ScoresGrid->setAccessibleName("Scores");
+  ScoresGrid->setAccessibleName(tr("Scores"));
   ScoresGrid->setGeometry(TwipsRect(600, 1560, GridWidth, 2655));
   ScoresGrid->horizontalHeader()->hide();
   ScoresGrid->verticalHeader()->hide();
   ScoresGrid->verticalHeader()->setDefaultSectionSize(Twips(240));
   ScoresGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-  WriteText = new QPlainTextEdit("     Scratch Paper", this);
+  WriteText = new QPlainTextEdit(tr("     Scratch Paper"), this);
   WriteText->setObjectName("WriteText");
-  WriteText->setAccessibleName("Scratch Paper");
+  WriteText->setAccessibleName(tr("Scratch Paper"));
   WriteText->setGeometry(TwipsRect(480, 1560, 2175, 2415));
   WriteText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   WriteText->hide();
 
   for (int i = 0; i < MaxAttributes; ++i) {
-    AttrLbl[i] = new QLabel("Attributes:", this);
+    AttrLbl[i] = new QLabel(tr("Attributes:"), this);
     AttrLbl[i]->setObjectName(QString("AttrLbl_%1").arg(i));
     AttrLbl[i]->setGeometry(TwipsRect(i == 0 ? 3810 : 3840, 1680 + 360 * i, 885, 195));
     ValueText[i] = new QLineEdit(this);
     ValueText[i]->setObjectName(QString("ValueText_%1").arg(i));
     ValueText[i]->setGeometry(TwipsRect(ValueLeft, 1680 + 360 * i, 1335, 285));
   }
-  CoachCmd = Button(this, "CoachCmd", "Coach", 3000);
-  DoneCmd = Button(this, "DoneCmd", "Done", 4440);
-  CancelCmd = Button(this, "CancelCmd", "Exit", 5880);
+  CoachCmd = Button(this, "CoachCmd", tr("Coach"), 3000);
+  DoneCmd = Button(this, "DoneCmd", tr("Done"), 4440);
+  CancelCmd = Button(this, "CancelCmd", tr("Exit"), 5880);
   connect(CoachCmd, &QPushButton::clicked, this, &Exercise::Coach);
   connect(DoneCmd, &QPushButton::clicked, this, &Exercise::Done);
   connect(CancelCmd, &QPushButton::clicked, this, &QDialog::reject);
@@ -168,7 +169,7 @@ void Exercise::Done() {
   for (int i = 0; i <= AttrCount; ++i) attributes_[i].Given = ValueText[i]->text().toStdString();
   for (int i = 0; i <= AttrCount; ++i) {
     const Attribute& attribute = attributes_[i];
-    windows_.Dialogs().Inform(DialogIcon::Information, "Response",
+    windows_.Dialogs().Inform(DialogIcon::Information, tr("Response").toStdString(),
                               ExerciseVerdict(attribute.Name, attribute.Expected, attribute.Given));
   }
 }

@@ -30,9 +30,9 @@ const QColor kSquareOutline(0, 128, 0);
 // bar is seen whole, ending at its score.
 const QColor kDarkRed(128, 0, 0);
 
-constexpr const char* kNext = "Click the Next button.";
-constexpr const char* kAnimation = "Click the Animation button.";
-constexpr const char* kAnyButton = "Click any button to go on.";
+constexpr const char* kNext = QT_TRANSLATE_NOOP("lumetra::Instruct", "Click the Next button.");
+constexpr const char* kAnimation = QT_TRANSLATE_NOOP("lumetra::Instruct", "Click the Animation button.");
+constexpr const char* kAnyButton = QT_TRANSLATE_NOOP("lumetra::Instruct", "Click any button to go on.");
 
 constexpr double kTick = 50.0;  // twips
 
@@ -42,83 +42,125 @@ struct LessonPage {
 };
 
 constexpr LessonPage kMeanPages[] = {
-    {"The mean is the arithmetic average of a group of scores: the sum of the scores divided by "
-     "the number of scores. Look at the distribution of scores in the graph on the right.",
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "The mean is the arithmetic average of a group of scores: the sum of the scores divided by "
+         "the number of scores. Look at the distribution of scores in the graph on the right."),
      kNext},
-    {"The graph holds the scores of 10 students. The first student scored 60, the second 40, and "
-     "so on. To find the mean, you need two things: the number of students and their total "
-     "score.",
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "The graph holds the scores of 10 students. The first student scored 60, the second 40, and "
+         "so on. To find the mean, you need two things: the number of students and their total "
+         "score."),
      kNext},
-    {"The total score is 60 + 40 + 40 + ... + 60 = 600, and the number of students is 10.", kNext},
-    {"So the mean is 600 / 10 = 60. You can think of it this way: part of each high score is cut "
-     "off and added to the low scores, until all the scores are the same.",
+    {QT_TRANSLATE_NOOP("lumetra::Instruct",
+                       "The total score is 60 + 40 + 40 + ... + 60 = 600, and the number of students is 10."),
+     kNext},
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "So the mean is 600 / 10 = 60. You can think of it this way: part of each high score is cut "
+         "off and added to the low scores, until all the scores are the same."),
      kAnimation},
 };
 
 constexpr LessonPage kSDPages[] = {
-    {"The standard deviation (SD) shows how far the scores, as a group, spread out from their "
-     "mean. Consider the five scores on the right: the first is 30, the second is 70, and so on.",
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "The standard deviation (SD) shows how far the scores, as a group, spread out from their "
+         "mean. Consider the five scores on the right: the first is 30, the second is 70, and so on."),
      kNext},
-    {"To understand the SD you need these concepts: the mean, the deviation from the mean, the "
-     "number of scores, the sum of squares and the variance. First, find how far each score "
-     "deviates from the mean.",
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "To understand the SD you need these concepts: the mean, the deviation from the mean, the "
+         "number of scores, the sum of squares and the variance. First, find how far each score "
+         "deviates from the mean."),
      kAnimation},
-    {"The mean of the five scores is 60. The first score, 30, deviates from the mean by "
-     "30 - 60 = -30: its green block lies on the left of the mean, so the deviation is negative. "
-     "The second score, 70, deviates by +10 and lies on the right of the mean.",
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "The mean of the five scores is 60. The first score, 30, deviates from the mean by "
+         "30 - 60 = -30: its green block lies on the left of the mean, so the deviation is negative. "
+         "The second score, 70, deviates by +10 and lies on the right of the mean."),
      kAnimation},
-    {"The deviations cannot simply be added up, because their total is zero. So each deviation "
-     "is squared first, and the square root is taken later.",
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "The deviations cannot simply be added up, because their total is zero. So each deviation "
+         "is squared first, and the square root is taken later."),
      kNext},
-    {"Squaring the deviations gives the five green squares. Their total, (-30)*(-30) + 10*10 + "
-     "30*30 + (-20)*(-20) + 10*10 = 2400, is called the sum of squares.",
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "Squaring the deviations gives the five green squares. Their total, (-30)*(-30) + 10*10 + "
+         "30*30 + (-20)*(-20) + 10*10 = 2400, is called the sum of squares."),
      kNext},
-    {"The variance is the sum of squares divided by the number of scores: 2400 / 5 = 480. The SD "
-     "is the square root of the variance: 21.91.",
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "The variance is the sum of squares divided by the number of scores: 2400 / 5 = 480. The SD "
+         "is the square root of the variance: 21.91."),
      kAnyButton},
 };
 
 constexpr LessonPage kZScorePages[] = {
-    {"A deviation from the mean divided by the SD is called a z-score. A z-score gives the "
-     "position of a score relative to the other scores.",
+    {QT_TRANSLATE_NOOP("lumetra::Instruct",
+                       "A deviation from the mean divided by the SD is called a z-score. A z-score gives the "
+                       "position of a score relative to the other scores."),
      kNext},
-    {"A score of 42 on its own says little about how well a student did. A z-score of 1, "
-     "however, means that the score lies one SD above the mean.",
+    {QT_TRANSLATE_NOOP("lumetra::Instruct",
+                       "A score of 42 on its own says little about how well a student did. A z-score of 1, "
+                       "however, means that the score lies one SD above the mean."),
      kNext},
-    {"The sign of a z-score tells whether the score lies above or below the mean; its size tells "
-     "how many SDs away from the mean the score lies.",
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "The sign of a z-score tells whether the score lies above or below the mean; its size tells "
+         "how many SDs away from the mean the score lies."),
      kNext},
-    {"The formula on the right turns a score into a z-score. For example, a test has a mean of 40 "
-     "and an SD of 6, and a student scores 46. What is the student's standard score?",
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "The formula on the right turns a score into a z-score. For example, a test has a mean of 40 "
+         "and an SD of 6, and a student scores 46. What is the student's standard score?"),
      kAnimation},
-    {"The z-score is (46 - 40) / 6 = 1, so the student's score lies one SD above the mean.",
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "The z-score is (46 - 40) / 6 = 1, so the student's score lies one SD above the mean."),
      kAnyButton},
 };
 
 constexpr LessonPage kScalePages[] = {
-    {"A z-score can be converted to a score on any other standard distribution with a given mean "
-     "and SD, using the general formula on the right.",
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "A z-score can be converted to a score on any other standard distribution with a given mean "
+         "and SD, using the general formula on the right."),
      kNext},
-    {"The T-score has a mean of 50 and an SD of 10, so a T-score is 50 + 10 * z. A z-score of 1 "
-     "gives a T-score of 60.",
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "The T-score has a mean of 50 and an SD of 10, so a T-score is 50 + 10 * z. A z-score of 1 "
+         "gives a T-score of 60."),
      kAnimation},
-    {"An IQ-type scale has a mean of 100 and an SD of 15. An IQ of 130 has the same percentile as "
-     "a z-score of 2, because 100 + 15 * 2 = 130.",
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "An IQ-type scale has a mean of 100 and an SD of 15. An IQ of 130 has the same percentile as "
+         "a z-score of 2, because 100 + 15 * 2 = 130."),
      kAnimation},
-    {"The GRE-score scale has a mean of 500 and an SD of 100.", kAnimation},
-    {"The ACT-score scale has a mean of 20 and an SD of 5.", kAnyButton},
+    {QT_TRANSLATE_NOOP("lumetra::Instruct", "The GRE-score scale has a mean of 500 and an SD of 100."),
+     kAnimation},
+    {QT_TRANSLATE_NOOP("lumetra::Instruct", "The ACT-score scale has a mean of 20 and an SD of 5."),
+     kAnyButton},
 };
 
 constexpr LessonPage kPercentilePages[] = {
-    {"The percentile of a score is the share of the scores that lie below it: the green area "
-     "under the curve. A z-score of 1 has an area of 0.8413 below it, so about 84% of the scores "
-     "lie below it.",
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "The percentile of a score is the share of the scores that lie below it: the green area "
+         "under the curve. A z-score of 1 has an area of 0.8413 below it, so about 84% of the scores "
+         "lie below it."),
      kAnimation},
-    {"The area above a score is 1 minus the area below it. For a z-score of 1, the area above is "
-     "1 - 0.8413 = 0.1587.",
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "The area above a score is 1 minus the area below it. For a z-score of 1, the area above is "
+         "1 - 0.8413 = 0.1587."),
      kAnimation},
-    {"The area between two scores is the difference between their areas below. The areas are "
-     "read from a normal curve table, and this system has an on-line z-table for them.",
+    {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "The area between two scores is the difference between their areas below. The areas are "
+         "read from a normal curve table, and this system has an on-line z-table for them."),
      kAnimation},
 };
 
@@ -154,9 +196,12 @@ struct PercentileStep {
 };
 // By AnimStep: 0 the area between -1 and 1, 1 the area below z = 1, 2 the area above it.
 const PercentileStep kPercentileSteps[] = {
-    {kRed, kGreen, kRed, kNext, "green: the area between z = -1 and z = 1, .6826"},
-    {kGreen, kGreen, kRed, kNext, "green: the area below z = 1, .8413"},
-    {kRed, kRed, kGreen, kAnyButton, "green: the area above z = 1, .1587"},
+    {kRed, kGreen, kRed, kNext,
+     QT_TRANSLATE_NOOP("lumetra::Instruct", "green: the area between z = -1 and z = 1, .6826")},
+    {kGreen, kGreen, kRed, kNext,
+     QT_TRANSLATE_NOOP("lumetra::Instruct", "green: the area below z = 1, .8413")},
+    {kRed, kRed, kGreen, kAnyButton,
+     QT_TRANSLATE_NOOP("lumetra::Instruct", "green: the area above z = 1, .1587")},
 };
 
 // What each lesson's picture shows, for a student who cannot see it: after the set-up, and after
@@ -168,33 +213,53 @@ struct PictureWords {
 };
 const PictureWords kPictureWords[] = {
     {1,
-     "A bar chart of the scores of 10 students, 0 to 100: red bars with blocks on them show 60, 40, "
-     "40, 50, 70, 80, 90, 60, 50 and 60",
-     {"The mean line at 60: the blocks cut from the high bars have moved onto the low bars, and "
-      "every bar ends at 60"}},
+     QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "A bar chart of the scores of 10 students, 0 to 100: red bars with blocks on them show 60, 40, "
+         "40, 50, 70, 80, 90, 60, 50 and 60"),
+     {QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "The mean line at 60: the blocks cut from the high bars have moved onto the low bars, and "
+         "every bar ends at 60")}},
     {2,
-     "Five scores as red bars, 30, 70, 90, 40 and 70, each with a block that reaches from the score "
-     "to the mean, 60",
-     {"Five scores as red bars, 30, 70, 90, 40 and 70, each with a block that reaches from the "
-      "score to the mean, 60",
-      "The mean line at 60 with a green block for each deviation from it: -30, +10, +30, -20 and "
-      "+10",
-      "Each green deviation grown into a square: the squares of -30, 10, 30, -20 and 10, 2400 in "
-      "all"}},
+     QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "Five scores as red bars, 30, 70, 90, 40 and 70, each with a block that reaches from the score "
+         "to the mean, 60"),
+     {QT_TRANSLATE_NOOP(
+          "lumetra::Instruct",
+          "Five scores as red bars, 30, 70, 90, 40 and 70, each with a block that reaches from the "
+          "score to the mean, 60"),
+      QT_TRANSLATE_NOOP(
+          "lumetra::Instruct",
+          "The mean line at 60 with a green block for each deviation from it: -30, +10, +30, -20 and "
+          "+10"),
+      QT_TRANSLATE_NOOP(
+          "lumetra::Instruct",
+          "Each green deviation grown into a square: the squares of -30, 10, 30, -20 and 10, 2400 in "
+          "all")}},
     {4,
-     "A red normal curve over z from -3 to 3 with a line at each whole z; the score 40 stands under "
-     "the mean, z = 0, and 46 under z = 1",
-     {"The score has moved from the mean, 40, to one SD above it: 46 at z = 1"}},
-    {5, "A red normal curve over z from -4 to 4",
-     {"Under the curve: T-score = 50 + 10 * Z-score", "Under the curve: IQ = 100 + 15 * Z-score",
-      "Under the curve: GRE = 500 + 100 * Z-score"}},
-    {6, "A red normal curve over z from -3 to 3 with a line at each whole z",
+     QT_TRANSLATE_NOOP(
+         "lumetra::Instruct",
+         "A red normal curve over z from -3 to 3 with a line at each whole z; the score 40 stands under "
+         "the mean, z = 0, and 46 under z = 1"),
+     {QT_TRANSLATE_NOOP("lumetra::Instruct",
+                        "The score has moved from the mean, 40, to one SD above it: 46 at z = 1")}},
+    {5,
+     QT_TRANSLATE_NOOP("lumetra::Instruct", "A red normal curve over z from -4 to 4"),
+     {QT_TRANSLATE_NOOP("lumetra::Instruct", "Under the curve: T-score = 50 + 10 * Z-score"),
+      QT_TRANSLATE_NOOP("lumetra::Instruct", "Under the curve: IQ = 100 + 15 * Z-score"),
+      QT_TRANSLATE_NOOP("lumetra::Instruct", "Under the curve: GRE = 500 + 100 * Z-score")}},
+    {6,
+     QT_TRANSLATE_NOOP("lumetra::Instruct",
+                       "A red normal curve over z from -3 to 3 with a line at each whole z"),
      {kPercentileSteps[0].Words, kPercentileSteps[1].Words, kPercentileSteps[2].Words}},
 };
 
-constexpr const char* kScaleCaptions[] = {"T-score = 50 + 10 * Z-score",
-                                          "IQ = 100 + 15 * Z-score",
-                                          "GRE = 500 + 100 * Z-score"};
+constexpr const char* kScaleCaptions[] = {
+    QT_TRANSLATE_NOOP("lumetra::Instruct", "T-score = 50 + 10 * Z-score"),
+    QT_TRANSLATE_NOOP("lumetra::Instruct", "IQ = 100 + 15 * Z-score"),
+    QT_TRANSLATE_NOOP("lumetra::Instruct", "GRE = 500 + 100 * Z-score")};
 
 QString Text(int number) { return QString::number(number); }
 
@@ -228,7 +293,7 @@ const Instruct::LessonPlan* Instruct::FindLesson(int topic) {
 
 Instruct::Instruct(ProgramWindows& windows)
     : QDialog(windows.FrameWidget(), FixedDialogFlags), state_(windows.State()) {
-  SetUpWindow(*this, "Instruct", "Explanation", TwipsSize(8415, 5640));
+  SetUpWindow(*this, "Instruct", tr("Explanation"), TwipsSize(8415, 5640));
   SetBackground(this, LessonTeal);
   BuildControls();
   CentreOverFrame(*this);
@@ -237,16 +302,16 @@ Instruct::Instruct(ProgramWindows& windows)
 
 void Instruct::BuildControls() {
   Image1 = MakeProgramIcon(this, TwipsRect(240, 240, 480, 480));
-  Label1 = MakeLessonTitle(this, "Basic  Concept  Explanation", TwipsRect(720, 240, 6975, 495));
+  Label1 = MakeLessonTitle(this, tr("Basic  Concept  Explanation"), TwipsRect(720, 240, 6975, 495));
 
   ExplainText = new QPlainTextEdit(this);
   ExplainText->setObjectName("ExplainText");
-  ExplainText->setAccessibleName("Lesson page");
+  ExplainText->setAccessibleName(tr("Lesson page"));
   ExplainText->setGeometry(TwipsRect(240, 840, 3855, 3495));
   ExplainText->setReadOnly(true);
   ExplainText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   GuideLbl = MakeLessonLabel(this, "GuideLbl", {}, TwipsRect(240, 4320, 3855, 375), Qt::AlignCenter);
-  ReadAsShown(GuideLbl, "Guide");
+  ReadAsShown(GuideLbl, tr("Guide"));
 
   struct IconButton {
     QPushButton*& Button;
@@ -257,34 +322,36 @@ void Instruct::BuildControls() {
     void (Instruct::*Click)();
   };
   for (const IconButton& b : {
-           IconButton{BackCmd, "BackCmd", "Back", QStyle::SP_ArrowLeft, 210, &Instruct::BackClick},
-           IconButton{NextCmd, "NextCmd", "Next", QStyle::SP_ArrowRight, 1050, &Instruct::NextClick},
-           IconButton{ExerciseCmd, "ExerciseCmd", "Exercise", QStyle::SP_DialogCloseButton, 1890,
+           IconButton{BackCmd, "BackCmd", QT_TR_NOOP("Back"), QStyle::SP_ArrowLeft, 210,
+                      &Instruct::BackClick},
+           IconButton{NextCmd, "NextCmd", QT_TR_NOOP("Next"), QStyle::SP_ArrowRight, 1050,
+                      &Instruct::NextClick},
+           IconButton{ExerciseCmd, "ExerciseCmd", QT_TR_NOOP("Exercise"), QStyle::SP_DialogCloseButton, 1890,
                       &Instruct::ExerciseClick},
        }) {
     b.Button = MakeLessonButton(this, b.Name, {}, TwipsRect(b.Left, 4680, 855, 495));
-    b.Button->setAccessibleName(b.Words);
-    b.Button->setToolTip(b.Words);
+    b.Button->setAccessibleName(tr(b.Words));
+    b.Button->setToolTip(tr(b.Words));
     b.Button->setIcon(style()->standardIcon(b.Icon));
     b.Button->setIconSize(TwipsSize(360, 360));
     connect(b.Button, &QPushButton::clicked, this, b.Click);
   }
   NextCmd->setDefault(true);
-  AnimateCmd = MakeLessonButton(this, "AnimateCmd", "Animation", TwipsRect(4080, 4800, 1575, 375));
+  AnimateCmd = MakeLessonButton(this, "AnimateCmd", tr("Animation"), TwipsRect(4080, 4800, 1575, 375));
   connect(AnimateCmd, &QPushButton::clicked, this, &Instruct::AnimateClick);
   animation_ = new Animation(*this);
 
-  ExplainPic = MakeLessonPicture(this, "ExplainPic", "Lesson picture", TwipsPoint(4080, 840),
+  ExplainPic = MakeLessonPicture(this, "ExplainPic", tr("Lesson picture"), TwipsPoint(4080, 840),
                                  TwipsSize(4095, 3855), kWhite);
 
   ExplainLbl = MakeLessonLabel(ExplainPic, "ExplainLbl", {}, TwipsRect(210, 3240, 3615, 495));
-  ReadAsShown(ExplainLbl, "Formula");
+  ReadAsShown(ExplainLbl, tr("Formula"));
   ExplainLbl->hide();
   for (int i = 0; i < DotCount; ++i) {
     Dot[i] = MakeLessonLabel(ExplainPic, QString("Dot_%1").arg(i).toUtf8().constData(), {}, {},
                              Qt::AlignCenter);
     Dot[i]->setWordWrap(false);
-    ReadAsShown(Dot[i], QString("Block %1").arg(i));
+    ReadAsShown(Dot[i], tr("Block %1").arg(i));
     PlaceDot(i, QRectF(240.0 * i, 0, 195, 135));
     Dot[i]->hide();
   }
@@ -300,8 +367,8 @@ void Instruct::SetUpLesson(const LessonPlan& lesson) {
   state_.PageText = {};
   state_.PageGuide = {};
   for (std::size_t i = 0; i < lesson.Pages.size(); ++i) {
-    state_.PageText[i] = lesson.Pages[i].Text;
-    state_.PageGuide[i] = lesson.Pages[i].Guide;
+    state_.PageText[i] = tr(lesson.Pages[i].Text).toStdString();
+    state_.PageGuide[i] = tr(lesson.Pages[i].Guide).toStdString();
   }
   state_.PageMax = static_cast<int>(lesson.Pages.size()) - 1;
   state_.PageNo = 0;
@@ -318,7 +385,7 @@ void Instruct::DescribeLessonPicture(bool animated) {
     if (words.Topic != state_.LessonTopic) continue;
     const char* now = animated ? words.Animated[static_cast<std::size_t>(std::clamp(state_.AnimStep, 0, 2))]
                                : words.SetUp;
-    DescribePicture(ExplainPic, now != nullptr ? now : words.Animated[0]);
+    DescribePicture(ExplainPic, tr(now != nullptr ? now : words.Animated[0]));
   }
 }
 
@@ -328,7 +395,7 @@ void Instruct::ShowPage() {
   GuideLbl->setText(QString::fromStdString(state_.PageGuide[page]));
 }
 
-void Instruct::SetGuide(const char* guide) { GuideLbl->setText(guide); }
+void Instruct::SetGuide(const char* guide) { GuideLbl->setText(tr(guide)); }
 
 void Instruct::NextClick() {
   state_.PageNo = state_.PageNo >= state_.PageMax ? 0 : state_.PageNo + 1;
@@ -426,7 +493,7 @@ void Instruct::ShowMeanLesson() {
     const UnitPlace at = kMeanBlocksStart[i];
     ShowBlock(i, QRectF(at.Left * u.X - 75, at.Top * u.Y, 240, u.Y + 5), kRed);
   }
-  ShowFormula("Mean = Total Score / Number");
+  ShowFormula(tr("Mean = Total Score / Number"));
 }
 
 // The mean line at 60, then the blocks cut from the high bars fill the low ones.
@@ -478,7 +545,7 @@ void Instruct::DrawSDStep() {
     Dot[i]->setFrameStyle(step == 0 ? QFrame::Box : QFrame::NoFrame);
     SetTextColour(Dot[i], kDarkRed);
   }
-  ShowFormula("SD = sqr(Sum-of-Square/Number)");
+  ShowFormula(tr("SD = sqr(Sum-of-Square/Number)"));
   if (step != 0) SetGuide(kNext);
 }
 
@@ -513,7 +580,7 @@ void Instruct::DrawStandardCurve() {
   DrawNormalFrame(8);
   DrawNormalStrips(*ExplainPic, units_, -4, 4, kRed);
   DrawOrdinates();
-  ShowFormula("Z-Score = (Score - Mean) / SD");
+  ShowFormula(tr("Z-Score = (Score - Mean) / SD"));
 }
 
 void Instruct::ShowZScoreLesson() {
@@ -546,7 +613,7 @@ void Instruct::AnimateZScore() {
 void Instruct::ShowScaleLesson() {
   DrawNormalFrame(10);
   DrawStrips(*ExplainPic, units_, {.Width = 25, .HeightPerDensity = 10 * units_.Y}, kRed);
-  ShowFormula("Score = Mean + SD * Z-Score");
+  ShowFormula(tr("Score = Mean + SD * Z-Score"));
 }
 
 // One scale's formula under the curve: T-score, IQ and GRE in turn.
@@ -557,7 +624,7 @@ void Instruct::AnimateScale() {
   SetFontSize(caption, 12);
   SetBackground(caption, kWhite);
   SetTextColour(caption, Qt::black);
-  caption->setText(kScaleCaptions[std::clamp(state_.AnimStep, 0, 2)]);
+  caption->setText(tr(kScaleCaptions[std::clamp(state_.AnimStep, 0, 2)]));
   caption->adjustSize();
   PlaceDot(0, QRectF(units_.X, 5 * units_.Y + 350, TwipsOfPixels(caption->width()),
                      TwipsOfPixels(caption->height())));
@@ -577,8 +644,8 @@ void Instruct::DrawPercentileStep() {
   DrawNormalStrips(*ExplainPic, units_, 1, 4, step.Above);
   DrawOrdinates();
   ExplainPic->SetForeColor(Qt::black);
-  PrintAt(*ExplainPic, units_.X, 60, step.Words);
-  ShowFormula("Z-Score = (Score - Mean) / SD");
+  PrintAt(*ExplainPic, units_.X, 60, tr(step.Words));
+  ShowFormula(tr("Z-Score = (Score - Mean) / SD"));
   SetGuide(step.Guide);
 }
 

@@ -28,21 +28,31 @@ const QColor kLightCyan(128, 255, 255);
 const QColor& kFigureColour = LessonWhite;
 
 constexpr const char* kExplanations[] = {
-    "The normal distribution is a distribution of observations with regular patterns, and many "
-    "empirical distributions are approximated by it. We start by flipping coins and counting "
-    "the heads.",
-    "A coin is tossed 10 times in each set, so each set gives 0 to 10 heads at random. The "
-    "number of heads in each set is recorded in the box, and the procedure repeats without end.",
-    "The collected numbers are now rearranged by their value. One number at a time is taken "
-    "from the collection and put on the scale, and a pile builds up with the more frequent "
-    "numbers in the middle.",
-    "The empirical distribution of the coin tossing approximates the normal distribution. With "
-    "more units on the scale, the units get smaller and the curve gets smoother.",
-    "Finally, this is the standard normal distribution. In the 19th century the measurements of "
-    "many variables were found to be well approximated by it.",
+    QT_TRANSLATE_NOOP(
+        "lumetra::T_ND1",
+        "The normal distribution is a distribution of observations with regular patterns, and many "
+        "empirical distributions are approximated by it. We start by flipping coins and counting "
+        "the heads."),
+    QT_TRANSLATE_NOOP(
+        "lumetra::T_ND1",
+        "A coin is tossed 10 times in each set, so each set gives 0 to 10 heads at random. The "
+        "number of heads in each set is recorded in the box, and the procedure repeats without end."),
+    QT_TRANSLATE_NOOP(
+        "lumetra::T_ND1",
+        "The collected numbers are now rearranged by their value. One number at a time is taken "
+        "from the collection and put on the scale, and a pile builds up with the more frequent "
+        "numbers in the middle."),
+    QT_TRANSLATE_NOOP(
+        "lumetra::T_ND1",
+        "The empirical distribution of the coin tossing approximates the normal distribution. With "
+        "more units on the scale, the units get smaller and the curve gets smoother."),
+    QT_TRANSLATE_NOOP(
+        "lumetra::T_ND1",
+        "Finally, this is the standard normal distribution. In the 19th century the measurements of "
+        "many variables were found to be well approximated by it."),
 };
-constexpr const char* kStartGuide = "Click the Animation button.";
-constexpr const char* kExploreGuide = "Click the Explore button";
+constexpr const char* kStartGuide = QT_TRANSLATE_NOOP("lumetra::T_ND1", "Click the Animation button.");
+constexpr const char* kExploreGuide = QT_TRANSLATE_NOOP("lumetra::T_ND1", "Click the Explore button");
 
 // The pile heights of the histogram stage (BarHeights 1 to 9).
 constexpr int kPile[] = {0, 1, 2, 5, 7, 5, 2, 1, 0};
@@ -70,7 +80,7 @@ int RandomCoin() {
 
 T_ND1::T_ND1(ProgramWindows& windows)
     : QDialog(windows.FrameWidget(), FixedDialogFlags), state_(windows.State()), coin_(RandomCoin) {
-  SetUpWindow(*this, "T_ND1", "Instruction:  Normal Distribution  (Concepts)",
+  SetUpWindow(*this, "T_ND1", tr("Instruction:  Normal Distribution  (Concepts)"),
               TwipsSize(8445, 5640));
   SetBackground(this, LessonTeal);
   BuildControls();
@@ -79,21 +89,21 @@ T_ND1::T_ND1(ProgramWindows& windows)
 }
 
 void T_ND1::BuildControls() {
-  Label1 = MakeLessonTitle(this, "Basic  Concept  Explanation", TwipsRect(720, 240, 6975, 495));
+  Label1 = MakeLessonTitle(this, tr("Basic  Concept  Explanation"), TwipsRect(720, 240, 6975, 495));
   Shape1 = MakeWhitePanel(this, "Shape1", TwipsRect(240, 840, 2415, 3195));
   ExplainLbl = MakeLessonLabel(this, "ExplainLbl", {}, TwipsRect(360, 960, 2175, 3015));
-  ReadAsShown(ExplainLbl, "Explanation");
+  ReadAsShown(ExplainLbl, tr("Explanation"));
   GuideLbl = MakeLessonLabel(this, "GuideLbl", {}, TwipsRect(240, 4080, 2415, 615), Qt::AlignCenter);
-  ReadAsShown(GuideLbl, "Guide");
+  ReadAsShown(GuideLbl, tr("Guide"));
 
-  DisplayPic = MakeLessonPicture(this, "DisplayPic", "Demonstration picture", TwipsPoint(2640, 840),
+  DisplayPic = MakeLessonPicture(this, "DisplayPic", tr("Demonstration picture"), TwipsPoint(2640, 840),
                                  TwipsSize(5535, 3855), kRed);
 
-  HeadTextLbl = MakeLessonLabel(DisplayPic, "HeadTextLbl", "Heads/10:", TwipsRect(60, 90, 1020, 300));
+  HeadTextLbl = MakeLessonLabel(DisplayPic, "HeadTextLbl", tr("Heads/10:"), TwipsRect(60, 90, 1020, 300));
   SetTextColour(HeadTextLbl, Qt::white);
   HeadNumText = new QLineEdit("3, 5, 6, 5", DisplayPic);
   HeadNumText->setObjectName("HeadNumText");
-  HeadNumText->setAccessibleName("Heads per set");
+  HeadNumText->setAccessibleName(tr("Heads per set"));
   HeadNumText->setGeometry(TwipsRect(1080, 15, 4335, 405));
   SetTextColour(HeadNumText, Qt::blue);
   SetFontSize(HeadNumText, 13.5, true);
@@ -108,10 +118,17 @@ void T_ND1::BuildControls() {
     HeadNumLbl[i] = label;
   }
 
-  ExploreCmd = MakeLessonButton(this, "ExploreCmd", "Explore", TwipsRect(240, 4680, 855, 495));
-  ExitCmd = MakeLessonButton(this, "ExitCmd", "Exit", TwipsRect(1200, 4680, 855, 495));
-  PileCmd = MakeLessonButton(this, "PileCmd", "Animation", TwipsRect(2640, 4680, 1575, 495));
+  ExploreCmd = MakeLessonButton(this, "ExploreCmd", tr("Explore"), TwipsRect(240, 4680, 855, 495));
+  ExitCmd = MakeLessonButton(this, "ExitCmd", tr("Exit"), TwipsRect(1200, 4680, 855, 495));
+  PileCmd = MakeLessonButton(this, "PileCmd", tr("Animation"), TwipsRect(2640, 4680, 1575, 495));
   PileCmd->setDefault(true);
+  // A caption that runs longer than its button widens it, and Exit keeps its gap after Explore;
+  // both stay clear of Animation.
+  for (QPushButton* button : {ExploreCmd, ExitCmd}) {
+    const int needed = button->fontMetrics().horizontalAdvance(button->text()) + Twips(150);
+    button->resize(std::max(button->width(), needed), button->height());
+  }
+  ExitCmd->move(std::max(ExitCmd->x(), ExploreCmd->geometry().right() + 1 + Twips(105)), ExitCmd->y());
   connect(ExploreCmd, &QPushButton::clicked, this, [this] { done(Explore); });
   connect(ExitCmd, &QPushButton::clicked, this, &QDialog::accept);
   connect(PileCmd, &QPushButton::clicked, this, &T_ND1::PileClick);
@@ -127,16 +144,16 @@ void T_ND1::Load() {
   for (int k = 1; k <= 9; ++k) state_.BarHeights[k] = kPile[k - 1];
   state_.PageText = {};
   state_.PageGuide = {};
-  for (int i = 0; i < 5; ++i) state_.PageText[i] = kExplanations[i];
-  state_.PageGuide[0] = kStartGuide;
-  state_.PageGuide[1] = kExploreGuide;
+  for (int i = 0; i < 5; ++i) state_.PageText[i] = tr(kExplanations[i]).toStdString();
+  state_.PageGuide[0] = tr(kStartGuide).toStdString();
+  state_.PageGuide[1] = tr(kExploreGuide).toStdString();
   Timer1->stop();
   ShowHeadsList(false);
   for (int i = 3; i <= 5; ++i) HeadNumLbl[i]->hide();
   DrawFrame();
   DrawDemonstrationCurve(*DisplayPic, units_, 0, 1, 0.05, kFigureColour);
   ShowExplanation(0);
-  GuideLbl->setText(kStartGuide);
+  GuideLbl->setText(tr(kStartGuide));
   state_.AnimStep = 0;
   DescribeStage();
 }
@@ -164,14 +181,18 @@ void T_ND1::PileClick() {
 // What the picture shows at each stage, for a student who cannot see it.
 void T_ND1::DescribeStage() {
   static constexpr const char* Stages[] = {
-      "A red normal curve over the numbers of heads 1 to 9",
-      "Sets of ten coins fall and land, heads filled, tails empty; the heads of each set are added "
-      "to the list",
-      "The numbers of heads piled on the scale: the more frequent numbers in the middle",
-      "A histogram of blocks over the numbers of heads 2 to 8, highest in the middle",
-      "The histogram refined into the smooth standard normal curve",
+      QT_TRANSLATE_NOOP("lumetra::T_ND1", "A red normal curve over the numbers of heads 1 to 9"),
+      QT_TRANSLATE_NOOP(
+          "lumetra::T_ND1",
+          "Sets of ten coins fall and land, heads filled, tails empty; the heads of each set are added "
+          "to the list"),
+      QT_TRANSLATE_NOOP("lumetra::T_ND1",
+                        "The numbers of heads piled on the scale: the more frequent numbers in the middle"),
+      QT_TRANSLATE_NOOP("lumetra::T_ND1",
+                        "A histogram of blocks over the numbers of heads 2 to 8, highest in the middle"),
+      QT_TRANSLATE_NOOP("lumetra::T_ND1", "The histogram refined into the smooth standard normal curve"),
   };
-  DescribePicture(DisplayPic, Stages[std::clamp(state_.AnimStep, 0, 4)]);
+  DescribePicture(DisplayPic, tr(Stages[std::clamp(state_.AnimStep, 0, 4)]));
 }
 
 void T_ND1::ShowExplanation(int stage) {
@@ -314,7 +335,7 @@ void T_ND1::ShowConvergence() {
   }
   animation_->Then([this] {
     ShowExplanation(4);
-    GuideLbl->setText(kExploreGuide);
+    GuideLbl->setText(tr(kExploreGuide));
   });
   animation_->Start();
 }

@@ -45,6 +45,7 @@ class T_ND2 : public QDialog {
   void BuildScrollBars();
   void BuildControls();
   void Load();
+  void FitRules();
   void DrawCurve(double mean, double sd, double width);
   void ChangeClick();
   void FeaturesClick();

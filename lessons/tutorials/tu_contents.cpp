@@ -1,5 +1,6 @@
 #include "lessons/tutorials/tu_contents.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,9 +56,11 @@ void DrawSpreadsheet(QPainter& painter) {
   small.setPixelSize(9);
   painter.setFont(small);
   for (int c = 0; c < 7; ++c) {
-    painter.drawText(QRect(grid.left() + 17 * c, grid.top(), 17, 12), Qt::AlignCenter, QString(QChar('A' + c)));
+    painter.drawText(QRect(grid.left() + 17 * c, grid.top(), 17, 12), Qt::AlignCenter,
+                     QString(QChar('A' + c)));
   }
-  painter.drawText(QRect(8, 114, 118, 16), Qt::AlignLeft | Qt::AlignVCenter, "C = A * B    Go");
+  painter.drawText(QRect(8, 114, 118, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                   QCoreApplication::translate("lumetra::Tu_Contents", "C = A * B    Go"));
 }
 
 // The z-table: a list of z-scores and areas beside two data boxes.
@@ -100,8 +103,9 @@ QPixmap TopicPicture(int which, qreal pixelRatio) {
 
 }  // namespace
 
-Tu_Contents::Tu_Contents(ProgramWindows& windows) : QWidget(windows.FrameWidget(), Qt::Window), windows_(windows) {
-  SetUpWindow(*this, "Tu_Contents", "Contents", TwipsSize(7185, 3840));
+Tu_Contents::Tu_Contents(ProgramWindows& windows)
+    : QWidget(windows.FrameWidget(), Qt::Window), windows_(windows) {
+  SetUpWindow(*this, "Tu_Contents", tr("Contents"), TwipsSize(7185, 3840));
   setMinimumSize(size());
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   QPalette palette = this->palette();
@@ -109,19 +113,20 @@ Tu_Contents::Tu_Contents(ProgramWindows& windows) : QWidget(windows.FrameWidget(
   setPalette(palette);
   setAutoFillBackground(true);
 
-  Image1 = Picture("Image1", "Template tutorial", 360, 0);
-  Image2 = Picture("Image2", "Spreadsheet tutorial", 2640, 1);
-  Image3 = Picture("Image3", "Z-table tutorial", 4920, 2);
-  DescribePicture(Image1, "A template with rows for the givens, the subgoals and the goal, and the topic names");
-  DescribePicture(Image2, "A spreadsheet grid with columns A to G and a formula line");
-  DescribePicture(Image3, "A z-table list of z-scores and areas beside two boxes to look them up");
-  Label1 = ExplainText(this, "Label1", "Welcome to the system tutorial.", 360, 2700, 4400, 285);
-  Label2 = ExplainText(this, "Label2", "Click on any picture to select a topic.", 360, 3000, 4400, 285);
+  Image1 = Picture("Image1", tr("Template tutorial"), 360, 0);
+  Image2 = Picture("Image2", tr("Spreadsheet tutorial"), 2640, 1);
+  Image3 = Picture("Image3", tr("Z-table tutorial"), 4920, 2);
+  DescribePicture(Image1,
+                  tr("A template with rows for the givens, the subgoals and the goal, and the topic names"));
+  DescribePicture(Image2, tr("A spreadsheet grid with columns A to G and a formula line"));
+  DescribePicture(Image3, tr("A z-table list of z-scores and areas beside two boxes to look them up"));
+  Label1 = ExplainText(this, "Label1", tr("Welcome to the system tutorial."), 360, 2700, 4400, 285);
+  Label2 = ExplainText(this, "Label2", tr("Click on any picture to select a topic."), 360, 3000, 4400, 285);
   QFont bold = Label1->font();
   bold.setPointSizeF(ScaledPoints(9.75));
   bold.setBold(true);
   Label1->setFont(bold);
-  CancelCmd = TutorialButton(this, "CancelCmd", "Cancel", 5835, 2760);
+  CancelCmd = TutorialButton(this, "CancelCmd", tr("Cancel"), 5835, 2760);
   connect(CancelCmd, &QPushButton::clicked, this, [this] {
     close();
     windows_.OpenProblemWindows();

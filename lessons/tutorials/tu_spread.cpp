@@ -27,24 +27,27 @@ constexpr int SheetTop = 960;
 constexpr std::array<int, 7> ExampleA{23, 25, 31, 46, 52, 55, 58};
 constexpr std::array<int, 7> ExampleB{1, 3, 4, 8, 6, 3, 2};
 
-const char* const StartingGuide = "You can click the last raw of each column to get the total of the column.";
+const char* const StartingGuide = QT_TRANSLATE_NOOP(
+    "lumetra::Tu_Spread", "You can click the last raw of each column to get the total of the column.");
 
 // A point of the spreadsheet panel, in window twips.
 QPoint OnSheet(int left, int top) { return {SheetLeft + left, SheetTop + top}; }
 
 }  // namespace
 
-Tu_Spread::Tu_Spread(ProgramWindows& windows) : QWidget(windows.FrameWidget(), Qt::Window), windows_(windows) {
-  SetUpWindow(*this, "Tu_Spread", " Tutorial:  How to Use Working Spreadsheet", TwipsSize(10560, 7560));
+Tu_Spread::Tu_Spread(ProgramWindows& windows)
+    : QWidget(windows.FrameWidget(), Qt::Window), windows_(windows) {
+  SetUpWindow(*this, "Tu_Spread", tr(" Tutorial:  How to Use Working Spreadsheet"), TwipsSize(10560, 7560));
   setWindowFlags(FixedDialogFlags);
   WhiteGround(*this);
   sheet_ = new SheetPanel(TutorialShape, this);
   sheet_->move(TwipsPoint(SheetLeft, SheetTop));
   TableGrid = sheet_->TableGrid;
   TableGrid->SetDropsTaken(false);
+  sheet_->ReportLeftOutTo(windows_.Dialogs());
   connect(TableGrid, &SheetGrid::summaryClicked, this, &Tu_Spread::SummaryClicked);
   BuildTexts();
-  ExampleCmd = TutorialButton(this, "ExampleCmd", "Example", 6960, 6960);
+  ExampleCmd = TutorialButton(this, "ExampleCmd", tr("Example"), 6960, 6960);
   connect(ExampleCmd, &QPushButton::clicked, this, &Tu_Spread::Example);
   const TopicNavigation navigation = AddTopicNavigation(this, windows_, 8175, 6960);
   MainCmd = navigation.MainCmd;
@@ -53,32 +56,35 @@ Tu_Spread::Tu_Spread(ProgramWindows& windows) : QWidget(windows.FrameWidget(), Q
 }
 
 void Tu_Spread::BuildTexts() {
-  QLabel* intro = ExplainText(this, "Label1", "This spreadsheet helps the user to arrange and calculate the raw data. ",
+  QLabel* intro = ExplainText(this, "Label1",
+                              tr("This spreadsheet helps the user to arrange and calculate the raw data. "),
                               240, 120, 10000, 300);
   QFont bold = intro->font();
   bold.setPointSizeF(ScaledPoints(9.75));
   bold.setBold(true);
   intro->setFont(bold);
-  ExplainText(this, "Label2", "To enter data, click a cell and type in the number.", 240, 540, 6000, 285);
-  ExplainText(this, "Label3", "If you need more cells than the screen can hold, use the scrollbars to get more.",
-              6960, 3000, 3360, 480);
-  ExplainText(this, "Label4", "To copy a group of cells:", 6960, 960, 3360, 285);
+  ExplainText(this, "Label2", tr("To enter data, click a cell and type in the number."), 240, 540, 6000, 285);
+  ExplainText(this, "Label3",
+              tr("If you need more cells than the screen can hold, use the scrollbars to get more."), 6960,
+              3000, 3360, 480);
+  ExplainText(this, "Label4", tr("To copy a group of cells:"), 6960, 960, 3360, 285);
   ExplainText(this, "Label5",
-              "1. Select the cells by dragging the mouse over them; and then click the button \"COPY\".",
+              tr("1. Select the cells by dragging the mouse over them; and then click the button \"COPY\"."),
               6960, 1260, 3480, 720);
   ExplainText(this, "Label6",
-              "2. Select the destination cells in the same way and click the button \"PASTE\".", 6960,
+              tr("2. Select the destination cells in the same way and click the button \"PASTE\"."), 6960,
               1980, 3480, 480);
-  ExplainText(this, "Label7", "Clean the selected cells.", 6960, 2520, 3480, 285);
+  ExplainText(this, "Label7", tr("Clean the selected cells."), 6960, 2520, 3480, 285);
   // The formula: its heading beside the line, each step under the control it names.
-  ExplainText(this, "Label8", "You can use the formula to calculate the data:", 6960, 3960, 3540, 480);
-  ExplainText(this, "Label9", "1. Fill the operant boxes with the column lable such as A, B, or G.", 240,
+  ExplainText(this, "Label8", tr("You can use the formula to calculate the data:"), 6960, 3960, 3540, 480);
+  ExplainText(this, "Label9", tr("1. Fill the operant boxes with the column lable such as A, B, or G."), 240,
               5040, 1860, 1260);
-  ExplainText(this, "Label12", "Note: The second operator box can be either a Letter or any real number.",
+  ExplainText(this, "Label12", tr("Note: The second operator box can be either a Letter or any real number."),
               2160, 5040, 1560, 1320);
-  ExplainText(this, "Label10", "2. Select an operator and drag it to the operator box.", 3780, 5040, 1380, 1260);
-  ExplainText(this, "Label11", "3. Click the button \"Go\" to start.", 5280, 5040, 1440, 900);
-  GuideLbl = ExplainText(this, "GuideLbl", StartingGuide, 240, 6480, 6600, 480);
+  ExplainText(this, "Label10", tr("2. Select an operator and drag it to the operator box."), 3780, 5040, 1380,
+              1260);
+  ExplainText(this, "Label11", tr("3. Click the button \"Go\" to start."), 5280, 5040, 1440, 900);
+  GuideLbl = ExplainText(this, "GuideLbl", tr(StartingGuide), 240, 6480, 6600, 480);
   GuideLbl->setFont(bold);
 
   // Each text to the control it explains, from beside the text to beside the control, through
@@ -107,14 +113,14 @@ void Tu_Spread::Example() {
   QPalette palette = GuideLbl->palette();
   palette.setColor(QPalette::WindowText, Qt::red);
   GuideLbl->setPalette(palette);
-  GuideLbl->setText("Now click the last row of the first two cloumns.");
+  GuideLbl->setText(tr("Now click the last row of the first two cloumns."));
   ExampleMode_ = true;
 }
 
 void Tu_Spread::SummaryClicked(int column) {
   if (!ExampleMode_) return;
-  if (column == 1) GuideLbl->setText("Now fill the formula as 'C = A * B'; then click 'GO'.");
-  if (column == 2) GuideLbl->setText("Congratulation. Play round by yourself.");
+  if (column == 1) GuideLbl->setText(tr("Now fill the formula as 'C = A * B'; then click 'GO'."));
+  if (column == 2) GuideLbl->setText(tr("Congratulation. Play round by yourself."));
 }
 
 }  // namespace lumetra

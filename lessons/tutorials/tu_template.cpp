@@ -1,5 +1,6 @@
 #include "lessons/tutorials/tu_template.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGroupBox>
@@ -50,8 +51,9 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, cons
 
 }  // namespace
 
-Tu_Template::Tu_Template(ProgramWindows& windows) : QWidget(windows.FrameWidget(), Qt::Window), windows_(windows) {
-  SetUpWindow(*this, "Tu_Template", "Tutorial:  How to Use Generic Template for Problem Solving",
+Tu_Template::Tu_Template(ProgramWindows& windows)
+    : QWidget(windows.FrameWidget(), Qt::Window), windows_(windows) {
+  SetUpWindow(*this, "Tu_Template", tr("Tutorial:  How to Use Generic Template for Problem Solving"),
               TwipsSize(10560, 6480));
   setMinimumSize(size());
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -59,7 +61,7 @@ Tu_Template::Tu_Template(ProgramWindows& windows) : QWidget(windows.FrameWidget(
   BuildTexts();
   BuildWorkshop();
   BuildPalette();
-  ExampleCmd = TutorialButton(this, "ExampleCmd", "Example", 6960, 5880);
+  ExampleCmd = TutorialButton(this, "ExampleCmd", tr("Example"), 6960, 5880);
   connect(ExampleCmd, &QPushButton::clicked, this, &Tu_Template::Example);
   const TopicNavigation navigation = AddTopicNavigation(this, windows_, 8175, 5880);
   MainCmd = navigation.MainCmd;
@@ -68,54 +70,60 @@ Tu_Template::Tu_Template(ProgramWindows& windows) : QWidget(windows.FrameWidget(
 }
 
 void Tu_Template::BuildTexts() {
-  ExplainLbl = ExplainText(this, "ExplainLbl",
-                           "To solve a problem, you need to find out the given information from the problem "
-                           "context, the  intermediate results and your final answer; and store each of them "
-                           "in slots of the template.",
-                           240, 120, 10080, 720);
+  ExplainLbl =
+      ExplainText(this, "ExplainLbl",
+                  tr("To solve a problem, you need to find out the given information from the problem "
+                     "context, the  intermediate results and your final answer; and store each of them "
+                     "in slots of the template."),
+                  240, 120, 10080, 720);
   QFont bold = ExplainLbl->font();
   bold.setPointSizeF(ScaledPoints(9.75));
   bold.setBold(true);
   ExplainLbl->setFont(bold);
-  ExLbl1 = ExplainText(this, "ExLbl1", "Problem 1:", 240, 120, 1080, 300);
+  ExLbl1 = ExplainText(this, "ExLbl1", tr("Problem 1:"), 240, 120, 1080, 300);
   ExLbl2 = ExplainText(this, "ExLbl2",
-                       "An IQ score above 115 is obtained by what proportion of the population (normally "
-                       "distributed, mean = 100, standard  deviation = 15) ?",
+                       tr("An IQ score above 115 is obtained by what proportion of the population (normally "
+                          "distributed, mean = 100, standard  deviation = 15) ?"),
                        1320, 120, 9000, 600);
   ExLbl1->setFont(bold);
   ExLbl2->setFont(bold);
   for (QLabel* example : {ExLbl1, ExLbl2}) FitLabel(example, example->size());
 
-  ExplainText(this, "Label1", "Each piece of information consists of two parts:", 240, 960, 4080, 285);
-  ExplainText(this, "Label2", "Variable ", 480, 1260, 840, 285);
-  QLabel* variable = ExplainText(this, "Label3", "mean", 1320, 1260, 960, 240);
-  ExplainText(this, "Label4", "Value", 2520, 1260, 600, 285);
+  ExplainText(this, "Label1", tr("Each piece of information consists of two parts:"), 240, 960, 4080, 285);
+  ExplainText(this, "Label2", tr("Variable "), 480, 1260, 840, 285);
+  QLabel* variable = ExplainText(this, "Label3", tr("mean"), 1320, 1260, 960, 240);
+  ExplainText(this, "Label4", tr("Value"), 2520, 1260, 600, 285);
   QLabel* value = ExplainText(this, "Label5", "50", 3120, 1260, 840, 240);
   for (QLabel* sample : {variable, value}) sample->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   ExplainText(this, "Label6",
-              "Variable names are fixed and availabe in the right bottom of the template. You can copy "
-              "them to the designated slots by dragging them:",
+              tr("Variable names are fixed and availabe in the right bottom of the template. You can copy "
+              "them to the designated slots by dragging them:"),
               240, 1680, 4080, 720);
-  ExplainText(this, "Label7", "1. Move the mouse onto a variable name", 480, 2400, 3840, 285);
-  ExplainText(this, "Label8", "2. Press the left button down ", 480, 2670, 3840, 285);
-  ExplainText(this, "Label9", "3. Drag the mouse to the designated slot and release it.", 480, 2940, 3840, 480);
-  ExplainText(this, "Label10", "Values have to be typed in by yourself. ", 240, 3420, 4080, 285);
-  ExplainText(this, "Label11", "1. Click on a corresponding slot,", 480, 3690, 3840, 285);
-  ExplainText(this, "Label12", "2. Entry a value from the keyboard.", 480, 3960, 3840, 285);
-  ExplainText(this, "Label13", "Erase a variable or a value:", 240, 4440, 4080, 285);
-  ExplainText(this, "Label14", "Double click the slots.", 480, 4710, 3840, 285);
-  ExplainText(this, "Label15", "predefined variables", 2400, 5280, 1800, 285);
+  ExplainText(this, "Label7", tr("1. Move the mouse onto a variable name"), 480, 2400, 3840, 285);
+  ExplainText(this, "Label8", tr("2. Press the left button down "), 480, 2670, 3840, 285);
+  ExplainText(this, "Label9", tr("3. Drag the mouse to the designated slot and release it."), 480, 2940, 3840,
+              480);
+  ExplainText(this, "Label10", tr("Values have to be typed in by yourself. "), 240, 3420, 4080, 285);
+  ExplainText(this, "Label11", tr("1. Click on a corresponding slot,"), 480, 3690, 3840, 285);
+  ExplainText(this, "Label12", tr("2. Entry a value from the keyboard."), 480, 3960, 3840, 285);
+  ExplainText(this, "Label13", tr("Erase a variable or a value:"), 240, 4440, 4080, 285);
+  ExplainText(this, "Label14", tr("Double click the slots."), 480, 4710, 3840, 285);
+  ExplainText(this, "Label15", tr("predefined variables"), 2400, 5280, 1800, 285);
 }
 
 namespace {
 
+QString Words(const char* text) { return QCoreApplication::translate("lumetra::Tu_Template", text); }
+
 // What a slot or box of the mock template is read as: its frame and row ("Given 2").
 QString SlotWords(const QString& name) {
   const int underscore = name.lastIndexOf('_');
-  const QString row = underscore < 0 ? QString() : QString(" %1").arg(name.mid(underscore + 1).toInt() + 1);
-  if (name.startsWith("G")) return "Given" + row;
-  if (name.startsWith("QL") || name.startsWith("QT")) return "Query" + row;
-  return "Final query";
+  const int row = name.mid(underscore + 1).toInt() + 1;
+  if (name.startsWith("G")) return Words(QT_TRANSLATE_NOOP("lumetra::Tu_Template", "Given %1")).arg(row);
+  if (name.startsWith("QL") || name.startsWith("QT")) {
+    return Words(QT_TRANSLATE_NOOP("lumetra::Tu_Template", "Query %1")).arg(row);
+  }
+  return Words(QT_TRANSLATE_NOOP("lumetra::Tu_Template", "Final query"));
 }
 
 }  // namespace
@@ -123,7 +131,7 @@ QString SlotWords(const QString& name) {
 QLabel* Tu_Template::Slot(QWidget* frame, const QString& name, int left, int top, int width) {
   auto* slot = new QLabel(frame);
   slot->setObjectName(name);
-  ReadAsShown(slot, SlotWords(name) + " variable");
+  ReadAsShown(slot, tr("%1 variable").arg(SlotWords(name)));
   slot->setTextFormat(Qt::PlainText);
   slot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   slot->setIndent(2);
@@ -137,7 +145,7 @@ QLabel* Tu_Template::Slot(QWidget* frame, const QString& name, int left, int top
 QLineEdit* Tu_Template::ValueBox(QWidget* frame, const QString& name, int left, int top, int width) {
   auto* box = new QLineEdit(frame);
   box->setObjectName(name);
-  box->setAccessibleName(SlotWords(name) + " value");
+  box->setAccessibleName(tr("%1 value").arg(SlotWords(name)));
   box->setGeometry(TwipsRect(left, top, width, RowHeight));
   box->setAcceptDrops(false);  // names go onto the variable slots only
   box->installEventFilter(this);
@@ -146,26 +154,26 @@ QLineEdit* Tu_Template::ValueBox(QWidget* frame, const QString& name, int left, 
 }
 
 void Tu_Template::BuildWorkshop() {
-  Workshop = Frame(this, "Workshop", "Workshop", TwipsRect(WorkshopLeft, WorkshopTop, 5880, 4200));
-  GivenFrm = Frame(Workshop, "GivenFrm", "Given:", TwipsRect(120, 240, 2760, 2280));
+  Workshop = Frame(this, "Workshop", tr("Workshop"), TwipsRect(WorkshopLeft, WorkshopTop, 5880, 4200));
+  GivenFrm = Frame(Workshop, "GivenFrm", tr("Given:"), TwipsRect(120, 240, 2760, 2280));
   for (int i = 0; i < GivenRows; ++i) {
     GLbl[i] = Slot(GivenFrm, QString("GLbl_%1").arg(i), 120, 300 + RowStep * i, 1320);
     GText[i] = ValueBox(GivenFrm, QString("GText_%1").arg(i), 1500, 300 + RowStep * i, 1140);
   }
-  QueryFrm = Frame(Workshop, "QueryFrm", "Subgoals:", TwipsRect(3000, 240, 2760, 1440));
+  QueryFrm = Frame(Workshop, "QueryFrm", tr("Subgoals:"), TwipsRect(3000, 240, 2760, 1440));
   for (int i = 0; i < QueryRows; ++i) {
     QLbl[i] = Slot(QueryFrm, QString("QLbl_%1").arg(i), 120, 300 + RowStep * i, 1320);
     QText[i] = ValueBox(QueryFrm, QString("QText_%1").arg(i), 1500, 300 + RowStep * i, 1140);
   }
-  FinalFrm = Frame(Workshop, "FinalFrm", "Final Goal:", TwipsRect(3000, 1680, 2760, 840));
+  FinalFrm = Frame(Workshop, "FinalFrm", tr("Final Goal:"), TwipsRect(3000, 1680, 2760, 840));
   FQLbl = Slot(FinalFrm, "FQLbl", 120, 270, 1320);
-  AnswerLbl = ExplainText(FinalFrm, "AnswerLbl", "Answer:", 1500, 270, 1140, 240);
+  AnswerLbl = ExplainText(FinalFrm, "AnswerLbl", tr("Answer:"), 1500, 270, 1140, 240);
   AnswerText = ValueBox(FinalFrm, "AnswerText", 1500, 540, 1140);
 }
 
 void Tu_Template::BuildPalette() {
   PaletteFrm = Frame(Workshop, "PaletteFrm", QString(), TwipsRect(120, 2640, 5640, 1320));
-  PaletteFrm->setAccessibleName("Variable names");
+  PaletteFrm->setAccessibleName(tr("Variable names"));
   QPalette orange = PaletteFrm->palette();
   orange.setColor(QPalette::Window, QColor("orange"));
   PaletteFrm->setPalette(orange);
@@ -174,7 +182,8 @@ void Tu_Template::BuildPalette() {
     for (int column = 0; column < 5 && Palette[row][column] != nullptr; ++column) {
       auto* name = new DragLabel(Palette[row][column], PaletteFrm);
       name->setObjectName(QString("PaletteLbl_%1").arg(PaletteLbl.size()));
-      name->setAccessibleName(QString(Palette[row][column]).trimmed().isEmpty() ? "Blank name" : Palette[row][column]);
+      name->setAccessibleName(QString(Palette[row][column]).trimmed().isEmpty() ? tr("Blank name")
+                                                                                : Palette[row][column]);
       name->setGeometry(TwipsRect(PaletteLeft[column], 120 + RowStep * row, PaletteWidth[column], RowHeight));
       PaletteLbl << name;
     }

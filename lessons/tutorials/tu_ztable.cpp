@@ -21,8 +21,10 @@ QPoint OnTable(int left, int top) { return {TableLeft + left, TableTop + top}; }
 
 }  // namespace
 
-Tu_ZTable::Tu_ZTable(ProgramWindows& windows) : QWidget(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
-  SetUpWindow(*this, "Tu_ZTable", "Tutorial:  How to Use an On-line Z-Score Table", TwipsSize(10560, 6240));
+Tu_ZTable::Tu_ZTable(ProgramWindows& windows)
+    : QWidget(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
+  SetUpWindow(*this, "Tu_ZTable", tr("Tutorial:  How to Use an On-line Z-Score Table"),
+              TwipsSize(10560, 6240));
   WhiteGround(*this);
   Table = new ZTablePanel(windows_, this);
   Table->move(TwipsPoint(TableLeft, TableTop));
@@ -35,28 +37,29 @@ Tu_ZTable::Tu_ZTable(ProgramWindows& windows) : QWidget(windows.FrameWidget(), F
 }
 
 void Tu_ZTable::BuildTexts() {
-  QLabel* intro = ExplainText(this, "Label1", "There are two ways to look up a z-table.", 240, 120, 10000, 300);
+  QLabel* intro =
+      ExplainText(this, "Label1", tr("There are two ways to look up a z-table."), 240, 120, 10000, 300);
   QFont bold = intro->font();
   bold.setPointSizeF(ScaledPoints(9.75));
   bold.setBold(true);
   intro->setFont(bold);
   ExplainText(this, "Label2",
-              "One is to look up the z-table by moving the scrollbar. The z-score and area-below are "
-              "arranged in order.",
+              tr("One is to look up the z-table by moving the scrollbar. The z-score and area-below are "
+              "arranged in order."),
               240, 600, 4680, 480);
-  ExplainText(this, "Label6", "If you want to use a negative z-score, you have to use Data Entry.", 5400, 600,
-              4920, 480);
+  ExplainText(this, "Label6", tr("If you want to use a negative z-score, you have to use Data Entry."), 5400,
+              600, 4920, 480);
   ExplainText(this, "Label3",
-              "When you found the z-score or the area below,  you may click on the number, the two "
-              "figures will automatically pop up in the boxes on the right.",
+              tr("When you found the z-score or the area below,  you may click on the number, the two "
+              "figures will automatically pop up in the boxes on the right."),
               240, 4320, 4920, 720);
   ExplainText(this, "Label4",
-              "Another way of search is to use the data boxes. You can enter a z-score in the Z-score "
+              tr("Another way of search is to use the data boxes. You can enter a z-score in the Z-score "
               "box and click 'GO' beside it. The result will be in the Aear Below box. If you enter a "
-              "percentile, the z-score will pop up in the Z-score box.",
+              "percentile, the z-score will pop up in the Z-score box."),
               5400, 1560, 4920, 1200);
-  ExplainText(this, "Label5", "The system will find the closest the number if it is not on the z-table.", 5400,
-              3000, 4920, 480);
+  ExplainText(this, "Label5", tr("The system will find the closest the number if it is not on the z-table."),
+              5400, 3000, 4920, 480);
 
   // From beside each text to beside what it explains, through room that holds no text and none
   // of the table's numbers: the list's scroll bar, the list from below, the z-score's Go, the

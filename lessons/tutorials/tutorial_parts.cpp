@@ -1,5 +1,6 @@
 #include "lessons/tutorials/tutorial_parts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -9,6 +10,12 @@
 #include "widgets/hub/program_windows.h"
 
 namespace lumetra {
+
+namespace {
+
+QString Words(const char* text) { return QCoreApplication::translate("lumetra::TutorialParts", text); }
+
+}  // namespace
 
 QLabel* ExplainText(QWidget* parent, const char* name, const QString& text, int left, int top,
                     int width, int height) {
@@ -31,7 +38,7 @@ QPushButton* TutorialButton(QWidget* parent, const char* name, const QString& ca
 
 ConnectorLines::ConnectorLines(QWidget* window, const QList<QLine>& twipsLines) : QWidget(window) {
   setObjectName("ConnectorLines");
-  setAccessibleName("Connector lines");
+  setAccessibleName(Words(QT_TRANSLATE_NOOP("lumetra::TutorialParts", "Connector lines")));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   for (const QLine& line : twipsLines) {
     lines_ << QLine(TwipsPoint(line.x1(), line.y1()), TwipsPoint(line.x2(), line.y2()));
@@ -47,8 +54,11 @@ void ConnectorLines::paintEvent(QPaintEvent*) {
 }
 
 TopicNavigation AddTopicNavigation(QWidget* window, ProgramWindows& windows, int left, int top) {
-  TopicNavigation navigation{TutorialButton(window, "MainCmd", "Main", left, top),
-                             TutorialButton(window, "DoneCmd", "Done", left + 1215, top)};
+  TopicNavigation navigation{
+      TutorialButton(window, "MainCmd", Words(QT_TRANSLATE_NOOP("lumetra::TutorialParts", "Main")),
+                     left, top),
+      TutorialButton(window, "DoneCmd", Words(QT_TRANSLATE_NOOP("lumetra::TutorialParts", "Done")),
+                     left + 1215, top)};
   QObject::connect(navigation.MainCmd, &QPushButton::clicked, window, [window, &windows] {
     window->close();
     windows.ShowTutorialContents();

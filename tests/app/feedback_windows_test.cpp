@@ -128,6 +128,38 @@ TEST(FeedbackWindows, MoreClosesTheExplanationAndShowsThePreparedIllustration) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// "Would you like to add these steps as subgoals?" is answered with Yes or No, and More still
+// shows the formula; Yes hands the offered subgoals on.
+TEST(FeedbackWindows, TheQuestionInTheExplanationIsAnsweredWithYesOrNo) {
+  Feedback asked = SubgoalValueMissing();
+  asked.Headline = "Congratulation, your final solution is right.";
+  asked.OfferedSubgoals = {"total-squares", "variance"};
+  for (const char* answer : {"YesCmd", "NoCmd"}) {
+    SCOPED_TRACE(answer);
+    FeedbackWindows windows(nullptr);
+    std::vector<std::string> added;
+    windows.OnSubgoalsAccepted([&added](const std::vector<std::string>& topics) { added = topics; });
+    QStringList shown;
+    Student student({{"Response", "WhyCmd"}, {"Explain2", answer, [&](QWidget& explain) {
+                       for (const char* button : {"MoreCmd", "YesCmd", "NoCmd", "OKCmd"}) {
+                         if (explain.findChild<QPushButton*>(button)->isVisible()) shown << button;
+                       }
+                     }}});
+    windows.ShowResponse(asked);
+    EXPECT_EQ(shown, (QStringList{"MoreCmd", "YesCmd", "NoCmd"}));
+    EXPECT_EQ(added, QString(answer) == "YesCmd" ? asked.OfferedSubgoals : std::vector<std::string>{});
+  }
+  // A verdict that asks nothing has OK again.
+  FeedbackWindows windows(nullptr);
+  bool okShown = false;
+  Student student({{"Response", "WhyCmd"}, {"Explain2", "OKCmd", [&](QWidget& explain) {
+                     okShown = explain.findChild<QPushButton*>("OKCmd")->isVisible() &&
+                               !explain.findChild<QPushButton*>("YesCmd")->isVisible();
+                   }}});
+  windows.ShowResponse(GivenMissing());
+  EXPECT_TRUE(okShown);
+}
+
 // The illustration window is unloaded when closed: the next one starts from the designed state.
 TEST(FeedbackWindows, EachVerdictReplacesTheLastOne) {
   FeedbackWindows windows(nullptr);

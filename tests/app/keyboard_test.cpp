@@ -102,6 +102,25 @@ TEST_F(KeyboardTest, EscapeClosesEachTool) {
   }
 }
 
+// In the spreadsheet's grid, Escape first takes back what is being typed into a cell; on a finished
+// cell it closes the spreadsheet, as everywhere in a tool.
+TEST_F(KeyboardTest, EscapeInTheGridTakesTheTypingBackBeforeItClosesTheSpreadsheet) {
+  windows->OpenProblemWindows();
+  windows->ShowSpread();
+  auto* grid = frame.findChild<SheetGrid*>("TableGrid");
+  ASSERT_NE(grid, nullptr);
+  grid->SetCellText(1, 0, "9");
+  grid->setFocus(Qt::TabFocusReason);
+  grid->SetCurrentCell(1, 0);
+  QTest::keyClick(frame.windowHandle(), Qt::Key_1);
+  EXPECT_EQ(grid->CellText(1, 0), "1");
+  QTest::keyClick(frame.windowHandle(), Qt::Key_Escape);
+  EXPECT_EQ(grid->CellText(1, 0), "9");
+  EXPECT_TRUE(OpenChildren().contains("Spread"));
+  QTest::keyClick(frame.windowHandle(), Qt::Key_Escape);
+  EXPECT_FALSE(OpenChildren().contains("Spread"));
+}
+
 // The contents' pictures take the focus, and Enter or Space opens their tutorial.
 TEST_F(KeyboardTest, TheTutorialPicturesOpenWithEnterOrSpace) {
   for (const auto& [key, picture, tutorial] : {std::tuple{Qt::Key_Return, "Image1", "Tu_Template"},

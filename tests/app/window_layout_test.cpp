@@ -9,12 +9,17 @@
 #include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "app/feedback_windows.h"
 #include "app/message_boxes.h"
@@ -23,10 +28,12 @@
 #include "tests/support/fake_ports.h"
 #include "tests/support/window_places.h"
 #include "widgets/controls/twips.h"
+#include "widgets/controls/window_places.h"
 #include "widgets/settings/program_settings.h"
 #include "widgets/settings/text_size.h"
 #include "widgets/settings/window_settings.h"
 #include "workspace/generic.h"
+#include "workspace/greeting.h"
 #include "workspace/mdiform1.h"
 #include "workspace/situate.h"
 
@@ -41,6 +48,13 @@ struct NothingRemembered {
       ProgramSettings::Remove(key);
     }
   }
+};
+
+// Sets the text size for one test.
+class TextSizeForTheTest {
+ public:
+  explicit TextSizeForTheTest(double factor) { SetTextScale(factor); }
+  ~TextSizeForTheTest() { SetTextScale(1.0); }
 };
 
 // A signed-in student's frame with the situation and the workspace open.
@@ -87,24 +101,80 @@ TEST(FrameOnScreen, TheTextSizeSuitsTheScreen) {
   EXPECT_EQ(MDIForm1::ScreenTextScale(), expected->second);
 }
 
-TEST(FrameOnScreen, EachToolOpensBesideTheTemplateOrClearOfGuideDoneAndTheAnswer) {
-  Program program;
-  const QRect area = program.ClientArea();
-  const QRect workspace = program.Window("Generic")->geometry();
-  const auto open = {std::pair{"ZTable", &WindowHub::ShowZTable},
-                     std::pair{"Calculator", &WindowHub::ShowCalculator},
-                     std::pair{"Spread", &WindowHub::ShowSpread}};
-  for (const auto& [name, show] : open) {
-    SCOPED_TRACE(name);
-    (program.windows.*show)();
-    const QRect tool = program.Window(name)->geometry();
-    EXPECT_TRUE(area.contains(tool) || tool.topLeft() == area.topLeft()) << "in the client area";
-    for (const char* control : {"CueCmd", "DoneCmd", "AnswerText"}) {
-      EXPECT_FALSE(tool.intersects(InClientArea(*program.Control(control), *program.frame.Area())))
-          << control;
+// Whether a window of `size` has any place in `area` that covers none of `keep`.
+bool ClearPlaceExists(const QRect& area, QSize size, const QList<QRect>& keep) {
+  for (int top = area.top(); top + size.height() <= area.bottom() + 1; top += 2) {
+    for (int left = area.left(); left + size.width() <= area.right() + 1; left += 2) {
+      const QRect place(QPoint(left, top), size);
+      if (std::none_of(keep.begin(), keep.end(), [&](const QRect& k) { return k.intersects(place); })) return true;
     }
-    if (area.right() - workspace.right() > tool.width()) {
-      EXPECT_GT(tool.left(), workspace.right()) << "beside the template where there is room";
+  }
+  return false;
+}
+
+// The running program's own windows (its frame, message boxes and response), signed in.
+struct RealProgram : private NothingRemembered {
+  RealProgram() {
+    state.UserMode = StudentMode;
+    hub.Frame().show();
+    hub.OpenProblemWindows();
+  }
+  Generic& Workspace() { return *hub.Frame().findChild<Generic*>(); }
+  QRect ClientArea() { return QRect(QPoint(), hub.Frame().Area()->viewport()->size()); }
+
+  TutorState state;
+  WindowHub hub{state};
+};
+
+// At every text size the screen has room for: the template's Guide, Done, answer box and palette
+// are in view, each tool opens beside the template where there is room and otherwise clear of
+// them wherever the frame has such a place, and the verdict opens clear of the answer box, Guide
+// and Done.
+TEST(FrameOnScreen, TheToolsAndTheVerdictLeaveGuideDoneTheAnswerAndThePaletteInView) {
+  for (double step : TextSizeSteps) {
+    if (step > MDIForm1::LargestTextScaleFor()) continue;
+    SCOPED_TRACE(step);
+    TextSizeForTheTest size(step);
+    RealProgram program;
+    MDIForm1& frame = program.hub.Frame();
+    const QRect area = program.ClientArea();
+    QList<QRect> keep;
+    for (const QWidget* control : program.Workspace().WorkControls()) {
+      keep << InClientArea(*control, *frame.Area());
+      EXPECT_TRUE(area.contains(keep.last())) << control->objectName().toStdString() << " in view";
+    }
+    const QRect workspace = frame.findChild<QMdiSubWindow*>("GenericWindow")->geometry();
+    const auto open = {std::pair{"ZTable", &WindowHub::ShowZTable},
+                       std::pair{"Calculator", &WindowHub::ShowCalculator},
+                       std::pair{"Spread", &WindowHub::ShowSpread}};
+    for (const auto& [name, show] : open) {
+      SCOPED_TRACE(name);
+      (program.hub.*show)();
+      QMdiSubWindow* window = frame.findChild<QMdiSubWindow*>(QString(name) + "Window");
+      const QRect tool = window->geometry();
+      EXPECT_TRUE(area.contains(tool) || tool.topLeft() == area.topLeft()) << "in the client area";
+      if (ClearPlaceExists(area, tool.size(), keep)) {
+        for (const QRect& control : keep) EXPECT_FALSE(tool.intersects(control));
+      }
+      if (area.right() - workspace.right() > tool.width()) {
+        EXPECT_GT(tool.left(), workspace.right()) << "beside the template where there is room";
+      }
+      window->close();
+    }
+
+    QRect verdict;
+    QApplication::processEvents();  // the frame's menu bar comes back with the workspace's menus
+    QTimer::singleShot(0, &frame, [&verdict] {
+      QWidget* response = QApplication::activeModalWidget();
+      ASSERT_NE(response, nullptr);
+      verdict = response->geometry().marginsAdded(WindowDecoration);
+      response->close();
+    });
+    program.Workspace().findChild<QPushButton*>("CueCmd")->click();
+    ASSERT_TRUE(verdict.isValid());
+    for (const QWidget* control : program.Workspace().AnswerAndChecks()) {
+      EXPECT_FALSE(verdict.intersects(QRect(control->mapToGlobal(QPoint()), control->size())))
+          << control->objectName().toStdString();
     }
   }
 }
@@ -147,7 +217,7 @@ TEST(FrameTest, AToolTheStudentMovedReopensWhereItWasLeft) {
 TEST(FrameTest, TheResponseAndMessageBoxesOpenCentredOverTheFrame) {
   Program program;
   program.frame.setGeometry(QRect(Available().topLeft() + QPoint(30, 40), QSize(640, 480)));
-  FeedbackWindows feedback(&program.frame);
+  FeedbackWindows feedback(&program.frame);  // nothing to keep clear: centred
   MessageBoxes boxes(&program.frame);
   const std::function<void()> openers[] = {
       [&] { feedback.ShowResponse(Feedback{"One of the subgoal topics is missing.", {}, false, {}}); },
@@ -166,6 +236,27 @@ TEST(FrameTest, TheResponseAndMessageBoxesOpenCentredOverTheFrame) {
   }
 }
 
+// Before the frame is up, the greeting's messages open centred over the greeting.
+TEST(FrameTest, TheGreetingsMessagesOpenCentredOverIt) {
+  NothingRemembered nothing;
+  MDIForm1 frame;  // made, not shown, as before the sign-in
+  MessageBoxes boxes(&frame);
+  TutorState state;
+  Greeting greeting(state, boxes);
+  greeting.show();
+  greeting.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&greeting));
+  int offCentre = -1;
+  QTimer::singleShot(0, &greeting, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    offCentre = OffCentre(*box, greeting);
+    box->close();
+  });
+  greeting.NextCmd->click();  // no name yet: "Enter your name first."
+  EXPECT_LE(offCentre, 1);
+}
+
 // The status bar shows a long tip whole, on as many lines as it needs.
 TEST(FrameTest, TheStatusBarShowsALongTipWhole) {
   Program program;
@@ -182,8 +273,10 @@ TEST(FrameTest, TheStatusBarShowsALongTipWhole) {
   EXPECT_GE(bar->height(), needed.height());
 }
 
-// A size chosen in one window's menu is remembered for the next start, and both menus mark it.
-TEST(TextSizeTest, TheSizeChosenFromTheMenuIsRememberedForTheNextStart) {
+// A size chosen in one window's menu is remembered for the next start, and both menus mark it
+// (on a screen with room for 150 %).
+TEST(FrameOnScreen, TheSizeChosenFromTheMenuIsRememberedForTheNextStart) {
+  if (MDIForm1::LargestTextScaleFor() < 1.5) GTEST_SKIP() << "150 % does not fit this screen";
   Program program;
   auto* generic = program.frame.findChild<Generic*>();
   auto* situate = program.frame.findChild<Situate*>();
@@ -198,14 +291,31 @@ TEST(TextSizeTest, TheSizeChosenFromTheMenuIsRememberedForTheNextStart) {
   emit situationSizes->aboutToShow();
   EXPECT_TRUE(situate->findChild<QAction*>("TextSize150")->isChecked());
   EXPECT_FALSE(situate->findChild<QAction*>("TextSize100")->isChecked());
+  ProgramSettings::Remove("Windows/TextSize");
 }
 
-// Sets the text size for one test.
-class TextSizeForTheTest {
- public:
-  explicit TextSizeForTheTest(double factor) { SetTextScale(factor); }
-  ~TextSizeForTheTest() { SetTextScale(1.0); }
-};
+// Text Size offers the sizes at which the situation and the template fit the screen; the others
+// are greyed, with a tip that says why. A size remembered from a larger screen gives way to the
+// largest that fits.
+TEST(FrameOnScreen, TheSizesThatDoNotFitTheScreenAreGreyed) {
+  const std::map<int, double> largestBySize{{800, 1.25}, {1024, 1.5}, {1600, 2.0}, {2560, 2.0}};
+  const auto largest = largestBySize.find(QGuiApplication::primaryScreen()->geometry().width());
+  ASSERT_NE(largest, largestBySize.end()) << "a screen of a size this test knows";
+  EXPECT_EQ(MDIForm1::LargestTextScaleFor(), largest->second);
+  EXPECT_EQ(StartTextScale(std::nullopt, 2.0, 1.0, MDIForm1::LargestTextScaleFor()), largest->second);
+  Program program;
+  for (const char* window : {"Generic", "Situate"}) {
+    QWidget* owner = program.frame.findChild<QWidget*>(window);
+    emit owner->findChild<QMenu*>("TextSizeMenu")->aboutToShow();
+    for (double step : TextSizeSteps) {
+      SCOPED_TRACE(std::string(window) + " " + std::to_string(step));
+      auto* item = owner->findChild<QAction*>(QString("TextSize%1").arg(std::lround(step * 100)));
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(item->isEnabled(), step <= largest->second);
+      EXPECT_EQ(item->toolTip().contains("Too large for this screen"), step > largest->second);
+    }
+  }
+}
 
 // Whether a label shows its whole text.
 bool ShowsAll(const QLabel& label) {

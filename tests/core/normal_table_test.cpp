@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/tutor_state.h"
 #include "tests/support/recording_dialogs.h"
@@ -79,6 +80,50 @@ TEST_F(NormalTableTest, ZOutOfRange) {
 
 // The exact curve, the calculator's route: z's to the last digit, each area back from its z,
 // and 0 for an area outside (0, 1), silently.
+// Every reading a student may take, silently: both entries bracketing an area (the nearer and
+// the lower), each of a tie; both neighbours of a z half-way at the table's step.
+TEST_F(NormalTableTest, EveryReadingAStudentMayTake) {
+  const struct {
+    double area;
+    std::vector<double> zs;
+  } areas[] = {
+      {.93, {1.47, 1.48}},     // 9292 and 9306
+      {.95, {1.64, 1.65}},     // 9495 and 9505, a tie
+      {.975, {1.96}},          // an entry itself
+      {.07, {-1.47, -1.48}},   // below .5 by symmetry
+      {.5, {0}},
+      {.9991, {3.1, 3.2}},     // the coarse part: 9990 and 9993
+      {.99996, {4}},           // beyond every entry
+      {0, {}},
+      {1, {}},
+  };
+  for (const auto& c : areas) EXPECT_EQ(TableZReadings(state, c.area), c.zs) << c.area;
+  const struct {
+    double z;
+    std::vector<double> areas;
+  } zs[] = {
+      {.625, {.7324, .7357}},           // half-way between .62 and .63
+      {-1.125, {1 - .8686, 1 - .8708}},
+      {1, {.8413}},
+      {.626, {.7357}},
+      {3.05, {.9987, .9990}},           // half-way between 3.0 and 3.1
+      {0, {.5}},
+      {4.01, {}},
+  };
+  for (const auto& c : zs) {
+    const std::vector<double> read = TableAreaReadings(state, c.z);
+    ASSERT_EQ(read.size(), c.areas.size()) << c.z;
+    for (std::size_t i = 0; i < read.size(); ++i) EXPECT_NEAR(read[i], c.areas[i], 1e-12) << c.z;
+  }
+  // A run of equal entries: every z of the run reads the target.
+  for (int i = 1; i < 300; ++i) {
+    if (state.NormalTable[i] != state.NormalTable[i + 1]) continue;
+    const std::vector<double> read = TableZReadings(state, state.NormalTable[i] / 10000.0);
+    EXPECT_NE(std::find(read.begin(), read.end(), (i + 1) / 100.0), read.end()) << i;
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST(ExactCurve, ZsAndAreasAgreeWithTheCurve) {
   const struct {
     double area, z;

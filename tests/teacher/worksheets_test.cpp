@@ -327,6 +327,15 @@ TEST_F(WorksheetsWindowTest, TheTeacherChoosesProblemsAndStudents) {
   QTest::mouseClick(window.ProblemList->viewport(), Qt::LeftButton, {}, on);
   QTest::mouseDClick(window.ProblemList->viewport(), Qt::LeftButton, {}, on);
   EXPECT_EQ(window.ChoiceLbl->text(), "2 problems for 3 students.");
+  // Several at once: Shift and Down select a run of problems, Space ticks them all, again takes
+  // the ticks away.
+  window.ProblemList->setCurrentItem(window.ProblemList->topLevelItem(0));
+  QTest::keyClick(window.ProblemList, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(window.ProblemList, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(window.ProblemList, Qt::Key_Space);
+  EXPECT_EQ(window.ChoiceLbl->text(), "5 problems for 3 students.");
+  QTest::keyClick(window.ProblemList, Qt::Key_Space);
+  EXPECT_EQ(window.ChoiceLbl->text(), "2 problems for 3 students.");
   std::optional<WorksheetPlan> plan = window.Plan();
   ASSERT_TRUE(plan);
   ASSERT_EQ(plan->Sheets.size(), 3u);

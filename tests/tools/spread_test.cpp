@@ -16,6 +16,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <map>
+#include <vector>
 
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
@@ -120,32 +122,99 @@ TEST_F(SpreadTest, OpensWithItsHeadingsColumnsAndControlsInPlace) {
   EXPECT_EQ(grid->geometry(), TwipsRect(120, 120, 5055, 3135));
 }
 
-TEST_F(SpreadTest, TypingAppendsEveryKeyToTheClickedCell) {
-  QTest::keyClicks(grid, "7");  // before any click: continues the empty entry in A1
-  EXPECT_EQ(Cell(1, A), "7");
+// Presses keys in the grid as a student does: plain characters are typed, a name in braces is a
+// key ("{Down}", "{Shift+Return}", "{Alt+o}").
+void PressKeys(QWidget* grid, const QString& keys) {
+  static const std::map<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named = {
+      {"Return", {Qt::Key_Return, {}}},       {"Shift+Return", {Qt::Key_Return, Qt::ShiftModifier}},
+      {"Down", {Qt::Key_Down, {}}},           {"Up", {Qt::Key_Up, {}}},
+      {"Right", {Qt::Key_Right, {}}},         {"Backspace", {Qt::Key_Backspace, {}}},
+      {"Delete", {Qt::Key_Delete, {}}},       {"Escape", {Qt::Key_Escape, {}}},
+      {"Alt+o", {Qt::Key_O, Qt::AltModifier}},
+  };
+  for (int i = 0; i < keys.size(); ++i) {
+    if (keys[i] != '{') {
+      QTest::keyClick(grid, keys[i].toLatin1());
+      continue;
+    }
+    const int end = keys.indexOf('}', i);
+    const auto key = named.at(keys.mid(i + 1, end - i - 1));
+    QTest::keyClick(grid, key.first, key.second);
+    i = end;
+  }
+}
 
-  ClickCell(2, B);
-  QTest::keyClicks(grid, "12");
-  QTest::keyClick(grid, Qt::Key_Return);
-  EXPECT_EQ(Cell(2, B), "12\r");
-  QTest::keyClicks(grid, "3");  // Enter ended the entry
-  EXPECT_EQ(Cell(2, B), "3");
-  QTest::keyClick(grid, Qt::Key_Backspace);
-  EXPECT_EQ(Cell(2, B), "3\b");
+// The keys a student presses in a clicked cell, and what the cells hold afterwards: typing
+// replaces a cell's text, Return and the arrows finish the entry and move, Backspace and Delete
+// edit, Escape takes the typing back. The cells are named as the sheet names them ("A2").
+TEST_F(SpreadTest, TheGridEditsLikeASpreadsheet) {
+  const struct {
+    const char* filled;  // "A1=9" before the keys, or nothing
+    const char* keys;
+    std::vector<std::pair<const char*, const char*>> after;
+  } cases[] = {
+      {"", "12{Down}14", {{"A1", "12"}, {"A2", "14"}}},
+      {"", "216{Return}215{Return}214", {{"A1", "216"}, {"A2", "215"}, {"A3", "214"}}},
+      {"", "5{Right}6", {{"A1", "5"}, {"B1", "6"}}},
+      {"", "217{Backspace}6", {{"A1", "216"}}},
+      {"A1=9", "7", {{"A1", "7"}}},
+      {"A1=216", "{Backspace}5", {{"A1", "215"}}},
+      {"A1=9", "12{Escape}", {{"A1", "9"}}},
+      {"A1=9", "{Delete}", {{"A1", ""}}},
+      {"", "1{Return}2{Shift+Return}3", {{"A1", "3"}, {"A2", "2"}}},
+      {"", "{Alt+o}4", {{"A1", "4"}}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.keys);
+    Trigger("ItemCleanAll");
+    if (const QString filled = each.filled; !filled.isEmpty()) {
+      grid->SetCellText(filled.mid(1, 1).toInt(), filled[0].toLatin1() - 'A', filled.mid(3));
+    }
+    ClickCell(1, A);
+    PressKeys(grid, each.keys);
+    for (const auto& [cell, text] : each.after) {
+      EXPECT_EQ(Cell(QString(cell).mid(1).toInt(), cell[0] - 'A'), text) << cell;
+    }
+  }
 
-  // Moving by keyboard carries the entry on; clicking starts a new one.
-  QTest::keyClick(grid, Qt::Key_Down);
-  QTest::keyClicks(grid, "4");
-  EXPECT_EQ(Cell(3, B), "3\b4");
-  ClickCell(2, B);
-  QTest::keyClicks(grid, "12");
-  QTest::keyClick(grid, Qt::Key_Return);
-  EXPECT_EQ(Cell(2, B), "12\r");
+}
 
-  ClickCell(11, B);
-  EXPECT_EQ(Cell(11, B), " 15");  // "12\r" reads as 12, "3\b4" as 3
-  ClickCell(11, A);
-  EXPECT_EQ(Cell(11, A), " 1");
+// A list of raw scores, pasted or dropped, goes down the column from the selected cell, and the
+// column then adds up as any typed one.
+TEST_F(SpreadTest, APastedOrDroppedListOfNumbersFillsAColumn) {
+  const struct {
+    QString text;
+    QStringList column;
+  } lists[] = {
+      {"217 216 215", {"", "217", "216", "215", ""}},
+      {"217\t216\t215", {"", "217", "216", "215", ""}},
+      {"217\r\n216\n215\n", {"", "217", "216", "215", ""}},
+      {"one two", {"", "one two", "", "", ""}},  // words stay one cell's text
+  };
+  for (const auto& list : lists) {
+    SCOPED_TRACE(list.text.toStdString());
+    Trigger("ItemCleanAll");
+    QGuiApplication::clipboard()->setText(list.text);
+    Select(2, B, 2, B);
+    Click("PasteCmd");
+    EXPECT_EQ(Column(B, 5), list.column);
+  }
+
+  Trigger("ItemCleanAll");
+  ClickCell(1, C);
+  Drop(grid->viewport(), "80 85 90");
+  EXPECT_EQ(Column(C, 4), (QStringList{"80", "85", "90", ""}));
+  ClickCell(11, C);
+  EXPECT_EQ(Cell(11, C), " 255");
+
+  // More numbers than rows below: the column is filled to its last data row and the student is told.
+  ClickCell(9, D);
+  spread->DropOnGrid("1 2 3 4");
+  EXPECT_EQ(Column(D, 11).mid(8), (QStringList{"1", "2", ""}));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].Text,
+            "Only 2 of the 4 numbers fit in the column from the selected cell down; the other 2 were "
+            "left out. Select a cell higher up and try again.");
 }
 
 TEST_F(SpreadTest, TheFormulaLineIsTypedAndDroppedByHand) {

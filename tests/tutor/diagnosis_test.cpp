@@ -114,6 +114,16 @@ TEST(Diagnosis, GivensAndGoalAreCheckedInTheOrderOfTheSolution) {
        "Given information is missing",
        {"You have to collect all the given information first.",
         "The variable, sd, is missing. Please add it on."}},
+      {"a given put under the subgoals is told where it belongs",
+       Boxes("percent-above", "", {{"mean", "50"}, {"score", "60"}}, {{"sd", "10"}}),
+       "Given information is missing",
+       {"You have to collect all the given information first.",
+        "The variable, sd, is given in the problem: move it from Subgoals to Given."}},
+      {"a given taken for the goal is told where it belongs",
+       Boxes("sd", "10", {{"mean", "50"}, {"score", "60"}}, {}),
+       "Given information is missing",
+       {"You have to collect all the given information first.",
+        "The variable, sd, is given in the problem: it belongs under Given, not as the Final Goal."}},
       {"a wrong goal outranks a wrong given topic",
        Boxes("mean", "50", {{"mean", "50"}, {"sd", "10"}, {"score", "60"}, {"mean2", "1"}}, {}),
        "Goal is wrongly selected",
@@ -376,6 +386,45 @@ TEST(Diagnosis, TheIllustrationShowsTheFormulaOfTheCaseAndThePlan) {
   EXPECT_EQ(shown.Picture.KnownLbl, "mean, sd, score, percent-below, ");
   EXPECT_EQ(shown.Picture.GoalLbl, "percent-above");
   EXPECT_EQ(shown.Picture.SubgoalLbl, "z-score, percent-below,");
+}
+
+// Problem 7 (D3, frequencies, number given): with total-scores, mean and sum-squares as subgoals
+// and the sd right, the first subgoal left out is total-squares, which is read off the data and
+// has no formula picture: the illustration names it and says in words how it is found, and the
+// question whether to add the steps offers the subgoals left out.
+TEST(Diagnosis, ASubgoalReadOffTheDataIsIllustratedInWords) {
+  Session s(7);
+  ASSERT_EQ(s.state.ProblemBank[7].ProbType.Trimmed(), "D3");
+  s.Check(Boxes("sd", "11.15", {{"number", "75"}},
+                {{"total-scores", "5780"}, {"mean", "77.07"}, {"sum-squares", "9324.67"}}));
+  EXPECT_EQ(ChooseCase(s.state).Code, "G_V_R, S_T_M");
+  const Feedback& shown = s.fake.response.Last();
+  ASSERT_TRUE(shown.MoreVisible);
+  EXPECT_FALSE(shown.Picture.Picture.has_value());
+  EXPECT_EQ(shown.Picture.QueryLbl, "total-squares");
+  EXPECT_EQ(shown.Picture.FormulaWords, "total-squares = the sum of each score squared, times its frequency.");
+  EXPECT_EQ(shown.OfferedSubgoals, (Lines{"total-squares", "variance"}));
+
+  // Other totals and data forms: the goal's value not yet written, no subgoals, so the first of the
+  // solution's subgoals, total-scores, is the one to find.
+  const struct {
+    int problem;
+    std::vector<Row> givens;
+    const char* words;
+  } forms[] = {
+      {6, {}, "total-scores = the sum of the scores: add them all up."},            // D2, raw scores
+      {8, {{"number", "28"}}, "total-scores = the sum of each range's midpoint times its frequency."},  // D4
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.problem);
+    Session other(form.problem);
+    other.Check(Boxes("sd", "", form.givens, {}));
+    EXPECT_EQ(ChooseCase(other.state).Code, "G_V_M, S_T_M");
+    const Feedback& asked = other.fake.response.Last();
+    EXPECT_EQ(asked.Picture.QueryLbl, "total-scores");
+    EXPECT_EQ(asked.Picture.FormulaWords, form.words);
+    EXPECT_TRUE(asked.OfferedSubgoals.empty()) << "only the solved case asks its question";
+  }
 }
 
 TEST(Diagnosis, PrepareIllustrationNamesTheQueryOfEachFormula) {

@@ -81,6 +81,20 @@ class GenericTest : public ::testing::Test {
   Generic* generic = nullptr;
 };
 
+// The subgoals the student agreed to add go into the empty subgoal rows, once each.
+TEST_F(GenericTest, AcceptedSubgoalsFillTheEmptySubgoalRows) {
+  Open();
+  generic->DropOnSubgoal(0, "mean");
+  generic->DropOnSubgoal(2, "sum-squares");
+  Type("SubgoalText_0", "77.07");
+  generic->AddSubgoalTopics({"total-squares", "mean", "variance"});
+  QStringList captions;
+  for (int row = 0; row < 5; ++row) captions << Caption(QString("SubgoalLbl_%1").arg(row))->text().trimmed();
+  EXPECT_EQ(captions, (QStringList{"mean", "total-squares", "sum-squares", "variance", ""}));
+  EXPECT_EQ(Box("SubgoalText_0")->text(), "77.07");
+  EXPECT_EQ(Box("SubgoalText_1")->text(), "");
+}
+
 TEST_F(GenericTest, OpensInTheFrameWithItsMenus) {
   Open();
   EXPECT_EQ(generic->windowTitle(), "Generic Template for Problem Solving");

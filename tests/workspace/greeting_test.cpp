@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include "core/user_record.h"
 #include "tests/support/recording_dialogs.h"
 #include "workspace/passwd.h"
+#include "widgets/settings/program_settings.h"
 #include "workspace/teacher_password.h"
 
 namespace lumetra {
@@ -42,6 +45,13 @@ class GreetingTest : public ::testing::Test {
   void TypeName(const QString& name) {
     greeting.UserNameText->clear();
     QTest::keyClicks(greeting.UserNameText, name);
+  }
+  // Types any letters as a keyboard does, one key event each (QTest types only ASCII).
+  static void TypeLetters(QWidget* box, const QString& letters) {
+    for (QChar letter : letters) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+      QApplication::sendEvent(box, &press);
+    }
   }
   // An option button takes clicks on its circle and caption only: click its circle.
   static void Click(QAbstractButton* button) {
@@ -84,6 +94,16 @@ TEST_F(GreetingTest, OpensWithOneBlankAndNothingChosen) {
   EXPECT_EQ(state.UserMode, 0);
   EXPECT_TRUE(state.UserName.empty());
   EXPECT_TRUE(state.InClass.empty());
+}
+
+// The greeting asks for no minimise or maximise button, and where a window manager shows one all
+// the same, a minimised greeting comes straight back: it is the only window of the program.
+TEST_F(GreetingTest, HasNoMinimiseOrMaximiseAndStaysUp) {
+  EXPECT_FALSE(greeting.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(greeting.minimumSize(), greeting.maximumSize());
+  greeting.setWindowState(Qt::WindowMinimized);
+  for (int i = 0; i < 20 && greeting.isMinimized(); ++i) QTest::qWait(5);
+  EXPECT_FALSE(greeting.isMinimized());
 }
 
 // Each refusal names what is missing, keeps what was typed, and does not count as a click.
@@ -176,19 +196,23 @@ TEST_F(GreetingTest, EnterInTheNameBoxActsAsNextAndOnAButtonPressesIt) {
 }
 
 // The password is trimmed and compared exactly; the buttons always show the mode in force.
+// Enter or OK decides the mode; Cancel or the close box leave it as it was.
 TEST_F(GreetingTest, TeacherPasswordDecidesTheMode) {
+  enum class Ending { Enter, OK, Cancel, Close };
   struct Case {
     const char* Typed;
-    bool Enter;
+    Ending How;
     int Mode;
   };
   const Case cases[] = {
-      {"Quokka7", true, TeacherMode},
-      {"  Quokka7 ", true, TeacherMode},
-      {"quokka7", true, StudentMode},
-      {"Quokka", true, StudentMode},
-      {"", true, StudentMode},
-      {"Quokka7", false, 0},  // closed without Enter: nothing chosen yet
+      {"Quokka7", Ending::Enter, TeacherMode},
+      {"Quokka7", Ending::OK, TeacherMode},
+      {"  Quokka7 ", Ending::Enter, TeacherMode},
+      {"quokka7", Ending::Enter, StudentMode},
+      {"Quokka", Ending::OK, StudentMode},
+      {"", Ending::Enter, StudentMode},
+      {"Quokka7", Ending::Cancel, 0},  // nothing chosen yet
+      {"Quokka7", Ending::Close, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Typed);
@@ -197,13 +221,38 @@ TEST_F(GreetingTest, TeacherPasswordDecidesTheMode) {
       EXPECT_EQ(password.windowTitle(), "Password");
       EXPECT_EQ(password.PasswordText->echoMode(), QLineEdit::Password);
       QTest::keyClicks(password.PasswordText, c.Typed);
-      if (c.Enter) QTest::keyClick(password.PasswordText, Qt::Key_Return);
+      if (c.How == Ending::Enter) QTest::keyClick(password.PasswordText, Qt::Key_Return);
+      if (c.How == Ending::OK) Click(password.OKCmd);
+      if (c.How == Ending::Cancel) Click(password.CancelCmd);
     });
     EXPECT_EQ(state.UserMode, c.Mode);
     EXPECT_EQ(greeting.TeacherRad->isChecked(), c.Mode == TeacherMode);
     EXPECT_EQ(greeting.StudentRad->isChecked(), c.Mode == StudentMode);
   }
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// OK and Cancel stand beside the box; the text under it tells a new teacher, while the shipped
+// password is in force, where it is written and to change it at once.
+TEST_F(GreetingTest, ThePasswordWindowTellsANewTeacherHowToGetIn) {
+  for (const bool shipped : {false, true}) {
+    SCOPED_TRACE(shipped);
+    if (shipped) ProgramSettings::Remove("TeacherPassword");
+    Passwd password(state, dialogs, &greeting);
+    password.show();
+    const QRect box = password.PasswordText->geometry();
+    for (QPushButton* button : {password.OKCmd, password.CancelCmd}) {
+      EXPECT_EQ(button->geometry().top(), box.top()) << button->text().toStdString();
+      EXPECT_GT(button->geometry().left(), box.right());
+      EXPECT_TRUE(password.rect().contains(button->geometry()));
+    }
+    EXPECT_EQ(password.OKCmd->text(), "OK");
+    EXPECT_EQ(password.CancelCmd->text(), "Cancel");
+    EXPECT_EQ(password.NoteLbl->text(), PasswordNote(shipped));
+    EXPECT_EQ(password.NoteLbl->text().contains("teachers' guide"), shipped);
+    EXPECT_EQ(password.NoteLbl->text().contains("lumetra --set-teacher-password"), shipped);
+    EXPECT_GE(password.NoteLbl->height(), password.NoteLbl->heightForWidth(password.NoteLbl->width()));
+  }
 }
 
 // A damaged password setting lets nobody in, and says so.
@@ -282,15 +331,19 @@ TEST_F(GreetingTest, AReturningUserGetsTheStoredRecord) {
 }
 
 // A click into the name box keeps its starting blank before the typed name. The name is trimmed
-// before it is cut and kept, so a name of 20 characters is found again on the next run; a longer
-// one is cut, and the welcome text shows it as kept.
-TEST_F(GreetingTest, TheNameIsTrimmedBeforeItIsKept) {
+// before it is cut: the box takes no more than the record's 20 bytes (an accented letter takes
+// two, a letter with a combining accent three, and none is cut in half), says so when it cut the
+// name, and the name is found again on the next run.
+TEST_F(GreetingTest, TheNameBoxTakesWhatTheRecordKeepsAndSaysWhenItCuts) {
   const struct {
     const char* typed;
     const char* kept;
   } cases[] = {
       {"Maximilian Rosenberg", "Maximilian Rosenberg"},
       {"Maximiliane Rosenberger", "Maximiliane Rosenber"},
+      {"Zoë \"Zed\" Müller, Jr", "Zoë \"Zed\" Müller,"},
+      {"Ζωή Παπαδοπούλου", "Ζωή Παπαδο"},
+      {"Zoe Hasenclever-Rae\u0301", "Zoe Hasenclever-Ra"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -300,19 +353,23 @@ TEST_F(GreetingTest, TheNameIsTrimmedBeforeItIsKept) {
       window.show();
       QLineEdit* box = window.UserNameText;
       QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
-      QTest::keyClicks(box, c.typed);
-      ASSERT_EQ(box->text(), QString(" ") + c.typed);
+      TypeLetters(box, QString::fromUtf8(c.typed));
+      const QString kept = QString::fromUtf8(c.kept);
+      ASSERT_EQ(box->text().trimmed(), kept);
+      const bool cut = kept != QString::fromUtf8(c.typed);
+      EXPECT_EQ(window.NameCutLbl->isVisible(), cut);
+      if (cut) EXPECT_TRUE(window.NameCutLbl->text().contains("\"" + kept + "\"")) << window.NameCutLbl->text().toStdString();
       Click(window.StudentRad);
       Click(window.InClassRad);
       Click(window.NextCmd);
-      EXPECT_TRUE(window.InfoText->toPlainText().startsWith(QString(c.kept) + ", welcome"));
+      EXPECT_TRUE(window.InfoText->toPlainText().startsWith(kept + ", welcome"));
       Click(window.NextCmd);
       EXPECT_EQ(own.RecordStatus, run == 1 ? 2 : 1) << run;
       EXPECT_EQ(own.UserRec.UserName.Trimmed(), c.kept);
       SaveUserRecord(own, dialogs);
     }
   }
-  EXPECT_EQ(QFileInfo(UserRecordFile).size(), 2 * UserRecordSize);
+  EXPECT_EQ(QFileInfo(UserRecordFile).size(), std::size(cases) * UserRecordSize);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 

@@ -92,6 +92,26 @@ TEST(Illustrate, PreparingAgainShowsOnlyTheNewPicture) {
   EXPECT_TRUE(VisiblePictures(window).empty());
 }
 
+// A topic read off the data has no picture: its formula shows in words in the pictures' place,
+// whole, until a formula with a picture comes.
+TEST(Illustrate, ATotalOfTheDataShowsItsFormulaInWords) {
+  Illustrate window;
+  window.show();
+  Illustration total{std::nullopt, "total-squares", "number, ", "sd", "total-scores, total-squares,"};
+  total.FormulaWords = "total-squares = the sum of each range's midpoint squared, times its frequency.";
+  window.Prepare(total);
+  EXPECT_TRUE(VisiblePictures(window).empty());
+  EXPECT_EQ(window.QueryLbl->text(), "total-squares");
+  ASSERT_TRUE(window.FormulaWordsLbl->isVisible());
+  EXPECT_EQ(window.FormulaWordsLbl->text().toStdString(), total.FormulaWords);
+  EXPECT_EQ(window.FormulaWordsLbl->geometry(), window.FormulaPic[0]->geometry());
+  EXPECT_LE(window.FormulaWordsLbl->heightForWidth(window.FormulaWordsLbl->width()),
+            window.FormulaWordsLbl->height());
+  window.Prepare({3, "squares", "", "sd", ""});
+  EXPECT_FALSE(window.FormulaWordsLbl->isVisible());
+  EXPECT_EQ(VisiblePictures(window), std::vector<int>{3});
+}
+
 // Headings and topic lists are never cut off and never run into the next heading.
 TEST(Illustrate, EveryTextFitsItsPlace) {
   Illustrate window;

@@ -32,6 +32,9 @@ constexpr Tip Tips[] = {
      "Drag onto a row's caption. From the keyboard: Tab to a caption and press Space"},
     {"Generic", "CueCmd", "Checks what you have so far and says what is missing"},
     {"Generic", "DoneCmd", "Checks your whole solution and says what is right or wrong"},
+    {"SheetPanel", "TableGrid",
+     "Type into a cell; Return or an arrow key goes on, Backspace corrects, Escape takes the typing "
+     "back. Paste or drop a list of scores to fill a column from the selected cell down."},
     {"SheetPanel", "Op1Text", "The column that gets the results: a letter from A to G"},
     {"SheetPanel", "Op2Text", "The column of the first operand: a letter from A to G"},
     {"SheetPanel", "OperatorText", "The operation: + - * or /, typed or dragged from the red signs"},

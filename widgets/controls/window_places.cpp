@@ -62,24 +62,26 @@ QRect ChooseFrameRect(const std::optional<QRect>& remembered, const QList<QRect>
   return KeptInside(frame, primary);
 }
 
-QPoint PlaceTool(QRect area, QSize tool, const WorkInView& work) {
-  const QPoint beside(work.Template.right() + 1 + 4, work.Template.top());
+namespace {
+
+// The place of a window of `size` in `area` whose cost is least; of equal costs, the one nearest
+// `anchor`, which is tried exactly (the grid of places to try may pass beside it).
+template <typename Cost>
+QPoint LeastCostPlace(QRect area, QSize size, QPoint anchor, Cost cost) {
   constexpr int Step = 8;
-  const int lastLeft = std::max(area.left(), area.right() + 1 - tool.width());
-  const int lastTop = std::max(area.top(), area.bottom() + 1 - tool.height());
+  const int lastLeft = std::max(area.left(), area.right() + 1 - size.width());
+  const int lastTop = std::max(area.top(), area.bottom() + 1 - size.height());
   QPoint best = area.topLeft();
   std::int64_t bestCost = std::numeric_limits<std::int64_t>::max();
   std::int64_t bestDistance = 0;
   auto consider = [&](int left, int top) {
-    const QRect place(QPoint(left, top), tool);
-    // Guide, Done and the answer box weigh more than any amount of the rest.
-    const std::int64_t cost = Covered(place, work.KeepClear) * (std::int64_t{1} << 32) +
-                              Covered(place, work.Template) + Covered(place, work.Others);
-    const QPoint off = place.topLeft() - beside;
+    const QRect place(QPoint(left, top), size);
+    const std::int64_t placeCost = cost(place);
+    const QPoint off = place.topLeft() - anchor;
     const std::int64_t distance = std::int64_t{off.x()} * off.x() + std::int64_t{off.y()} * off.y();
-    if (cost < bestCost || (cost == bestCost && distance < bestDistance)) {
+    if (placeCost < bestCost || (placeCost == bestCost && distance < bestDistance)) {
       best = place.topLeft();
-      bestCost = cost;
+      bestCost = placeCost;
       bestDistance = distance;
     }
   };
@@ -89,9 +91,28 @@ QPoint PlaceTool(QRect area, QSize tool, const WorkInView& work) {
   }
   for (int left = area.left(); left <= lastLeft; left += Step) consider(left, lastTop);
   consider(lastLeft, lastTop);
-  // The exact place beside the template, when it fits, beats the grid's nearest point.
-  if (beside.x() <= lastLeft) consider(beside.x(), std::clamp(beside.y(), area.top(), lastTop));
+  if (anchor.x() <= lastLeft) consider(std::max(anchor.x(), area.left()), std::clamp(anchor.y(), area.top(), lastTop));
   return best;
+}
+
+}  // namespace
+
+QPoint PlaceTool(QRect area, QSize tool, const WorkInView& work) {
+  const QPoint beside(work.Template.right() + 1 + 4, work.Template.top());
+  // Guide, Done, the answer box and the palette weigh more than any amount of the rest.
+  return LeastCostPlace(area, tool, beside, [&work](const QRect& place) {
+    return Covered(place, work.KeepClear) * (std::int64_t{1} << 32) + Covered(place, work.Template) +
+           Covered(place, work.Others);
+  });
+}
+
+QPoint PlaceClearOf(QRect wanted, const QList<QRect>& keepClear, QRect available) {
+  const auto covered = [&keepClear](const QRect& place) {
+    return Covered(place.marginsAdded(WindowDecoration), keepClear);
+  };
+  if (covered(wanted) == 0) return wanted.topLeft();
+  const QRect room = available.marginsRemoved(WindowDecoration);
+  return LeastCostPlace(room, wanted.size(), wanted.topLeft(), covered);
 }
 
 }  // namespace lumetra

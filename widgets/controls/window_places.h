@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -26,13 +27,22 @@ QRect ChooseFrameRect(const std::optional<QRect>& remembered, const QList<QRect>
 // What a tool must not hide and what it had better not hide, in the frame's client area.
 struct WorkInView {
   QRect Template;            // the workspace window
-  QList<QRect> KeepClear;    // Guide, Done and the answer box
+  QList<QRect> KeepClear;    // Guide, Done, the answer box and the topic palette
   QList<QRect> Others;       // the other windows open in the frame
 };
 
 // The place of a tool in the client area: beside the template where there is room; otherwise the
-// place that covers the least of Guide, Done and the answer box, then of the template and the
-// other windows; of equal places, the one nearest the template's right side.
+// place that covers the least of Guide, Done, the answer box and the palette, then of the
+// template and the other windows; of equal places, the one nearest the template's right side.
 QPoint PlaceTool(QRect area, QSize tool, const WorkInView& work);
+
+// What a window manager puts around a top-level window: its title bar and borders.
+inline constexpr QMargins WindowDecoration(4, 30, 4, 4);
+
+// The place of a dialog that would go at `wanted` (its top left corner, without the window
+// manager's frame): there when neither the dialog nor its frame covers any of `keepClear`;
+// otherwise the nearest place within the available area that covers none of them, or, where there
+// is none, the least of them.
+QPoint PlaceClearOf(QRect wanted, const QList<QRect>& keepClear, QRect available);
 
 }  // namespace lumetra

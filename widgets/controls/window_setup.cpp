@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
+#include <utility>
 
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_places.h"
@@ -41,7 +42,8 @@ namespace {
 // Moves its window over the frame just before the window appears.
 class CentringOnShow final : public QObject {
  public:
-  explicit CentringOnShow(QWidget& window) : QObject(&window), window_(window) {
+  CentringOnShow(QWidget& window, std::function<QList<QRect>()> keepClear)
+      : QObject(&window), window_(window), keepClear_(std::move(keepClear)) {
     window.installEventFilter(this);
   }
 
@@ -57,15 +59,21 @@ class CentringOnShow final : public QObject {
     if (screen == nullptr) return;
     const QRect over = owner != nullptr && owner->isVisible() ? owner->geometry() : screen->availableGeometry();
     // The client rectangles are centred; the window manager's frame goes around them.
-    window_.setGeometry(QRect(CentredOver(window_.size(), over, screen->availableGeometry()), window_.size()));
+    const QRect available = screen->availableGeometry();
+    QRect place(CentredOver(window_.size(), over, available), window_.size());
+    if (keepClear_) place.moveTopLeft(PlaceClearOf(place, keepClear_(), available));
+    window_.setGeometry(place);
   }
 
   QWidget& window_;
+  std::function<QList<QRect>()> keepClear_;
 };
 
 }  // namespace
 
-void CentreOverFrame(QWidget& window) { new CentringOnShow(window); }
+void CentreOverFrame(QWidget& window, std::function<QList<QRect>()> keepClear) {
+  new CentringOnShow(window, std::move(keepClear));
+}
 
 bool IsPressKey(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
+#include <functional>
 #include <QString>
 #include <Qt>
 
@@ -24,8 +27,10 @@ void SetUpWindow(QWidget& window, const char* className, const QString& caption,
 void PlaceInFrame(QWidget& window, QPoint place);
 
 // Centres the window over the frame (the window of its parent), on the frame's screen, each time
-// it is shown; a window without a parent is centred on the screen.
-void CentreOverFrame(QWidget& window);
+// it is shown; a window without a parent is centred on the screen. Where `keepClear` gives places
+// on the screen that the window must leave in view (the answer box and Done under a verdict), it
+// goes to the nearest place that covers none of them.
+void CentreOverFrame(QWidget& window, std::function<QList<QRect>()> keepClear = {});
 
 // Enter, Return or Space: the keys that press a button, for windows that a click closes.
 bool IsPressKey(int key);

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "widgets/controls/twips.h"
 
@@ -16,17 +17,38 @@ namespace {
 constexpr int RowHeight = 240;
 const QChar CarriageReturn('\r');
 
-// What a key press types into a cell: Enter and Backspace as their characters, other keys by
-// their text. Control characters and shortcuts type nothing, so the arrows and Tab still move.
+// The text a key press types into a cell: printable text only. Control characters and keys held
+// with Ctrl, Alt or Meta type nothing, so the arrows, Tab, shortcuts and menu letters still work.
 QString TypedText(const QKeyEvent& event) {
-  if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return QString(CarriageReturn);
-  if (event.key() == Qt::Key_Backspace) return QStringLiteral("\b");
-  if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return {};
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
   QString text = event.text();
   for (QChar c : text) {
     if (c.unicode() < 0x20 || c.unicode() == 0x7f) return {};
   }
   return text;
+}
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// A number as a student writes one in a list: sign, digits with a point or a comma, exponent.
+bool IsNumberText(const QString& token) {
+  static const QRegularExpression number(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?$)");
+  return number.match(token).hasMatch();
+}
+
+// The numbers of a list such as "217 216 215" or one number a line; empty when the text is no such
+// list (one number only, a word among them, or a block of several cells a row and several rows).
+QStringList NumberList(const QString& text) {
+  static const QRegularExpression rowBreak("[\r\n]");
+  static const QRegularExpression blanks("\\s+");
+  const QString trimmed = text.trimmed();
+  if (trimmed.contains('\t') && trimmed.contains(rowBreak)) return {};
+  const QStringList tokens = trimmed.split(blanks, Qt::SkipEmptyParts);
+  if (tokens.size() < 2) return {};
+  for (const QString& token : tokens) {
+    if (!IsNumberText(token)) return {};
+  }
+  return tokens;
 }
 
 }  // namespace
@@ -72,6 +94,8 @@ SheetGrid::SheetGrid(const SheetShape& shape, QWidget* parent)
   SetDropsTaken(true);
   setCurrentCell(0, 0);
   connect(this, &QTableWidget::cellClicked, this, &SheetGrid::CellClicked);
+  // Moving to another cell, by the keyboard or otherwise, finishes the entry.
+  connect(this, &QTableWidget::currentCellChanged, this, [this] { FinishEntry(); });
 }
 
 QString SheetGrid::CellText(int row, int column) const {
@@ -89,28 +113,86 @@ int SheetGrid::CurrentRow() const { return currentRow() < 0 ? 0 : currentRow() +
 
 void SheetGrid::SetCurrentCell(int row, int column) { setCurrentCell(row - 1, column); }
 
-void SheetGrid::Type(QChar key) {
-  if (NewEntry_) {
-    EntryBuffer_.clear();
-    NewEntry_ = false;
-  }
-  EntryBuffer_ += key;
+void SheetGrid::BeginEntry(const QString& start) {
+  entryStart_ = CellText(CurrentRow(), currentColumn());
+  EntryBuffer_ = start;
+  NewEntry_ = false;
+}
+
+void SheetGrid::Type(const QString& text) {
+  if (NewEntry_) BeginEntry(QString());
+  EntryBuffer_ += text;
   SetCellText(CurrentRow(), currentColumn(), EntryBuffer_);
-  if (key == CarriageReturn) NewEntry_ = true;
+}
+
+// On a finished cell Backspace goes on editing its text, as if the entry had been left open.
+void SheetGrid::EraseBack() {
+  if (NewEntry_) BeginEntry(CellText(CurrentRow(), currentColumn()));
+  EntryBuffer_.chop(1);
+  SetCellText(CurrentRow(), currentColumn(), EntryBuffer_);
+}
+
+void SheetGrid::FinishEntry() { NewEntry_ = true; }
+
+void SheetGrid::CancelEntry() {
+  if (NewEntry_) return;
+  SetCellText(CurrentRow(), currentColumn(), entryStart_);
+  NewEntry_ = true;
+}
+
+void SheetGrid::MoveDown(int rows) {
+  const int row = std::clamp(currentRow() + rows, 0, rowCount() - 1);
+  if (row != currentRow()) setCurrentCell(row, currentColumn());
+}
+
+// Escape cancels an entry under way rather than closing the window.
+bool SheetGrid::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && !NewEntry_ &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    event->accept();
+    return true;
+  }
+  return QTableWidget::event(event);
+}
+
+// The keys that edit the current cell; the others (arrows, Tab, Home, ...) finish the entry and
+// do what they do in any table.
+bool SheetGrid::EditKey(const QKeyEvent& event) {
+  const int key = event.key();
+  if (IsEnter(key)) {
+    FinishEntry();
+    MoveDown(event.modifiers() & Qt::ShiftModifier ? -1 : 1);
+  } else if (key == Qt::Key_Escape && !NewEntry_) {
+    CancelEntry();
+  } else if (key == Qt::Key_Backspace) {
+    EraseBack();
+  } else if (key == Qt::Key_Delete) {
+    FinishEntry();
+    CleanSelection();
+  } else if (const QString typed = TypedText(event); !typed.isEmpty()) {
+    Type(typed);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void SheetGrid::keyPressEvent(QKeyEvent* event) {
-  const QString typed = TypedText(*event);
-  if (typed.isEmpty()) {
-    QTableWidget::keyPressEvent(event);
+  if (currentRow() >= 0 && currentColumn() >= 0 && EditKey(*event)) {
+    event->accept();
     return;
   }
-  for (QChar key : typed) Type(key);
-  event->accept();
+  FinishEntry();
+  QTableWidget::keyPressEvent(event);
+}
+
+void SheetGrid::focusOutEvent(QFocusEvent* event) {
+  FinishEntry();
+  QTableWidget::focusOutEvent(event);
 }
 
 void SheetGrid::CellClicked(int tableRow, int column) {
-  NewEntry_ = true;
+  FinishEntry();
   if (tableRow + 1 != shape_.SummaryRow) return;
   Cells cells(*this);
   arithmetic_.SummaryClicked(cells, column);
@@ -137,16 +219,38 @@ QString SheetGrid::BlockText() const {
 }
 
 void SheetGrid::SetBlockText(const QString& text) {
-  const Block block = SelectedBlock();
+  Block block = SelectedBlock();
   if (block.Top < 0 || block.Left < 0) return;
+  if (block.Top == block.Bottom && block.Left == block.Right) {
+    block.Bottom = rowCount() - 1;
+    block.Right = columnCount() - 1;
+  }
   static const QRegularExpression rowBreak("\r\n|\r|\n");
-  const QStringList rows = text.split(rowBreak);
+  QStringList rows = text.split(rowBreak);
+  if (rows.size() > 1 && rows.last().isEmpty()) rows.removeLast();  // a copied block's last break
   for (int row = block.Top; row <= block.Bottom && row - block.Top < rows.size(); ++row) {
     const QStringList cells = rows[row - block.Top].split('\t');
     for (int column = block.Left; column <= block.Right && column - block.Left < cells.size(); ++column) {
       item(row, column)->setText(cells[column - block.Left]);
     }
   }
+}
+
+void SheetGrid::PasteText(const QString& text) {
+  FinishEntry();
+  const QStringList numbers = NumberList(text);
+  const Block block = SelectedBlock();
+  if (numbers.isEmpty() || block.Top < 0 || block.Left < 0) SetBlockText(text);
+  else FillColumn(block.Top + 1, block.Left, numbers);
+}
+
+void SheetGrid::FillColumn(int row, int column, const QStringList& numbers) {
+  const int lastDataRow = shape_.SummaryRow - 1;
+  int placed = 0;
+  for (; placed < numbers.size() && row + placed <= lastDataRow; ++placed) {
+    SetCellText(row + placed, column, numbers[placed]);
+  }
+  if (placed < numbers.size()) emit numbersLeftOut(placed, numbers.size());
 }
 
 void SheetGrid::CleanSelection() {
@@ -169,7 +273,11 @@ void SheetGrid::Go(const FormulaTexts& formula) {
 }
 
 void SheetGrid::DropOnGrid(const QString& caption) {
-  if (currentRow() >= 0 && currentColumn() >= 0) SetCellText(CurrentRow(), currentColumn(), caption);
+  if (currentRow() < 0 || currentColumn() < 0) return;
+  FinishEntry();
+  const QStringList numbers = NumberList(caption);
+  if (numbers.isEmpty()) SetCellText(CurrentRow(), currentColumn(), caption);
+  else FillColumn(CurrentRow(), currentColumn(), numbers);
 }
 
 void SheetGrid::SetDropsTaken(bool taken) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/user_dialogs.h"
 #include "widgets/controls/drag_label.h"
 #include "widgets/controls/tips.h"
 #include "widgets/controls/twips.h"
@@ -97,7 +98,19 @@ void SheetPanel::BuildFormulaLine() {
 
 void SheetPanel::Copy() { QGuiApplication::clipboard()->setText(TableGrid->BlockText()); }
 
-void SheetPanel::Paste() { TableGrid->SetBlockText(QGuiApplication::clipboard()->text()); }
+void SheetPanel::ReportLeftOutTo(UserDialogs& dialogs) {
+  connect(TableGrid, &SheetGrid::numbersLeftOut, this, [&dialogs](int placed, int total) {
+    const QString text = QString("Only %1 of the %2 numbers fit in the column from the selected cell "
+                                 "down; the other %3 were left out. Select a cell higher up and "
+                                 "try again.")
+                             .arg(placed)
+                             .arg(total)
+                             .arg(total - placed);
+    dialogs.Inform(DialogIcon::Exclamation, "Message", text.toStdString());
+  });
+}
+
+void SheetPanel::Paste() { TableGrid->PasteText(QGuiApplication::clipboard()->text()); }
 
 void SheetPanel::DropOnBox(QLineEdit* box, const QString& text) { formula_->DropOn(box, text); }
 

@@ -13,6 +13,7 @@ namespace lumetra {
 class DragLabel;
 class FormulaLine;
 class SheetGrid;
+class UserDialogs;
 
 // The working face of a spreadsheet on its light cyan ground: the grid with its Copy, Paste and
 // Clean buttons, and the formula line "target = first operator second" with the operator palette
@@ -28,6 +29,8 @@ class SheetPanel : public QWidget {
   void Paste();
   // A symbol (or caption) dropped on one of the formula boxes replaces its text.
   void DropOnBox(QLineEdit* box, const QString& text);
+  // Tells the student, in a message box, when a pasted or dropped list did not fit its column.
+  void ReportLeftOutTo(UserDialogs& dialogs);
 
   SheetGrid* TableGrid;
   QPushButton* CopyCmd;

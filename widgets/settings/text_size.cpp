@@ -45,10 +45,20 @@ double DefaultTextScale(QSize available, QSize windowsAt100) {
   return chosen;
 }
 
+double LargestFittingTextScale(QSize available, QSize windowsAt100) {
+  double largest = SmallestTextScale;
+  for (double step : TextSizeSteps) {
+    if (windowsAt100.width() * step <= available.width() && windowsAt100.height() * step <= available.height()) {
+      largest = step;
+    }
+  }
+  return largest;
+}
+
 double StartTextScale(std::optional<double> commandLine, std::optional<double> remembered,
-                      double screenDefault) {
+                      double screenDefault, double largestFitting) {
   if (commandLine) return *commandLine;
-  if (remembered) return *remembered;
+  if (remembered) return std::min(*remembered, std::max(largestFitting, SmallestTextScale));
   return screenDefault;
 }
 
@@ -64,10 +74,11 @@ std::optional<double> ReadTextScale(const QString& text) {
   return factor;
 }
 
-QMenu* AddTextSizeMenu(QMenu* program, UserDialogs& dialogs) {
+QMenu* AddTextSizeMenu(QMenu* program, UserDialogs& dialogs, std::function<double()> largestFitting) {
   QMenu* menu = program->addMenu("Text Size");
   menu->setObjectName("TextSizeMenu");
   menu->menuAction()->setObjectName("ItemTextSize");
+  menu->setToolTipsVisible(true);
   auto* group = new QActionGroup(menu);
   for (double step : TextSizeSteps) {
     QAction* item = menu->addAction(Percent(step));
@@ -84,11 +95,19 @@ QMenu* AddTextSizeMenu(QMenu* program, UserDialogs& dialogs) {
       dialogs.Inform(DialogIcon::Information, "Text Size", text.toStdString());
     });
   }
-  // The check marks the size chosen last, in whichever window's menu it was chosen.
-  const auto markChosen = [group] {
+  // The check marks the size chosen last, in whichever window's menu it was chosen; the sizes at
+  // which the situation and the template would not fit the screen are greyed.
+  const auto markChosen = [group, largestFitting = std::move(largestFitting)] {
     const double chosen = RememberedTextScale().value_or(TextScale());
+    const double largest = largestFitting ? largestFitting() : LargestTextScale;
     for (QAction* item : group->actions()) {
-      item->setChecked(std::abs(item->data().toDouble() - chosen) < 0.001);
+      const double step = item->data().toDouble();
+      item->setChecked(std::abs(step - chosen) < 0.001);
+      const bool fits = step <= largest + 0.001;
+      item->setEnabled(fits);
+      const QString tip = fits ? QString() : "Too large for this screen: the situation and the template would not fit on it.";
+      item->setToolTip(fits ? item->text() : tip);
+      item->setStatusTip(tip);
     }
   };
   markChosen();

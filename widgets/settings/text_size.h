@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QMenu;
@@ -25,10 +26,15 @@ void SetTextScale(double factor);
 // width and three quarters of its height; never below 100 %.
 double DefaultTextScale(QSize available, QSize windowsAt100);
 
-// The text size of a run: the command line's for this run, else the one the student chose,
-// else the screen's.
+// The largest step at which the problem windows (`windowsAt100` at 100 %) fit the available
+// area whole; never below 100 %.
+double LargestFittingTextScale(QSize available, QSize windowsAt100);
+
+// The text size of a run: the command line's for this run, else the one the student chose as far
+// as the screen has room for it (a size chosen on a larger screen gives way to the largest that
+// fits), else the screen's.
 double StartTextScale(std::optional<double> commandLine, std::optional<double> remembered,
-                      double screenDefault);
+                      double screenDefault, double largestFitting = LargestTextScale);
 
 // Reads a text size given as a factor ("1.5") or a percentage ("150%"); nothing when the text is
 // not a size from 100 % to 200 %.
@@ -36,6 +42,8 @@ std::optional<double> ReadTextScale(const QString& text);
 
 // The "Text Size" submenu of a Program menu: one checked item per step. Choosing one remembers
 // it; it is used from the next start, since the open windows are laid out for this run's size.
-QMenu* AddTextSizeMenu(QMenu* program, UserDialogs& dialogs);
+// A step above what `largestFitting` gives (asked each time the menu opens, for the screen the
+// frame is on) is greyed, with a tip that says why.
+QMenu* AddTextSizeMenu(QMenu* program, UserDialogs& dialogs, std::function<double()> largestFitting);
 
 }  // namespace lumetra
