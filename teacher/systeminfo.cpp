@@ -31,6 +31,13 @@ constexpr std::array<const char*, 4> kInfoLabels = {
     QT_TRANSLATE_NOOP("TeacherInfo", "Course:"), QT_TRANSLATE_NOOP("TeacherInfo", "Last Date:")};
 constexpr int kListTop = 240;
 
+// The window is wider than it was first drawn, so that no text needs a type below 8 points: the
+// left column by kWiderInfo (a variant's number, longer words), the knowledge picture by
+// kWiderKnowledge (a status name after its label); the frames right of them move along.
+constexpr int kWiderInfo = 450;
+constexpr int kWiderKnowledge = 300;
+constexpr int kShift = kWiderInfo + kWiderKnowledge;
+
 // The knowledge picture: each status name stands at this column (from 1), as a tab stop.
 constexpr int kStatusColumn = 13;
 constexpr int kPictureMargin = 60;
@@ -70,7 +77,7 @@ QStringList Row(std::initializer_list<std::string> texts) {
 
 SystemInfo::SystemInfo(ProgramWindows& windows)
     : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
-  SetUpWindow(*this, "SystemInfo", tr("System Information"), TwipsSize(9465, 6570));
+  SetUpWindow(*this, "SystemInfo", tr("System Information"), TwipsSize(9465 + kShift, 6570));
   PaintLightGrey(*this);
   BuildInfo();
   BuildKnowledge();
@@ -79,14 +86,14 @@ SystemInfo::SystemInfo(ProgramWindows& windows)
 }
 
 void SystemInfo::BuildInfo() {
-  Frame1 = TeacherFrame(this, "Frame1", tr("Personal Info"), TwipsRect(120, 120, 2655, 1695));
-  MakeInfoRows(Frame1, kInfoLabels, 240, 960, 1575, Label1.data(), PInfoText);
-  Frame2 = TeacherFrame(this, "Frame2", tr("Problem Info"), TwipsRect(120, 1920, 2655, 1035));
+  Frame1 = TeacherFrame(this, "Frame1", tr("Personal Info"), TwipsRect(120, 120, 2655 + kWiderInfo, 1695));
+  MakeInfoRows(Frame1, kInfoLabels, 240, 960, 1575 + kWiderInfo, Label1.data(), PInfoText);
+  Frame2 = TeacherFrame(this, "Frame2", tr("Problem Info"), TwipsRect(120, 1920, 2655 + kWiderInfo, 1035));
   const QString problemLabels[] = {tr("Item No:"), tr("Type:")};
   for (int i = 0; i < 2; ++i) {
     const int top = 300 + 360 * i;
     Label2[i] = TeacherLabel(Frame2, QString("Label2_%1").arg(i), problemLabels[i], TwipsRect(120, top + 30, 855, 255));
-    ProbText[i] = InfoBox(Frame2, QString("ProbText_%1").arg(i), problemLabels[i], TwipsRect(960, top, 1575, 285));
+    ProbText[i] = InfoBox(Frame2, QString("ProbText_%1").arg(i), problemLabels[i], TwipsRect(960, top, 1575 + kWiderInfo, 285));
   }
   Frame6[0] = TeacherFrame(this, "Frame6_0", tr("Instruction"), TwipsRect(3840, 5280, 3720, 720));
   Label1[4] = TeacherLabel(Frame6[0], "Label1_4", tr("Instruction Act:"), TwipsRect(120, 330, 1335, 255));
@@ -94,19 +101,19 @@ void SystemInfo::BuildInfo() {
 }
 
 void SystemInfo::BuildKnowledge() {
-  Frame3 = TeacherFrame(this, "Frame3", tr("User's Knowledge"), TwipsRect(2880, 120, 1935, 2775));
+  Frame3 = TeacherFrame(this, "Frame3", tr("User's Knowledge"), TwipsRect(2880 + kWiderInfo, 120, 1935 + kWiderKnowledge, 2775));
   Picture1 = new DrawingSurface(Frame3);
   Picture1->setObjectName("Picture1");
   Picture1->setAccessibleName(tr("User's Knowledge"));
   Picture1->move(TwipsPoint(120, 240));
-  Picture1->ResizeArea(TwipsSize(1695, 2415));
+  Picture1->ResizeArea(TwipsSize(1695 + kWiderKnowledge, 2415));
   Picture1->SetBackColor(Qt::black);
   Picture1->SetForeColor(Qt::white);
   Picture1->SetTextFont(font());
 }
 
 void SystemInfo::BuildRecords() {
-  Frame5 = TeacherFrame(this, "Frame5", tr("Solution Record"), TwipsRect(4920, 120, 4425, 2775));
+  Frame5 = TeacherFrame(this, "Frame5", tr("Solution Record"), TwipsRect(4920 + kShift, 120, 4425, 2775));
   solution_ = MakeRecord(Frame5, "SolutionRecord", kSolutionColumns, 2415, SoluList);
   Frame7 = TeacherFrame(this, "Frame7", tr("Performance Record"), TwipsRect(3840, 3000, 4740, 2160));
   performance_ = MakeRecord(Frame7, "PerformanceRecord", kPerformanceColumns, 1800, PerfList);
@@ -117,7 +124,7 @@ void SystemInfo::BuildRecords() {
   if (fixed.pointSizeF() > 0) fixed.setPointSizeF(ScaledPoints(fixed.pointSizeF()));
   else fixed.setPixelSize(ScaledPixels(fixed.pixelSize()));
   ExList->setFont(fixed);
-  CloseCmd = TeacherButton(this, "CloseCmd", tr("Close"), TwipsRect(8040, 5580, 1305, 420));
+  CloseCmd = TeacherButton(this, "CloseCmd", tr("Close"), TwipsRect(8040 + kShift, 5580, 1305, 420));
   CloseCmd->setDefault(true);
   connect(CloseCmd, &QPushButton::clicked, this, &QDialog::accept);
 }

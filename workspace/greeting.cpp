@@ -96,6 +96,7 @@ void Greeting::BuildControls() {
   WelcomeLbl = Label(this, "WelcomeLbl", tr("Welcome to Lumetra"), TwipsRect(360, 240, 6000, 1215));
   WelcomeLbl->setFont(HeadingFont());
   WelcomeLbl->setAlignment(Qt::AlignCenter);
+  WelcomeLbl->setWordWrap(true);  // a longer greeting takes two lines
   InfoText = new QPlainTextEdit(this);
   InfoText->setObjectName("InfoText");
   InfoText->setAccessibleName(tr("Welcome"));

@@ -75,22 +75,23 @@ void SetTextColor(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
-// A content label's place and how far down it may grow: to the next heading or the panel's end
-// (measured when used, at the run's text size).
+// A content label's place and how far down and right it may grow: to the next heading or the
+// panel's end, and to its half's right edge (measured when used, at the run's text size).
 struct ContentPlace {
   QRect Place;
   int Bottom;
+  int Right;
 };
-ContentPlace KnownPlace() { return {TwipsRect(960, 1560, 2775, 615), Twips(2280)}; }
-ContentPlace GoalPlace() { return {TwipsRect(840, 2640, 2775, 255), Twips(3120)}; }
-ContentPlace SubgoalPlace() { return {TwipsRect(840, 3840, 2775, 735), Twips(4800)}; }
-ContentPlace QueryPlace() { return {TwipsRect(4680, 1800, 2775, 615), Twips(2520)}; }
+ContentPlace KnownPlace() { return {TwipsRect(960, 1560, 2775, 615), Twips(2280), Twips(4140)}; }
+ContentPlace GoalPlace() { return {TwipsRect(840, 2640, 2775, 255), Twips(3120), Twips(4140)}; }
+ContentPlace SubgoalPlace() { return {TwipsRect(840, 3840, 2775, 735), Twips(4800), Twips(4140)}; }
+ContentPlace QueryPlace() { return {TwipsRect(4680, 1800, 2775, 615), Twips(2520), Twips(8115)}; }
 
 void SetContent(QLabel* label, const ContentPlace& place, const std::string& text, const QFont& font) {
   label->setGeometry(place.Place);
   label->setFont(font);
   label->setText(QString::fromStdString(text));
-  FitLabel(label, {place.Place.width(), place.Bottom - place.Place.y()}, 8);
+  FitLabel(label, {place.Right - place.Place.x(), place.Bottom - place.Place.y()});
 }
 
 QFont BoldFont(const QFont& base, qreal points) {

@@ -15,10 +15,10 @@ namespace lumetra {
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left) {
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int width) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
-  button->setGeometry(TwipsRect(left, 540, 975, 375));
+  button->setGeometry(TwipsRect(left, 540, width, 375));
   // Enter in the box checks the password; the buttons take Enter only when focused.
   button->setAutoDefault(false);
   return button;
@@ -49,8 +49,8 @@ Passwd::Passwd(TutorState& state, UserDialogs& dialogs, QWidget* parent)
   PasswordText->setEchoMode(QLineEdit::Password);
   PasswordText->setStyleSheet("lineedit-password-character: 42");  // "*"
   Label1->setBuddy(PasswordText);
-  OKCmd = Button(this, "OKCmd", tr("OK"), 3390);
-  CancelCmd = Button(this, "CancelCmd", tr("Cancel"), 4440);
+  OKCmd = Button(this, "OKCmd", tr("OK"), 3390, 900);
+  CancelCmd = Button(this, "CancelCmd", tr("Cancel"), 4365, 1035);  // room for a longer word
 
   NoteLbl = new QLabel(PasswordNote(TeacherPasswordInForce().From == TeacherPasswordSetting::Origin::Default), this);
   NoteLbl->setObjectName("NoteLbl");
