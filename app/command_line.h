@@ -21,13 +21,15 @@ struct CommandLine {
   std::optional<std::uint32_t> Seed;
   // The worksheets to write without a window (--worksheets FILE --problems LIST --students
   // FILE|all --seed N [--title TEXT]): the PDF, the problems as typed, the name list file or
-  // "all" for every student of the record file, the title.
-  QString WorksheetPath;
+  // "all" for every student of the record file, the title. The two file names keep their bytes.
+  std::string WorksheetPath;
   QString WorksheetProblems;
-  QString WorksheetStudents;
+  std::string WorksheetStudents;
   QString WorksheetTitle;
   // The text size of this run (--scale), when given.
   std::optional<double> Scale;
+  // The language of this run (--language), a code of an available one, when given.
+  std::optional<QString> Language;
   // The names of the switches given, without their dashes.
   QStringList Switches;
   // Why the command line was refused (Request::Error).

@@ -10,6 +10,7 @@
 #include "app/focus_ring_style.h"
 #include "app/kept_icon_style.h"
 #include "app/measuring.h"
+#include "app/run_language.h"
 #include "app/session_end.h"
 #include "app/start_up.h"
 #include "app/worksheet_command.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
   if (line.request != Request::Run && line.request != Request::Worksheets && !line.UnknownOption &&
       !line.ShowInWindow) {
     QCoreApplication terminal(argc, argv);
+    lumetra::SpeakTheRunsLanguage(line);
+    line = lumetra::ReadCommandLine(Arguments(argc, argv));
     return lumetra::AnswerWithoutWindow(line, std::cout, std::cerr);
   }
 
@@ -53,6 +56,8 @@ int main(int argc, char** argv) {
   // The keyboard focus shows on every background of the program; the boxes' icons are made once.
   QApplication::setStyle(
       new lumetra::KeptIconStyle(new lumetra::FocusRingStyle(QApplication::style()->name())));
+  line = lumetra::ReadCommandLine(Arguments(argc, argv));
+  lumetra::SpeakTheRunsLanguage(line);
   line = lumetra::ReadCommandLine(Arguments(argc, argv));
   if (line.request == Request::Worksheets) {
     lumetra::NameTheProgramsFace();

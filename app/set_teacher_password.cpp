@@ -1,5 +1,6 @@
 #include "app/set_teacher_password.h"
 
+#include <QCoreApplication>
 #include <sodium.h>
 #include <termios.h>
 #include <unistd.h>
@@ -15,6 +16,11 @@
 #include "core/fixed_text.h"
 
 namespace lumetra {
+
+// The texts of this file, in the user's language (the catalogues' context "TeacherPasswordText").
+struct TeacherPasswordText {
+  Q_DECLARE_TR_FUNCTIONS(TeacherPasswordText)
+};
 
 namespace {
 
@@ -90,7 +96,7 @@ struct SecretLine {
 };
 
 // One line, without its line end; nothing at the end of the input.
-bool ReadSecret(std::istream& in, std::ostream& out, bool hideTyping, const char* prompt,
+bool ReadSecret(std::istream& in, std::ostream& out, bool hideTyping, const std::string& prompt,
                 SecretLine& line) {
   out << prompt << std::flush;
   bool read = false;
@@ -104,9 +110,13 @@ bool ReadSecret(std::istream& in, std::ostream& out, bool hideTyping, const char
 }
 
 int Refuse(std::ostream& out, std::string_view why) {
-  out << why << " The teacher password is unchanged.\n";
+  const QString reason = QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size()));
+  out << TeacherPasswordText::tr("%1 The teacher password is unchanged.").arg(reason).toStdString()
+      << '\n';
   return 1;
 }
+
+std::string Prompt(const char* text) { return TeacherPasswordText::tr(text).toStdString(); }
 
 // Who may change the user's password: nobody while a system-wide one is in force (it would not
 // count); whoever gives the current one; without a question only while the shipped default or a
@@ -114,8 +124,10 @@ int Refuse(std::ostream& out, std::string_view why) {
 std::optional<std::string> RefusalForUser(std::istream& in, std::ostream& out, bool hideTyping) {
   const TeacherPasswordSetting setting = TeacherPasswordInForce();
   if (setting.From == TeacherPasswordSetting::Origin::System) {
-    return "The teacher password is set for this whole computer; change it as root with "
-           "lumetra --set-teacher-password --system.";
+    return TeacherPasswordText::tr(
+               "The teacher password is set for this whole computer; change it as "
+               "root with lumetra --set-teacher-password --system.")
+        .toStdString();
   }
   if (setting.From == TeacherPasswordSetting::Origin::Added) {
     return "The teacher password is set in " + setting.File +
@@ -126,11 +138,13 @@ std::optional<std::string> RefusalForUser(std::istream& in, std::ostream& out, b
     return std::nullopt;
   }
   SecretLine current;
-  if (!ReadSecret(in, out, hideTyping, "Current teacher password: ", current)) {
-    return "The current password was not typed.";
+  if (!ReadSecret(in, out, hideTyping,
+                  Prompt(QT_TRANSLATE_NOOP("TeacherPasswordText", "Current teacher password: ")),
+                  current)) {
+    return TeacherPasswordText::tr("The current password was not typed.").toStdString();
   }
   if (CheckTeacherPassword(current.Text) != PasswordCheck::Right) {
-    return "The current password is wrong.";
+    return TeacherPasswordText::tr("The current password is wrong.").toStdString();
   }
   return std::nullopt;
 }
@@ -146,33 +160,42 @@ int SetTeacherPassword(std::istream& in, std::ostream& out, bool hideTyping, Set
   }
   SecretLine first;
   SecretLine second;
-  if (!ReadSecret(in, out, hideTyping, "New teacher password: ", first)) {
-    return Refuse(out, "No password was typed.");
+  if (!ReadSecret(in, out, hideTyping,
+                  Prompt(QT_TRANSLATE_NOOP("TeacherPasswordText", "New teacher password: ")), first)) {
+    return Refuse(out, TeacherPasswordText::tr("No password was typed.").toStdString());
   }
   const SecretLine password{Trim(first.Text)};
-  if (password.Text.empty()) return Refuse(out, "The password may not be empty.");
-  if (!ReadSecret(in, out, hideTyping, "Type it again: ", second)) {
-    return Refuse(out, "The password was not typed again.");
+  if (password.Text.empty())
+    return Refuse(out, TeacherPasswordText::tr("The password may not be empty.").toStdString());
+  if (!ReadSecret(in, out, hideTyping,
+                  Prompt(QT_TRANSLATE_NOOP("TeacherPasswordText", "Type it again: ")), second)) {
+    return Refuse(out, TeacherPasswordText::tr("The password was not typed again.").toStdString());
   }
   const SecretLine again{Trim(second.Text)};
-  if (again.Text != password.Text) return Refuse(out, "The two passwords differ.");
+  if (again.Text != password.Text)
+    return Refuse(out, TeacherPasswordText::tr("The two passwords differ.").toStdString());
   const std::string hash = HashTeacherPassword(password.Text, cost);
-  if (hash.empty()) return Refuse(out, "The password could not be hashed.");
+  if (hash.empty())
+    return Refuse(out, TeacherPasswordText::tr("The password could not be hashed.").toStdString());
   if (!StoreTeacherPasswordHash(hash, scope)) {
-    return Refuse(out, "The settings could not be written.");
+    return Refuse(out, TeacherPasswordText::tr("The settings could not be written.").toStdString());
   }
-  out << "The teacher password is changed.\n";
+  out << TeacherPasswordText::tr("The teacher password is changed.").toStdString() << '\n';
   return 0;
 }
 
 int SetTeacherPasswordCommand(int argc, const char* const* argv) {
   const bool system = argc == 1 && std::string_view(argv[0]) == "--system";
   if (argc != 0 && !system) {
-    std::cerr << "Usage: lumetra --set-teacher-password [--system]\n";
+    std::cerr
+        << TeacherPasswordText::tr("Usage: lumetra --set-teacher-password [--system]").toStdString()
+        << '\n';
     return 2;
   }
   if (system && ::geteuid() != 0) {
-    return Refuse(std::cerr, "Setting the password for the whole computer needs root.");
+    return Refuse(std::cerr,
+                  TeacherPasswordText::tr("Setting the password for the whole computer needs root.")
+                      .toStdString());
   }
   return SetTeacherPassword(std::cin, std::cerr, ::isatty(STDIN_FILENO) == 1,
                             system ? SettingsScope::System : SettingsScope::User);

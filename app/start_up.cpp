@@ -45,9 +45,10 @@ void StartUp::Cancel() { endProgram_(); }
 // Yes opens the tutorials' contents; No opens the problem windows, and so does Cancel, which must
 // not leave the program without a window.
 void StartUp::AskCoach() {
-  const DialogAnswer answer = windows_.Dialogs().Ask(DialogIcon::Question, "Coach",
-                                                     "Do you want to learn how to use this program?",
-                                                     DialogButtons::YesNoCancel);
+  const DialogAnswer answer =
+      windows_.Dialogs().Ask(DialogIcon::Question, tr("Coach").toStdString(),
+                             tr("Do you want to learn how to use this program?").toStdString(),
+                             DialogButtons::YesNoCancel);
   // The frame takes the keyboard: the closed question box hands it to no window by itself.
   windows_.Frame().show();
   windows_.Frame().activateWindow();

@@ -1,18 +1,22 @@
 #include "app/worksheet_command.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <memory>
 #include <ostream>
 
 #include <QDate>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 
 #include "app/command_line.h"
 #include "core/normal_table.h"
+#include "core/system_reason.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
 #include "core/user_record.h"
+#include "core/whole_file.h"
 #include "teacher/worksheet_file.h"
 #include "tutor/worksheet.h"
 #include "widgets/settings/problem_bank_setting.h"
@@ -22,7 +26,7 @@ namespace lumetra {
 namespace {
 
 // The largest name list read: thousands of names need far less.
-constexpr qint64 kNameListLimit = 1024 * 1024;
+constexpr long kNameListLimit = 1024 * 1024;
 
 // What the program would show in a message box goes to the terminal.
 class TerminalDialogs final : public UserDialogs {
@@ -50,22 +54,26 @@ std::vector<std::string> Students(const CommandLine& line, std::string& why) {
     else if (names.empty()) why = "The record file \"" + line.RecordPath + "\" holds no student yet.";
     return names;
   }
-  const QString path = line.WorksheetStudents;
-  QFile file(path);
-  const QFileInfo info(path);
-  if (!info.exists()) {
-    why = "There is no name list \"" + path.toStdString() + "\": give a file of names, one a line, or all.";
-  } else if (!info.isFile()) {
-    why = "The name list \"" + path.toStdString() + "\" is not a regular file.";
-  } else if (info.size() > kNameListLimit) {
-    why = "The name list \"" + path.toStdString() + "\" is too large to be a list of names.";
-  } else if (!file.open(QIODevice::ReadOnly)) {
-    why = "The name list \"" + path.toStdString() + "\" cannot be read: " + file.errorString().toStdString() + ".";
+  const std::string& path = line.WorksheetStudents;
+  const std::string shown = QFile::decodeName(QByteArray::fromStdString(path)).toStdString();
+  ReadOnlyFile file(path.c_str());
+  struct stat info {};
+  std::string text(kNameListLimit + 1, '\0');
+  long got = -1;
+  if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
+    why = "There is no name list \"" + shown + "\": give a file of names, one a line, or all.";
+  } else if (file.Opened() && !file.IsRegular()) {
+    why = "The name list \"" + shown + "\" is not a regular file.";
+  } else if (!file.Opened() || (got = file.ReadUpTo(text.data(), text.size())) < 0) {
+    why = "The name list \"" + shown + "\" cannot be read: " + SystemReason() + ".";
+  } else if (got > kNameListLimit) {
+    why = "The name list \"" + shown + "\" is too large to be a list of names.";
   }
   if (!why.empty()) return {};
+  text.resize(static_cast<std::size_t>(got));
   // Text that is not UTF-8 reads with its faults replaced, never as undefined bytes.
-  const std::vector<std::string> names = ReadNameList(QString::fromUtf8(file.read(kNameListLimit)).toStdString());
-  if (names.empty()) why = "The name list \"" + path.toStdString() + "\" holds no name.";
+  const std::vector<std::string> names = ReadNameList(QString::fromUtf8(text.data(), got).toStdString());
+  if (names.empty()) why = "The name list \"" + shown + "\" holds no name.";
   return names;
 }
 

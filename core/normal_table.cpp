@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/phrasebook.h"
 #include "core/text.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
@@ -65,7 +66,8 @@ void InitNormalTable(TutorState& state) {
 
 double AreaToZ(const TutorState& state, double area, UserDialogs& dialogs) {
   if (!(area > 0 && area < 1)) {
-    dialogs.Inform(DialogIcon::Exclamation, "Error", "The Number is Out of Range.");
+    dialogs.Inform(DialogIcon::Exclamation, LUMETRA_TR("TableText", "Error"),
+                   LUMETRA_TR("TableText", "The Number is Out of Range."));
     return 0;
   }
   if (area == 0.5) return 0;
@@ -78,7 +80,8 @@ double ZToArea(const TutorState& state, double z, UserDialogs& dialogs) {
   if (z == 0) return 0.5;
   if (z >= -4 && z < 0) return 1 - Entry(state, IndexFor(-z));
   if (z > 0 && z <= 4) return Entry(state, IndexFor(z));
-  dialogs.Inform(DialogIcon::Exclamation, "Error", "The Z-score is Out of Range.");
+  dialogs.Inform(DialogIcon::Exclamation, LUMETRA_TR("TableText", "Error"),
+                 LUMETRA_TR("TableText", "The Z-score is Out of Range."));
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/phrasebook.h"
 #include "core/text.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
@@ -221,7 +222,8 @@ int FindProblem(TutorState& state, std::string_view pattern, UserDialogs& dialog
   const char right = code.empty() ? ' ' : code.back();
   int result = 0;
   if (left == 'W' && right == 'W') {
-    dialogs.Inform(DialogIcon::None, "", "You have done all the types of the problems.");
+    dialogs.Inform(DialogIcon::None, "",
+                   LUMETRA_TR("BankText", "You have done all the types of the problems."));
   } else {
     for (int i = 1; i <= state.ProblemCount && result == 0; ++i) {
       const std::string type = state.ProblemBank[i].ProbType.Trimmed();
@@ -236,7 +238,9 @@ int FindProblem(TutorState& state, std::string_view pattern, UserDialogs& dialog
 }
 
 std::string ProblemNumberText(const TutorState& state, int n) {
-  if (n == VariantSlot) return "Variant of problem " + std::to_string(state.VariantOf);
+  if (n == VariantSlot) {
+    return Fill(LUMETRA_TR("BankText", "Variant of problem %1"), {std::to_string(state.VariantOf)});
+  }
   return std::to_string(n);
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/phrasebook.h"
 #include "core/problem_markers.h"
 #include "core/shared_state.h"
 #include "core/text.h"
@@ -94,44 +95,59 @@ Fault CheckType(std::string_view type) {
     return std::nullopt;
   }
   return At(ProblemField::ProbType,
-            "The type must be a type letter (M, D, Z, S, P, C or T) followed by a data-form digit "
-            "(1 to 4), for example \"M2\".");
+            LUMETRA_TR("CheckText",
+                       "The type must be a type letter (M, D, Z, S, P, C or T) followed "
+                       "by a data-form digit (1 to 4), for example \"M2\"."));
 }
 
-Fault CheckLength(ProblemField field, std::string_view text, const char* what) {
+// tooLong: the message, with %1 for the limit.
+Fault CheckLength(ProblemField field, std::string_view text, const std::string& tooLong) {
   if (Characters(text) <= ProblemTextLimit) return std::nullopt;
-  return At(field, std::string("The ") + what + " is longer than " +
-                       std::to_string(ProblemTextLimit) + " characters.");
+  return At(field, Fill(tooLong, {std::to_string(ProblemTextLimit)}));
 }
 
 Fault CheckGoal(std::string_view goal) {
   const std::vector<std::string> tokens = SplitAtBlanks(goal);
-  if (tokens.empty()) return At(ProblemField::Goal, "The problem has no goal.");
-  if (tokens.size() > 1) return At(ProblemField::Goal, "The goal must be one topic.");
+  if (tokens.empty())
+    return At(ProblemField::Goal, LUMETRA_TR("CheckText", "The problem has no goal."));
+  if (tokens.size() > 1) {
+    return At(ProblemField::Goal, LUMETRA_TR("CheckText", "The goal must be one topic."));
+  }
   if (IsTopic(tokens[0]) || tokens[0] == "which-larger") return std::nullopt;
-  return At(ProblemField::Goal, "The goal " + Quoted(tokens[0]) + " is not a topic the tutor knows.");
+  return At(ProblemField::Goal,
+            Fill(LUMETRA_TR("CheckText", "The goal %1 is not a topic the tutor knows."),
+                 {Quoted(tokens[0])}));
 }
 
 Fault CheckGiven(std::string_view given) {
   const std::string single = SingleBlanks(given);
   if (single.size() > decltype(ProblemRec::Given)::Width()) {
-    return At(ProblemField::Given, "The given pairs are longer than " +
-                                       std::to_string(decltype(ProblemRec::Given)::Width()) +
-                                       " characters.");
+    return At(ProblemField::Given,
+              Fill(LUMETRA_TR("CheckText", "The given pairs are longer than %1 characters."),
+                   {std::to_string(decltype(ProblemRec::Given)::Width())}));
   }
   const std::vector<std::string> tokens = SplitAtBlanks(single);
   std::set<std::string> seen;
   for (std::size_t i = 0; i < tokens.size(); i += 2) {
     const std::string& topic = tokens[i];
     if (!IsTopic(topic)) {
-      return At(ProblemField::Given, "The given " + Quoted(topic) + " is not a topic the tutor knows.");
+      return At(ProblemField::Given,
+                Fill(LUMETRA_TR("CheckText", "The given %1 is not a topic the tutor knows."),
+                     {Quoted(topic)}));
     }
-    if (i + 1 == tokens.size()) return At(ProblemField::Given, "The given " + Quoted(topic) + " has no value.");
+    if (i + 1 == tokens.size()) {
+      return At(ProblemField::Given,
+                Fill(LUMETRA_TR("CheckText", "The given %1 has no value."), {Quoted(topic)}));
+    }
     if (!IsNumber(tokens[i + 1])) {
-      return At(ProblemField::Given, "The value " + Quoted(tokens[i + 1]) + " of " + Quoted(topic) +
-                                         " is not a number.");
+      return At(ProblemField::Given,
+                Fill(LUMETRA_TR("CheckText", "The value %1 of %2 is not a number."),
+                     {Quoted(tokens[i + 1]), Quoted(topic)}));
     }
-    if (!seen.insert(topic).second) return At(ProblemField::Given, Quoted(topic) + " is given twice.");
+    if (!seen.insert(topic).second) {
+      return At(ProblemField::Given,
+                Fill(LUMETRA_TR("CheckText", "%1 is given twice."), {Quoted(topic)}));
+    }
   }
   return std::nullopt;
 }
@@ -145,32 +161,53 @@ constexpr double kMostScores = 1'000'000;
 std::string NumberText(double value) {
   char text[32];
   const bool whole = value == std::floor(value) && std::fabs(value) < 1e15;
-  const auto written = whole ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 0)
-                             : std::to_chars(text, text + sizeof text, value, std::chars_format::general, 3);
+  const auto written =
+      whole ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 0)
+            : std::to_chars(text, text + sizeof text, value, std::chars_format::general, 3);
   return std::string(text, written.ptr);
 }
 
 // One score of the data, its frequency already read: a number as the file writes it.
 Fault CheckScore(std::string_view token, char digit) {
   if (digit == '4') {
-    if (!IsInterval(token)) return At(ProblemField::Data, Quoted(token) + " is not an interval such as \"45-49\".");
-    if (IsReversed(token)) return At(ProblemField::Data, "The interval " + Quoted(token) + " ends below its start.");
+    if (!IsInterval(token)) {
+      return At(ProblemField::Data,
+                Fill(LUMETRA_TR("CheckText", "%1 is not an interval such as \"45-49\"."),
+                     {Quoted(token)}));
+    }
+    if (IsReversed(token)) {
+      return At(
+          ProblemField::Data,
+          Fill(LUMETRA_TR("CheckText", "The interval %1 ends below its start."), {Quoted(token)}));
+    }
     return std::nullopt;
   }
   if (IsNumber(token)) return std::nullopt;
-  return At(ProblemField::Data, "The score " + Quoted(token) + " is not a number.");
+  return At(ProblemField::Data,
+            Fill(LUMETRA_TR("CheckText", "The score %1 is not a number."), {Quoted(token)}));
 }
 
 Fault CheckFrequency(std::string_view token) {
-  if (!IsNumber(token)) return At(ProblemField::Data, "The frequency " + Quoted(token) + " is not a number.");
+  if (!IsNumber(token)) {
+    return At(ProblemField::Data,
+              Fill(LUMETRA_TR("CheckText", "The frequency %1 is not a number."), {Quoted(token)}));
+  }
   const double frequency = Val(token);
-  if (frequency < 0) return At(ProblemField::Data, "The frequency " + Quoted(token) + " is below 0.");
+  if (frequency < 0) {
+    return At(ProblemField::Data,
+              Fill(LUMETRA_TR("CheckText", "The frequency %1 is below 0."), {Quoted(token)}));
+  }
   if (frequency != std::floor(frequency)) {
-    return At(ProblemField::Data, "The frequency " + Quoted(token) + " is not a whole number.");
+    return At(
+        ProblemField::Data,
+        Fill(LUMETRA_TR("CheckText", "The frequency %1 is not a whole number."), {Quoted(token)}));
   }
   if (frequency > kMostScores) {
-    return At(ProblemField::Data, "The frequency " + Quoted(token) + " is above " + NumberText(kMostScores) +
-                                      ", the most scores a problem's data may count.");
+    return At(ProblemField::Data,
+              Fill(LUMETRA_TR(
+                       "CheckText",
+                       "The frequency %1 is above %2, the most scores a problem's data may count."),
+                   {Quoted(token), NumberText(kMostScores)}));
   }
   return std::nullopt;
 }
@@ -183,19 +220,32 @@ Fault CheckTotals(const std::vector<std::string>& tokens, char digit) {
   for (std::size_t i = 0; i + step - 1 < tokens.size(); i += step) {
     const std::string& score = tokens[i];
     const std::size_t hyphen = score.find('-', 1);
-    const double x = digit == '4' ? (Val(score.substr(0, hyphen)) + Val(score.substr(hyphen + 1))) / 2 : Val(score);
+    const double x = digit == '4'
+                         ? (Val(score.substr(0, hyphen)) + Val(score.substr(hyphen + 1))) / 2
+                         : Val(score);
     const double f = step == 1 ? 1 : Val(tokens[i + 1]);
     count += f, total += x * f, squares += x * x * f;
   }
   if (count > kMostScores) {
-    return At(ProblemField::Data, "The data count " + NumberText(count) + " scores; the most a problem may count is " +
-                                      NumberText(kMostScores) + ".");
+    return At(ProblemField::Data,
+              Fill(LUMETRA_TR("CheckText",
+                              "The data count %1 scores; the most a problem may count is %2."),
+                   {NumberText(count), NumberText(kMostScores)}));
   }
-  for (const auto& [sum, what] : {std::pair{total, "the scores"}, std::pair{squares, "their squares"}}) {
-    if (std::fabs(sum) > FLT_MAX) {
-      return At(ProblemField::Data, std::string("The total of ") + what + " is " + NumberText(sum) +
-                                        ", beyond " + NumberText(FLT_MAX) + ", the largest number the tutor keeps.");
-    }
+  const std::string largest = NumberText(FLT_MAX);
+  if (std::fabs(total) > FLT_MAX) {
+    return At(ProblemField::Data,
+              Fill(LUMETRA_TR("CheckText",
+                              "The total of the scores is %1, beyond %2, the largest number "
+                              "the tutor keeps."),
+                   {NumberText(total), largest}));
+  }
+  if (std::fabs(squares) > FLT_MAX) {
+    return At(ProblemField::Data,
+              Fill(LUMETRA_TR("CheckText",
+                              "The total of their squares is %1, beyond %2, the largest "
+                              "number the tutor keeps."),
+                   {NumberText(squares), largest}));
   }
   return std::nullopt;
 }
@@ -204,17 +254,27 @@ Fault CheckTotals(const std::vector<std::string>& tokens, char digit) {
 // interval and frequency pairs (4); a value problem (1) reads none. Every token is a number as
 // the file writes it (or an interval of two), so that the tutor reads what the student reads.
 Fault CheckData(std::string_view data, char digit) {
-  if (auto fault = CheckLength(ProblemField::Data, data, "data text")) return fault;
+  if (auto fault =
+          CheckLength(ProblemField::Data, data,
+                      LUMETRA_TR("CheckText", "The data text is longer than %1 characters."))) {
+    return fault;
+  }
   if (digit == '1') return std::nullopt;
   const std::vector<std::string> tokens = SplitAtBlanks(data);
-  if (tokens.empty()) return At(ProblemField::Data, "A problem of this type needs score data.");
+  if (tokens.empty()) {
+    return At(ProblemField::Data,
+              LUMETRA_TR("CheckText", "A problem of this type needs score data."));
+  }
   if (digit != '2' && tokens.size() % 2 != 0) {
-    return At(ProblemField::Data, "The last " + std::string(digit == '3' ? "score" : "interval") +
-                                      " of the data has no frequency.");
+    return At(ProblemField::Data,
+              digit == '3'
+                  ? LUMETRA_TR("CheckText", "The last score of the data has no frequency.")
+                  : LUMETRA_TR("CheckText", "The last interval of the data has no frequency."));
   }
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const bool frequency = digit != '2' && i % 2 == 1;
-    if (auto fault = frequency ? CheckFrequency(tokens[i]) : CheckScore(tokens[i], digit)) return fault;
+    if (auto fault = frequency ? CheckFrequency(tokens[i]) : CheckScore(tokens[i], digit))
+      return fault;
   }
   return CheckTotals(tokens, digit);
 }
@@ -224,8 +284,16 @@ Fault CheckData(std::string_view data, char digit) {
 std::optional<ProblemFault> CheckProblem(const ProblemTexts& texts) {
   const std::string type = Trim(texts.ProbType);
   if (auto fault = CheckType(type)) return fault;
-  if (auto fault = CheckLength(ProblemField::Situation, texts.Situation, "situation")) return fault;
-  if (auto fault = CheckLength(ProblemField::Query, texts.Query, "question")) return fault;
+  if (auto fault =
+          CheckLength(ProblemField::Situation, texts.Situation,
+                      LUMETRA_TR("CheckText", "The situation is longer than %1 characters."))) {
+    return fault;
+  }
+  if (auto fault =
+          CheckLength(ProblemField::Query, texts.Query,
+                      LUMETRA_TR("CheckText", "The question is longer than %1 characters."))) {
+    return fault;
+  }
   if (auto fault = CheckData(texts.Data, type[1])) return fault;
   if (auto fault = CheckGiven(texts.Given)) return fault;
   if (auto fault = CheckGoal(texts.Goal)) return fault;

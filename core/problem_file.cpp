@@ -1,28 +1,21 @@
 #include "core/problem_file.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "core/fixed_text.h"
+#include "core/phrasebook.h"
 #include "core/problem_check.h"
 #include "core/system_reason.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"
 #include "core/utf8.h"
+#include "core/whole_file.h"
 
 namespace lumetra {
 
@@ -171,10 +164,10 @@ std::optional<ProblemFileResult> CheckHeader(LineReader& reader) {
   header = header.substr(0, header.find_last_not_of(' ') + 1);
   if (header == ProblemFileHeader) return std::nullopt;
   if (header.substr(0, kVersionAt.size()) == kVersionAt && IsTextLine(header)) {
-    return Failure(1, "The file is of version " + std::string(header.substr(kVersionAt.size())) +
-                          "; this program reads version 1.");
+    return Failure(1, Fill(LUMETRA_TR("FileText", "The file is of version %1; this program reads version 1."),
+                           {header.substr(kVersionAt.size())}));
   }
-  return Failure(1, "This is not a problem file of this program.");
+  return Failure(1, LUMETRA_TR("FileText", "This is not a problem file of this program."));
 }
 
 // One problem's six lines; the line numbers of its fields go into lineOf.
@@ -183,18 +176,18 @@ std::optional<ProblemFileResult> ReadProblem(LineReader& reader, ProblemTexts& t
   for (std::size_t f = 0; f < kFieldLines.size(); ++f) {
     const FieldLine& field = kFieldLines[f];
     if (reader.AtEnd()) {
-      return Failure(reader.NextLineNo(), "The file ends in the middle of a problem; it may have been cut short.");
+      return Failure(reader.NextLineNo(), LUMETRA_TR("FileText", "The file ends in the middle of a problem; it may have been cut short."));
     }
     const std::string_view line = reader.Take();
     lineOf[f] = reader.LineNo();
-    if (!IsTextLine(line)) return Failure(lineOf[f], "The line holds characters that are not text.");
+    if (!IsTextLine(line)) return Failure(lineOf[f], LUMETRA_TR("FileText", "The line holds characters that are not text."));
     const std::string_view key = field.Key;
     const bool keyed = line.substr(0, key.size()) == key &&
                        (line.size() == key.size() || line[key.size()] == ' ');
-    if (!keyed) return Failure(lineOf[f], "The line should start with \"" + std::string(key) + "\".");
+    if (!keyed) return Failure(lineOf[f], Fill(LUMETRA_TR("FileText", "The line should start with \"%1\"."), {key}));
     const std::optional<std::string> text =
         Unescaped(line.size() == key.size() ? std::string_view() : line.substr(key.size() + 1));
-    if (!text) return Failure(lineOf[f], "The line holds a backslash that starts no known escape.");
+    if (!text) return Failure(lineOf[f], LUMETRA_TR("FileText", "The line holds a backslash that starts no known escape."));
     texts.*field.Text = *text;
   }
   return std::nullopt;
@@ -209,77 +202,8 @@ int LineOfField(const std::array<int, kFieldLines.size()>& lineOf, ProblemField 
 
 // ---- Writing --------------------------------------------------------------------------------
 
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t done = ::write(fd, text.data(), text.size());
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(done));
-  }
-  return true;
-}
-
-std::string SystemError(const char* what) {
-  return std::string(what) + ": " + SystemReason() + ".";
-}
-
-// Makes a rename in the folder last across a crash.
-void SyncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-// A file opened for reading, closed on every path out of the scope that holds it. Opening never
-// waits: a FIFO or a device opens at once and is then refused as not a regular file.
-class ReadOnlyFile {
- public:
-  explicit ReadOnlyFile(const char* path) : fd_(::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {}
-  ~ReadOnlyFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  ReadOnlyFile(const ReadOnlyFile&) = delete;
-  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-
-  bool Opened() const { return fd_ >= 0; }
-
-  bool IsRegular() const {
-    struct stat info {};
-    return ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
-  }
-
-  // Reads up to size bytes, fewer only at the end of the file; -1 on an error.
-  ssize_t ReadUpTo(char* data, std::size_t size) {
-    std::size_t got = 0;
-    while (got < size) {
-      const ssize_t done = ::read(fd_, data + got, size - got);
-      if (done < 0 && errno == EINTR) continue;
-      if (done < 0) return -1;
-      if (done == 0) break;
-      got += static_cast<std::size_t>(done);
-    }
-    return static_cast<ssize_t>(got);
-  }
-
- private:
-  int fd_;
-};
-
-// The file a path names once every symbolic link on the way is followed, so that a save through
-// a link replaces the file it points to. A link that leads nowhere names the file it would make.
-std::filesystem::path FollowedLinks(const std::filesystem::path& path) {
-  constexpr int kMostLinks = 40;  // as the system gives up on a loop
-  std::filesystem::path target = path;
-  for (int hop = 0; hop < kMostLinks; ++hop) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) break;
-    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
-    if (error) break;
-    target = next.is_absolute() ? next : target.parent_path() / next;
-  }
-  return target;
-}
+// What failed (a text of the file messages) and why, as the system says it.
+std::string SystemError(const std::string& what) { return what + ": " + SystemReason() + "."; }
 
 // Whether a file begins with the first line of a problem file of any version.
 bool StartsAsProblemFile(const std::string& path) {
@@ -290,96 +214,6 @@ bool StartsAsProblemFile(const std::string& path) {
   return WithoutByteOrderMark(std::string_view(start.data(), static_cast<std::size_t>(got))).substr(0, kVersionAt.size()) ==
          kVersionAt;
 }
-
-// ---- The temporary file of a save -----------------------------------------------------------
-
-// A save writes into ".<name>.<process>.XXXXXX" beside the file it replaces and holds a lock on
-// it until it is renamed into place. One that a crashed run left behind (its process gone, no
-// lock on it) is removed by the next save there, so a crash leaves nothing for good.
-constexpr std::size_t kMostNameBytes = 200;  // leaves room for the rest within a name's 255 bytes
-
-std::string TemporaryPrefix(const std::filesystem::path& target) {
-  return "." + target.filename().string().substr(0, kMostNameBytes) + ".";
-}
-
-std::filesystem::path FolderOf(const std::filesystem::path& target) {
-  return target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
-}
-
-// The process that wrote a temporary file of this target, from its name; 0 when the name is
-// not one of a save's temporary files.
-pid_t WriterOf(std::string_view name, std::string_view prefix) {
-  if (!name.starts_with(prefix)) return 0;
-  name.remove_prefix(prefix.size());
-  const std::size_t dot = name.find('.');
-  if (dot == std::string_view::npos || dot == 0 || name.size() != dot + 7) return 0;
-  pid_t writer = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + dot, writer);
-  return error == std::errc() && end == name.data() + dot ? writer : 0;
-}
-
-// Removes the file when it is this user's own regular file and nobody holds its lock.
-void RemoveIfUnlocked(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-      ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-    ::unlink(path.c_str());
-  }
-  ::close(fd);
-}
-
-void RemoveStaleTemporaries(const std::filesystem::path& target) {
-  const std::string prefix = TemporaryPrefix(target);
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(target), error)) {
-    const pid_t writer = WriterOf(entry.path().filename().string(), prefix);
-    if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) RemoveIfUnlocked(entry.path());
-  }
-}
-
-// The temporary file a new problem file is written into, beside the file it is to replace. It
-// closes its descriptor and removes itself on every path but the one that renames it into place.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const std::filesystem::path& target)
-      : path_((FolderOf(target) / (TemporaryPrefix(target) + std::to_string(::getpid()) + ".XXXXXX")).string()) {
-    fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
-    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
-  }
-  ~TemporaryFile() {
-    if (fd_ != kRenamed && fd_ != kNone) ::unlink(path_.c_str());
-    Close();
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  bool Opened() const { return fd_ >= 0; }
-  int Descriptor() const { return fd_; }
-
-  // Closes the file (which drops its lock); false, with errno set, when the close reports an error.
-  bool Close() {
-    if (fd_ < 0) return true;
-    const int fd = fd_;
-    fd_ = kClosed;
-    return ::close(fd) == 0;
-  }
-
-  // Closes the file and renames it over target; false, with errno set, when either fails.
-  bool RenameOver(const std::filesystem::path& target) {
-    if (!Close() || ::rename(path_.c_str(), target.c_str()) != 0) return false;
-    fd_ = kRenamed;
-    return true;
-  }
-
- private:
-  static constexpr int kNone = -1;    // mkostemp failed: no file was made
-  static constexpr int kClosed = -2;  // closed, not renamed
-  static constexpr int kRenamed = -3;
-  std::string path_;
-  int fd_ = kNone;
-};
 
 }  // namespace
 
@@ -403,14 +237,15 @@ std::string ProblemFileText(const TutorState& state) {
 }
 
 ProblemFileResult ParseProblemFile(std::string_view text) {
-  if (text.size() > ProblemFileLimit) return Failure(0, "The file is too large to be a problem file.");
+  if (text.size() > ProblemFileLimit) return Failure(0, LUMETRA_TR("FileText", "The file is too large to be a problem file."));
   LineReader reader(WithoutByteOrderMark(text));
   if (auto failure = CheckHeader(reader)) return *failure;
   ProblemFileResult result;
   for (reader.SkipBlankLines(); !reader.AtEnd() && TrimView(reader.Peek()) != kEnd; reader.SkipBlankLines()) {
     if (result.Problems.size() == ProblemBankSize) {
       return Failure(reader.NextLineNo(),
-                     "The file holds more than " + std::to_string(ProblemBankSize) + " problems.");
+                     Fill(LUMETRA_TR("FileText", "The file holds more than %1 problems."),
+                          {std::to_string(ProblemBankSize)}));
     }
     ProblemTexts texts;
     std::array<int, kFieldLines.size()> lineOf{};
@@ -420,24 +255,24 @@ ProblemFileResult ParseProblemFile(std::string_view text) {
     result.ProblemLines.push_back(lineOf[0]);
   }
   if (reader.AtEnd()) {
-    return Failure(reader.NextLineNo(), "The file has no last line \"end\"; it may have been cut short.");
+    return Failure(reader.NextLineNo(), LUMETRA_TR("FileText", "The file has no last line \"end\"; it may have been cut short."));
   }
   reader.Take();
   reader.SkipBlankLines();
-  if (!reader.AtEnd()) return Failure(reader.NextLineNo(), "The file goes on after its last line \"end\".");
-  if (result.Problems.empty()) return Failure(reader.LineNo(), "The file holds no problems.");
+  if (!reader.AtEnd()) return Failure(reader.NextLineNo(), LUMETRA_TR("FileText", "The file goes on after its last line \"end\"."));
+  if (result.Problems.empty()) return Failure(reader.LineNo(), LUMETRA_TR("FileText", "The file holds no problems."));
   return result;
 }
 
 ProblemFileResult ReadProblemFile(const std::string& path) {
   ReadOnlyFile file(path.c_str());
-  if (!file.Opened()) return Failure(0, SystemError("The file cannot be opened"));
-  if (!file.IsRegular()) return Failure(0, "This is not a file that can be read.");
+  if (!file.Opened()) return Failure(0, SystemError(LUMETRA_TR("FileText", "The file cannot be opened")));
+  if (!file.IsRegular()) return Failure(0, LUMETRA_TR("FileText", "This is not a file that can be read."));
   std::string text;
   std::array<char, 65536> chunk{};
   for (;;) {
     const ssize_t done = file.ReadUpTo(chunk.data(), chunk.size());
-    if (done < 0) return Failure(0, SystemError("The file cannot be read"));
+    if (done < 0) return Failure(0, SystemError(LUMETRA_TR("FileText", "The file cannot be read")));
     text.append(chunk.data(), static_cast<std::size_t>(done));
     if (done < static_cast<ssize_t>(chunk.size())) break;
     if (text.size() > ProblemFileLimit) break;  // the parse refuses it
@@ -447,36 +282,26 @@ ProblemFileResult ReadProblemFile(const std::string& path) {
 
 std::optional<std::string> RefusedTarget(const TutorState& state, const std::string& path) {
   if (IsRecordFile(state, path)) {
-    return "This is the user record file in use: it holds every student's progress, and a "
-           "problem bank is never written over it. Nothing was written.";
+    return LUMETRA_TR("FileText", "This is the user record file in use: it holds every student's progress, "
+                                  "and a problem bank is never written over it. Nothing was written.");
   }
   const std::string target = FollowedLinks(path).string();
   struct stat info {};
   if (::stat(target.c_str(), &info) != 0) return std::nullopt;  // a new file, or the write says why
-  if (S_ISDIR(info.st_mode)) return "This is a folder. Nothing was written.";
-  if (!S_ISREG(info.st_mode)) return "This is not a regular file. Nothing was written.";
+  if (S_ISDIR(info.st_mode)) return LUMETRA_TR("FileText", "This is a folder. Nothing was written.");
+  if (!S_ISREG(info.st_mode)) return LUMETRA_TR("FileText", "This is not a regular file. Nothing was written.");
   if (info.st_size > 0 && !StartsAsProblemFile(target)) {
-    return "This file is not a problem file of this program (its first line names no version of "
-           "one), so it is not replaced. Nothing was written.";
+    return LUMETRA_TR("FileText", "This file is not a problem file of this program (its first line names no "
+                                  "version of one), so it is not replaced. Nothing was written.");
   }
   return std::nullopt;
 }
 
 ProblemFileResult WriteProblemFile(const TutorState& state, const std::string& path) {
   if (const std::optional<std::string> refused = RefusedTarget(state, path)) return Failure(0, *refused);
-  const std::filesystem::path target = FollowedLinks(path);
-  RemoveStaleTemporaries(target);
-  TemporaryFile temporary(target);
-  if (!temporary.Opened()) return Failure(0, SystemError("The file cannot be written"));
-  // The new file keeps the old one's permissions; a first file gets the usual ones.
-  struct stat old {};
-  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  const int fd = temporary.Descriptor();
-  if (!WriteAll(fd, ProblemFileText(state)) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0 ||
-      !temporary.RenameOver(target)) {
-    return Failure(0, SystemError("The file cannot be written"));
+  if (const std::optional<std::string> why = ReplaceFileWhole(FollowedLinks(path), ProblemFileText(state))) {
+    return Failure(0, Fill(LUMETRA_TR("FileText", "The file cannot be written: %1."), {*why}));
   }
-  SyncFolder(target.parent_path());
   return {};
 }
 

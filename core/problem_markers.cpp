@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/phrasebook.h"
 #include "core/problem_bank.h"
 #include "core/text.h"
 
@@ -63,7 +64,7 @@ std::string ForEachMarker(std::string_view text, Visit visit) {
 
 std::string FillOne(std::string_view name, std::string_view written, const ProblemRec& problem) {
   const auto value = MarkerValue(name, problem);
-  return value ? *value : std::string(written);
+  return value ? ShownNumber(*value) : std::string(written);
 }
 
 bool CarriesMarker(std::string_view text, const ProblemRec& problem, std::string_view topic) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/phrasebook.h"
 #include "core/text.h"
 #include "core/tutor_state.h"
 
@@ -11,11 +12,19 @@ namespace lumetra {
 
 namespace {
 
-// The topics in the standard order of the solution table.
+// The topics in the standard order of the solution table. Each is a topic's identity, which the
+// tutor, the drag data and the files use; the windows show it under its name in the language.
 constexpr std::array<std::string_view, 19> kStandardOrder = {
-    "mean",  "sd",          "variance",  "sum-squares", "z-score", "percent-below", "t-score",
-    "number", "total-scores", "total-squares", "score", "percent-above", "mean2",  "sd2",
-    "score2", "z-score2",   "percent-below2", "percent-above2", "percent-between"};
+    LUMETRA_TR_NOOP("Topic", "mean"),           LUMETRA_TR_NOOP("Topic", "sd"),
+    LUMETRA_TR_NOOP("Topic", "variance"),       LUMETRA_TR_NOOP("Topic", "sum-squares"),
+    LUMETRA_TR_NOOP("Topic", "z-score"),        LUMETRA_TR_NOOP("Topic", "percent-below"),
+    LUMETRA_TR_NOOP("Topic", "t-score"),        LUMETRA_TR_NOOP("Topic", "number"),
+    LUMETRA_TR_NOOP("Topic", "total-scores"),   LUMETRA_TR_NOOP("Topic", "total-squares"),
+    LUMETRA_TR_NOOP("Topic", "score"),          LUMETRA_TR_NOOP("Topic", "percent-above"),
+    LUMETRA_TR_NOOP("Topic", "mean2"),          LUMETRA_TR_NOOP("Topic", "sd2"),
+    LUMETRA_TR_NOOP("Topic", "score2"),         LUMETRA_TR_NOOP("Topic", "z-score2"),
+    LUMETRA_TR_NOOP("Topic", "percent-below2"), LUMETRA_TR_NOOP("Topic", "percent-above2"),
+    LUMETRA_TR_NOOP("Topic", "percent-between")};
 
 // Topic numbers 1 to 18, by position.
 constexpr std::array<std::string_view, 19> kTopicNumbers = {
@@ -34,19 +43,36 @@ const TopicEntry* FindEntry(const TutorState& state, std::string_view topic) {
 
 }  // namespace
 
+std::span<const std::string_view> StandardTopics() { return kStandardOrder; }
+
 std::string StateName(int code) {
-  static const std::array<std::string_view, 6> kKinds = {"Topic_Missing", "Topic_Wrong",
-                                                         "Topic_Right",   "Value_Missing",
-                                                         "Value_Wrong",   "Value_Right"};
+  // Codes 1 to 6, 11 to 16 and 21 to 26, by group and kind.
+  static constexpr std::array<std::array<std::string_view, 6>, 3> kNames = {{
+      {LUMETRA_TR_NOOP("State", "Goal_Topic_Missing"), LUMETRA_TR_NOOP("State", "Goal_Topic_Wrong"),
+       LUMETRA_TR_NOOP("State", "Goal_Topic_Right"), LUMETRA_TR_NOOP("State", "Goal_Value_Missing"),
+       LUMETRA_TR_NOOP("State", "Goal_Value_Wrong"), LUMETRA_TR_NOOP("State", "Goal_Value_Right")},
+      {LUMETRA_TR_NOOP("State", "Given_Topic_Missing"),
+       LUMETRA_TR_NOOP("State", "Given_Topic_Wrong"), LUMETRA_TR_NOOP("State", "Given_Topic_Right"),
+       LUMETRA_TR_NOOP("State", "Given_Value_Missing"),
+       LUMETRA_TR_NOOP("State", "Given_Value_Wrong"), LUMETRA_TR_NOOP("State", "Given_Value_Right")},
+      {LUMETRA_TR_NOOP("State", "Subgoal_Topic_Missing"),
+       LUMETRA_TR_NOOP("State", "Subgoal_Topic_Wrong"),
+       LUMETRA_TR_NOOP("State", "Subgoal_Topic_Right"),
+       LUMETRA_TR_NOOP("State", "Subgoal_Value_Missing"),
+       LUMETRA_TR_NOOP("State", "Subgoal_Value_Wrong"),
+       LUMETRA_TR_NOOP("State", "Subgoal_Value_Right")},
+  }};
   const int group = code / 10;
   const int kind = code % 10;
   if (code <= 0 || group > 2 || kind < 1 || kind > 6) return {};
-  static const std::array<std::string_view, 3> kGroups = {"Goal_", "Given_", "Subgoal_"};
-  return std::string(kGroups[group]) + std::string(kKinds[kind - 1]);
+  return std::string(kNames[group][kind - 1]);
 }
 
 std::string StatusName(int status) {
-  static const std::array<std::string_view, 5> kNames = {"Nil", "Known", "Applied", "Fail", "Start"};
+  static constexpr std::array<std::string_view, 5> kNames = {
+      LUMETRA_TR_NOOP("Status", "Nil"), LUMETRA_TR_NOOP("Status", "Known"),
+      LUMETRA_TR_NOOP("Status", "Applied"), LUMETRA_TR_NOOP("Status", "Fail"),
+      LUMETRA_TR_NOOP("Status", "Start")};
   if (status < 0 || status > 4) return {};
   return std::string(kNames[status]);
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,8 @@ struct ActivityEntry {
 std::string StateName(int code);
 // The name text of a SkillState; empty for anything outside 0 to 4.
 std::string StatusName(int status);
+// The 19 topics' identities in the standard order of the solution table ("mean", "sd", ...).
+std::span<const std::string_view> StandardTopics();
 // The topic number (1 to 18) of a topic name after trimming; 0 for any other name.
 int TopicIndex(std::string_view topic);
 

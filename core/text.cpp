@@ -210,6 +210,53 @@ float ToSingle(double value) {
 
 double Finite(double value) { return std::isfinite(value) ? value : 0; }
 
+std::string WithDecimalComma(std::string_view pointText) {
+  std::string text = Trim(pointText);
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos) return text;
+  text[point] = ',';
+  const bool bare = point == 0 || (point == 1 && (text[0] == '-' || text[0] == '+'));
+  if (bare) text.insert(point, "0");
+  return text;
+}
+
+namespace {
+
+// Whether the digits before a decimal comma are parted in threes by points ("1.234", "12.345.678").
+bool GroupedInThrees(std::string_view whole) {
+  const std::size_t first = whole.find('.');
+  if (first == 0 || first > 3) return false;
+  for (std::size_t at = first; at < whole.size(); at += 4) {
+    if (whole[at] != '.' || at + 4 > whole.size()) return false;
+    for (std::size_t d = at + 1; d < at + 4; ++d) {
+      if (!IsDigit(whole[d])) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string WithDecimalPoint(std::string_view typed) {
+  std::size_t start = typed.find_first_not_of(' ');
+  if (start == std::string_view::npos) return std::string(typed);
+  if (typed[start] == '+' || typed[start] == '-') ++start;
+  std::size_t end = start;
+  while (end < typed.size() && (IsDigit(typed[end]) || typed[end] == '.' || typed[end] == ',')) ++end;
+  const std::string_view number = typed.substr(start, end - start);
+  const std::size_t comma = number.find(',');
+  if (comma == std::string_view::npos || comma + 1 >= number.size() || !IsDigit(number[comma + 1])) {
+    return std::string(typed);
+  }
+  std::string whole(number.substr(0, comma));
+  if (whole.find('.') != std::string::npos) {
+    if (!GroupedInThrees(whole)) return std::string(typed);
+    std::erase(whole, '.');
+  }
+  return std::string(typed.substr(0, start)) + whole + "." + std::string(number.substr(comma + 1)) +
+         std::string(typed.substr(end));
+}
+
 std::vector<std::string> SplitAtBlanks(std::string_view text) {
   std::vector<std::string> tokens;
   std::size_t at = 0;

@@ -36,6 +36,17 @@ std::string ShownValue(double value);
 // the count of digits after the point sets the decimals.
 std::string Format(double value, std::string_view pattern);
 
+// A number text of the program (written with a point) in the form of a language whose decimal
+// sign is the comma: " .5" -> "0,5", "-.67" -> "-0,67", " 80" -> "80", "1.0000" -> "1,0000". The
+// blank that starts a non-negative number in the point form is left off.
+std::string WithDecimalComma(std::string_view pointText);
+
+// A number typed in a language whose decimal sign is the comma, written as Val reads it. The
+// comma of the number at the start of the text is its decimal sign ("0,1587" -> "0.1587"), and
+// points before it that part the digits in threes are thousands separators ("1.234,5" ->
+// "1234.5"); a text without such a comma is left as typed, so "0.1587" reads the same.
+std::string WithDecimalPoint(std::string_view typed);
+
 // Whether a value the student typed is right: it is one of the values a careful student may reach
 // (each valid route: the exact result, every valid reading of the program's z-table, the student's
 // own accepted steps followed through), rounded to the decimals typed, at least two. So it lies

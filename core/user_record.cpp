@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/phrasebook.h"
 #include "core/shared_state.h"
 #include "core/system_reason.h"
 #include "core/tutor_state.h"
@@ -202,7 +203,7 @@ class RecordFile {
       return std::nullopt;
     }
     if (!S_ISREG(info.st_mode)) {
-      Fail("it is not a regular file");
+      Fail(LUMETRA_TR("RecordText", "it is not a regular file"));
       return std::nullopt;
     }
     return info.st_size;
@@ -244,7 +245,10 @@ class RecordFile {
   bool ReadRange(off_t at, unsigned char* data, std::size_t size) {
     if (fd_ < 0) return false;
     errno = 0;
-    if (!ReadAt(fd_, data, size, at)) return Fail(errno != 0 ? SystemReason() : "the file ended inside a record");
+    if (!ReadAt(fd_, data, size, at)) {
+      return Fail(errno != 0 ? SystemReason()
+                             : LUMETRA_TR("RecordText", "the file ended inside a record"));
+    }
     return true;
   }
 
@@ -335,7 +339,7 @@ std::optional<int> FindSlot(RecordFile& file, const TutorState& state, int count
 // damaged file is not a record and is written over). From then on the record counts as found.
 bool PutRecord(RecordFile& file, TutorState& state, int slot, int count) {
   const bool append = slot == 0;
-  if (append && count == INT_MAX) return file.Fail("the file holds as many records as it can");
+  if (append && count == INT_MAX) return file.Fail(LUMETRA_TR("RecordText", "the file holds as many records as it can"));
   const int n = append ? count + 1 : slot;
   if (!(append ? file.Append(n, state.UserRec) : file.Write(n, state.UserRec))) return false;
   state.RecordNo = n;
@@ -363,8 +367,9 @@ void PutSignInAnswers(const TutorState& state, const std::string& path) {
 void ShowFileError(UserDialogs& dialogs, const FileOutcome& outcome) {
   std::string reason = outcome.Reason;
   if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-  dialogs.Inform(DialogIcon::Exclamation, "User Record",
-                 "File Error\n\nThe user record file " + outcome.File + "\n" + reason + ".");
+  dialogs.Inform(DialogIcon::Exclamation, LUMETRA_TR("RecordText", "User Record"),
+                 Fill(LUMETRA_TR("RecordText", "File Error\n\nThe user record file %1\n%2."),
+                      {outcome.File, reason}));
 }
 
 std::string KeptUserName(std::string_view name) {

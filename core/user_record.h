@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/fixed_text.h"
+#include "core/phrasebook.h"
 
 namespace lumetra {
 
@@ -39,17 +40,17 @@ struct StatusField {
 };
 constexpr int StatusFieldCount = 11;
 inline constexpr std::array<StatusField, StatusFieldCount> StatusFields = {{
-    {"Mean", &UserRecord::MeanSkill},
-    {"SD", &UserRecord::SDSkill},
-    {"Z-score", &UserRecord::ZScoreSkill},
-    {"S-Score", &UserRecord::SScoreSkill},
-    {"Percent", &UserRecord::PercentSkill},
-    {"Compare", &UserRecord::CompareSkill},
-    {"Transform", &UserRecord::TransformSkill},
-    {"Value", &UserRecord::ValueForm},
-    {"Score", &UserRecord::ScoreForm},
-    {"Freq", &UserRecord::FreqForm},
-    {"Range", &UserRecord::RangeForm},
+    {LUMETRA_TR_NOOP("StatusField", "Mean"), &UserRecord::MeanSkill},
+    {LUMETRA_TR_NOOP("StatusField", "SD"), &UserRecord::SDSkill},
+    {LUMETRA_TR_NOOP("StatusField", "Z-score"), &UserRecord::ZScoreSkill},
+    {LUMETRA_TR_NOOP("StatusField", "S-Score"), &UserRecord::SScoreSkill},
+    {LUMETRA_TR_NOOP("StatusField", "Percent"), &UserRecord::PercentSkill},
+    {LUMETRA_TR_NOOP("StatusField", "Compare"), &UserRecord::CompareSkill},
+    {LUMETRA_TR_NOOP("StatusField", "Transform"), &UserRecord::TransformSkill},
+    {LUMETRA_TR_NOOP("StatusField", "Value"), &UserRecord::ValueForm},
+    {LUMETRA_TR_NOOP("StatusField", "Score"), &UserRecord::ScoreForm},
+    {LUMETRA_TR_NOOP("StatusField", "Freq"), &UserRecord::FreqForm},
+    {LUMETRA_TR_NOOP("StatusField", "Range"), &UserRecord::RangeForm},
 }};
 
 constexpr int UserRecordSize = 52;

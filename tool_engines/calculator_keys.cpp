@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/phrasebook.h"
 #include "core/text.h"
 #include "core/user_dialogs.h"
 
@@ -12,7 +13,8 @@ namespace lumetra {
 CalculatorKeys::CalculatorKeys(UserDialogs& dialogs) : dialogs_(dialogs) { Load(); }
 
 void CalculatorKeys::Press(std::string_view caption) {
-  if (caption.size() == 1 && caption[0] >= '0' && caption[0] <= '9') return Number(caption[0] - '0');
+  if (caption.size() == 1 && caption[0] >= '0' && caption[0] <= '9')
+    return Number(caption[0] - '0');
   if (caption == ".") return Decimal();
   if (caption == "C") return Cancel();
   if (caption == "CE") return CancelEntry();
@@ -103,7 +105,8 @@ bool CalculatorKeys::ApplyPending() {
       op1_ = value;
       return true;
     }
-    dialogs_.Inform(DialogIcon::Exclamation, "Calculator", "The result is too large.");
+    dialogs_.Inform(DialogIcon::Exclamation, LUMETRA_TR("ToolText", "Calculator"),
+                    LUMETRA_TR("ToolText", "The result is too large."));
     return false;
   };
   switch (opFlag_) {
@@ -114,7 +117,8 @@ bool CalculatorKeys::ApplyPending() {
     case '=': op1_ = op2_; return true;
     case '/':
       if (b == 0) {
-        dialogs_.Inform(DialogIcon::Exclamation, "Calculator", "Can't divide by zero");
+        dialogs_.Inform(DialogIcon::Exclamation, LUMETRA_TR("ToolText", "Calculator"),
+                        LUMETRA_TR("ToolText", "Can't divide by zero"));
         return true;
       }
       return result(a / b);
@@ -125,7 +129,8 @@ bool CalculatorKeys::ApplyPending() {
 void CalculatorKeys::Percent() {
   const double value = Val(readout_);
   if (value < 0) {
-    dialogs_.Inform(DialogIcon::Exclamation, "Calculator", "Invalid input for square root");
+    dialogs_.Inform(DialogIcon::Exclamation, LUMETRA_TR("ToolText", "Calculator"),
+                    LUMETRA_TR("ToolText", "Invalid input for square root"));
     return;
   }
   readout_ = ResultText(std::sqrt(value));
@@ -154,7 +159,8 @@ std::string ResultText(double value) {
   value = Finite(value);
   if (value == 0) return "0";  // also for -0
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
   std::string text(buffer, result.ptr);
   std::replace(text.begin(), text.end(), 'e', 'E');
   return text;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/normal_table.h"
+#include "core/phrasebook.h"
 #include "core/text.h"
 #include "core/user_dialogs.h"
 
@@ -52,7 +53,8 @@ bool AreaPasses(double area) { return area > 0 && area < 1; }
 std::optional<std::string> LookUpArea(const TutorState& state, std::string_view zScoreText,
                                       UserDialogs& dialogs) {
   if (!ZScoreDigitPasses(zScoreText)) {
-    dialogs.Inform(DialogIcon::Exclamation, "Error", "The Z number is too big.");
+    dialogs.Inform(DialogIcon::Exclamation, LUMETRA_TR("ToolText", "Error"),
+                   LUMETRA_TR("ToolText", "The Z number is too big."));
     return std::nullopt;
   }
   return Format(ZToArea(state, Val(LeftTrimmed(zScoreText)), dialogs), ".0000");
@@ -62,7 +64,8 @@ std::optional<std::string> LookUpZScore(const TutorState& state, std::string_vie
                                         UserDialogs& dialogs) {
   const double area = Val(Trim(areaText));
   if (!AreaPasses(area)) {
-    dialogs.Inform(DialogIcon::Exclamation, "Error", "The input number is not valid.");
+    dialogs.Inform(DialogIcon::Exclamation, LUMETRA_TR("ToolText", "Error"),
+                   LUMETRA_TR("ToolText", "The input number is not valid."));
     return std::nullopt;
   }
   return Format(AreaToZ(state, area, dialogs), "0.00");

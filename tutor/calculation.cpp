@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/normal_table.h"
+#include "core/phrasebook.h"
 #include "core/problem_bank.h"
 #include "core/shared_state.h"
 #include "core/text.h"
@@ -104,7 +105,7 @@ struct FormulaRow {
   std::string_view Topic;
   std::array<std::string_view, 2> WhenGiven;  // none: always
   int Formula;                                // 0: another topic's value, not recorded
-  std::string_view Text;
+  std::string_view Text;                   // in the teacher's language as "FormulaText"
   std::array<std::string_view, 3> Inputs;  // asked for in this order
   Result Of;                               // none for a conversion
   Conversion Converts = Conversion::None;
@@ -114,51 +115,51 @@ constexpr Conversion kAreaToZ = Conversion::AreaToZ;
 constexpr Conversion kZToArea = Conversion::ZToArea;
 
 constexpr std::array<FormulaRow, 22> kFormulas = {{
-    {"mean", {}, 1, "mean = total-scores / number",
+    {"mean", {}, 1, LUMETRA_TR_NOOP("FormulaText", "mean = total-scores / number"),
      {"total-scores", "number"}, Ratio},
-    {"sd", {}, 2, "sd = square root of variance",
+    {"sd", {}, 2, LUMETRA_TR_NOOP("FormulaText", "sd = square root of variance"),
      {"variance"}, SquareRoot},
-    {"variance", {}, 3, "variance = sum-squares / number",
+    {"variance", {}, 3, LUMETRA_TR_NOOP("FormulaText", "variance = sum-squares / number"),
      {"sum-squares", "number"}, Ratio},
-    {"sum-squares", {}, 4, "sum-squares = total-squares - mean * mean * number",
+    {"sum-squares", {}, 4, LUMETRA_TR_NOOP("FormulaText", "sum-squares = total-squares - mean * mean * number"),
      {"total-squares", "number", "mean"}, SumOfSquares},
-    {"z-score", {"percent-below"}, 5, "z-score from the table, for percent-below",
+    {"z-score", {"percent-below"}, 5, LUMETRA_TR_NOOP("FormulaText", "z-score from the table, for percent-below"),
      {"percent-below"}, nullptr, kAreaToZ},
-    {"z-score", {"percent-above"}, 5, "z-score from the table, for percent-below",
+    {"z-score", {"percent-above"}, 5, LUMETRA_TR_NOOP("FormulaText", "z-score from the table, for percent-below"),
      {"percent-below"}, nullptr, kAreaToZ},
-    {"z-score", {}, 6, "z-score = (score - mean) / sd",
+    {"z-score", {}, 6, LUMETRA_TR_NOOP("FormulaText", "z-score = (score - mean) / sd"),
      {"mean", "sd", "score"}, Standardised},
-    {"z-score2", {"percent-below2"}, 5, "z-score2 from the table, for percent-below2",
+    {"z-score2", {"percent-below2"}, 5, LUMETRA_TR_NOOP("FormulaText", "z-score2 from the table, for percent-below2"),
      {"percent-below2"}, nullptr, kAreaToZ},
-    {"z-score2", {"percent-above2"}, 5, "z-score2 from the table, for percent-below2",
+    {"z-score2", {"percent-above2"}, 5, LUMETRA_TR_NOOP("FormulaText", "z-score2 from the table, for percent-below2"),
      {"percent-below2"}, nullptr, kAreaToZ},
-    {"z-score2", {"mean2"}, 6, "z-score2 = (score2 - mean2) / sd2",
+    {"z-score2", {"mean2"}, 6, LUMETRA_TR_NOOP("FormulaText", "z-score2 = (score2 - mean2) / sd2"),
      {"mean2", "sd2", "score2"}, Standardised},
     // A second score of the same distribution ("between 40 and 60").
-    {"z-score2", {"score2"}, 6, "z-score2 = (score2 - mean) / sd",
+    {"z-score2", {"score2"}, 6, LUMETRA_TR_NOOP("FormulaText", "z-score2 = (score2 - mean) / sd"),
      {"mean", "sd", "score2"}, Standardised},
-    {"z-score2", {}, 0, "z-score2 = z-score",  // one distribution for both scores
+    {"z-score2", {}, 0, LUMETRA_TR_NOOP("FormulaText", "z-score2 = z-score"),  // one distribution for both scores
      {"z-score"}, Same},
     // A scale score: on the scale the problem names, else the t-score's 50 and 10.
-    {"t-score", {"mean2", "sd2"}, 7, "t-score = mean2 + sd2 * z-score",
+    {"t-score", {"mean2", "sd2"}, 7, LUMETRA_TR_NOOP("FormulaText", "t-score = mean2 + sd2 * z-score"),
      {"z-score", "mean2", "sd2"}, OnTheScale},
-    {"t-score", {}, 7, "t-score = 50 + 10 * z-score",
+    {"t-score", {}, 7, LUMETRA_TR_NOOP("FormulaText", "t-score = 50 + 10 * z-score"),
      {"z-score"}, TScore},
-    {"percent-below", {"percent-above"}, 8, "percent-below = 1 - percent-above",
+    {"percent-below", {"percent-above"}, 8, LUMETRA_TR_NOOP("FormulaText", "percent-below = 1 - percent-above"),
      {"percent-above"}, Complement},
-    {"percent-below", {}, 9, "percent-below from the table, for z-score",
+    {"percent-below", {}, 9, LUMETRA_TR_NOOP("FormulaText", "percent-below from the table, for z-score"),
      {"z-score"}, nullptr, kZToArea},
-    {"percent-below2", {"percent-above2"}, 8, "percent-below2 = 1 - percent-above2",
+    {"percent-below2", {"percent-above2"}, 8, LUMETRA_TR_NOOP("FormulaText", "percent-below2 = 1 - percent-above2"),
      {"percent-above2"}, Complement},
-    {"percent-below2", {}, 9, "percent-below2 from the table, for z-score2",
+    {"percent-below2", {}, 9, LUMETRA_TR_NOOP("FormulaText", "percent-below2 from the table, for z-score2"),
      {"z-score2"}, nullptr, kZToArea},
-    {"percent-above", {}, 10, "percent-above = 1 - percent-below",
+    {"percent-above", {}, 10, LUMETRA_TR_NOOP("FormulaText", "percent-above = 1 - percent-below"),
      {"percent-below"}, Complement},
-    {"percent-above2", {}, 10, "percent-above2 = 1 - percent-below2",
+    {"percent-above2", {}, 10, LUMETRA_TR_NOOP("FormulaText", "percent-above2 = 1 - percent-below2"),
      {"percent-below2"}, Complement},
-    {"score", {}, 11, "score = z-score * sd + mean",
+    {"score", {}, 11, LUMETRA_TR_NOOP("FormulaText", "score = z-score * sd + mean"),
      {"mean", "sd", "z-score"}, FromZ},
-    {"percent-between", {}, 12, "percent-between = difference of percent-below and percent-below2",
+    {"percent-between", {}, 12, LUMETRA_TR_NOOP("FormulaText", "percent-between = difference of percent-below and percent-below2"),
      {"percent-below", "percent-below2"}, Difference},
 }};
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/phrasebook.h"
 #include "core/problem_bank.h"
 #include "core/shared_state.h"
 #include "core/text.h"
@@ -32,7 +33,8 @@ struct CaseFeedback {
 };
 
 constexpr std::string_view kAllRight = "G_V_R, S_V_R";
-constexpr std::string_view kSolvedHeadline = "Congratulation, your final solution is right.";
+
+std::string ShownStateName(int code) { return Translated("State", StateName(code)); }
 
 // Keeps the lines in the explanation buffer, lines 1 to FeedbackLineCount.
 void StoreLines(TutorState& state, const std::vector<std::string>& lines) {
@@ -49,41 +51,54 @@ void StoreLines(TutorState& state, const std::vector<std::string>& lines) {
 // The line about a given topic the student has not put among the givens: where it belongs when
 // the student has it under the subgoals or as the goal, else that it is missing.
 std::string MissingGivenLine(const TutorState& state, const std::string& t) {
+  const std::string shown = ShownTopic(t);
   for (int w = 10; w <= 18; ++w) {
     if (state.Workspace[w].Topic.Trimmed() == t) {
-      return "The variable, " + t + ", is given in the problem: move it from Subgoals to Given.";
+      return Fill(LUMETRA_TR("FeedbackText",
+                             "The variable, %1, is given in the problem: move it from Subgoals to Given."),
+                  {shown});
     }
   }
   if (state.Workspace[0].Topic.Trimmed() == t) {
-    return "The variable, " + t + ", is given in the problem: it belongs under Given, not as the Final Goal.";
+    return Fill(LUMETRA_TR("FeedbackText", "The variable, %1, is given in the problem: it belongs under "
+                                           "Given, not as the Final Goal."),
+                {shown});
   }
-  return "The variable, " + t + ", is missing. Please add it on.";
+  return Fill(LUMETRA_TR("FeedbackText", "The variable, %1, is missing. Please add it on."), {shown});
 }
 
 // The report for a solution entry in one of the states the givens-and-goal check looks for.
 std::optional<Report> GivenOrGoalReport(const TutorState& state, const TopicEntry& entry,
                                         const std::string& goal) {
-  const std::string t = entry.Topic.Trimmed();
+  const std::string identity = entry.Topic.Trimmed();
+  const std::string t = ShownTopic(identity);
   switch (entry.State) {
     case Given_Value_Missing:
-      return Report{"The value for the given information is missing",
-                    {"You have selected a right given variable, " + t,
-                     "But you must provide its value at the same time. Please try again."}};
+      return Report{
+          LUMETRA_TR("FeedbackText", "The value for the given information is missing"),
+          {Fill(LUMETRA_TR("FeedbackText", "You have selected a right given variable, %1"), {t}),
+           LUMETRA_TR("FeedbackText",
+                      "But you must provide its value at the same time. Please try again.")}};
     case Given_Topic_Missing:
-      return Report{"Given information is missing",
-                    {"You have to collect all the given information first.", MissingGivenLine(state, t)}};
+      return Report{
+          LUMETRA_TR("FeedbackText", "Given information is missing"),
+          {LUMETRA_TR("FeedbackText", "You have to collect all the given information first."),
+           MissingGivenLine(state, identity)}};
     case Goal_Topic_Missing:
-      return Report{"The Goal is missing",
-                    {"You have to find the goal of the problem first.",
-                     "The goal, " + t + ", should be added on."}};
+      return Report{LUMETRA_TR("FeedbackText", "The Goal is missing"),
+                    {LUMETRA_TR("FeedbackText", "You have to find the goal of the problem first."),
+                     Fill(LUMETRA_TR("FeedbackText", "The goal, %1, should be added on."), {t})}};
     case Given_Value_Wrong:
-      return Report{"Given information is Wrong",
-                    {"The variable of the given information, " + t + ", is right.",
-                     "But its value is wrong. Please try again."}};
+      return Report{
+          LUMETRA_TR("FeedbackText", "Given information is Wrong"),
+          {Fill(LUMETRA_TR("FeedbackText", "The variable of the given information, %1, is right."),
+                {t}),
+           LUMETRA_TR("FeedbackText", "But its value is wrong. Please try again.")}};
     case Goal_Topic_Wrong:
-      return Report{"Goal is wrongly selected",
-                    {"You have selected a wrong goal.",
-                     "The goal, " + goal + ", is wrong. Please try again."}};
+      return Report{LUMETRA_TR("FeedbackText", "Goal is wrongly selected"),
+                    {LUMETRA_TR("FeedbackText", "You have selected a wrong goal."),
+                     Fill(LUMETRA_TR("FeedbackText", "The goal, %1, is wrong. Please try again."),
+                          {ShownTopic(goal)})}};
     default:
       return std::nullopt;
   }
@@ -98,10 +113,10 @@ std::optional<Report> FirstGivenOrGoalProblem(const TutorState& state) {
   }
   for (int w = 1; w <= 9; ++w) {
     if (state.Workspace[w].State != Given_Topic_Wrong) continue;
-    return Report{"Given information is Wrong",
-                  {"You have selected a wrong given information.",
-                   "The variable, " + state.Workspace[w].Topic.Trimmed() +
-                       ", is wrong. Please try again."}};
+    return Report{LUMETRA_TR("FeedbackText", "Given information is Wrong"),
+                  {LUMETRA_TR("FeedbackText", "You have selected a wrong given information."),
+                   Fill(LUMETRA_TR("FeedbackText", "The variable, %1, is wrong. Please try again."),
+                        {ShownTopic(state.Workspace[w].Topic.TrimmedView())})}};
   }
   return std::nullopt;
 }
@@ -140,79 +155,98 @@ std::string SubgoalHalf(const TutorState& state, int& f) {
 
 // The feedback of a solved problem whose subgoals are not all right.
 CaseFeedback SolvedFeedback(std::string_view half, const std::string& w) {
-  const std::string headline(kSolvedHeadline);
+  const std::string headline =
+      LUMETRA_TR("FeedbackText", "Congratulation, your final solution is right.");
   if (half == "S_T_W") {
     return {{headline,
-             {"Your final solution is right.", "But the subgoal topic, " + w + ", is wrong.",
-              "You may remove this subgoal and use Guide again."}},
-            false, true};
+             {LUMETRA_TR("FeedbackText", "Your final solution is right."),
+              Fill(LUMETRA_TR("FeedbackText", "But the subgoal topic, %1, is wrong."), {w}),
+              LUMETRA_TR("FeedbackText", "You may remove this subgoal and use Guide again.")}},
+            false,
+            true};
   }
   if (half == "S_V_W") {
     return {{headline,
-             {"Your final solution is right.", "And all your subgoals' topics are right.",
-              "But the value for the topic, " + w + ", is wrong.",
-              "You may Change the value of this subgoal."}},
-            false, true};
+             {LUMETRA_TR("FeedbackText", "Your final solution is right."),
+              LUMETRA_TR("FeedbackText", "And all your subgoals' topics are right."),
+              Fill(LUMETRA_TR("FeedbackText", "But the value for the topic, %1, is wrong."), {w}),
+              LUMETRA_TR("FeedbackText", "You may Change the value of this subgoal.")}},
+            false,
+            true};
   }
   if (half == "S_T_M") {
     return {{headline,
-             {"You have done a good job.", "Your final solution is right.",
-              "But you didn't write down some intermediate steps.",
-              "Would you like to add these steps as subgoals?"}},
-            true, false};
+             {LUMETRA_TR("FeedbackText", "You have done a good job."),
+              LUMETRA_TR("FeedbackText", "Your final solution is right."),
+              LUMETRA_TR("FeedbackText", "But you didn't write down some intermediate steps."),
+              LUMETRA_TR("FeedbackText", "Would you like to add these steps as subgoals?")}},
+            true,
+            false};
   }
   return {{headline,
-           {"Your final solution is right..", "And all your subgoals' topics are right.",
-            "But you didn't write down the value for a topic.",
-            "You may add the value to the subgoal."}},
-          true, false};
+           {LUMETRA_TR("FeedbackText", "Your final solution is right.."),
+            LUMETRA_TR("FeedbackText", "And all your subgoals' topics are right."),
+            LUMETRA_TR("FeedbackText", "But you didn't write down the value for a topic."),
+            LUMETRA_TR("FeedbackText", "You may add the value to the subgoal.")}},
+          true,
+          false};
 }
 
 // The feedback of a case code other than the all-right one. W is the student's topic of entry
-// F, S the tutor's topic of entry F and G the student's goal.
+// F, S the tutor's topic of entry F and G the student's goal, each as the student reads it.
 CaseFeedback FeedbackFor(std::string_view code, const std::string& w, const std::string& s,
                          const std::string& g) {
   const std::string_view goal = code.substr(0, 5);
   const std::string_view half = code.substr(7);
   if (goal == "G_V_R") return SolvedFeedback(half, w);
   if (half == "S_T_W") {
-    return {{"The subgoal topic is wrong.",
-             {"You have selected " + w + " as a subgoal.", "This subgoal topic is not right.",
-              "Try to figure out the correct one."}},
-            false, true};
+    return {{LUMETRA_TR("FeedbackText", "The subgoal topic is wrong."),
+             {Fill(LUMETRA_TR("FeedbackText", "You have selected %1 as a subgoal."), {w}),
+              LUMETRA_TR("FeedbackText", "This subgoal topic is not right."),
+              LUMETRA_TR("FeedbackText", "Try to figure out the correct one.")}},
+            false,
+            true};
   }
   if (half == "S_V_W") {
-    return {{"The subgoal value is wrong.",
-             {"All your subgoals' topics are right.",
-              "But the value for the topic, " + w + ", is wrong.",
-              "Try to correct the value of the subgoal now."}},
+    return {{LUMETRA_TR("FeedbackText", "The subgoal value is wrong."),
+             {LUMETRA_TR("FeedbackText", "All your subgoals' topics are right."),
+              Fill(LUMETRA_TR("FeedbackText", "But the value for the topic, %1, is wrong."), {w}),
+              LUMETRA_TR("FeedbackText", "Try to correct the value of the subgoal now.")}},
             false, true};
   }
   if (half == "S_T_M") {
-    return {{"One of the subgoal topics is missing.",
-             {"You have found all the given information.", "The final goal is " + g,
-              "Try to figure out a subgoal on the basis of the given information",
-              "  to reach the final goal."}},
-            true, false};
+    return {{LUMETRA_TR("FeedbackText", "One of the subgoal topics is missing."),
+             {LUMETRA_TR("FeedbackText", "You have found all the given information."),
+              Fill(LUMETRA_TR("FeedbackText", "The final goal is %1"), {g}),
+              LUMETRA_TR("FeedbackText",
+                         "Try to figure out a subgoal on the basis of the given information"),
+              LUMETRA_TR("FeedbackText", "  to reach the final goal.")}},
+            true,
+            false};
   }
   if (half == "S_V_M") {
-    return {{"The subgoal value is missing.",
-             {"The subgoal topic, " + s + ", is right.",
-              "But you didn't write down the value for the topic.",
-              "Try to figure out the value to the subgoal."}},
+    return {{LUMETRA_TR("FeedbackText", "The subgoal value is missing."),
+             {Fill(LUMETRA_TR("FeedbackText", "The subgoal topic, %1, is right."), {s}),
+              LUMETRA_TR("FeedbackText", "But you didn't write down the value for the topic."),
+              LUMETRA_TR("FeedbackText", "Try to figure out the value to the subgoal.")}},
             true, false};
   }
   if (goal == "G_V_M") {
-    return {{"Find out the final solution now.",
-             {"All your subgoals are right.", "The topic of the final goal is right, too.",
-              "But you didn't write down the value for " + g + ".",
-              "Try to figure out the value now."}},
-            true, false};
+    return {{LUMETRA_TR("FeedbackText", "Find out the final solution now."),
+             {LUMETRA_TR("FeedbackText", "All your subgoals are right."),
+              LUMETRA_TR("FeedbackText", "The topic of the final goal is right, too."),
+              Fill(LUMETRA_TR("FeedbackText", "But you didn't write down the value for %1."), {g}),
+              LUMETRA_TR("FeedbackText", "Try to figure out the value now.")}},
+            true,
+            false};
   }
-  return {{"The final solution is wrong.",
-           {"All your subgoals are right.", "The topic of the final goal is right, too.",
-            "But the value for " + g + " is wrong.", "Try to figure out the value again."}},
-          true, false};
+  return {{LUMETRA_TR("FeedbackText", "The final solution is wrong."),
+           {LUMETRA_TR("FeedbackText", "All your subgoals are right."),
+            LUMETRA_TR("FeedbackText", "The topic of the final goal is right, too."),
+            Fill(LUMETRA_TR("FeedbackText", "But the value for %1 is wrong."), {g}),
+            LUMETRA_TR("FeedbackText", "Try to figure out the value again.")}},
+          true,
+          false};
 }
 
 // The likely slip behind the wrong value the case is about: the student's wrong subgoal value,
@@ -234,18 +268,18 @@ std::string CurrentProblemType(const TutorState& state) {
 // problem or the end of the run.
 void Congratulate(TutorState& state, TutorPorts& ports) {
   RecordSolvedProblem(state, CurrentProblemType(state), ports.Dialogs);
-  const DialogAnswer more =
-      ports.Dialogs.Ask(DialogIcon::Question, "More",
-                        "Congratulation! Do you want to try another problem?",
-                        DialogButtons::YesNoCancel);
+  const DialogAnswer more = ports.Dialogs.Ask(
+      DialogIcon::Question, LUMETRA_TR("FeedbackText", "More"),
+      LUMETRA_TR("FeedbackText", "Congratulation! Do you want to try another problem?"),
+      DialogButtons::YesNoCancel);
   if (more == DialogAnswer::Yes) {
     SmartNext(state, ports);
     return;
   }
   if (more != DialogAnswer::No) return;
-  const DialogAnswer exit = ports.Dialogs.Ask(DialogIcon::Question, "Exit",
-                                              "Do you want to exit now?",
-                                              DialogButtons::YesNoCancel);
+  const DialogAnswer exit = ports.Dialogs.Ask(
+      DialogIcon::Question, LUMETRA_TR("FeedbackText", "Exit"),
+      LUMETRA_TR("FeedbackText", "Do you want to exit now?"), DialogButtons::YesNoCancel);
   if (exit == DialogAnswer::Yes) ExitProgram(state, ports);
 }
 
@@ -260,15 +294,23 @@ void AppendRows(const TutorState& state, int first, std::string_view intro,
   for (int w = first; w < first + 9; ++w) {
     const TopicEntry& entry = state.Workspace[w];
     if (entry.Topic.IsBlank()) break;
-    items.push_back("  " + entry.Topic.Trimmed() + " is " + Str(entry.Value) + "  (" +
-                    StateName(entry.State) + ")");
+    items.push_back(Fill(LUMETRA_TR("FeedbackText", "  %1 is %2  (%3)"),
+                         {ShownTopic(entry.Topic.TrimmedView()), ShownNumber(Str(entry.Value)),
+                          ShownStateName(entry.State)}));
   }
 }
 
 // What the illustration asks the student to find, for formulas 1 to 12.
-constexpr std::array<std::string_view, 12> kQueries = {
-    "mean",     "sd",       "variance",      "squares",       "z-score.",      "z-score.",
-    "s-score.", "percent-below", "percent-below", "percent-above", "score", "percent-between"};
+constexpr std::array<const char*, 12> kQueries = {
+    LUMETRA_TR_NOOP("Illustration", "mean"),          LUMETRA_TR_NOOP("Illustration", "sd"),
+    LUMETRA_TR_NOOP("Illustration", "variance"),      LUMETRA_TR_NOOP("Illustration", "squares"),
+    LUMETRA_TR_NOOP("Illustration", "z-score."),      LUMETRA_TR_NOOP("Illustration", "z-score."),
+    LUMETRA_TR_NOOP("Illustration", "s-score."),
+    LUMETRA_TR_NOOP("Illustration", "percent-below"),
+    LUMETRA_TR_NOOP("Illustration", "percent-below"),
+    LUMETRA_TR_NOOP("Illustration", "percent-above"),
+    LUMETRA_TR_NOOP("Illustration", "score"),
+    LUMETRA_TR_NOOP("Illustration", "percent-between")};
 
 // How a total read off the score data is found, by the problem's data form (2 raw scores, 3 scores
 // with frequencies, 4 ranges with frequencies); empty for any other topic.
@@ -316,7 +358,7 @@ template <typename Test>
 std::string TopicList(const TutorState& state, Test test) {
   std::string list;
   for (int c = 1; c <= state.SolutionCount; ++c) {
-    if (test(state.Solution[c])) list += state.Solution[c].Topic.Trimmed() + ", ";
+    if (test(state.Solution[c])) list += ShownTopic(state.Solution[c].Topic.TrimmedView()) + ", ";
   }
   return list;
 }
@@ -370,8 +412,9 @@ void DiagnoseSolution(TutorState& state, const WorkspaceBoxes& boxes, TutorPorts
     return;
   }
   const std::string w = state.Workspace[chosen.F].Topic.Trimmed();
-  CaseFeedback words = FeedbackFor(chosen.Code, w, state.Solution[chosen.F].Topic.Trimmed(),
-                                   state.Workspace[0].Topic.Trimmed());
+  CaseFeedback words = FeedbackFor(chosen.Code, ShownTopic(w),
+                                   ShownTopic(state.Solution[chosen.F].Topic.TrimmedView()),
+                                   ShownTopic(state.Workspace[0].Topic.TrimmedView()));
   if (std::string hint = SlipHint(state, boxes, chosen); !hint.empty()) {
     words.Words.Lines.push_back(std::move(hint));
   }
@@ -402,13 +445,21 @@ std::vector<std::string> WriteSummary(const TutorState& state, const WorkspaceBo
   const TopicEntry& goal = state.Workspace[0];
   std::vector<std::string> items;
   items.emplace_back();
-  items.push_back("You think the goal of this problem is " + goal.Topic.Trimmed());
+  items.push_back(Fill(LUMETRA_TR("FeedbackText", "You think the goal of this problem is %1"),
+                       {ShownTopic(goal.Topic.TrimmedView())}));
   items.push_back(Trim(boxes.AnswerText).empty()
-                      ? "The final solution is still unknown."
-                      : "The final solution you find is " + Str(goal.Value));
-  items.push_back("Comment: " + StateName(goal.State));
-  AppendRows(state, 1, "The given information you extracted from the problem includes: ", items);
-  AppendRows(state, 10, "The subgoals you calculated as intermediate steps include: ", items);
+                      ? LUMETRA_TR("FeedbackText", "The final solution is still unknown.")
+                      : Fill(LUMETRA_TR("FeedbackText", "The final solution you find is %1"),
+                             {ShownNumber(Str(goal.Value))}));
+  items.push_back(Fill(LUMETRA_TR("FeedbackText", "Comment: %1"), {ShownStateName(goal.State)}));
+  AppendRows(
+      state, 1,
+      LUMETRA_TR("FeedbackText", "The given information you extracted from the problem includes: "),
+      items);
+  AppendRows(
+      state, 10,
+      LUMETRA_TR("FeedbackText", "The subgoals you calculated as intermediate steps include: "),
+      items);
   return items;
 }
 
@@ -416,13 +467,13 @@ Illustration PrepareIllustration(const TutorState& state, int formula) {
   Illustration picture;
   if (formula >= 1 && formula <= static_cast<int>(kQueries.size())) {
     picture.Picture = formula - 1;
-    picture.QueryLbl = std::string(kQueries[formula - 1]);
+    picture.QueryLbl = Translated("Illustration", kQueries[formula - 1]);
   }
   picture.KnownLbl = TopicList(state, [](const TopicEntry& e) {
     return e.State == Given_Value_Right || e.State == Subgoal_Value_Right;
   });
   const int goal = FirstGoalEntry(state);
-  picture.GoalLbl = goal > 0 ? state.Solution[goal].Topic.Trimmed() : std::string();
+  picture.GoalLbl = goal > 0 ? ShownTopic(state.Solution[goal].Topic.TrimmedView()) : std::string();
   picture.SubgoalLbl =
       Trim(TopicList(state, [](const TopicEntry& e) { return e.Role.TrimmedView() == "calc"; }));
   return picture;

@@ -23,6 +23,10 @@ ProblemRec ExerciseProblem(int exerciseNo);
 // last token without its partner pairs with an empty text.
 std::vector<std::pair<std::string, std::string>> TokenPairs(std::string_view text);
 
+// An attribute name of an answer key or a heading of the score table ("Tota_Score") as the
+// student reads it.
+std::string ShownExerciseName(std::string_view name);
+
 // The verdict on one attribute: its name followed by " is Right." when the two values read as
 // the same number (leading-number conversion; an empty box reads as 0), " is Wrong." otherwise.
 std::string ExerciseVerdict(std::string_view name, std::string_view expected, std::string_view given);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/phrasebook.h"
 #include "core/problem_bank.h"
 #include "core/problem_markers.h"
 #include "core/shared_state.h"
@@ -188,21 +189,29 @@ void ShowProblemData(const ProblemRec& problem, SituationView& situation) {
     situation.ShowDataFrames(false, false);
   } else if (form == '2') {
     situation.ShowDataFrames(false, true);
-    situation.SetDataText(d);
+    situation.SetDataText(ShownNumbers(d));
   } else if (d != " ") {
     situation.ShowDataFrames(true, false);
     for (int k = 1; !d.empty(); ++k) {
       const std::string score = TakeToken(d);
       const std::string freq = TakeToken(d);
-      if (k <= kSituationPairRows) situation.SetPair(k, score, freq);
+      if (k <= kSituationPairRows) situation.SetPair(k, ShownNumbers(score), ShownNumbers(freq));
     }
   }
 }
 
-// Problem n's texts (their markers filled), type, number and data in the situation window.
-void PresentProblem(const TutorState& state, const ProblemRec& problem, int n, SituationView& situation) {
-  situation.SetProblemTexts(FillMarkers(problem.Situation, problem), FillMarkers(problem.Query, problem),
-                            problem.ProbType.Trimmed(), n == VariantSlot ? ProblemNumberText(state, n) : Str(n));
+// A problem text as the student reads it: in the student's language (the built-in texts have
+// translations; a teacher's own stay as written), its markers filled.
+std::string ShownProblemText(const std::string& text, const ProblemRec& problem) {
+  return FillMarkers(Translated("ProblemText", text), problem);
+}
+
+// Problem n's texts, type, number and data in the situation window.
+void PresentProblem(const TutorState& state, const ProblemRec& problem, int n,
+                    SituationView& situation) {
+  situation.SetProblemTexts(ShownProblemText(problem.Situation, problem),
+                            ShownProblemText(problem.Query, problem), problem.ProbType.Trimmed(),
+                            n == VariantSlot ? ProblemNumberText(state, n) : Str(n));
   ShowProblemData(problem, situation);
 }
 
@@ -219,8 +228,9 @@ void OfferVariant(TutorState& state, int current, TutorPorts& ports) {
   if (!NoVariantReason(state).empty()) return;
   const int n = current == VariantSlot ? state.VariantOf : current;
   const DialogAnswer answer = ports.Dialogs.Ask(
-      DialogIcon::Question, "More",
-      "Do you want to practise problem " + std::to_string(n) + " again with new numbers?",
+      DialogIcon::Question, LUMETRA_TR("GuidanceText", "More"),
+      Fill(LUMETRA_TR("GuidanceText", "Do you want to practise problem %1 again with new numbers?"),
+           {std::to_string(n)}),
       DialogButtons::YesNo);
   if (answer == DialogAnswer::Yes) PracticeVariant(state, ports);
 }
@@ -233,18 +243,23 @@ void ShowStep(TutorState& state, TutorPorts& ports) {
 
 // The record could not be saved at the exit: the student decides whether to leave without it.
 bool ExitWithoutSaving(const FileOutcome& saved, UserDialogs& dialogs) {
-  const std::string question = "Your progress could not be saved in the user record file " +
-                               saved.File + ": " + saved.Reason +
-                               ".\n\nDo you want to exit without saving?";
-  return dialogs.Ask(DialogIcon::Exclamation, "User Record", question, DialogButtons::YesNoKeep) ==
-         DialogAnswer::Yes;
+  const std::string question = Fill(
+      LUMETRA_TR(
+          "GuidanceText",
+          "Your progress could not be saved in the user record file %1: %2.\n\nDo you want to exit "
+          "without saving?"),
+      {saved.File, saved.Reason});
+  return dialogs.Ask(DialogIcon::Exclamation, LUMETRA_TR("GuidanceText", "User Record"), question,
+                     DialogButtons::YesNoKeep) == DialogAnswer::Yes;
 }
 
 // The kind of problem a pattern of FindProblem asks for, as the status bar names it.
 std::string KindName(const std::string& pattern) {
-  if (pattern.back() == 'W') return std::string("type ") + pattern.front();
-  if (pattern.front() == 'W') return std::string("data form ") + pattern.back();
-  return "type " + pattern;
+  if (pattern.back() == 'W')
+    return Fill(LUMETRA_TR("GuidanceText", "type %1"), {pattern.substr(0, 1)});
+  if (pattern.front() == 'W')
+    return Fill(LUMETRA_TR("GuidanceText", "data form %1"), {pattern.substr(1)});
+  return Fill(LUMETRA_TR("GuidanceText", "type %1"), {pattern});
 }
 
 }  // namespace
@@ -327,9 +342,11 @@ void SmartNext(TutorState& state, TutorPorts& ports) {
     const std::string sameType{wanted.front(), 'W'};
     if (wanted.front() != 'W') n = FindProblem(state, sameType, ports.Dialogs);
     if (n <= 0) n = 1;
-    ports.Windows.ShowStatusMessage("The bank has no problem of " + KindName(wanted) +
-                                    ", the kind wanted next; problem " + std::to_string(n) +
-                                    " is shown instead.");
+    ports.Windows.ShowStatusMessage(Fill(
+        LUMETRA_TR(
+            "GuidanceText",
+            "The bank has no problem of %1, the kind wanted next; problem %2 is shown instead."),
+        {KindName(wanted), std::to_string(n)}));
   }
   if (n <= 0) return;
   ShowProblem(state, n, ports.Situation);
@@ -372,9 +389,11 @@ void PracticeVariant(TutorState& state, TutorPorts& ports) {
   const int n = state.CurProblem == VariantSlot ? state.VariantOf : state.CurProblem;
   std::optional<ProblemRec> variant = MakeVariant(state.ProblemBank[n], state.VariantRandom);
   if (!variant) {
-    ports.Dialogs.Inform(DialogIcon::Information, "Variant",
-                         "No variant of problem " + std::to_string(n) +
-                             " could be made. Try another problem.");
+    ports.Dialogs.Inform(
+        DialogIcon::Information, LUMETRA_TR("GuidanceText", "Variant"),
+        Fill(LUMETRA_TR("GuidanceText",
+                        "No variant of problem %1 could be made. Try another problem."),
+             {std::to_string(n)}));
     return;
   }
   state.ProblemBank[VariantSlot] = std::move(*variant);
@@ -399,7 +418,7 @@ void RecordSolvedProblem(TutorState& state, std::string_view typeCode, UserDialo
     const ProblemRec& problem = state.ProblemBank[n];
     const bool variant = n == VariantSlot;
     SolvedProblem solved{variant ? state.VariantOf : n, variant, problem.ProbType.Trimmed(),
-                         FillMarkers(problem.Query, problem)};
+                         ShownProblemText(problem.Query, problem)};
     std::vector<SolvedProblem>& list = state.SolvedProblems;
     if (std::find(list.begin(), list.end(), solved) == list.end()) list.push_back(solved);
   }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/phrasebook.h"
 #include "core/shared_state.h"
 #include "core/text.h"
 #include "core/tutor_state.h"
@@ -153,7 +154,8 @@ struct SlipRow {
   std::string_view Topics;  // the topics the slip is looked for in, blank-separated; "" for all
   Overrides (*Slip)(const RightWork& right, const std::string& topic);
   // {topic} is the student's topic, {value} the student's value, {proportion} that value / 100,
-  // {typed} the box text, {point} that text with its decimal commas as points.
+  // {typed} the box text, {point} that text with its decimal commas as points. The hint is
+  // shown in the student's language (context "HintText"), the placeholders kept.
   std::string_view Hint;
   // A slip seen in the box text itself rather than in its value (no Slip then).
   bool (*Typed)(std::string_view typed) = nullptr;
@@ -165,22 +167,37 @@ constexpr std::string_view kPercentages =
 // The known slips, in the order they are tried; the first that gives the student's value wins.
 // Each hint names the topic and stays short enough for one line of the explanation list.
 constexpr std::array<SlipRow, 14> kSlips = {{
-    {"", nullptr, "Hint: write decimals with a point: {point}, not {typed}.", DecimalComma},
-    {"percent-above percent-above2", OtherTail, "Hint: your {topic} is the area below, not above."},
-    {"percent-below percent-below2", OtherTail, "Hint: your {topic} is the area above, not below."},
-    {"percent-between", OtherTail, "Hint: your {topic} is the area outside, not between."},
-    {"z-score z-score2", FlippedSign, "Hint: your {topic} has the wrong sign."},
-    {"", FlippedSign, "Hint: your {topic} has the sign of the z-score flipped."},
-    {"", SwappedMeanAndSd, "Hint: your {topic} has the mean and the sd swapped."},
-    {"sd", VarianceForSd, "Hint: your sd is the variance; the sd is its square root."},
-    {"", VarianceForSd, "Hint: your {topic} uses the variance where the sd belongs."},
-    {"variance", SdForVariance, "Hint: your variance is the sd; square the sd."},
-    {"", SampleVariance, "Hint: your {topic} divides by n - 1; here divide by n."},
+    {"", nullptr,
+     LUMETRA_TR_NOOP("HintText", "Hint: write decimals with a point: {point}, not {typed}."),
+     DecimalComma},
+    {"percent-above percent-above2", OtherTail,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} is the area below, not above.")},
+    {"percent-below percent-below2", OtherTail,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} is the area above, not below.")},
+    {"percent-between", OtherTail,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} is the area outside, not between.")},
+    {"z-score z-score2", FlippedSign,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} has the wrong sign.")},
+    {"", FlippedSign,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} has the sign of the z-score flipped.")},
+    {"", SwappedMeanAndSd,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} has the mean and the sd swapped.")},
+    {"sd", VarianceForSd,
+     LUMETRA_TR_NOOP("HintText", "Hint: your sd is the variance; the sd is its square root.")},
+    {"", VarianceForSd,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} uses the variance where the sd belongs.")},
+    {"variance", SdForVariance,
+     LUMETRA_TR_NOOP("HintText", "Hint: your variance is the sd; square the sd.")},
+    {"", SampleVariance,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} divides by n - 1; here divide by n.")},
     {kPercentages, WholePercentage,
-     "Hint: enter a percentage as a proportion: {proportion}, not {value}."},
+     LUMETRA_TR_NOOP("HintText",
+                     "Hint: enter a percentage as a proportion: {proportion}, not {value}.")},
     {"score t-score percent-below percent-above percent-between percent-below2 percent-above2",
-     ZScoreForAnswer, "Hint: your {topic} is the z-score; work on from it."},
-    {"", UndividedDeviation, "Hint: your {topic} leaves the deviation undivided by the sd."},
+     ZScoreForAnswer,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} is the z-score; work on from it.")},
+    {"", UndividedDeviation,
+     LUMETRA_TR_NOOP("HintText", "Hint: your {topic} leaves the deviation undivided by the sd.")},
 }};
 
 bool ListsTopic(std::string_view topics, std::string_view topic) {
@@ -203,12 +220,14 @@ std::string WithPoints(std::string text) {
 
 // The hint with each placeholder filled in, in one pass, so that nothing filled in (the student's
 // own text among it) is read as a placeholder again.
-std::string HintLine(std::string_view hint, const std::string& topic, std::string_view typed) {
+std::string HintLine(std::string_view source, const std::string& topic, std::string_view typed) {
   const double value = Val(typed);
+  const std::string translated = Translated("HintText", source);
+  std::string_view hint = translated;
   const std::array<std::pair<std::string_view, std::string>, 5> fills = {{
-      {"{topic}", topic},
-      {"{value}", Trim(Str(ToSingle(value)))},
-      {"{proportion}", Trim(Str(ToSingle(value / 100)))},
+      {"{topic}", ShownTopic(topic)},
+      {"{value}", ShownNumber(Trim(Str(ToSingle(value))))},
+      {"{proportion}", ShownNumber(Trim(Str(ToSingle(value / 100))))},
       {"{point}", WithPoints(Trim(typed))},
       {"{typed}", Trim(typed)},
   }};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/normal_table.h"
+#include "core/phrasebook.h"
 #include "core/problem_check.h"
 #include "core/shared_state.h"
 #include "core/text.h"
@@ -29,31 +30,46 @@ bool FromData(int formula) { return formula >= 1 && formula <= 4; }
 
 // Why a topic that no step provides is missing, and what gives it, for the teacher.
 std::string MissingHint(std::string_view topic) {
-  if (topic == "total-scores") return "it comes only from score data";
-  if (topic == "total-squares") return "it comes only from score data, in a problem whose type is not M";
-  if (topic == "number") return "give it, or score data";
+  if (topic == "total-scores") return LUMETRA_TR("SolvingText", "it comes only from score data");
+  if (topic == "total-squares") {
+    return LUMETRA_TR("SolvingText",
+                      "it comes only from score data, in a problem whose type is not M");
+  }
+  if (topic == "number") return LUMETRA_TR("SolvingText", "give it, or score data");
   if (topic == "z-score2") {
-    return "give score2 (with mean2 and sd2 when it lies in a second distribution), or percent-below2";
+    return Fill(LUMETRA_TR("SolvingText",
+                           "give %1 (with %2 and %3 when it lies in a second distribution), or %4"),
+                {ShownTopic("score2"), ShownTopic("mean2"), ShownTopic("sd2"),
+                 ShownTopic("percent-below2")});
   }
   if (topic == "mean" || topic == "sd" || topic == "variance" || topic == "sum-squares") {
-    return "the problem neither gives it nor has the score data to work it out from";
+    return LUMETRA_TR("SolvingText",
+                      "the problem neither gives it nor has the score data to work it out from");
   }
-  return "the problem does not give it, and the tutor cannot work it out";
+  return LUMETRA_TR("SolvingText",
+                    "the problem does not give it, and the tutor cannot work it out");
 }
 
-std::string Number(double value) { return Trim(Str(value)); }
+std::string Number(double value) { return ShownNumber(Trim(Str(value))); }
+
+// A formula of the engine ("z-score = (score - mean) / sd") as the teacher reads it.
+std::string ShownFormula(std::string_view formula) { return Translated("FormulaText", formula); }
 
 // ---- The values every given must have -------------------------------------------------------
 
 bool IsPercent(std::string_view topic) { return topic.substr(0, 8) == "percent-"; }
 
 std::optional<std::string> GivenFault(std::string_view topic, double value) {
-  const std::string said = "The given " + std::string(topic) + " is " + Number(value);
+  const std::string shown = ShownTopic(topic);
   if ((topic == "sd" || topic == "sd2" || topic == "number") && !(value > 0)) {
-    return said + "; it must be above 0.";
+    return Fill(LUMETRA_TR("SolvingText", "The given %1 is %2; it must be above 0."),
+                {shown, Number(value)});
   }
   if (IsPercent(topic) && !(value >= 0 && value <= 1)) {
-    return said + "; a percentage is written as a proportion from 0 to 1 (.10 for 10 %).";
+    return Fill(LUMETRA_TR("SolvingText",
+                           "The given %1 is %2; a percentage is written as a proportion from 0 to "
+                           "1 (.10 for 10 %)."),
+                {shown, Number(value)});
   }
   return std::nullopt;
 }
@@ -104,7 +120,8 @@ struct Fault {
 
 class SolutionWalk {
  public:
-  SolutionWalk(const TutorState& solved, const ProblemRec& problem) : state_(solved), problem_(problem) {}
+  SolutionWalk(const TutorState& solved, const ProblemRec& problem)
+      : state_(solved), problem_(problem) {}
 
   std::optional<Fault> Check(int entry) { return CheckEntry(entry, {}); }
 
@@ -123,12 +140,15 @@ class SolutionWalk {
 
   static Fault MissingAt(const Step& step, std::string_view input) {
     return {true, std::string(input),
-            "The step \"" + std::string(step.Text) + "\" needs " + std::string(input) + ": " +
-                MissingHint(input) + "."};
+            Fill(LUMETRA_TR("SolvingText", "The step \"%1\" needs %2: %3."),
+                 {ShownFormula(step.Text), ShownTopic(input), MissingHint(input)})};
   }
 
   static Fault Undefined(const Step& step, const std::string& why) {
-    return {false, {}, "The step \"" + std::string(step.Text) + "\" is not defined: " + why + "."};
+    return {false,
+            {},
+            Fill(LUMETRA_TR("SolvingText", "The step \"%1\" is not defined: %2."),
+                 {ShownFormula(step.Text), why})};
   }
 
   // Checks the inputs of the step that produced entry c, each with the steps behind it, then the
@@ -168,39 +188,67 @@ class SolutionWalk {
     const auto value = [&](std::size_t i) { return ValueAt(at[i]); };
     switch (step.Formula) {
       case 1:
-        if (!(value(1) > 0)) return Undefined(step, "number is " + Number(value(1)) + ", and the mean divides by it");
+        if (!(value(1) > 0)) {
+          return Undefined(step,
+                           Fill(LUMETRA_TR("SolvingText", "%1 is %2, and the mean divides by it"),
+                                {ShownTopic("number"), Number(value(1))}));
+        }
         break;
       case 2:
-        if (value(0) < 0) return Undefined(step, "the variance is negative, and it has no square root");
-        if (!(value(0) > 0)) return Undefined(step, "the variance is 0, so the sd would be 0");
+        if (value(0) < 0) {
+          return Undefined(step, LUMETRA_TR("SolvingText",
+                                            "the variance is negative, and it has no square root"));
+        }
+        if (!(value(0) > 0)) {
+          return Undefined(step,
+                           LUMETRA_TR("SolvingText", "the variance is 0, so the sd would be 0"));
+        }
         break;
       case 3:
-        if (!(value(1) > 0)) return Undefined(step, "number is " + Number(value(1)) + ", and the variance divides by it");
-        if (value(1) < 2) return Undefined(step, "a standard deviation needs at least two scores");
+        if (!(value(1) > 0)) {
+          return Undefined(
+              step, Fill(LUMETRA_TR("SolvingText", "%1 is %2, and the variance divides by it"),
+                         {ShownTopic("number"), Number(value(1))}));
+        }
+        if (value(1) < 2) {
+          return Undefined(
+              step, LUMETRA_TR("SolvingText", "a standard deviation needs at least two scores"));
+        }
         break;
       case 4:
         if (state_.Solution[at[0]].Role.TrimmedView() != "calc") break;  // given, not from the data
-        if (value(1) < 2) return Undefined(step, "a standard deviation needs at least two scores");
+        if (value(1) < 2) {
+          return Undefined(
+              step, LUMETRA_TR("SolvingText", "a standard deviation needs at least two scores"));
+        }
         if (!ScoresDiffer(problem_)) {
-          return Undefined(step, "the scores of the data are all the same, so the sd would be 0");
+          return Undefined(
+              step, LUMETRA_TR("SolvingText",
+                               "the scores of the data are all the same, so the sd would be 0"));
         }
         break;
       case 5:
         if (!(value(0) > 0 && value(0) < 1)) {
-          return Undefined(step, std::string(step.Inputs[0]) + " is " + Number(value(0)) +
-                                     ", and the table has a z-score only for a proportion between 0 and 1");
+          return Undefined(step, Fill(LUMETRA_TR("SolvingText",
+                                                 "%1 is %2, and the table has a z-score only for a "
+                                                 "proportion between 0 and 1"),
+                                      {ShownTopic(step.Inputs[0]), Number(value(0))}));
         }
         break;
       case 6:
       case 11: {
         const std::size_t sd = 1;
-        if (!(value(sd) > 0)) return Undefined(step, std::string(step.Inputs[sd]) + " is " + Number(value(sd)) + "; it must be above 0");
+        if (!(value(sd) > 0)) {
+          return Undefined(step, Fill(LUMETRA_TR("SolvingText", "%1 is %2; it must be above 0"),
+                                      {ShownTopic(step.Inputs[sd]), Number(value(sd))}));
+        }
         break;
       }
       case 9:
         if (std::fabs(value(0)) > 4) {
-          return Undefined(step, std::string(step.Inputs[0]) + " is " + Number(value(0)) +
-                                     ", beyond the normal table (-4 to 4)");
+          return Undefined(
+              step, Fill(LUMETRA_TR("SolvingText", "%1 is %2, beyond the normal table (-4 to 4)"),
+                         {ShownTopic(step.Inputs[0]), Number(value(0))}));
         }
         break;
       default:
@@ -217,8 +265,14 @@ std::optional<std::string> GoalFault(const TutorState& solved, int goal) {
   const TopicEntry& entry = solved.Solution[goal];
   if (entry.Formula != 0) return std::nullopt;
   const std::string topic = entry.Topic.Trimmed();
-  if (IsGiven(solved, topic) == 1) return "The goal " + topic + " is also given, so there is nothing to work out.";
-  return "The tutor has no formula for the goal " + topic + ", so it cannot work it out.";
+  if (IsGiven(solved, topic) == 1) {
+    return Fill(
+        LUMETRA_TR("SolvingText", "The goal %1 is also given, so there is nothing to work out."),
+        {ShownTopic(topic)});
+  }
+  return Fill(LUMETRA_TR("SolvingText",
+                         "The tutor has no formula for the goal %1, so it cannot work it out."),
+              {ShownTopic(topic)});
 }
 
 std::optional<std::string> SolvedFault(const ProblemRec& problem) {
@@ -238,10 +292,14 @@ std::optional<std::string> SolvedFault(const ProblemRec& problem) {
       goal = c;
     }
   }
-  if (goal == 0) return "The problem has no goal.";
+  if (goal == 0) return LUMETRA_TR("SolvingText", "The problem has no goal.");
   if (auto fault = GoalFault(*solved, goal)) return fault;
-  if (const std::optional<Fault> fault = SolutionWalk(*solved, problem).Check(goal)) return fault->Text;
-  if (!messages.first.empty()) return "The normal table refuses a value of the solution: " + messages.first;
+  if (const std::optional<Fault> fault = SolutionWalk(*solved, problem).Check(goal))
+    return fault->Text;
+  if (!messages.first.empty()) {
+    return Fill(LUMETRA_TR("SolvingText", "The normal table refuses a value of the solution: %1"),
+                {messages.first});
+  }
   return std::nullopt;
 }
 
@@ -255,7 +313,8 @@ std::optional<std::string> UnsolvableReason(const ProblemRec& problem) {
 std::optional<std::string> UnsolvableInBank(const TutorState& state) {
   for (int n = 1; n <= state.ProblemCount && n <= ProblemBankSize; ++n) {
     if (const std::optional<std::string> reason = UnsolvableReason(state.ProblemBank[n])) {
-      return "The tutor cannot solve problem " + std::to_string(n) + ": " + *reason;
+      return Fill(LUMETRA_TR("SolvingText", "The tutor cannot solve problem %1: %2"),
+                  {std::to_string(n), *reason});
     }
   }
   return std::nullopt;
@@ -268,7 +327,8 @@ ProblemFileResult ReadSolvableProblemFile(const std::string& path) {
     if (const std::optional<std::string> reason = UnsolvableReason(read.Problems[i])) {
       ProblemFileResult refused;
       refused.Line = i < read.ProblemLines.size() ? read.ProblemLines[i] : 0;
-      refused.Error = "The tutor cannot solve problem " + std::to_string(i + 1) + ": " + *reason;
+      refused.Error = Fill(LUMETRA_TR("SolvingText", "The tutor cannot solve problem %1: %2"),
+                           {std::to_string(i + 1), *reason});
       return refused;
     }
   }
@@ -278,7 +338,7 @@ ProblemFileResult ReadSolvableProblemFile(const std::string& path) {
 ProblemFileResult WriteSolvableProblemFile(const TutorState& state, const std::string& path) {
   if (const std::optional<std::string> refused = UnsolvableInBank(state)) {
     ProblemFileResult result;
-    result.Error = *refused + " Nothing was written.";
+    result.Error = Fill(LUMETRA_TR("SolvingText", "%1 Nothing was written."), {*refused});
     return result;
   }
   return WriteProblemFile(state, path);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/normal_table.h"
+#include "core/phrasebook.h"
 #include "core/problem_markers.h"
 #include "core/shared_state.h"
 #include "core/text.h"
@@ -303,11 +304,11 @@ bool CanVary(const ProblemRec& problem) { return HasMarkers(problem); }
 
 std::string NoVariantReason(TutorState& state) {
   const int n = state.CurProblem == VariantSlot ? state.VariantOf : state.CurProblem;
-  if (n < 1 || n > state.ProblemCount) return "There is no problem to vary.";
+  if (n < 1 || n > state.ProblemCount) return LUMETRA_TR("VariantText", "There is no problem to vary.");
   const ProblemRec& problem = state.ProblemBank[n];
   if (!CanVary(problem)) {
-    return "This problem names none of its numbers through markers such as {mean}, so it has no "
-           "variants.";
+    return LUMETRA_TR("VariantText", "This problem names none of its numbers through markers such as "
+                                     "{mean}, so it has no variants.");
   }
   if (!state.VariantCheckDone || !(state.VariantChecked == problem)) {
     std::mt19937 probe;  // default-seeded: the same answer in every run

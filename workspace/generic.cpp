@@ -34,11 +34,14 @@
 #include "widgets/controls/drag_label.h"
 #include "widgets/controls/fit_label.h"
 #include "widgets/controls/focus_mark.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/qt_text.h"
+#include "widgets/controls/text_drag.h"
 #include "widgets/controls/tips.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/hub/program_windows.h"
+#include "widgets/settings/language_menu.h"
 #include "widgets/settings/text_size.h"
 #include "workspace/mdiform1.h"
 
@@ -132,7 +135,8 @@ QMenu* SubMenu(QMenu* menu, const char* name, const QString& caption) {
 }  // namespace
 
 Generic::Generic(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
-  SetUpWindow(*this, "Generic", "Generic Template for Problem Solving", TwipsSize(PlaceTwips.width(), PlaceTwips.height()));
+  SetUpWindow(*this, "Generic", "Generic Template for Problem Solving",
+              TwipsSize(PlaceTwips.width(), PlaceTwips.height()));
   // The topic names are long for their boxes: captions use the narrow face where there is one.
   captionFont_ = font();
   captionFont_.setStretch(QFont::SemiCondensed);
@@ -244,8 +248,12 @@ void Generic::BuildPalette() {
   static constexpr std::array<int, 3> Width{600, 1050, 1290};
   // A name wider than its place at this text size may take the room up to the next column.
   static constexpr std::array<int, 3> Room{660, 1110, 1320};
+  // Each label shows its topic in the user's language, after the caption's leading blanks.
   auto label = [this](const QString& name, const char* caption, int column, int row) {
-    auto* topic = new DragLabel(caption, Frame4);
+    auto* topic = new DragLabel(QString(), Frame4);
+    const QString written(caption);
+    topic->ShowTopic(written.trimmed().toStdString(),
+                     written.left(written.indexOf(written.trimmed())));
     topic->setObjectName(name);
     topic->setFont(captionFont_);
     topic->setGeometry(TwipsRect(Left[column], 150 + RowStep * row, Width[column], 225));
@@ -288,6 +296,7 @@ void Generic::BuildProgramAndProblemMenus() {
   connect(Item(ProgramMenu, "ItemProgress", "My Progress"), &QAction::triggered, this,
           [this] { windows_.ShowProgress(); });
   AddTextSizeMenu(ProgramMenu, windows_.Dialogs(), [this] { return MDIForm1::LargestTextScaleFor(window()->screen()); });
+  AddLanguageMenu(ProgramMenu, windows_.Dialogs());
   Dash(ProgramMenu, "SituationDash");
   connect(Item(ProgramMenu, "ExitItem", "Exit"), &QAction::triggered, this,
           [this] { windows_.ExitProgram(); });
@@ -443,25 +452,26 @@ QList<QWidget*> Generic::WorkControls() const { return AnswerAndChecks() << Fram
 
 WorkspaceBoxes Generic::Boxes() const {
   WorkspaceBoxes boxes;
-  boxes.FQLbl = Text(FQLbl->text());
-  boxes.AnswerText = Text(AnswerText->text());
+  // The tutor reads topics by their identity and numbers with a point, whatever the language.
+  boxes.FQLbl = FQLbl->WrittenTopic();
+  boxes.AnswerText = TypedNumber(AnswerText->text());
   for (int i = 0; i < RowCount; ++i) {
-    boxes.GivenLbl[i] = Text(GivenLbl[i]->text());
-    boxes.GivenText[i] = Text(GivenText[i]->text());
-    boxes.SubgoalLbl[i] = Text(SubgoalLbl[i]->text());
-    boxes.SubgoalText[i] = Text(SubgoalText[i]->text());
+    boxes.GivenLbl[i] = GivenLbl[i]->WrittenTopic();
+    boxes.GivenText[i] = TypedNumber(GivenText[i]->text());
+    boxes.SubgoalLbl[i] = SubgoalLbl[i]->WrittenTopic();
+    boxes.SubgoalText[i] = TypedNumber(SubgoalText[i]->text());
   }
   return boxes;
 }
 
 void Generic::ApplyWorkspace(const WorkspaceBoxes& boxes) {
   SetCaption(FQLbl, Text(boxes.FQLbl));
-  FillBox(AnswerText, Text(boxes.AnswerText));
+  FillBox(AnswerText, LocalNumbers(boxes.AnswerText));
   for (int i = 0; i < RowCount; ++i) {
     SetCaption(GivenLbl[i], Text(boxes.GivenLbl[i]));
-    FillBox(GivenText[i], Text(boxes.GivenText[i]));
+    FillBox(GivenText[i], LocalNumbers(boxes.GivenText[i]));
     SetCaption(SubgoalLbl[i], Text(boxes.SubgoalLbl[i]));
-    FillBox(SubgoalText[i], Text(boxes.SubgoalText[i]));
+    FillBox(SubgoalText[i], LocalNumbers(boxes.SubgoalText[i]));
   }
 }
 
@@ -489,15 +499,19 @@ void Generic::DropOnGoal(const QString& caption) { DropOn(FQLbl, caption); }
 
 void Generic::DropOn(DragLabel* caption, const QString& text) { SetCaption(caption, text); }
 
-// A row caption shows its whole topic name: a long one gets a smaller type.
-void Generic::SetCaption(QLabel* caption, const QString& text) {
+// A row caption names a topic by its identity or by its name in any language, and shows its whole
+// name in the user's language: a long one gets a smaller type.
+void Generic::SetCaption(DragLabel* caption, const QString& text) {
+  const std::string topic = Trim(TopicOfCaption(text));
+  const QString lead = text.left(std::max<qsizetype>(0, text.indexOf(text.trimmed())));
+  const QString shown = lead + TopicCaption(topic);
   QFont font = captionFont_;
   const int room = caption->contentsRect().width() - caption->indent() - 1;
-  while (font.pointSizeF() > 6.5 && QFontMetrics(font).horizontalAdvance(text) > room) {
+  while (font.pointSizeF() > 6.5 && QFontMetrics(font).horizontalAdvance(shown) > room) {
     font.setPointSizeF(font.pointSizeF() - 0.25);
   }
   caption->setFont(font);
-  caption->setText(text);
+  caption->ShowTopic(topic, lead);
   NameRow(caption);
 }
 
@@ -514,7 +528,8 @@ bool Generic::CaptionEvent(DragLabel* caption, QEvent* event) {
     ShowFocus(caption, event->type() == QEvent::FocusIn);
     return false;
   }
-  if (event->type() == QEvent::KeyPress) return CaptionKey(caption, *static_cast<QKeyEvent*>(event));
+  if (event->type() == QEvent::KeyPress)
+    return CaptionKey(caption, *static_cast<QKeyEvent*>(event));
   if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
     auto* drag = static_cast<QDragMoveEvent*>(event);
     if (drag->mimeData()->hasText()) drag->acceptProposedAction();
@@ -524,7 +539,7 @@ bool Generic::CaptionEvent(DragLabel* caption, QEvent* event) {
   if (event->type() != QEvent::Drop) return false;
   auto* drop = static_cast<QDropEvent*>(event);
   if (!drop->mimeData()->hasText()) return true;
-  DropOnCaption(caption, drop->mimeData()->text());
+  DropOnCaption(caption, DroppedTopic(*drop->mimeData()));
   drop->acceptProposedAction();
   return true;
 }

@@ -77,7 +77,7 @@ class Generic : public QWidget, public ChildMenus {
   void DropOnCaption(DragLabel* caption, const QString& text);
   bool ValueBoxEvent(QLineEdit* box, QEvent* event);
   void DropOn(DragLabel* caption, const QString& text);
-  void SetCaption(QLabel* caption, const QString& text);
+  void SetCaption(DragLabel* caption, const QString& text);
   std::vector<DragLabel*> Captions() const;
   void NameRow(QLabel* caption);
   void ValueBoxClicked(QLineEdit* box);

@@ -17,6 +17,7 @@
 #include "widgets/controls/twips.h"
 #include "widgets/hub/program_windows.h"
 #include "widgets/settings/problem_bank_setting.h"
+#include "widgets/settings/language_menu.h"
 #include "widgets/settings/text_size.h"
 #include "workspace/mdiform1.h"
 
@@ -133,6 +134,7 @@ void Situate::BuildMenus() {
   MenuProgram->setObjectName("MenuProgram");
   ItemTemplate = Item(MenuProgram, "ItemTemplate", tr("Template"));
   AddTextSizeMenu(MenuProgram, windows_.Dialogs(), [this] { return MDIForm1::LargestTextScaleFor(window()->screen()); });
+  AddLanguageMenu(MenuProgram, windows_.Dialogs());
   MenuProgram->addSeparator()->setObjectName("TemplateDash");
   ItemExit = Item(MenuProgram, "ItemExit", tr("Exit"));
   connect(ItemTemplate, &QAction::triggered, this, [this] { windows_.ShowGeneric(); });

@@ -178,6 +178,7 @@ class PromptInATerminal {
       int status = 0;
       if (::waitpid(child_, &status, WNOHANG) == child_) {
         ended_ = true;
+        Drain();  // what it wrote just before it ended
         return status;
       }
       ::usleep(10000);

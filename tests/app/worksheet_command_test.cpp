@@ -1,6 +1,7 @@
 // lumetra --worksheets: the real program writes the worksheets without a window, or says why not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -123,6 +124,35 @@ TEST_F(WorksheetCommandTest, EachWrongRequestIsRefusedWithItsReasonAndWritesNoth
   }
   std::ifstream notes("notes.txt");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "my notes");
+}
+
+// Files whose names are not UTF-8 are the files named: two PDFs that differ in one such byte stay
+// two files, and the name list is read from the file of its bytes.
+TEST_F(WorksheetCommandTest, FileNamesKeepTheirBytes) {
+  std::ofstream("names\xe9.txt") << "Ann Lee\n";
+  for (const char* pdf : {"quiz\\351.pdf", "quiz\\377.pdf"}) {
+    QProcess program;
+    program.start("bash", {"-c",
+                           QString("exec \"$0\" --worksheets \"$(printf '%1')\" --problems 17 --students "
+                                   "\"$(printf 'names\\351.txt')\" --seed 1")
+                               .arg(pdf),
+                           LUMETRA_PROGRAM});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+  }
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) found.push_back(entry.path().filename().string());
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{"empty.txt", "names.txt", "names\xe9.txt", "notes.txt", "quiz\xe9.pdf",
+                                             "quiz\xff.pdf"}));
+  for (const char* pdf : {"quiz\xe9.pdf", "quiz\xff.pdf"}) {
+    std::ifstream file(pdf, std::ios::binary);
+    std::string start(5, '\0');
+    file.read(start.data(), 5);
+    EXPECT_EQ(start, "%PDF-") << pdf;
+  }
+  std::filesystem::copy_file("quiz\xe9.pdf", "read.pdf");  // pdftotext is given a name that is text
+  EXPECT_TRUE(PdfText("read.pdf").contains("Name: Ann Lee"));
 }
 
 // A write that fails half-way (here the file size limit of a nearly full quota) leaves the old

@@ -261,7 +261,7 @@ TEST_F(WorksheetPdfTest, BadTargetsAreRefusedAndTheOldFileStaysWhole) {
   for (const auto& c : cases) {
     if (*c.message == '\0') continue;
     SCOPED_TRACE(c.path);
-    const WorksheetOutcome outcome = SaveWorksheetPdf(state, plan, c.path);
+    const WorksheetOutcome outcome = SaveWorksheetPdf(state, plan, std::string(c.path));
     EXPECT_FALSE(outcome.Ok);
     EXPECT_EQ(outcome.Message.toStdString(), c.message);
   }

@@ -111,7 +111,7 @@ TEST_F(GenericTest, MenusHoldEveryItemAndSeparatorInOrder) {
   const std::vector<std::pair<QString, QStringList>> expected = {
       {"ProgramMenu",
        {"ItemSituation Situation", "ItemProgress My Progress", "ItemTextSize Text Size",
-        "SituationDash -", "ExitItem Exit"}},
+        "ItemLanguage Language", "SituationDash -", "ExitItem Exit"}},
       {"ProblemMenu",
        {"MenSmartNext Smart Next", "SmartNextDash -", "NextProbItem Next Problem",
         "PreviousProbItem Previous Problem", "VariantDash -", "ItemVariant Practice a Variant"}},

@@ -165,7 +165,7 @@ TEST_F(SituateTest, MenusOpenTheProgramsWindows) {
     for (QAction* action : menu->actions()) items << (action->isSeparator() ? "-" : WithoutMnemonic(action->text()));
     menus << WithoutMnemonic(menu->title()) + ": " + items.join(" | ");
   }
-  EXPECT_EQ(menus, (QStringList{"Program: Template | Text Size | - | Exit",
+  EXPECT_EQ(menus, (QStringList{"Program: Template | Text Size | Language | - | Exit",
                                 "Help: How to Use Generic Template | How to Use Working Spreadsheet | "
                                 "How to Use On-line Z-Table | On-line Label Library | - | About"}));
 

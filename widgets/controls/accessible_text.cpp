@@ -16,7 +16,8 @@ void NameControl(QWidget* control, const QString& name) {
 }
 
 void DescribePicture(QWidget* picture, const QString& description) {
-  if (picture->accessibleDescription() != description) picture->setAccessibleDescription(description);
+  if (picture->accessibleDescription() != description)
+    picture->setAccessibleDescription(description);
 }
 
 namespace {

@@ -9,11 +9,14 @@ namespace {
 
 class FocusWatch : public QObject {
  public:
-  explicit FocusWatch(QLabel* label) : QObject(label), label_(label) { label->installEventFilter(this); }
+  explicit FocusWatch(QLabel* label) : QObject(label), label_(label) {
+    label->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == label_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    if (watched == label_ &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
       MarkFocus(label_, event->type() == QEvent::FocusIn);
     }
     return false;

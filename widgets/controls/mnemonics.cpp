@@ -27,7 +27,8 @@ QChar MarkedLetter(const QString& text) {
 int MarkPlace(const QString& text, const QSet<QChar>& used) {
   for (bool wordStartsOnly : {true, false}) {
     for (int i = 0; i < text.size(); ++i) {
-      if (!text[i].isLetterOrNumber() || text[i] == '&' || used.contains(text[i].toLower())) continue;
+      if (!text[i].isLetterOrNumber() || text[i] == '&' || used.contains(text[i].toLower()))
+        continue;
       const bool startsWord = i == 0 || !text[i - 1].isLetterOrNumber();
       if (!wordStartsOnly || startsWord) return i;
     }

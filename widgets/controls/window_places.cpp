@@ -53,9 +53,11 @@ QPoint CentredOver(QSize window, QRect owner, QRect available) {
 
 QRect ChooseFrameRect(const std::optional<QRect>& remembered, const QList<QRect>& screens,
                       QRect primary, QSize wanted) {
-  const QRect* screen = remembered && remembered->isValid() ? ScreenOfTitle(*remembered, screens) : nullptr;
+  const QRect* screen =
+      remembered && remembered->isValid() ? ScreenOfTitle(*remembered, screens) : nullptr;
   if (screen != nullptr) {
-    return KeptInside(QRect(remembered->topLeft(), remembered->size().boundedTo(screen->size())), *screen);
+    return KeptInside(QRect(remembered->topLeft(), remembered->size().boundedTo(screen->size())),
+                      *screen);
   }
   QRect frame(QPoint(), wanted.boundedTo(primary.size()));
   frame.moveCenter(primary.center());

@@ -193,7 +193,8 @@ void DrawingSurface::Ellipse(double x, double y, double radius, double aspect) {
          brush = FillBrush(fillStyle_, fillColor_)](QPainter& painter) {
     painter.setPen(QPen(pen, 1.0));
     painter.setBrush(brush);
-    painter.drawEllipse(QPointF(std::floor(centre.x()) + 0.5, std::floor(centre.y()) + 0.5), rx, ry);
+    painter.drawEllipse(QPointF(std::floor(centre.x()) + 0.5, std::floor(centre.y()) + 0.5), rx,
+                        ry);
   });
   SetCurrentPosition(x, y);
 }

@@ -40,9 +40,10 @@ void DrawStrips(DrawingSurface& surface, LessonUnits units, const StripRun& run,
 
 void DrawNormalStrips(DrawingSurface& surface, LessonUnits units, double from, double to,
                       const QColor& colour) {
-  DrawStrips(surface, units,
-             {.From = from, .To = to, .Width = kStripWidth * units.X, .HeightPerDensity = 10.0 * units.Y},
-             colour);
+  DrawStrips(
+      surface, units,
+      {.From = from, .To = to, .Width = kStripWidth * units.X, .HeightPerDensity = 10.0 * units.Y},
+      colour);
 }
 
 void DrawDemonstrationCurve(DrawingSurface& surface, LessonUnits units, double mean, double sd,

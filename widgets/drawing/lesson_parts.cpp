@@ -1,5 +1,6 @@
 #include "widgets/drawing/lesson_parts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -13,7 +14,7 @@ namespace lumetra {
 QLabel* MakeProgramIcon(QWidget* parent, QRect place) {
   auto* icon = new QLabel(parent);
   icon->setObjectName("Image1");
-  icon->setAccessibleName("Program icon");
+  icon->setAccessibleName(QCoreApplication::translate("LessonParts", "Program icon"));
   icon->setGeometry(place);
   icon->setPixmap(ProgramIcon().pixmap(place.size(), icon->devicePixelRatioF()));
   return icon;
@@ -60,7 +61,7 @@ QPushButton* MakeLessonButton(QWidget* parent, const char* name, const QString& 
 QWidget* MakeWhitePanel(QWidget* parent, const char* name, QRect place) {
   auto* panel = new QWidget(parent);
   panel->setObjectName(name);
-  panel->setAccessibleName("Explanation panel");
+  panel->setAccessibleName(QCoreApplication::translate("LessonParts", "Explanation panel"));
   panel->setGeometry(place);
   SetBackground(panel, Qt::white);
   return panel;

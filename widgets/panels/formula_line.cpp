@@ -31,15 +31,15 @@ void ToUpper(QLineEdit* box) {
 
 }  // namespace
 
-FormulaLine::FormulaLine(QLineEdit* target, QLineEdit* first, QLineEdit* operation, QLineEdit* second,
-                         QObject* parent)
+FormulaLine::FormulaLine(QLineEdit* target, QLineEdit* first, QLineEdit* operation,
+                         QLineEdit* second, QObject* parent)
     : QObject(parent), target_(target), first_(first), operation_(operation), second_(second) {
   for (QLineEdit* box : {target_, first_, operation_, second_}) box->installEventFilter(this);
 }
 
 FormulaTexts FormulaLine::Texts() const {
-  return {target_->text().toStdString(), first_->text().toStdString(), operation_->text().toStdString(),
-          second_->text().toStdString()};
+  return {target_->text().toStdString(), first_->text().toStdString(),
+          operation_->text().toStdString(), second_->text().toStdString()};
 }
 
 void FormulaLine::DropOn(QLineEdit* box, const QString& text) {
@@ -102,10 +102,12 @@ bool FormulaLine::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-DragLabel* OperatorSymbol(QWidget* parent, const char* name, const QString& symbol, const QRect& place) {
+DragLabel* OperatorSymbol(QWidget* parent, const char* name, const QString& symbol,
+                          const QRect& place) {
   auto* label = new DragLabel(symbol, parent);
   label->setObjectName(name);
-  label->setAccessibleDescription("Operator sign: drag it, or press Space, to put it in the operation box");
+  label->setAccessibleDescription(
+      FormulaLine::tr("Operator sign: drag it, or press Space, to put it in the operation box"));
   label->setGeometry(place);
   label->setFocusPolicy(Qt::TabFocus);
   ShowFocusOf(label);

@@ -24,7 +24,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, c
   return button;
 }
 
-QLineEdit* FormulaBox(QWidget* parent, const char* name, const char* words, const QString& text,
+QLineEdit* FormulaBox(QWidget* parent, const char* name, const QString& words, const QString& text,
                       const QRect& place) {
   auto* box = new QLineEdit(text, parent);
   box->setObjectName(name);
@@ -43,7 +43,7 @@ void RedText(QWidget* widget) {
 
 SheetPanel::SheetPanel(const SheetShape& shape, QWidget* parent) : QWidget(parent) {
   setObjectName("SheetPanel");
-  setAccessibleName("Spreadsheet panel");
+  setAccessibleName(tr("Spreadsheet panel"));
   resize(TwipsSize(SheetPanelWidth, SheetPanelHeight));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(192, 255, 255));
@@ -57,18 +57,18 @@ SheetPanel::SheetPanel(const SheetShape& shape, QWidget* parent) : QWidget(paren
 void SheetPanel::BuildGrid(const SheetShape& shape) {
   TableGrid = new SheetGrid(shape, this);
   TableGrid->setObjectName("TableGrid");
-  TableGrid->setAccessibleName("Spreadsheet");
+  TableGrid->setAccessibleName(tr("Spreadsheet"));
   TableGrid->setGeometry(TwipsRect(120, 120, 5055, 3135));
-  CopyCmd = Button(this, "CopyCmd", "Copy", TwipsRect(5400, 240, 855, 375));
-  PasteCmd = Button(this, "PasteCmd", "Paste", TwipsRect(5400, 720, 855, 375));
-  CleanCmd = Button(this, "CleanCmd", "Clean", TwipsRect(5400, 1200, 855, 375));
+  CopyCmd = Button(this, "CopyCmd", tr("Copy"), TwipsRect(5400, 240, 855, 375));
+  PasteCmd = Button(this, "PasteCmd", tr("Paste"), TwipsRect(5400, 720, 855, 375));
+  CleanCmd = Button(this, "CleanCmd", tr("Clean"), TwipsRect(5400, 1200, 855, 375));
   connect(CopyCmd, &QPushButton::clicked, this, &SheetPanel::Copy);
   connect(PasteCmd, &QPushButton::clicked, this, &SheetPanel::Paste);
   connect(CleanCmd, &QPushButton::clicked, TableGrid, &SheetGrid::CleanSelection);
 }
 
 void SheetPanel::BuildFormulaLine() {
-  Op1Text = FormulaBox(this, "Op1Text", "Result column", " ", TwipsRect(240, 3360, 375, 375));
+  Op1Text = FormulaBox(this, "Op1Text", tr("Result column"), " ", TwipsRect(240, 3360, 375, 375));
   Label7 = new QLabel("=", this);
   Label7->setObjectName("Label7");
   Label7->setGeometry(TwipsRect(720, 3360, 375, 375));
@@ -76,15 +76,18 @@ void SheetPanel::BuildFormulaLine() {
   QFont equals = Label7->font();
   equals.setPointSizeF(ScaledPoints(13.5));
   Label7->setFont(equals);
-  Op2Text = FormulaBox(this, "Op2Text", "First operand column", " ", TwipsRect(1080, 3360, 375, 375));
-  OperatorText = FormulaBox(this, "OperatorText", "Operator", "+", TwipsRect(1560, 3360, 255, 375));
+  Op2Text =
+      FormulaBox(this, "Op2Text", tr("First operand column"), " ", TwipsRect(1080, 3360, 375, 375));
+  OperatorText =
+      FormulaBox(this, "OperatorText", tr("Operator"), "+", TwipsRect(1560, 3360, 255, 375));
   RedText(OperatorText);
-  Op3Text = FormulaBox(this, "Op3Text", "Second operand", " ", TwipsRect(1920, 3360, 1455, 360));
+  Op3Text =
+      FormulaBox(this, "Op3Text", tr("Second operand"), " ", TwipsRect(1920, 3360, 1455, 360));
   Text2 = OperatorSymbol(this, "Text2", "+", TwipsRect(3480, 3360, 255, 360));
   Text3 = OperatorSymbol(this, "Text3", "-", TwipsRect(3720, 3360, 255, 360));
   Text4 = OperatorSymbol(this, "Text4", "*", TwipsRect(3960, 3360, 255, 360));
   Text5 = OperatorSymbol(this, "Text5", "/", TwipsRect(4200, 3360, 255, 360));
-  GoCmd = Button(this, "GoCmd", "Go", TwipsRect(4560, 3360, 615, 375));
+  GoCmd = Button(this, "GoCmd", tr("Go"), TwipsRect(4560, 3360, 615, 375));
 
   formula_ = new FormulaLine(Op1Text, Op2Text, OperatorText, Op3Text, this);
   formula_->TakeSymbolsByKey({Text2, Text3, Text4, Text5});

@@ -1,5 +1,6 @@
 #include "widgets/panels/status_cells.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
 
@@ -19,11 +20,14 @@ struct StatusLook {
 // In the order of progress; the first row's colour also stands for every status the tutor does
 // not know.
 constexpr std::array<StatusLook, 5> kLooks = {{
-    {Nil, 0xffd9d9d9, "The tutor knows nothing of it yet"},
-    {Start, 0xfff7e58c, "Practised first"},
-    {Fail, 0xfff2a3a3, "Went wrong: the lesson explains it again"},
-    {Known, 0xffa8cbef, "Known: the computation tutor practises it"},
-    {Applied, 0xff92d392, "Used to solve a problem"},
+    {Nil, 0xffd9d9d9,
+     QT_TRANSLATE_NOOP("lumetra::StatusLegend", "The tutor knows nothing of it yet")},
+    {Start, 0xfff7e58c, QT_TRANSLATE_NOOP("lumetra::StatusLegend", "Practised first")},
+    {Fail, 0xfff2a3a3,
+     QT_TRANSLATE_NOOP("lumetra::StatusLegend", "Went wrong: the lesson explains it again")},
+    {Known, 0xffa8cbef,
+     QT_TRANSLATE_NOOP("lumetra::StatusLegend", "Known: the computation tutor practises it")},
+    {Applied, 0xff92d392, QT_TRANSLATE_NOOP("lumetra::StatusLegend", "Used to solve a problem")},
 }};
 constexpr int SkillCount = 7;
 
@@ -66,10 +70,16 @@ void Colour(QLabel* label, int status) {
 QString StatusWord(int status) {
   return KnownStatus(status) ? QString::fromStdString(StatusName(status)) : QString("Damaged");
 }
+QString StatusCaption(int status) {
+  return KnownStatus(status) ? QCoreApplication::translate("Status", StatusName(status).c_str())
+                             : StatusCells::tr("Damaged");
+}
 QColor StatusColour(int status) {
   return QColor::fromRgb(KnownStatus(status) ? kLooks[LookIndex(status)].Colour : kDamagedFace);
 }
-QColor StatusTextColour(int status) { return KnownStatus(status) ? QColor(Qt::black) : DamagedTextColour(); }
+QColor StatusTextColour(int status) {
+  return KnownStatus(status) ? QColor(Qt::black) : DamagedTextColour();
+}
 QColor DamagedTextColour() { return QColor::fromRgb(kDamagedText); }
 int StatusRank(int status) { return LookIndex(status); }
 
@@ -78,11 +88,18 @@ QString StatusFieldName(int field) {
   return StatusFields[field].Name;
 }
 
+QString StatusFieldCaption(int field) {
+  if (field < 0 || field >= StatusFieldCount) return {};
+  return QCoreApplication::translate("StatusField", StatusFields[field].Name);
+}
+
 QString StatusDescription(int field, int status) {
   if (!KnownStatus(status)) {
-    return StatusFieldName(field) + QString(": not a status the tutor knows (stored as %1)").arg(status);
+    return StatusCells::tr("%1: not a status the tutor knows (stored as %2)")
+        .arg(StatusFieldCaption(field))
+        .arg(status);
   }
-  return StatusFieldName(field) + ": " + StatusWord(status);
+  return StatusCells::tr("%1: %2").arg(StatusFieldCaption(field), StatusCaption(status));
 }
 
 QString DamageNote(const UserRecord& record) {
@@ -90,23 +107,26 @@ QString DamageNote(const UserRecord& record) {
   for (int i = 0; i < StatusFieldCount; ++i) {
     const int status = record.*StatusFields[i].Field;
     if (KnownStatus(status)) continue;
-    fields << StatusFieldName(i);
+    fields << StatusFieldCaption(i);
     values << QString::number(status);
   }
   if (fields.isEmpty()) return {};
   if (fields.size() == 1) {
-    return QString("This record is damaged: %1 holds a value the tutor does not know (%2); it is kept as stored.")
+    return StatusCells::tr("This record is damaged: %1 holds a value the tutor does not know (%2); "
+                           "it is kept as stored.")
         .arg(fields.front(), values.front());
   }
-  const QString named = fields.mid(0, fields.size() - 1).join(", ") + " and " + fields.back();
-  return QString("This record is damaged: %1 hold values the tutor does not know (%2); they are kept as stored.")
+  const QString named =
+      StatusCells::tr("%1 and %2").arg(fields.mid(0, fields.size() - 1).join(", "), fields.back());
+  return StatusCells::tr("This record is damaged: %1 hold values the tutor does not know (%2); "
+                         "they are kept as stored.")
       .arg(named, values.join(", "));
 }
 
 QLabel* DamageLabel(QWidget* parent, const QRect& place) {
   auto* label = new QLabel(parent);
   label->setObjectName("DamageLbl");
-  label->setAccessibleName("Damaged record");
+  label->setAccessibleName(StatusCells::tr("Damaged record"));
   label->setGeometry(place);
   label->setTextFormat(Qt::PlainText);  // names are no markup
   label->setWordWrap(true);
@@ -125,10 +145,10 @@ void ShowDamage(QLabel* label, const QString& note) {
 
 StatusCells::StatusCells(QWidget* parent) : QWidget(parent) {
   setObjectName("StatusCells");
-  setAccessibleName("Skills and data forms");
+  setAccessibleName(tr("Skills and data forms"));
   for (int i = 0; i < StatusFieldCount; ++i) {
     const int left = CellWidth * i + (i >= SkillCount ? GroupGap : 0);
-    FieldLbl[i] = new QLabel(StatusFieldName(i), this);
+    FieldLbl[i] = new QLabel(StatusFieldCaption(i), this);
     FieldLbl[i]->setObjectName(QString("FieldLbl_%1").arg(i));
     FieldLbl[i]->setGeometry(TwipsRect(left, 0, CellWidth, CaptionHeight));
     FieldLbl[i]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -142,7 +162,7 @@ StatusCells::StatusCells(QWidget* parent) : QWidget(parent) {
 void StatusCells::ShowRecord(const UserRecord& record) {
   for (int i = 0; i < StatusFieldCount; ++i) {
     const int status = record.*StatusFields[i].Field;
-    StatusLbl[i]->setText(StatusWord(status));
+    StatusLbl[i]->setText(StatusCaption(status));
     StatusLbl[i]->setAccessibleName(StatusDescription(i, status));
     StatusLbl[i]->setToolTip(StatusDescription(i, status));
     Colour(StatusLbl[i], status);
@@ -151,14 +171,14 @@ void StatusCells::ShowRecord(const UserRecord& record) {
 
 StatusLegend::StatusLegend(QWidget* parent) : QWidget(parent) {
   setObjectName("StatusLegend");
-  setAccessibleName("Colours of the statuses");
+  setAccessibleName(tr("Colours of the statuses"));
   for (std::size_t i = 0; i < kLooks.size(); ++i) {
     const int status = kLooks[i].Status;
     SwatchLbl[i] = ColouredLabel(this, QString("SwatchLbl_%1").arg(i),
                                  TwipsRect(CellWidth * static_cast<int>(i), 0, CellWidth - 60,
                                            CaptionHeight + 30));
-    SwatchLbl[i]->setText(StatusWord(status));
-    SwatchLbl[i]->setToolTip(kLooks[i].Meaning);
+    SwatchLbl[i]->setText(StatusCaption(status));
+    SwatchLbl[i]->setToolTip(tr(kLooks[i].Meaning));
     Colour(SwatchLbl[i], status);
   }
   setFixedSize(TwipsSize(CellWidth * static_cast<int>(kLooks.size()), CaptionHeight + 30));

@@ -14,15 +14,19 @@ namespace lumetra {
 
 // How the student model reads on the screen, wherever it is shown: a colour for each status and
 // its name as the report's list gives it ("Nil" ... "Start"). A value the tutor does not know (a
-// damaged record, kept as stored) reads "Damaged", in dark red on white.
+// damaged record, kept as stored) reads "Damaged", in dark red on white. The word is the one files
+// write; the caption is it in the user's language.
 QString StatusWord(int status);
+QString StatusCaption(int status);
 QColor StatusColour(int status);
 QColor StatusTextColour(int status);
 QColor DamagedTextColour();
 // Where a status stands from no progress (0) to a kind solved (4), for sorting.
 int StatusRank(int status);
-// The short name of status field 0 to 10 of a record ("Mean" ... "Range").
+// The short name of status field 0 to 10 of a record ("Mean" ... "Range"), as files write it, and
+// in the user's language.
 QString StatusFieldName(int field);
+QString StatusFieldCaption(int field);
 // "Mean: Applied"; a value the tutor does not know is named as such and shown as stored.
 QString StatusDescription(int field, int status);
 // What a damaged record holds, for the windows that show one: "This record is damaged: Mean and

@@ -1,6 +1,7 @@
 #include "widgets/settings/problem_bank_setting.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -12,6 +13,11 @@
 #include "widgets/settings/program_settings.h"
 
 namespace lumetra {
+
+// The texts of this file, in the user's language (the catalogues' context "ProblemBankText").
+struct ProblemBankText {
+  Q_DECLARE_TR_FUNCTIONS(ProblemBankText)
+};
 
 namespace {
 
@@ -38,7 +44,8 @@ void RememberProblemFile(const std::string& path) {
     return;
   }
   const QByteArray bytes = QByteArray::fromStdString(path);
-  ProgramSettings::Store(SettingKey, IsUtf8(path) ? QVariant(QString::fromUtf8(bytes)) : QVariant(bytes));
+  ProgramSettings::Store(SettingKey,
+                         IsUtf8(path) ? QVariant(QString::fromUtf8(bytes)) : QVariant(bytes));
 }
 
 void BuildProblemBank(TutorState& state, UserDialogs& dialogs) {
@@ -51,17 +58,19 @@ void BuildProblemBank(TutorState& state, UserDialogs& dialogs) {
     ReplaceProblemBank(state, read.Problems);
     return;
   }
-  QString message = ProblemFileMessage(path, read.Line, read.Error) + "\n\nThe built-in problems are used instead.";
+  QString message = ProblemBankText::tr("%1\n\nThe built-in problems are used instead.")
+                        .arg(ProblemFileMessage(path, read.Line, read.Error));
   if (setting.From == SettingsScope::System) {
     // The school's setting stays (only root writes that file), and so does the user's own.
     if (state.SchoolBankReported) return;
     state.SchoolBankReported = true;
-    message += QString(" %1 sets this file for every user of the computer.")
+    message += ProblemBankText::tr(" %1 sets this file for every user of the computer.")
                    .arg(QDir::toNativeSeparators(setting.File));
   } else {
     RememberProblemFile({});
   }
-  dialogs.Inform(DialogIcon::Exclamation, "Problem File", message.toStdString());
+  dialogs.Inform(DialogIcon::Exclamation, ProblemBankText::tr("Problem File").toStdString(),
+                 message.toStdString());
 }
 
 QString ShownPath(const std::string& path) {
@@ -69,15 +78,23 @@ QString ShownPath(const std::string& path) {
 }
 
 QString ProblemFileMessage(const std::string& path, int line, const std::string& reason) {
-  QString message = QString("The problem file \"%1\"").arg(ShownPath(path));
-  if (line > 0) message += QString(", line %1").arg(line);
-  return message + ":\n" + QString::fromStdString(reason);
+  const QString file = ShownPath(path);
+  const QString why = QString::fromStdString(reason);
+  if (line > 0) {
+    return ProblemBankText::tr("The problem file \"%1\", line %2:\n%3")
+        .arg(file)
+        .arg(line)
+        .arg(why);
+  }
+  return ProblemBankText::tr("The problem file \"%1\":\n%2").arg(file, why);
 }
 
 QString SchoolsBankNote() {
   const ProgramSettings::Setting found = ProgramSettings::Find(SettingKey);
   if (found.From != SettingsScope::System || found.Unreadable) return {};
-  return QString("The problem bank \"%1\" that %2 sets wins over yours: the next start uses it again.")
+  return ProblemBankText::tr(
+             "The problem bank \"%1\" that %2 sets wins over yours: the next start uses it "
+             "again.")
       .arg(ShownPath(PathOf(found.Value)), QDir::toNativeSeparators(found.File));
 }
 

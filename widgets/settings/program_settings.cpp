@@ -44,7 +44,8 @@ std::unique_ptr<QSettings> FileOf(SettingsScope scope) {
 std::optional<ProgramSettings::Setting> Lookup(QSettings& file, const QString& key,
                                                SettingsScope scope) {
   const QVariant value = file.value(key);
-  if (file.status() != QSettings::NoError) return ProgramSettings::Setting{scope, {}, true, file.fileName()};
+  if (file.status() != QSettings::NoError)
+    return ProgramSettings::Setting{scope, {}, true, file.fileName()};
   if (!value.isValid()) return std::nullopt;
   return ProgramSettings::Setting{scope, value, false, file.fileName()};
 }

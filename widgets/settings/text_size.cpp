@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,11 @@
 #include "widgets/settings/window_settings.h"
 
 namespace lumetra {
+
+// The texts of this file, in the user's language (the catalogues' context "TextSizeText").
+struct TextSizeText {
+  Q_DECLARE_TR_FUNCTIONS(TextSizeText)
+};
 
 namespace {
 
@@ -75,7 +81,7 @@ std::optional<double> ReadTextScale(const QString& text) {
 }
 
 QMenu* AddTextSizeMenu(QMenu* program, UserDialogs& dialogs, std::function<double()> largestFitting) {
-  QMenu* menu = program->addMenu("Text Size");
+  QMenu* menu = program->addMenu(TextSizeText::tr("Text Size"));
   menu->setObjectName("TextSizeMenu");
   menu->menuAction()->setObjectName("ItemTextSize");
   menu->setToolTipsVisible(true);
@@ -89,10 +95,10 @@ QMenu* AddTextSizeMenu(QMenu* program, UserDialogs& dialogs, std::function<doubl
     QObject::connect(item, &QAction::triggered, menu, [step, &dialogs] {
       RememberTextScale(step);
       const bool now = std::abs(step - TextScale()) < 0.001;
-      const QString text = now ? "The windows stay at " + Percent(step) + "."
-                               : "Lumetra shows its windows at " + Percent(step) +
-                                     " from its next start.";
-      dialogs.Inform(DialogIcon::Information, "Text Size", text.toStdString());
+      const QString text =
+          now ? TextSizeText::tr("The windows stay at %1.").arg(Percent(step))
+              : TextSizeText::tr("Lumetra shows its windows at %1 from its next start.").arg(Percent(step));
+      dialogs.Inform(DialogIcon::Information, TextSizeText::tr("Text Size").toStdString(), text.toStdString());
     });
   }
   // The check marks the size chosen last, in whichever window's menu it was chosen; the sizes at
@@ -105,7 +111,9 @@ QMenu* AddTextSizeMenu(QMenu* program, UserDialogs& dialogs, std::function<doubl
       item->setChecked(std::abs(step - chosen) < 0.001);
       const bool fits = step <= largest + 0.001;
       item->setEnabled(fits);
-      const QString tip = fits ? QString() : "Too large for this screen: the situation and the template would not fit on it.";
+      const QString tip =
+          fits ? QString()
+               : TextSizeText::tr("Too large for this screen: the situation and the template would not fit on it.");
       item->setToolTip(fits ? item->text() : tip);
       item->setStatusTip(tip);
     }
