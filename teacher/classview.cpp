@@ -140,7 +140,7 @@ void ClassView::FitColumns(bool damaged) {
   const QFontMetrics metrics = ClassTable->fontMetrics();
   ClassTable->setColumnWidth(0, std::max(WidestName(*model_, metrics) + margin, Twips(NameWidth)));
   int cell = Twips(CellWidth);
-  if (damaged) cell = std::max(cell, metrics.horizontalAdvance(StatusWord(-1)) + margin);
+  if (damaged) cell = std::max(cell, metrics.horizontalAdvance(StatusCaption(-1)) + margin);
   for (int i = 1; i <= StatusFieldCount; ++i) ClassTable->setColumnWidth(i, cell);
 }
 

@@ -22,7 +22,7 @@ struct StatusRow {
 // value kept as stored.
 std::string StatusText(int status) {
   const std::string name = StatusName(status);
-  if (!name.empty()) return name;
+  if (!name.empty()) return QCoreApplication::translate("Status", name.c_str()).toStdString();
   return QCoreApplication::translate("StatusLines", "Damaged (%1)").arg(status).toStdString();
 }
 

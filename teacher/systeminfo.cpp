@@ -1,5 +1,6 @@
 #include "teacher/systeminfo.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include "teacher/status_lines.h"
 #include "teacher/teacher_controls.h"
 #include "widgets/controls/fit_label.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/drawing/drawing_surface.h"
@@ -67,10 +69,50 @@ RecordColumns* MakeRecord(QGroupBox* frame, const char* name, const RecordColumn
   return record;
 }
 
-QStringList Row(std::initializer_list<std::string> texts) {
-  QStringList row;
-  for (const std::string& text : texts) row << Text(text);
-  return row;
+// A record's row as the user reads it: the topic under its shown name, the value in the language's
+// number form, the role and the state in words.
+QStringList Row(const TopicEntry& entry, bool withFormula) {
+  static constexpr const char* kRoles[] = {QT_TRANSLATE_NOOP("Role", "nil"), QT_TRANSLATE_NOOP("Role", "given"),
+                                           QT_TRANSLATE_NOOP("Role", "calc"), QT_TRANSLATE_NOOP("Role", "goal")};
+  const std::string role = entry.Role.Trimmed();
+  QString shownRole = Text(role);
+  for (const char* known : kRoles) {
+    if (role == known) shownRole = QCoreApplication::translate("Role", known);
+  }
+  QStringList row{TopicCaption(entry.Topic.Trimmed()), LocalNumber(Str(entry.Value)), shownRole};
+  if (withFormula) row << QString::number(entry.Formula);
+  return row << QCoreApplication::translate("State", StateName(entry.State).c_str());
+}
+
+// A logged field without the blanks that pad it (a number's leading blank stays).
+std::string WithoutTrailingBlanks(std::string_view field) {
+  while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+  return std::string(field);
+}
+
+// The words of the activity log in the user's language; a word the table lacks (a problem's type
+// or number) stands as logged.
+QString ActivityWord(const std::string& word) {
+  static constexpr const char* kWords[] = {
+      QT_TRANSLATE_NOOP("ActivityLog", "Problem"), QT_TRANSLATE_NOOP("ActivityLog", "Explain"),
+      QT_TRANSLATE_NOOP("ActivityLog", "Compute"), QT_TRANSLATE_NOOP("ActivityLog", "ProbingTest"),
+      QT_TRANSLATE_NOOP("ActivityLog", "Mean"),    QT_TRANSLATE_NOOP("ActivityLog", "SD"),
+      QT_TRANSLATE_NOOP("ActivityLog", "Sd"),      QT_TRANSLATE_NOOP("ActivityLog", "ND"),
+      QT_TRANSLATE_NOOP("ActivityLog", "Z-score"), QT_TRANSLATE_NOOP("ActivityLog", "S-score"),
+      QT_TRANSLATE_NOOP("ActivityLog", "Percent"), QT_TRANSLATE_NOOP("ActivityLog", "Percent-"),
+      QT_TRANSLATE_NOOP("ActivityLog", "Score"),   QT_TRANSLATE_NOOP("ActivityLog", "Freq"),
+      QT_TRANSLATE_NOOP("ActivityLog", "Range"),   QT_TRANSLATE_NOOP("ActivityLog", "Value"),
+      QT_TRANSLATE_NOOP("ActivityLog", "ZtoA"),    QT_TRANSLATE_NOOP("ActivityLog", "AtoZ"),
+      QT_TRANSLATE_NOOP("ActivityLog", "Compare"), QT_TRANSLATE_NOOP("ActivityLog", "Above"),
+      QT_TRANSLATE_NOOP("ActivityLog", "Between")};
+  for (const char* known : kWords) {
+    if (Trim(word) == known) return QCoreApplication::translate("ActivityLog", known);
+  }
+  constexpr std::string_view kVariant = "Variant ";
+  if (word.starts_with(kVariant)) {
+    return QCoreApplication::translate("ActivityLog", "Variant %1").arg(Text(word.substr(kVariant.size())));
+  }
+  return Text(word);
 }
 
 }  // namespace
@@ -191,9 +233,7 @@ void SystemInfo::PrintKnowledge() {
 void SystemInfo::ListSolution() {
   const TutorState& state = windows_.State();
   for (int c = 1; c <= state.SolutionCount && c < static_cast<int>(state.Solution.size()); ++c) {
-    const TopicEntry& entry = state.Solution[c];
-    solution_->AddRow(Row({entry.Topic.Trimmed(), Str(entry.Value), entry.Role.Trimmed(),
-                           std::to_string(entry.Formula), StateName(entry.State)}));
+    solution_->AddRow(Row(state.Solution[c], true));
   }
 }
 
@@ -203,16 +243,32 @@ void SystemInfo::ListPerformance() {
   for (int w = 0; w <= state.WorkspaceCount && w < static_cast<int>(state.Workspace.size()); ++w) {
     const TopicEntry& entry = state.Workspace[w];
     if (w > 0 && entry.Topic.IsBlank()) continue;
-    performance_->AddRow(Row({entry.Topic.Trimmed(), Str(entry.Value), entry.Role.Trimmed(), StateName(entry.State)}));
+    performance_->AddRow(Row(entry, false));
   }
 }
 
+// The three fields of each activity stand in columns at their full widths, or wider where a
+// language's word is longer than its field.
 void SystemInfo::ListHistory() {
   const TutorState& state = windows_.State();
+  std::vector<std::array<QString, 3>> rows;
+  std::array<qsizetype, 3> widths{static_cast<qsizetype>(decltype(ActivityEntry::Category)::Width()),
+                                  static_cast<qsizetype>(decltype(ActivityEntry::Lesson)::Width()),
+                                  static_cast<qsizetype>(decltype(ActivityEntry::Detail)::Width())};
   for (int a = 1; a <= state.ActivityCount && a < static_cast<int>(state.ActivityLog.size()); ++a) {
     const ActivityEntry& entry = state.ActivityLog[a];
-    ExList->addItem(Text(std::string(entry.Category.Padded()) + std::string(entry.Lesson.Padded()) +
-                         std::string(entry.Detail.Padded())));
+    const std::array<std::string, 3> logged{WithoutTrailingBlanks(entry.Category.Padded()),
+                                            WithoutTrailingBlanks(entry.Lesson.Padded()),
+                                            WithoutTrailingBlanks(entry.Detail.Padded())};
+    std::array<QString, 3> shown;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      shown[i] = ActivityWord(logged[i]);
+      if (shown[i] != Text(logged[i])) widths[i] = std::max(widths[i], shown[i].size() + 1);
+    }
+    rows.push_back(shown);
+  }
+  for (const auto& row : rows) {
+    ExList->addItem(row[0].leftJustified(widths[0]) + row[1].leftJustified(widths[1]) + row[2].leftJustified(widths[2]));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "widgets/controls/accessible_text.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/hub/program_windows.h"
@@ -39,13 +40,13 @@ QPushButton* Calculator::AddKey(const QString& press, const QString& caption, co
   key->setFont(font);
   connect(key, &QPushButton::clicked, this, [this, press] {
     keys_.Press(press.toStdString());
-    Readout->setText(QString::fromStdString(keys_.Readout()));
+    Readout->setText(LocalNumber(keys_.Readout()));
   });
   return key;
 }
 
 void Calculator::BuildKeys() {
-  Readout = new QLabel(QString::fromStdString(keys_.Readout()), this);
+  Readout = new QLabel(LocalNumber(keys_.Readout()), this);
   Readout->setObjectName("Readout");
   ReadAsShown(Readout, tr("Display"));
   Readout->setGeometry(TwipsRect(480, 105, 2640, 375));
@@ -66,7 +67,7 @@ void Calculator::BuildKeys() {
     Number[d] = AddKey(digit, digit, QString("Number_%1").arg(d), kColumns[(d - 1) % 3], 600 + 600 * row);
   }
   Number[0] = AddKey("0", "0", "Number_0", 120, 2400, 1080);
-  Decimal = AddKey(".", ".", "Decimal", 1320, 2400);
+  Decimal = AddKey(".", DecimalComma() ? "," : ".", "Decimal", 1320, 2400);  // the language's decimal sign
   Cancel = AddKey("C", tr("C"), "Cancel", 2040, 600);
   CancelEntry = AddKey("CE", tr("CE"), "CancelEntry", 2640, 600);
   Operator[1] = AddKey("+", "+", "Operator_1", 2040, 1200);

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ActivityLog</name>
+    <message>
+        <source>Problem</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Erklärung</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Rechnen</translation>
+    </message>
+    <message>
+        <source>ProbingTest</source>
+        <translation>Kurztest</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>Sd</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>ND</source>
+        <translation>NV</translation>
+    </message>
+    <message>
+        <source>Z-score</source>
+        <translation>z-Wert</translation>
+    </message>
+    <message>
+        <source>S-score</source>
+        <translation>Std.-Wert</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Percent-</source>
+        <translation>Prozent-</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Rohwert</translation>
+    </message>
+    <message>
+        <source>Freq</source>
+        <translation>Häufigk.</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>ZtoA</source>
+        <translation>ZzuF</translation>
+    </message>
+    <message>
+        <source>AtoZ</source>
+        <translation>FzuZ</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Between</source>
+        <translation>Zwischen</translation>
+    </message>
+    <message>
+        <source>Variant %1</source>
+        <translation>Variante %1</translation>
+    </message>
+</context>
+<context>
     <name>ClassExport</name>
     <message>
         <source>Export</source>
@@ -128,6 +219,25 @@
     <message>
         <source>in a class: %1</source>
         <translation>in einem Kurs: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Role</name>
+    <message>
+        <source>nil</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>gegeben</translation>
+    </message>
+    <message>
+        <source>calc</source>
+        <translation>berechnet</translation>
+    </message>
+    <message>
+        <source>goal</source>
+        <translation>Ziel</translation>
     </message>
 </context>
 <context>

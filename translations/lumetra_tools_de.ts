@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ToolMenus</name>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>How to Use Generic Template</source>
+        <translation>Anleitung zur Vorlage</translation>
+    </message>
+    <message>
+        <source>How to Use Working Spreadsheet</source>
+        <translation>Anleitung zur Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>How to Use On-line Z-Table</source>
+        <translation>Anleitung zur z-Tabelle</translation>
+    </message>
+</context>
+<context>
     <name>lumetra::Calculator</name>
     <message>
         <source>Calculator</source>

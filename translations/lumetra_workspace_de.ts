@@ -44,6 +44,293 @@
     </message>
 </context>
 <context>
+    <name>lumetra::Generic</name>
+    <message>
+        <source>Generic Template for Problem Solving</source>
+        <translation>Allgemeine Vorlage zum Lösen von Aufgaben</translation>
+    </message>
+    <message>
+        <source>Final goal</source>
+        <translation>Endziel</translation>
+    </message>
+    <message>
+        <source>Given %1</source>
+        <translation>Gegeben %1</translation>
+    </message>
+    <message>
+        <source>Subgoal %1</source>
+        <translation>Zwischenziel %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1, answer</source>
+        <translation>%1, Antwort</translation>
+    </message>
+    <message>
+        <source>%1, value</source>
+        <translation>%1, Wert</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Gegeben:</translation>
+    </message>
+    <message>
+        <source>Subgoals:</source>
+        <translation>Zwischenziele:</translation>
+    </message>
+    <message>
+        <source>Final Goal:</source>
+        <translation>Endziel:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Antwort:</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Topic palette</source>
+        <translation>Größenpalette</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Situation</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>My Progress</source>
+        <translation>Mein Fortschritt</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Smart Next</source>
+        <translation>Passende nächste Aufgabe</translation>
+    </message>
+    <message>
+        <source>Next Problem</source>
+        <translation>Nächste Aufgabe</translation>
+    </message>
+    <message>
+        <source>Previous Problem</source>
+        <translation>Vorige Aufgabe</translation>
+    </message>
+    <message>
+        <source>Practice a Variant</source>
+        <translation>Variante üben</translation>
+    </message>
+    <message>
+        <source>The current problem with new numbers</source>
+        <translation>Die aktuelle Aufgabe mit neuen Zahlen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Clean All Cells</source>
+        <translation>Alle Felder leeren</translation>
+    </message>
+    <message>
+        <source>Normal Distribution</source>
+        <translation>Normalverteilung</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Standard Deviation</source>
+        <translation>Standardabweichung</translation>
+    </message>
+    <message>
+        <source>Z-Score</source>
+        <translation>z-Wert</translation>
+    </message>
+    <message>
+        <source>Standard Score</source>
+        <translation>Standardwert</translation>
+    </message>
+    <message>
+        <source>Percentile</source>
+        <translation>Perzentil</translation>
+    </message>
+    <message>
+        <source>Mean from Scores</source>
+        <translation>Mittelwert aus Rohwerten</translation>
+    </message>
+    <message>
+        <source>Mean from Frequency</source>
+        <translation>Mittelwert aus Häufigkeiten</translation>
+    </message>
+    <message>
+        <source>Mean from Range</source>
+        <translation>Mittelwert aus Klassen</translation>
+    </message>
+    <message>
+        <source>SD from Value</source>
+        <translation>SD aus Werten</translation>
+    </message>
+    <message>
+        <source>SD from Range</source>
+        <translation>SD aus Klassen</translation>
+    </message>
+    <message>
+        <source>Z-score from Value</source>
+        <translation>z-Wert aus Rohwert</translation>
+    </message>
+    <message>
+        <source>Z-score to T-score</source>
+        <translation>z-Wert in T-Wert</translation>
+    </message>
+    <message>
+        <source>Z-score to Percentile</source>
+        <translation>z-Wert in Perzentil</translation>
+    </message>
+    <message>
+        <source>Percentile to Z-score</source>
+        <translation>Perzentil in z-Wert</translation>
+    </message>
+    <message>
+        <source>Compare Percentiles</source>
+        <translation>Perzentile vergleichen</translation>
+    </message>
+    <message>
+        <source>Percent Below</source>
+        <translation>Anteil unter</translation>
+    </message>
+    <message>
+        <source>Score from Percent</source>
+        <translation>Rohwert aus Anteil</translation>
+    </message>
+    <message>
+        <source>Percent Between</source>
+        <translation>Anteil zwischen</translation>
+    </message>
+    <message>
+        <source>Tutor</source>
+        <translation>Lernhilfe</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Lektionen</translation>
+    </message>
+    <message>
+        <source>Computation</source>
+        <translation>Rechnen</translation>
+    </message>
+    <message>
+        <source>Probing Exercises</source>
+        <translation>Kurztests</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Spreadsheet</source>
+        <translation>Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Z Table</source>
+        <translation>z-Tabelle</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Verwaltung</translation>
+    </message>
+    <message>
+        <source>Users&apos; Report</source>
+        <translation>Bericht über die Benutzer</translation>
+    </message>
+    <message>
+        <source>System Show</source>
+        <translation>Systemansicht</translation>
+    </message>
+    <message>
+        <source>Bank Modification</source>
+        <translation>Aufgabensammlung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Class View</source>
+        <translation>Klassenübersicht</translation>
+    </message>
+    <message>
+        <source>Worksheets...</source>
+        <translation>Arbeitsblätter...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>How to Use Generic Template</source>
+        <translation>Anleitung zur Vorlage</translation>
+    </message>
+    <message>
+        <source>How to Use Working Spreadsheet</source>
+        <translation>Anleitung zur Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>How to Use On-line Z-table</source>
+        <translation>Anleitung zur z-Tabelle</translation>
+    </message>
+    <message>
+        <source>On-line Label Dictionary</source>
+        <translation>Wörterbuch der Begriffe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Lumetra</translation>
+    </message>
+    <message>
+        <source>Topics of the palette</source>
+        <translation>Größen der Palette</translation>
+    </message>
+    <message>
+        <source>Sorry, you are in STUDENT mode. Permission Denied.</source>
+        <translation>Sie sind im Modus für Lernende. Zugriff verweigert.</translation>
+    </message>
+</context>
+<context>
     <name>lumetra::Greeting</name>
     <message>
         <source>Greeting</source>
@@ -229,7 +516,7 @@
     </message>
     <message>
         <source>z-score = (score - mean) / sd</source>
-        <translation>z-Wert = (Wert - Mittelwert) / SD</translation>
+        <translation>z-Wert = (Rohwert - Mittelwert) / SD</translation>
     </message>
     <message>
         <source>t-score = 50 + 10 * z-score</source>
@@ -257,7 +544,7 @@
     </message>
     <message>
         <source>score = z-score * sd + mean</source>
-        <translation>Wert = z-Wert * SD + Mittelwert</translation>
+        <translation>Rohwert = z-Wert * SD + Mittelwert</translation>
     </message>
     <message>
         <source>between</source>
@@ -332,7 +619,7 @@
     <name>lumetra::Info</name>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Über Lumetra</translation>
     </message>
     <message>
         <source>Program icon</source>

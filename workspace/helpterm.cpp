@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "widgets/controls/language.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 
@@ -38,7 +39,7 @@ constexpr std::array<Term, 12> kTerms = {{
 
 QString Shown(const char* text) { return text[0] == '\0' ? QString() : HelpTerm::tr(text); }
 
-QString ShownLabel(const Term& term) { return term.Topic ? QString(term.Label) : Shown(term.Label); }
+QString ShownLabel(const Term& term) { return term.Topic ? TopicCaption(term.Label) : Shown(term.Label); }
 
 QListWidget* List(QWidget* parent, const char* name, const QString& words, const QRect& place) {
   auto* list = new QListWidget(parent);
