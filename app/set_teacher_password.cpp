@@ -130,9 +130,11 @@ std::optional<std::string> RefusalForUser(std::istream& in, std::ostream& out, b
         .toStdString();
   }
   if (setting.From == TeacherPasswordSetting::Origin::Added) {
-    return "The teacher password is set in " + setting.File +
-           ", in a folder that XDG_CONFIG_DIRS adds to the system's settings, and it wins over "
-           "yours; change it in that file, or start without that folder in XDG_CONFIG_DIRS.";
+    return TeacherPasswordText::tr("The teacher password is set in %1, in a folder that XDG_CONFIG_DIRS adds "
+                                   "to the system's settings, and it wins over yours; change it in that "
+                                   "file, or start without that folder in XDG_CONFIG_DIRS.")
+        .arg(QString::fromStdString(setting.File))
+        .toStdString();
   }
   if (setting.From == TeacherPasswordSetting::Origin::Default || setting.Damaged) {
     return std::nullopt;

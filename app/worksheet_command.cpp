@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QLocale>
@@ -23,7 +24,19 @@
 
 namespace lumetra {
 
+// The texts of the worksheet command, in the user's language (the catalogues' context).
+struct WorksheetCommandText {
+  Q_DECLARE_TR_FUNCTIONS(WorksheetCommandText)
+};
+
 namespace {
+
+// A message of the command with its parts, as the terminal prints it (UTF-8).
+std::string Said(const QString& pattern, std::initializer_list<std::string> parts) {
+  QString text = pattern;
+  for (const std::string& part : parts) text = text.arg(QString::fromStdString(part));
+  return text.toStdString();
+}
 
 // The largest name list read: thousands of names need far less.
 constexpr long kNameListLimit = 1024 * 1024;
@@ -50,8 +63,11 @@ std::vector<std::string> Students(const CommandLine& line, std::string& why) {
     std::string list;
     for (const UserRecord& record : ReadUserRecords(line.RecordPath, read)) list += RecordName(record) + "\n";
     std::vector<std::string> names = ReadNameList(list);
-    if (!read.Ok) why = "The record file \"" + read.File + "\" cannot be read: " + read.Reason + ".";
-    else if (names.empty()) why = "The record file \"" + line.RecordPath + "\" holds no student yet.";
+    if (!read.Ok) {
+      why = Said(WorksheetCommandText::tr("The record file \"%1\" cannot be read: %2."), {read.File, read.Reason});
+    } else if (names.empty()) {
+      why = Said(WorksheetCommandText::tr("The record file \"%1\" holds no student yet."), {line.RecordPath});
+    }
     return names;
   }
   const std::string& path = line.WorksheetStudents;
@@ -61,19 +77,19 @@ std::vector<std::string> Students(const CommandLine& line, std::string& why) {
   std::string text(kNameListLimit + 1, '\0');
   long got = -1;
   if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
-    why = "There is no name list \"" + shown + "\": give a file of names, one a line, or all.";
+    why = Said(WorksheetCommandText::tr("There is no name list \"%1\": give a file of names, one a line, or all."), {shown});
   } else if (file.Opened() && !file.IsRegular()) {
-    why = "The name list \"" + shown + "\" is not a regular file.";
+    why = Said(WorksheetCommandText::tr("The name list \"%1\" is not a regular file."), {shown});
   } else if (!file.Opened() || (got = file.ReadUpTo(text.data(), text.size())) < 0) {
-    why = "The name list \"" + shown + "\" cannot be read: " + SystemReason() + ".";
+    why = Said(WorksheetCommandText::tr("The name list \"%1\" cannot be read: %2."), {shown, SystemReason()});
   } else if (got > kNameListLimit) {
-    why = "The name list \"" + shown + "\" is too large to be a list of names.";
+    why = Said(WorksheetCommandText::tr("The name list \"%1\" is too large to be a list of names."), {shown});
   }
   if (!why.empty()) return {};
   text.resize(static_cast<std::size_t>(got));
   // Text that is not UTF-8 reads with its faults replaced, never as undefined bytes.
   const std::vector<std::string> names = ReadNameList(QString::fromUtf8(text.data(), got).toStdString());
-  if (names.empty()) why = "The name list \"" + shown + "\" holds no name.";
+  if (names.empty()) why = Said(WorksheetCommandText::tr("The name list \"%1\" holds no name."), {shown});
   return names;
 }
 
@@ -96,7 +112,8 @@ int WriteWorksheetsCommand(const CommandLine& line, std::ostream& out, std::ostr
     return 1;
   }
   choice.Seed = line.Seed.value_or(0);
-  choice.Title = line.WorksheetTitle.trimmed().isEmpty() ? "Worksheet" : line.WorksheetTitle.trimmed().toStdString();
+  choice.Title = line.WorksheetTitle.trimmed().isEmpty() ? WorksheetCommandText::tr("Worksheet").toStdString()
+                                                         : line.WorksheetTitle.trimmed().toStdString();
   choice.Date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
   const WorksheetPlan plan = PlanWorksheet(*state, choice);
   if (!plan.Ok()) {

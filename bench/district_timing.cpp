@@ -4,7 +4,8 @@
 // and in a child process of its own for each file, so that its peak memory is the windows' own:
 // a menu click to the first paint of the users' report, the class view and My Progress, a click
 // on the report's last name, the class view's first sort by name and by a skill, and the export.
-// The child's peak memory is given above that of the same child with an empty file.
+// The child's peak memory (the report and the class view over it, sorted by name, among its
+// steps) is given above that of the same child with an empty file.
 //
 //   district_timing <lumetra>                          the table, one row per figure and size
 //   district_timing --windows <record file> <label>    the child: one file's window figures
@@ -185,6 +186,17 @@ std::vector<double> Exports(TeacherRun& run, const std::string& file) {
   return times;
 }
 
+// The most a teacher holds at once: the report, and over it the class view it opens, sorted by name.
+void ReportAndClass(TeacherRun& run) {
+  lumetra::Report report(run.hub);
+  report.show();
+  lumetra::ClassView view(run.hub);
+  view.show();
+  Settle();
+  view.ClassTable->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+  view.ClassTable->viewport()->repaint();
+}
+
 int WindowFigures(int argc, char** argv, const std::string& file, const std::string& label) {
   QApplication app(argc, argv);
   TeacherRun run(file);
@@ -195,6 +207,7 @@ int WindowFigures(int argc, char** argv, const std::string& file, const std::str
   Row("SortBySkill/" + label, FirstSorts(run, 1), "ms");
   Row("CsvExport/" + label, Exports(run, file), "ms");
   Row("ProgressOpens/" + label, run.MenuToPaint("ItemProgress"), "ms");
+  ReportAndClass(run);
   return 0;
 }
 

@@ -101,20 +101,23 @@ std::optional<std::string> MarkerFault(std::string_view text, const ProblemRec& 
   constexpr std::size_t kShown = 30;  // of a marker left open, what the message quotes
   for (std::size_t at = text.find_first_of("{}"); at != std::string_view::npos;
        at = text.find_first_of("{}", at)) {
-    if (text[at] == '}') return "The text holds a \"}\" that closes no marker.";
+    if (text[at] == '}') return LUMETRA_TR("MarkerText", "The text holds a \"}\" that closes no marker.");
     const std::size_t close = text.find('}', at + 1);
     const std::size_t inner = text.find('{', at + 1);
     if (close == std::string_view::npos) {
-      return "The marker \"" + std::string(text.substr(at, kShown)) + "\" has no closing \"}\".";
+      return Fill(LUMETRA_TR("MarkerText", "The marker \"%1\" has no closing \"}\"."), {text.substr(at, kShown)});
     }
     const std::string marker(text.substr(at, close - at + 1));
     if (inner < close) {
-      return "The marker \"" + marker + "\" holds another \"{\"; a marker is one name in braces, such as \"{mean}\".";
+      return Fill(LUMETRA_TR("MarkerText", "The marker \"%1\" holds another \"{\"; a marker is one name in braces, "
+                                           "such as \"{mean}\"."),
+                  {marker});
     }
     if (!MarkerValue(marker.substr(1, marker.size() - 2), problem)) {
-      return "The marker \"" + marker +
-             "\" names nothing this problem has: a marker names a given topic (\"{mean}\"), its "
-             "percentage (\"{percent-above%}\") or, with score data, the number of scores (\"{count}\").";
+      return Fill(LUMETRA_TR("MarkerText", "The marker \"%1\" names nothing this problem has: a marker names a "
+                                           "given topic (\"{mean}\"), its percentage (\"{percent-above%}\") or, "
+                                           "with score data, the number of scores (\"{count}\")."),
+                  {marker});
     }
     at = close + 1;
   }

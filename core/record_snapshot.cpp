@@ -1,6 +1,7 @@
 #include "core/record_snapshot.h"
 
 #include "core/shared_state.h"
+#include "core/tutor_state.h"
 
 namespace lumetra {
 
@@ -29,8 +30,9 @@ SignInAnswer Unpacked(std::uint8_t packed) {
 
 bool IsKnownStatus(int status) { return status >= Nil && status <= Start; }
 
-RecordSnapshot::RecordSnapshot(std::vector<unsigned char> records, std::string_view answerLines)
-    : records_(std::move(records)) {
+RecordSnapshot::RecordSnapshot(std::vector<unsigned char> records, std::string_view answerLines,
+                               std::optional<RecordFileVersion> version)
+    : records_(std::move(records)), version_(std::move(version)) {
   records_.resize(records_.size() / UserRecordSize * UserRecordSize);
   answers_.assign(static_cast<std::size_t>(Count()), 0);
   const std::size_t lines = answerLines.size() / SignInLineSize;
@@ -94,15 +96,24 @@ int RecordSnapshot::FirstOfName(int index) const {
 RecordSnapshot ReadRecordSnapshot(const std::string& path, FileOutcome& outcome) {
   std::vector<unsigned char> records;
   std::string answerLines;
-  outcome = ReadRecordFileBytes(path, records, answerLines);
-  return RecordSnapshot(std::move(records), answerLines);
+  std::optional<RecordFileVersion> version;
+  outcome = ReadRecordFileBytes(path, records, answerLines, version);
+  return RecordSnapshot(std::move(records), answerLines, version);
 }
 
-RecordSnapshot ReadRecordSnapshot(UserDialogs& dialogs, const std::string& path) {
+std::shared_ptr<const RecordSnapshot> SharedRecordSnapshot(TutorState& state, UserDialogs* dialogs, FileOutcome& outcome) {
+  outcome = {};
+  std::shared_ptr<const RecordSnapshot> kept = state.SharedSnapshot.lock();
+  if (kept && kept->Version() && kept->Version() == RecordFileVersionNow(state.RecordPath)) return kept;
+  auto read = std::make_shared<const RecordSnapshot>(ReadRecordSnapshot(state.RecordPath, outcome));
+  if (!outcome.Ok && dialogs != nullptr) ShowFileError(*dialogs, outcome);
+  state.SharedSnapshot = read;
+  return read;
+}
+
+std::shared_ptr<const RecordSnapshot> SharedRecordSnapshot(TutorState& state, UserDialogs& dialogs) {
   FileOutcome outcome;
-  RecordSnapshot snapshot = ReadRecordSnapshot(path, outcome);
-  if (!outcome.Ok) ShowFileError(dialogs, outcome);
-  return snapshot;
+  return SharedRecordSnapshot(state, &dialogs, outcome);
 }
 
 }  // namespace lumetra

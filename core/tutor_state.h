@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -12,6 +13,8 @@
 #include "core/user_record.h"
 
 namespace lumetra {
+
+class RecordSnapshot;
 
 // Everything that lives for the whole run. The program makes exactly one and hands it to every
 // window; tests make their own. Arrays keep their documented indexes (index 0 unused where the
@@ -63,6 +66,9 @@ struct TutorState {
   // Where the user record file lives: "s_rec1.dat" in the working directory unless the command
   // line chose another file.
   std::string RecordPath = UserRecordFile;
+  // The snapshot of the record file a teacher's window holds, if one does: another window (or the
+  // export) opened while the file is unchanged shares it instead of holding a copy of its own.
+  std::weak_ptr<const RecordSnapshot> SharedSnapshot;
 
   // Sign-in.
   std::string UserName;

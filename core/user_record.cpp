@@ -209,6 +209,15 @@ class RecordFile {
     return info.st_size;
   }
 
+  // What tells the file's content now from any other: a write changes its length or its times.
+  std::optional<FileIdentity> Identity() {
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::int64_t>(info.st_dev), static_cast<std::int64_t>(info.st_ino),
+                        static_cast<std::int64_t>(info.st_size), info.st_mtim.tv_sec, info.st_mtim.tv_nsec,
+                        info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
+  }
+
   // The whole records in the file now.
   std::optional<int> CountRecords() {
     const std::optional<off_t> size = Size();
@@ -406,34 +415,73 @@ bool HoldsName(const UserRecord& record, std::string_view name) {
   return StoredName(name).HeldBy(record);
 }
 
-bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path) {
+namespace {
+
+// Whether an earlier look for the user's name, in this file, still stands: the file is the same
+// and unchanged since (the lock is held).
+bool StillStands(const RecordLookup* earlier, RecordFile& file, const std::string& path, std::string_view name) {
+  if (earlier == nullptr || earlier->Path != path || earlier->Name != name || !earlier->File) return false;
+  return file.Identity() == earlier->File;
+}
+
+}  // namespace
+
+bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path, const RecordLookup* earlier) {
+  RecordFile file(path, RecordFile::Access::Read);
+  const int count = file.CountRecords().value_or(0);
+  state.RecordCount = count;
   bool found = false;
-  const StoredName name(state.UserName);
-  const FileOutcome outcome = ScanRecords(path, RecordFile::Access::Read, state.RecordCount, [&](int n, const unsigned char* bytes) {
-    // When no record matches, the user's record is left holding the last one read.
-    if (!name.HeldBy(NameField(bytes))) {
-      if (n == state.RecordCount) state.UserRec = DecodeUserRecord(bytes);
-      return true;
-    }
-    state.UserRec = DecodeUserRecord(bytes);
+  const auto take = [&](int n, const UserRecord& record, bool holds) {
+    state.UserRec = record;
+    if (!holds) return;
     state.RecordNo = n;
     state.RecordStatus = 1;
     found = true;
-    return false;
-  });
+  };
+  if (StillStands(earlier, file, path, state.UserName)) {
+    // The file is as the first look found it: only the record it found (or the last) is read.
+    const int n = earlier->Found != 0 ? earlier->Found : count;
+    UserRecord record;
+    if (n >= 1 && file.Read(n, record)) take(n, record, earlier->Found != 0);
+  } else {
+    const StoredName name(state.UserName);
+    file.ReadEach(1, count, [&](int n, const unsigned char* bytes) {
+      // When no record matches, the user's record is left holding the last one read.
+      const bool holds = name.HeldBy(NameField(bytes));
+      if (holds || n == count) take(n, DecodeUserRecord(bytes), holds);
+      return !holds;
+    });
+  }
+  file.Close();
+  const FileOutcome outcome = file.Outcome();
   if (!outcome.Ok) ShowFileError(dialogs, outcome);
   return found;
 }
 
-std::optional<UserRecord> FindUserRecord(const std::string& path, std::string_view name) {
+bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path) {
+  return LoadUserRecord(state, dialogs, path, nullptr);
+}
+
+bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const RecordLookup& earlier) {
+  return LoadUserRecord(state, dialogs, state.RecordPath, &earlier);
+}
+
+std::optional<UserRecord> FindUserRecord(const std::string& path, std::string_view name, RecordLookup* lookup) {
   std::optional<UserRecord> found;
   const StoredName stored(name);
-  int count = 0;
-  ScanRecords(path, RecordFile::Access::List, count, [&](int, const unsigned char* bytes) {
+  RecordFile file(path, RecordFile::Access::List);
+  const int count = file.CountRecords().value_or(0);
+  const std::optional<FileIdentity> identity = file.Identity();
+  int at = 0;
+  const bool read = file.ReadEach(1, count, [&](int n, const unsigned char* bytes) {
     if (!stored.HeldBy(NameField(bytes))) return true;
     found = DecodeUserRecord(bytes);
+    at = n;
     return false;
   });
+  if (lookup != nullptr) {
+    *lookup = RecordLookup{path, std::string(name), read ? identity : std::nullopt, count, at};
+  }
   return found;
 }
 
@@ -510,22 +558,34 @@ std::vector<UserRecord> ReadUserRecords(const std::string& path, FileOutcome& ou
 }
 
 FileOutcome ReadRecordFileBytes(const std::string& path, std::vector<unsigned char>& records,
-                                std::string& answerLines) {
+                                std::string& answerLines, std::optional<RecordFileVersion>& version) {
   RecordFile file(path, RecordFile::Access::List);
   const int count = file.CountRecords().value_or(0);
   records.assign(static_cast<std::size_t>(count) * UserRecordSize, 0);
   if (count > 0 && !file.ReadRange(0, records.data(), records.size())) records.clear();
   answerLines.clear();
+  version.reset();
+  // Read while the record file is locked, so that no copy writes a record and its line between.
+  RecordFile answers(SignInAnswersPath(path), RecordFile::Access::List);
   if (!records.empty()) {
-    // Read while the record file is locked, so that no copy writes a record and its line between.
-    RecordFile answers(SignInAnswersPath(path), RecordFile::Access::List);
     const off_t size = answers.Size().value_or(0);
     answerLines.resize(static_cast<std::size_t>(std::min<off_t>(size, static_cast<off_t>(count) * SignInLineSize)));
     auto* lines = reinterpret_cast<unsigned char*>(answerLines.data());
     if (!answerLines.empty() && !answers.ReadRange(0, lines, answerLines.size())) answerLines.clear();
   }
+  if (const std::optional<FileIdentity> identity = file.Identity(); identity && !file.Failed()) {
+    version = RecordFileVersion{*identity, answers.Identity()};
+  }
   file.Close();
   return file.Outcome();
+}
+
+std::optional<RecordFileVersion> RecordFileVersionNow(const std::string& path) {
+  RecordFile file(path, RecordFile::Access::List);
+  const std::optional<FileIdentity> identity = file.Identity();
+  if (!identity || !file.CountRecords()) return std::nullopt;
+  RecordFile answers(SignInAnswersPath(path), RecordFile::Access::List);
+  return RecordFileVersion{*identity, answers.Identity()};
 }
 
 std::vector<UserRecord> ReadUserRecords(UserDialogs& dialogs, const std::string& path) {

@@ -109,10 +109,33 @@ struct FileOutcome {
 // records in the file. Without a match UserRec holds the last record read.
 bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path);
 bool LoadUserRecord(TutorState& state, UserDialogs& dialogs);
+
+// What tells one content of a file from any other: its device, inode, length and times.
+using FileIdentity = std::array<std::int64_t, 7>;
+// The same for the record file and the sign-in answers beside it (none while that file is missing).
+struct RecordFileVersion {
+  FileIdentity Records{};
+  std::optional<FileIdentity> Answers;
+  friend bool operator==(const RecordFileVersion&, const RecordFileVersion&) = default;
+};
+// What a look for a name found in the record file, and the file as it was then.
+struct RecordLookup {
+  std::string Path;
+  std::string Name;
+  std::optional<FileIdentity> File;  // none when the look could not read the file
+  int Count = 0;                     // the whole records then
+  int Found = 0;                     // the record that held the name, 0 for none
+};
+// The same as LoadUserRecord, taking the answer of an earlier look for the same name in the same
+// file while the file is unchanged since (only the record found is read then): the greeting's
+// first "Next" looks for the welcome, and its last loads the record without a second scan.
+bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const RecordLookup& earlier);
+bool LoadUserRecord(TutorState& state, UserDialogs& dialogs, const std::string& path, const RecordLookup* earlier);
 // The first record that holds this name, without a word on a failure (the sign-in's welcome
-// looks before the record is loaded, and the loading reports what fails). A missing file holds
-// none and is not created.
-std::optional<UserRecord> FindUserRecord(const std::string& path, std::string_view name);
+// looks before the record is loaded, and the loading reports what fails), and what it found for
+// a later look. A missing file holds none and is not created.
+std::optional<UserRecord> FindUserRecord(const std::string& path, std::string_view name,
+                                         RecordLookup* lookup = nullptr);
 // Prepares a new user's record from UserName and TodayDate (RecordStatus 2).
 void InitUserRecord(TutorState& state);
 // Writes UserRec back, flushed to the disk, and says how it went; shows nothing. Under the lock
@@ -144,6 +167,9 @@ void ShowFileError(UserDialogs& dialogs, const FileOutcome& outcome);
 // The bytes of every whole record and of the sign-in answers' lines for them, read together under
 // the record file's lock (core/record_snapshot.h reads them). A missing file holds none.
 FileOutcome ReadRecordFileBytes(const std::string& path, std::vector<unsigned char>& records,
-                                std::string& answerLines);
+                                std::string& answerLines, std::optional<RecordFileVersion>& version);
+// The record file and its sign-in answers as they are now (under the lock); none when the record
+// file cannot be read or is missing.
+std::optional<RecordFileVersion> RecordFileVersionNow(const std::string& path);
 
 }  // namespace lumetra

@@ -158,7 +158,8 @@ ExportOutcome ExportClass(ProgramWindows& windows, const QString& path) {
   // A record file that cannot be read would give an empty class: the export stops before it
   // writes, and the file chosen keeps what it held.
   FileOutcome read;
-  const RecordSnapshot snapshot = ReadRecordSnapshot(windows.State().RecordPath, read);
+  const std::shared_ptr<const RecordSnapshot> shared = SharedRecordSnapshot(windows.State(), nullptr, read);
+  const RecordSnapshot& snapshot = *shared;
   if (!read.Ok) {
     return {false, ExportText::tr("The record file \"%1\" cannot be read: %2. Nothing was exported.")
                        .arg(QString::fromStdString(read.File), QString::fromStdString(read.Reason))};

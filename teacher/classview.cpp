@@ -116,7 +116,7 @@ void ClassView::BuildTable() {
 }
 
 void ClassView::Load() {
-  auto snapshot = std::make_shared<const RecordSnapshot>(ReadRecordSnapshot(windows_.Dialogs(), windows_.State().RecordPath));
+  auto snapshot = SharedRecordSnapshot(windows_.State(), windows_.Dialogs());
   model_ = new ClassModel(std::move(snapshot), this);
   ClassTable->setModel(model_);
   const std::vector<int> damaged = model_->DamagedRecords();

@@ -90,7 +90,7 @@ void Report::Load() {
   const TutorState& state = windows_.State();
   ShowSignIn(state, PInfoText);
   ShowStatuses(state.UserRec);
-  names_ = new NameListModel(std::make_shared<const RecordSnapshot>(ReadRecordSnapshot(windows_.Dialogs(), state.RecordPath)), this);
+  names_ = new NameListModel(SharedRecordSnapshot(windows_.State(), windows_.Dialogs()), this);
   StudentList->setModel(names_);
   // A click, an arrow key or a first focus makes a name current: its record is shown.
   connect(StudentList->selectionModel(), &QItemSelectionModel::currentChanged, this,

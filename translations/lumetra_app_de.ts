@@ -190,6 +190,45 @@
         <source>Setting the password for the whole computer needs root.</source>
         <translation>Das Passwort für den ganzen Computer kann nur root setzen.</translation>
     </message>
+    <message>
+        <source>The teacher password is set in %1, in a folder that XDG_CONFIG_DIRS adds to the system&apos;s settings, and it wins over yours; change it in that file, or start without that folder in XDG_CONFIG_DIRS.</source>
+        <translation>Das Lehrerpasswort ist in %1 gesetzt, in einem Ordner, den XDG_CONFIG_DIRS zu den Einstellungen des Systems hinzufügt, und es gilt vor Ihrem; ändern Sie es in dieser Datei, oder starten Sie ohne diesen Ordner in XDG_CONFIG_DIRS.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetCommandText</name>
+    <message>
+        <source>The record file &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Die Datei der Schülerdaten „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The record file &quot;%1&quot; holds no student yet.</source>
+        <translation>Die Datei der Schülerdaten „%1“ enthält noch keine Lernenden.</translation>
+    </message>
+    <message>
+        <source>There is no name list &quot;%1&quot;: give a file of names, one a line, or all.</source>
+        <translation>Es gibt keine Namensliste „%1“: geben Sie eine Datei mit Namen an, einer je Zeile, oder all.</translation>
+    </message>
+    <message>
+        <source>The name list &quot;%1&quot; is not a regular file.</source>
+        <translation>Die Namensliste „%1“ ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The name list &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Die Namensliste „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The name list &quot;%1&quot; is too large to be a list of names.</source>
+        <translation>Die Namensliste „%1“ ist zu groß für eine Liste von Namen.</translation>
+    </message>
+    <message>
+        <source>The name list &quot;%1&quot; holds no name.</source>
+        <translation>Die Namensliste „%1“ enthält keinen Namen.</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
 </context>
 <context>
     <name>lumetra::StartUp</name>

@@ -195,6 +195,25 @@
     </message>
 </context>
 <context>
+    <name>MarkerText</name>
+    <message>
+        <source>The text holds a &quot;}&quot; that closes no marker.</source>
+        <translation>Der Text enthält eine „}“, die keinen Platzhalter schließt.</translation>
+    </message>
+    <message>
+        <source>The marker &quot;%1&quot; has no closing &quot;}&quot;.</source>
+        <translation>Dem Platzhalter „%1“ fehlt die schließende „}“.</translation>
+    </message>
+    <message>
+        <source>The marker &quot;%1&quot; holds another &quot;{&quot;; a marker is one name in braces, such as &quot;{mean}&quot;.</source>
+        <translation>Der Platzhalter „%1“ enthält eine weitere „{“; ein Platzhalter ist ein Name in geschweiften Klammern, etwa „{mean}“.</translation>
+    </message>
+    <message>
+        <source>The marker &quot;%1&quot; names nothing this problem has: a marker names a given topic (&quot;{mean}&quot;), its percentage (&quot;{percent-above%}&quot;) or, with score data, the number of scores (&quot;{count}&quot;).</source>
+        <translation>Der Platzhalter „%1“ nennt nichts, was diese Aufgabe hat: ein Platzhalter nennt einen gegebenen Begriff („{mean}“), seinen Prozentwert („{percent-above%}“) oder, bei Daten, die Anzahl der Werte („{count}“).</translation>
+    </message>
+</context>
+<context>
     <name>RecordText</name>
     <message>
         <source>it is not a regular file</source>

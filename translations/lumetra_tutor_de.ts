@@ -708,5 +708,40 @@ Möchten Sie ohne Speichern beenden?</translation>
         <source>This problem names none of its numbers through markers such as {mean}, so it has no variants.</source>
         <translation>Diese Aufgabe nennt keine ihrer Zahlen durch Platzhalter wie {mean} und hat daher keine Varianten.</translation>
     </message>
+    <message>
+        <source>Every set of new numbers for this problem makes an extreme case (a proportion below .01 or above .99, or a z-score beyond 3), so it has no variants.</source>
+        <translation>Jede neue Zahlenwahl für diese Aufgabe ergibt einen Extremfall (einen Anteil unter 0,01 oder über 0,99 oder einen z-Wert jenseits von 3), deshalb hat sie keine Varianten.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetText</name>
+    <message>
+        <source>Choose at least one problem.</source>
+        <translation>Wählen Sie mindestens eine Aufgabe.</translation>
+    </message>
+    <message>
+        <source>There is no problem %1: the bank holds problems 1 to %2.</source>
+        <translation>Es gibt keine Aufgabe %1: die Sammlung enthält die Aufgaben 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Name at least one student.</source>
+        <translation>Nennen Sie mindestens eine Person.</translation>
+    </message>
+    <message>
+        <source>A worksheet takes at most %1 students; there are %2.</source>
+        <translation>Ein Arbeitsblatt fasst höchstens %1 Personen; es sind %2.</translation>
+    </message>
+    <message>
+        <source>The tutor cannot solve problem %1: %2</source>
+        <translation>Der Tutor kann Aufgabe %1 nicht lösen: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be solved on its own.</source>
+        <translation>sie lässt sich nicht für sich allein lösen.</translation>
+    </message>
+    <message>
+        <source>No variant of problem %1 could be made for %2. Choose another problem, or another seed.</source>
+        <translation>Für %2 ließ sich keine Variante von Aufgabe %1 bilden. Wählen Sie eine andere Aufgabe oder einen anderen Startwert.</translation>
+    </message>
 </context>
 </TS>

@@ -50,6 +50,14 @@
         <source>Go</source>
         <translation>Los</translation>
     </message>
+    <message>
+        <source>Only %1 of the %2 numbers fit in the column from the selected cell down; the other %3 were left out. Select a cell higher up and try again.</source>
+        <translation>Nur %1 der %2 Zahlen passen ab der gewählten Zelle abwärts in die Spalte; die übrigen %3 wurden weggelassen. Wählen Sie eine weiter oben liegende Zelle und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
 </context>
 <context>
     <name>lumetra::StatusCells</name>

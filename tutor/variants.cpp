@@ -315,9 +315,10 @@ std::string NoVariantReason(TutorState& state) {
     state.VariantChecked = problem;
     state.NoVariantWhy = MakeVariant(problem, probe)
                              ? std::string()
-                             : "Every set of new numbers for this problem makes an extreme case (a "
-                               "proportion below .01 or above .99, or a z-score beyond 3), so it has "
-                               "no variants.";
+                             : LUMETRA_TR("VariantText",
+                                          "Every set of new numbers for this problem makes an extreme case (a "
+                                          "proportion below .01 or above .99, or a z-score beyond 3), so it "
+                                          "has no variants.");
     state.VariantCheckDone = true;
   }
   return state.NoVariantWhy;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <random>
 
+#include "core/phrasebook.h"
 #include "core/problem_markers.h"
 #include "core/text.h"
 #include "core/tutor_state.h"
@@ -90,17 +91,17 @@ WorksheetPlan Refused(std::string why) {
 }
 
 std::optional<std::string> ChoiceFault(const TutorState& state, const WorksheetChoice& choice) {
-  if (choice.Problems.empty()) return "Choose at least one problem.";
+  if (choice.Problems.empty()) return LUMETRA_TR("WorksheetText", "Choose at least one problem.");
   for (const int n : choice.Problems) {
     if (n < 1 || n > state.ProblemCount) {
-      return "There is no problem " + std::to_string(n) + ": the bank holds problems 1 to " +
-             std::to_string(state.ProblemCount) + ".";
+      return Fill(LUMETRA_TR("WorksheetText", "There is no problem %1: the bank holds problems 1 to %2."),
+                  {std::to_string(n), std::to_string(state.ProblemCount)});
     }
   }
-  if (choice.Students.empty()) return "Name at least one student.";
+  if (choice.Students.empty()) return LUMETRA_TR("WorksheetText", "Name at least one student.");
   if (choice.Students.size() > MostWorksheetStudents) {
-    return "A worksheet takes at most " + std::to_string(MostWorksheetStudents) +
-           " students; there are " + std::to_string(choice.Students.size()) + ".";
+    return Fill(LUMETRA_TR("WorksheetText", "A worksheet takes at most %1 students; there are %2."),
+                {std::to_string(MostWorksheetStudents), std::to_string(choice.Students.size())});
   }
   return std::nullopt;
 }
@@ -121,7 +122,9 @@ std::optional<std::vector<FixedProblem>> SolveFixedProblems(const TutorState& st
     const std::optional<std::string> unsolvable = UnsolvableReason(problem);
     const auto solution = unsolvable ? std::nullopt : SolveAlone(problem);
     if (!solution) {
-      why = "The tutor cannot solve problem " + std::to_string(n) + ": " + unsolvable.value_or("it cannot be solved on its own.");
+      why = Fill(LUMETRA_TR("WorksheetText", "The tutor cannot solve problem %1: %2"),
+                 {std::to_string(n),
+                  unsolvable.value_or(LUMETRA_TR("WorksheetText", "it cannot be solved on its own."))});
       return std::nullopt;
     }
     fixed.push_back({n, *solution});
@@ -145,8 +148,9 @@ std::optional<StudentSheet> SheetOf(const TutorState& state, const WorksheetChoi
     const std::optional<ProblemRec> variant = MakeVariant(original, random);
     const auto solution = variant ? SolveAlone(*variant) : std::nullopt;
     if (!solution) {
-      why = "No variant of problem " + std::to_string(n) + " could be made for " + name +
-            ". Choose another problem, or another seed.";
+      why = Fill(LUMETRA_TR("WorksheetText",
+                            "No variant of problem %1 could be made for %2. Choose another problem, or another seed."),
+                 {std::to_string(n), name});
       return std::nullopt;
     }
     student.Problems.push_back(Sheet(n, *variant, true, *solution));

@@ -218,13 +218,12 @@ bool Greeting::EntriesComplete() {
 }
 
 // The date on which the user's record was started; empty for a user the file does not know. The
-// file is looked at once per name: the second "Next" leaves the one scan of the sign-in to the
-// loading of the record.
+// file is scanned once per name: the second "Next" shows what the first found, and the loading of
+// the record reads the file again only when it has changed since.
 std::string Greeting::RecordStarted() {
-  if (!lookedUp_ || lookedUpName_ != state_.UserName) {
-    const std::optional<UserRecord> record = FindUserRecord(state_.RecordPath, state_.UserName);
+  if (!lookedUp_ || lookup_.Name != state_.UserName || lookup_.Path != state_.RecordPath) {
+    const std::optional<UserRecord> record = FindUserRecord(state_.RecordPath, state_.UserName, &lookup_);
     started_ = record ? record->StartDate.Trimmed() : std::string();
-    lookedUpName_ = state_.UserName;
     lookedUp_ = true;
   }
   return started_;
@@ -252,7 +251,7 @@ void Greeting::ShowWelcome() {
 // The record is looked up once, when the greeting is done; a new user's is appended at the exit.
 void Greeting::LoadRecord() {
   state_.TodayDate = QDate::currentDate().toString("MM-dd-yyyy").toStdString();
-  if (!LoadUserRecord(state_, dialogs_)) {
+  if (!LoadUserRecord(state_, dialogs_, lookup_)) {
     ++state_.RecordCount;
     InitUserRecord(state_);
   }

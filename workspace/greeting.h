@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "core/user_record.h"
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -75,7 +77,7 @@ class Greeting : public QDialog {
 
   int clicks_ = 0;
   bool lookedUp_ = false;
-  std::string lookedUpName_;
+  RecordLookup lookup_;
   std::string started_;
 };
 

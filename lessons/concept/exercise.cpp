@@ -143,7 +143,7 @@ void Exercise::Load() {
     ValueText[i]->setVisible(asked);
     if (!asked) continue;
     attributes_[i] = {key[i].first, key[i].second, ""};
-    AttrLbl[i]->setText(Text(key[i].first));
+    AttrLbl[i]->setText(Text(ShownExerciseName(key[i].first)));
     FitName(AttrLbl[i]);
     ValueText[i]->setAccessibleName(Text(key[i].first));
     ValueText[i]->clear();

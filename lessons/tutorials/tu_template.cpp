@@ -9,11 +9,14 @@
 #include <QMimeData>
 #include <QPushButton>
 
+#include "core/fixed_text.h"
 #include "lessons/tutorials/tutorial_parts.h"
 #include "widgets/controls/accessible_text.h"
 #include "widgets/controls/box_text.h"
 #include "widgets/controls/drag_label.h"
 #include "widgets/controls/fit_label.h"
+#include "widgets/controls/language.h"
+#include "widgets/controls/text_drag.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/hub/program_windows.h"
@@ -180,7 +183,10 @@ void Tu_Template::BuildPalette() {
   PaletteFrm->setAutoFillBackground(true);
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 5 && Palette[row][column] != nullptr; ++column) {
-      auto* name = new DragLabel(Palette[row][column], PaletteFrm);
+      // Each name shows its topic in the user's language and drags its identity.
+      auto* name = new DragLabel(QString(), PaletteFrm);
+      const QString written(Palette[row][column]);
+      name->ShowTopic(written.trimmed().toStdString(), written.left(written.indexOf(written.trimmed())));
       name->setObjectName(QString("PaletteLbl_%1").arg(PaletteLbl.size()));
       name->setAccessibleName(QString(Palette[row][column]).trimmed().isEmpty() ? tr("Blank name")
                                                                                 : Palette[row][column]);
@@ -206,7 +212,7 @@ void Tu_Template::EmptySlots() {
 }
 
 void Tu_Template::DropOnSlot(QLabel* slot, const QString& caption) {
-  if (slots_.contains(slot)) slot->setText(caption);
+  if (slots_.contains(slot)) slot->setText(TopicCaption(Trim(TopicOfCaption(caption))));
 }
 
 // The sample problem and its template filled as the tutor solves it: the share above 115 is
@@ -228,8 +234,8 @@ void Tu_Template::Example() {
       {FQLbl, AnswerText, "percent-above", ".1587"},
   };
   for (const auto& row : filled) {
-    row.Slot->setText(row.Name);
-    FillBox(row.Box, row.Value);
+    row.Slot->setText(TopicCaption(row.Name));
+    FillBox(row.Box, LocalNumber(row.Value));
   }
 }
 
@@ -248,7 +254,7 @@ bool Tu_Template::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::Drop:
       if (!isSlot) break;
-      DropOnSlot(slot, static_cast<QDropEvent*>(event)->mimeData()->text());
+      DropOnSlot(slot, DroppedTopic(*static_cast<QDropEvent*>(event)->mimeData()));
       static_cast<QDropEvent*>(event)->acceptProposedAction();
       return true;
     case QEvent::MouseButtonDblClick:

@@ -25,6 +25,7 @@
 #include "app/message_boxes.h"
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
+#include "tests/support/every_window.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/window_places.h"
 #include "widgets/controls/twips.h"
@@ -365,49 +366,12 @@ TEST(TextSizeTest, NoLabelOfTheWorkspaceOrTheSituationIsCutAtAnySize) {
   }
 }
 
-// Opens every window the program opens and hands each to `look` while it is shown: the frame with
-// its children, each tutor action's window, the teacher's and the help windows, the tutorials.
-void VisitEveryWindow(const std::function<void(const QWidget&)>& look) {
-  Program program;
-  program.state.UserMode = TeacherMode;
-  WindowHub& windows = program.windows;
-  windows.ShowSpread();
-  windows.ShowZTable();
-  windows.ShowCalculator();
-  look(program.frame);
-  QTimer closer;
-  closer.setInterval(0);
-  QObject::connect(&closer, &QTimer::timeout, [&look] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
-    look(*modal);
-    modal->close();
-  });
-  closer.start();
-  for (int code : TutorWindowCodes()) windows.RunTutorAction(code);
-  windows.ShowReport();
-  windows.ShowSystemInfo();
-  windows.ShowModify();
-  windows.ShowProgress();
-  windows.ShowClassView();
-  windows.ShowHelpTerm();
-  windows.ShowInfo();
-  closer.stop();
-  for (int tutorial = 0; tutorial <= 3; ++tutorial) {
-    if (tutorial < 3) windows.ShowTutorial(tutorial);
-    else windows.ShowTutorialContents();
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-      if (window->isVisible() && window != &program.frame) look(*window);
-    }
-  }
-}
-
 TEST(TextSizeTest, EveryWindowShowsItsLabelsWholeAtEverySize) {
   for (double step : TextSizeSteps) {
     SCOPED_TRACE(step);
     TextSizeForTheTest size(step);
     QStringList cut;
-    VisitEveryWindow([&cut](const QWidget& window) { cut << CutLabels(window); });
+    testing::VisitEveryWindow([&cut](const QWidget& window) { cut << CutLabels(window); });
     EXPECT_EQ(cut, QStringList());
   }
 }
@@ -415,7 +379,7 @@ TEST(TextSizeTest, EveryWindowShowsItsLabelsWholeAtEverySize) {
 // The type of each named control of the windows, in pixels, by window and control.
 std::map<QString, int> TypeSizes() {
   std::map<QString, int> sizes;
-  VisitEveryWindow([&sizes](const QWidget& window) {
+  testing::VisitEveryWindow([&sizes](const QWidget& window) {
     for (const QWidget* control : window.findChildren<QWidget*>()) {
       const QString name = control->objectName();
       if (control->isVisible() && !name.isEmpty() && !name.startsWith("qt_")) {

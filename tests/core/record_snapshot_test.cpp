@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
@@ -122,6 +124,27 @@ TEST_F(RecordSnapshotTest, TheWelcomeFindsTheRecordWithoutAWord) {
   fs::remove(path);
   fs::create_directory(path);
   EXPECT_FALSE(FindUserRecord(path, "Ann"));
+}
+
+// Windows open together on an unchanged file share one snapshot; a change to either file, or no
+// window holding one, means a new read.
+TEST_F(RecordSnapshotTest, WindowsShareTheSnapshotOfAnUnchangedFile) {
+  TutorState state;
+  state.RecordPath = path;
+  testing::SaveSignedInUser("Ann", StudentMode, "yes", path);
+  testing::RecordingDialogs dialogs;
+  const std::shared_ptr<const RecordSnapshot> report = SharedRecordSnapshot(state, dialogs);
+  EXPECT_EQ(SharedRecordSnapshot(state, dialogs), report);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a time the file system tells apart
+  testing::SaveSignedInUser("Ann", TeacherMode, "yes", path);   // the answers' line changes
+  const std::shared_ptr<const RecordSnapshot> later = SharedRecordSnapshot(state, dialogs);
+  EXPECT_NE(later, report);
+  EXPECT_TRUE(later->IsTeacher(0));
+  EXPECT_FALSE(report->IsTeacher(0));  // the first window keeps the file as it was
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  testing::SaveSignedInUser("Bob", StudentMode, "no", path);
+  EXPECT_EQ(SharedRecordSnapshot(state, dialogs)->Count(), 2);
+  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(RecordSnapshotTest, TheSignInAnswersAreKnownAsPartOfTheRecordFile) {

@@ -126,6 +126,60 @@ TEST_F(UserRecordFileTest, ReturningUserGetsTheRecordOfTheFirstRun) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// The sign-in's first look is taken up by the loading only while the file is unchanged: a record
+// rewritten, a record added, or the file replaced between the two gives what the file holds then.
+TEST_F(UserRecordFileTest, AnEarlierLookStandsOnlyForTheUnchangedFile) {
+  const std::string ann = RecordBytes("Ann", "01-02-2024", {1, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0});
+  const std::string bob = RecordBytes("Bob", "01-03-2024", {2, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0});
+  const std::string annLater = RecordBytes("Ann", "01-02-2024", {3, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0});
+  const struct {
+    const char* name;
+    std::string before, after;
+    bool found;
+    int recordNo, count, mean;
+  } cases[] = {
+      {"Bob", bob + ann, bob + ann, true, 1, 2, 2},       // unchanged: the look stands
+      {"Eve", bob + ann, bob + ann, false, 0, 2, 1},      // unchanged, not there: the last record
+      {"Ann", bob + ann, bob + annLater, true, 2, 2, 3},  // rewritten since: read again
+      {"Eve", bob, bob + RecordBytes("Eve", "01-04-2024", {}), true, 2, 2, 0},  // added since
+      {"Ann", bob + ann, ann + bob, true, 1, 2, 1},       // replaced by another order
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.recordNo));
+    WriteFile(c.before);
+    RecordLookup look;
+    FindUserRecord(path, c.name, &look);
+    if (c.after != c.before) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a time the file system tells apart
+      const std::string replaced = path + ".new";
+      std::ofstream(replaced, std::ios::binary) << c.after;
+      if (c.after.size() == c.before.size() && c.after.substr(0, 52) == c.before.substr(0, 52)) {
+        std::ofstream(path, std::ios::binary | std::ios::in) << c.after;  // in place
+        fs::remove(replaced);
+      } else {
+        fs::rename(replaced, path);
+      }
+    }
+    TutorState state;
+    state.UserName = c.name;
+    state.RecordPath = path;
+    EXPECT_EQ(LoadUserRecord(state, dialogs, look), c.found);
+    EXPECT_EQ(state.RecordCount, c.count);
+    if (c.found) EXPECT_EQ(state.RecordNo, c.recordNo);
+    EXPECT_EQ(state.UserRec.MeanSkill, c.mean);
+  }
+  // A look for another name, or in another file, is not taken up.
+  WriteFile(bob + ann);
+  RecordLookup look;
+  FindUserRecord(path, "Bob", &look);
+  TutorState state;
+  state.UserName = "Ann";
+  state.RecordPath = path;
+  ASSERT_TRUE(LoadUserRecord(state, dialogs, look));
+  EXPECT_EQ(state.RecordNo, 2);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(UserRecordFileTest, NamesMatchTrimmedAndCaseSensitivelyAsKept) {
   const struct {
     const char* typed;

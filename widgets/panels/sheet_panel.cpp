@@ -103,13 +103,13 @@ void SheetPanel::Copy() { QGuiApplication::clipboard()->setText(TableGrid->Block
 
 void SheetPanel::ReportLeftOutTo(UserDialogs& dialogs) {
   connect(TableGrid, &SheetGrid::numbersLeftOut, this, [&dialogs](int placed, int total) {
-    const QString text = QString("Only %1 of the %2 numbers fit in the column from the selected cell "
-                                 "down; the other %3 were left out. Select a cell higher up and "
-                                 "try again.")
+    const QString text = SheetPanel::tr("Only %1 of the %2 numbers fit in the column from the selected "
+                                        "cell down; the other %3 were left out. Select a cell higher up "
+                                        "and try again.")
                              .arg(placed)
                              .arg(total)
                              .arg(total - placed);
-    dialogs.Inform(DialogIcon::Exclamation, "Message", text.toStdString());
+    dialogs.Inform(DialogIcon::Exclamation, SheetPanel::tr("Message").toStdString(), text.toStdString());
   });
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "app/window_hub.h"
+#include "core/shared_state.h"
+#include "core/tutor_state.h"
+#include "tests/support/fake_ports.h"
+#include "widgets/settings/program_settings.h"
+#include "workspace/mdiform1.h"
+
+namespace lumetra::testing {
+
+// Opens every window the program opens and hands each to `look` while it is shown: the frame with
+// its children, each tutor action's window, the teacher's and the help windows, the tutorials. A
+// teacher's run, with no text size or frame place remembered by an earlier test.
+inline void VisitEveryWindow(const std::function<void(const QWidget&)>& look) {
+  for (const char* key : {"Windows/TextSize", "Windows/Frame", "Windows/FrameMaximized"}) {
+    ProgramSettings::Remove(key);
+  }
+  TutorState state;
+  state.UserMode = StudentMode;
+  state.UserRec.PercentSkill = Start;
+  MDIForm1 frame;
+  RecordingDialogs dialogs;
+  FakeFeedbackView response;
+  WindowHub windows(state, frame, dialogs, response);
+  frame.show();
+  windows.OpenProblemWindows();
+  state.UserMode = TeacherMode;
+  windows.ShowSpread();
+  windows.ShowZTable();
+  windows.ShowCalculator();
+  look(frame);
+  QTimer closer;
+  closer.setInterval(0);
+  QObject::connect(&closer, &QTimer::timeout, [&look] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    look(*modal);
+    modal->close();
+  });
+  closer.start();
+  for (int code : TutorWindowCodes()) windows.RunTutorAction(code);
+  windows.ShowReport();
+  windows.ShowSystemInfo();
+  windows.ShowModify();
+  windows.ShowProgress();
+  windows.ShowClassView();
+  windows.ShowHelpTerm();
+  windows.ShowInfo();
+  closer.stop();
+  for (int tutorial = 0; tutorial <= 3; ++tutorial) {
+    if (tutorial < 3) windows.ShowTutorial(tutorial);
+    else windows.ShowTutorialContents();
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible() && window != &frame) look(*window);
+    }
+  }
+}
+
+}  // namespace lumetra::testing
