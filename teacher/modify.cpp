@@ -29,6 +29,7 @@
 #include "tutor/solvable_problem.h"
 #include "widgets/controls/mnemonics.h"
 #include "widgets/controls/twips.h"
+#include "widgets/controls/value_bar.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/hub/program_windows.h"
 #include "widgets/settings/problem_bank_setting.h"
@@ -193,7 +194,7 @@ void Modify::BuildProblemType(QWidget* client) {
 void Modify::BuildItemNo(QWidget* client) {
   Frame3D3 = TeacherFrame(client, "Frame3D3", tr("Item No"), TwipsRect(6840, 3240, 1980, 1680));
   NumLbl = Bordered(TeacherLabel(Frame3D3, "NumLbl", QString(), TwipsRect(120, 360, 555, 315)), tr("Item No"));
-  NumHScroll = new QScrollBar(Qt::Horizontal, Frame3D3);
+  NumHScroll = new ValueBar(Frame3D3);
   NumHScroll->setObjectName("NumHScroll");
   NumHScroll->setAccessibleName(tr("Problem number"));
   NumHScroll->setGeometry(TwipsRect(780, 390, 1080, 255));

@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "widgets/controls/accessible_text.h"
+#include "widgets/controls/announcement.h"
+#include "widgets/controls/focus_mark.h"
 #include "widgets/controls/language.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
@@ -19,9 +21,11 @@ Calculator::Calculator(ProgramWindows& windows, QWidget* parent)
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(255, 192, 192));
   setPalette(palette);
-  // The window takes the keyboard, and Tab walks through the keys (Space presses the focused one).
+  // The window takes the keyboard on its display, and Tab walks through the keys (Space presses
+  // the focused one).
   setFocusPolicy(Qt::StrongFocus);
   BuildKeys();
+  setFocusProxy(Readout);
   BuildMenus();
   CloseOnEscape(*this);
   move(TwipsPoint(7000, 3400));
@@ -38,17 +42,19 @@ QPushButton* Calculator::AddKey(const QString& press, const QString& caption, co
   QFont font = key->font();
   font.setBold(true);
   key->setFont(font);
-  connect(key, &QPushButton::clicked, this, [this, press] {
+  connect(key, &QPushButton::clicked, this, [this, key, press] {
     keys_.Press(press.toStdString());
-    Readout->setText(LocalNumber(keys_.Readout()));
+    ShowReadout();
+    // A digit is heard as it is typed; what an operator, the root or a clearing key shows is read.
+    if (!key->objectName().startsWith("Number") && key != Decimal) Announce(this, Readout->text());
   });
   return key;
 }
 
 void Calculator::BuildKeys() {
-  Readout = new QLabel(LocalNumber(keys_.Readout()), this);
+  Readout = new QLabel(this);
   Readout->setObjectName("Readout");
-  ReadAsShown(Readout, tr("Display"));
+  ShowReadout();
   Readout->setGeometry(TwipsRect(480, 105, 2640, 375));
   Readout->setAutoFillBackground(true);
   Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -59,6 +65,8 @@ void Calculator::BuildKeys() {
   QFont font = Readout->font();
   font.setPointSizeF(ScaledPoints(12));
   Readout->setFont(font);
+  Readout->setFocusPolicy(Qt::StrongFocus);
+  ShowFocusOf(Readout);
 
   constexpr int kColumns[3] = {120, 720, 1320};
   for (int d = 1; d <= 9; ++d) {
@@ -77,7 +85,7 @@ void Calculator::BuildKeys() {
   Operator[4] = AddKey("=", "=", "Operator_4", 2040, 2400);
   Percent = AddKey("sqrt", tr("sqrt"), "Percent", 2640, 2400);
   // Tab goes along the rows of keys, as they are laid out.
-  QWidget* order[] = {Number[7], Number[8], Number[9], Cancel,      CancelEntry, Number[4], Number[5],
+  QWidget* order[] = {Readout, Number[7], Number[8], Number[9], Cancel,      CancelEntry, Number[4], Number[5],
                       Number[6], Operator[1], Operator[3], Number[1], Number[2], Number[3], Operator[2],
                       Operator[0], Number[0], Decimal,    Operator[4], Percent};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
@@ -88,6 +96,12 @@ void Calculator::BuildMenus() {
   ProgramItems = AddToolProgramItems(MenuProgram, windows_);
   MenuHelp = AddToolMenu(this, "MenuHelp", tr("Help"));
   HelpItems = AddToolHelpItems(MenuHelp, windows_, tr("On-line Label Library"));
+}
+
+// The display is read as what it is and what it shows: "Display: 36", on the focus.
+void Calculator::ShowReadout() {
+  Readout->setText(LocalNumber(keys_.Readout()));
+  NameControl(Readout, tr("Display: %1").arg(Readout->text()));
 }
 
 QPushButton* Calculator::KeyFor(const QKeyEvent& event) const {

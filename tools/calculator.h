@@ -34,6 +34,7 @@ class Calculator : public QWidget, public ChildMenus {
                       int width = 480);
   void BuildKeys();
   void BuildMenus();
+  void ShowReadout();
   QPushButton* KeyFor(const QKeyEvent& event) const;
 
   ProgramWindows& windows_;

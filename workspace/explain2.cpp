@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "widgets/controls/accessible_text.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 
@@ -43,6 +44,7 @@ Explain2::Explain2(QWidget* parent) : QDialog(parent) {
   ExplainList->setResizeMode(QListView::Adjust);
   ExplainList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ExplainList->setTextElideMode(Qt::ElideNone);
+  ReadCurrentItemOnFocus(ExplainList);
 
   MoreCmd = Button(this, "MoreCmd", tr("More"), MoreLeft);
   OKCmd = Button(this, "OKCmd", tr("OK"), LastLeft);
@@ -72,14 +74,24 @@ void Explain2::showEvent(QShowEvent* event) {
   ExplainList->scrollToTop();
 }
 
+// A blank line stays as a gap between the groups of lines, but the arrows pass over it, so a
+// screen reader reads line after line with no silent stops. The list takes the focus on its first
+// line, which is read as the window opens; Enter still closes it through OK.
 void Explain2::SetLines(const std::vector<std::string>& lines) {
   ExplainList->clear();
-  for (const std::string& line : lines) ExplainList->addItem(QString::fromStdString(line));
+  for (const std::string& line : lines) {
+    auto* item = new QListWidgetItem(QString::fromStdString(line), ExplainList);
+    if (item->text().trimmed().isEmpty()) item->setFlags(Qt::NoItemFlags);
+  }
   // The headline and the hint come first: the list opens at its top, however far the last one
   // was scrolled.
   ExplainList->scrollToTop();
-  // OK takes the focus, so the list opens without a highlighted line and Enter closes it.
-  (OKCmd->isVisibleTo(this) ? OKCmd : YesCmd)->setFocus();
+  for (int row = 0; row < ExplainList->count(); ++row) {
+    if (ExplainList->item(row)->flags() == Qt::NoItemFlags) continue;
+    ExplainList->setCurrentRow(row);
+    break;
+  }
+  ExplainList->setFocus();
 }
 
 }  // namespace lumetra

@@ -70,20 +70,6 @@ QGroupBox* ColouredFrame(QWidget* parent, const char* name, const QString& capti
 
 QString ElementName(const char* name, int index) { return QString("%1_%2").arg(name).arg(index); }
 
-// The keys that open the palette's topics on a focused row caption, as they open a list box.
-bool OpensTopicList(const QKeyEvent& key) {
-  switch (key.key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_F4:
-      return true;
-    case Qt::Key_Down:
-      return key.modifiers().testFlag(Qt::AltModifier);
-    default:
-      return false;
-  }
-}
 
 // A focused caption is marked as a selected item is, and its status tip shows.
 void ShowFocus(DragLabel* caption, bool focused) {
@@ -545,7 +531,7 @@ bool Generic::CaptionEvent(DragLabel* caption, QEvent* event) {
 }
 
 bool Generic::CaptionKey(DragLabel* caption, const QKeyEvent& key) {
-  if (OpensTopicList(key)) {
+  if (OpensChoiceList(key)) {
     ChooseTopicFor(caption);
     return true;
   }

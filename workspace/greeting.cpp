@@ -17,6 +17,8 @@
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
 #include "core/user_record.h"
+#include "widgets/controls/accessible_text.h"
+#include "widgets/controls/announcement.h"
 #include "widgets/controls/qt_text.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
@@ -101,7 +103,7 @@ void Greeting::BuildControls() {
   InfoText->setObjectName("InfoText");
   InfoText->setAccessibleName(tr("Welcome"));
   InfoText->setGeometry(WelcomeLbl->geometry());
-  InfoText->setReadOnly(true);
+  ReadOnlyWithCaret(InfoText);
 
   constexpr int LabelLeft = 480;
   constexpr int LabelWidth = 2160;
@@ -246,6 +248,7 @@ void Greeting::ShowWelcome() {
                "again.")
                 .arg(name, Text(started));
   InfoText->setPlainText(welcome);
+  Announce(this, InfoText->toPlainText());
 }
 
 // The record is looked up once, when the greeting is done; a new user's is appended at the exit.

@@ -67,9 +67,16 @@ HelpTerm::HelpTerm(QWidget* parent) : QDialog(parent) {
 void HelpTerm::Load() {
   TermList->clear();
   ExplainList->clear();
+  // A screen reader reads each row as the term with its explanation, in either list; the arrows
+  // pass over the empty row.
   for (const Term& term : kTerms) {
-    TermList->addItem(ShownLabel(term));
-    ExplainList->addItem(Shown(term.Explanation));
+    const QString label = ShownLabel(term);
+    const QString explanation = Shown(term.Explanation);
+    const QString spoken = tr("%1: %2").arg(label, explanation);
+    for (auto* item : {new QListWidgetItem(label, TermList), new QListWidgetItem(explanation, ExplainList)}) {
+      item->setData(Qt::AccessibleTextRole, spoken);
+      if (term.Label[0] == '\0') item->setFlags(Qt::NoItemFlags);
+    }
   }
 }
 

@@ -214,7 +214,7 @@ void Illustrate::BuildFormulas() {
   FormulaWordsLbl->setMargin(Twips(60));
   FormulaWordsLbl->setPalette(FormulaPic[0]->palette());
   FormulaWordsLbl->setAutoFillBackground(true);
-  ReadAsShown(FormulaWordsLbl, "Formula in words");
+  ReadAsShown(FormulaWordsLbl, tr("Formula in words"));
   FormulaWordsLbl->hide();
 }
 

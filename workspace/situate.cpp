@@ -11,6 +11,8 @@
 #include "core/normal_table.h"
 #include "tutor/guidance.h"
 #include "widgets/controls/accessible_text.h"
+#include "widgets/controls/announcement.h"
+#include "widgets/controls/focus_mark.h"
 #include "widgets/controls/drag_label.h"
 #include "widgets/controls/fit_label.h"
 #include "widgets/controls/language.h"
@@ -97,6 +99,11 @@ void Situate::BuildSituation() {
   QPalette question = QuestionLbl->palette();
   question.setColor(QPalette::WindowText, QColor(128, 64, 64));
   QuestionLbl->setPalette(question);
+  // Tab reaches the problem's texts, so a screen reader reads them where they stand.
+  for (QLabel* text : {SituationLbl, QuestionLbl}) {
+    text->setFocusPolicy(Qt::StrongFocus);
+    ShowFocusOf(text);
+  }
 }
 
 void Situate::BuildData() {
@@ -110,8 +117,7 @@ void Situate::BuildData() {
   DataText->setAcceptDrops(false);  // the window takes no drops; its pair labels are sources
   // The problem's data are the student's to read and copy, never to change: a drag out of a
   // read-only box copies the selection.
-  DataText->setReadOnly(true);
-  DataText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  ReadOnlyWithCaret(DataText);
 
   ScoresFrm = MakeFrame(this, "ScoresFrm", QString(), TwipsRect(5040, 0, 1335, 2775));
   ScoresFrm->setAccessibleName(tr("Paired data"));
@@ -193,6 +199,12 @@ void Situate::SetProblemTexts(const std::string& situation, const std::string& q
     ScoreLbl[i]->clear();
     FreqLbl[i]->clear();
   }
+  // A new problem (the next one, or a variant's new numbers) is read out wherever the focus is.
+  // The number stands alone for a problem of the bank; a variant says what it varies.
+  const QString number = ItemNoLbl->text().trimmed();
+  const bool alone = !number.isEmpty() && number.front().isDigit();
+  Announce(this, QString("%1: %2 %3").arg(alone ? tr("Problem %1").arg(number) : number,
+                                          SituationLbl->text(), QuestionLbl->text()));
 }
 
 // A long situation may take the room down to the question, then a slightly smaller size.

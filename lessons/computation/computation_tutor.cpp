@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include "core/tutor_state.h"
 #include "tool_engines/ztable_lookup.h"
 #include "widgets/controls/accessible_text.h"
+#include "widgets/controls/announcement.h"
 #include "widgets/controls/box_text.h"
 #include "widgets/controls/fit_label.h"
 #include "widgets/controls/twips.h"
@@ -187,14 +189,27 @@ void ComputationTutor::RunStep(const TutorStep& step) {
     }
   }
   for (const GridCell& cell : step.Cells) SetGridCell(cell.Row, cell.Column, Words(cell.Text));
+  QStringList written;
   for (const ControlText& write : step.Writes) {
     if (auto* label = qobject_cast<QLabel*>(write.Control)) label->setText(write.Text);
-    if (auto* box = qobject_cast<QLineEdit*>(write.Control)) FillBox(box, write.Text);
+    if (auto* box = qobject_cast<QLineEdit*>(write.Control)) {
+      FillBox(box, write.Text);
+      written << AccessibleNameOf(box) + ": " + write.Text;
+    }
     write.Control->show();
   }
   if (step.Also) step.Also();
   if (step.Text >= 0) ShowText(step.Text);
   if (step.Guide >= 0) ShowGuide(step.Guide);
+  AnnounceStep(written);
+}
+
+// What a step changed is spoken: the explanation, the values it wrote and the guide line.
+void ComputationTutor::AnnounceStep(const QStringList& written) {
+  QStringList words{ExplainLbl->text()};
+  words << written << GuideLbl->text();
+  words.removeAll(QString());
+  Announce(this, words.join(' '));
 }
 
 void ComputationTutor::FillGridColumn(int column, std::string text) {
@@ -279,14 +294,22 @@ void ComputationTutor::FillOnClick(QLineEdit* box, const QString& value, int tex
   box->installEventFilter(this);
 }
 
+// An answer box fills on a click, or on Space or Enter from the keyboard.
 bool ComputationTutor::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress) {
-    for (const Answer& answer : answers_) {
-      if (answer.Box != watched) continue;
-      FillBox(answer.Box, answer.Value);
-      ShowText(answer.Text);
-      ShowGuide(answer.Guide);
-    }
+  const bool click = event->type() == QEvent::MouseButtonPress;
+  bool key = false;
+  if (event->type() == QEvent::KeyPress) {
+    const int pressed = static_cast<QKeyEvent*>(event)->key();
+    key = pressed == Qt::Key_Space || pressed == Qt::Key_Return || pressed == Qt::Key_Enter;
+  }
+  if (!click && !key) return QDialog::eventFilter(watched, event);
+  for (const Answer& answer : answers_) {
+    if (answer.Box != watched) continue;
+    FillBox(answer.Box, answer.Value);
+    ShowText(answer.Text);
+    ShowGuide(answer.Guide);
+    AnnounceStep({AccessibleNameOf(answer.Box) + ": " + answer.Value});
+    return key;
   }
   return QDialog::eventFilter(watched, event);
 }

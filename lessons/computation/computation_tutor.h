@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <QtGlobal>
 #include <array>
@@ -69,7 +70,8 @@ struct TutorStep {
 // left, the frame with the worked example on the right, the guide line below it, Next and Cancel.
 // Next walks through the tutor's steps; after the last one the counter wraps to step 0, which
 // does nothing, so the next press repeats step 1. Answer boxes show their worked value when
-// clicked, at any step. A tutor builds its example into ExampleFrm (places in twips inside the
+// clicked (or on Space or Enter), at any step; what a step or a filled box changes is announced.
+// A tutor builds its example into ExampleFrm (places in twips inside the
 // frame), then loads its words and steps.
 class ComputationTutor : public QDialog {
   Q_OBJECT
@@ -168,6 +170,7 @@ class ComputationTutor : public QDialog {
   static void FitCaption(QLabel* caption, QLineEdit* box);
   void NextClicked();
   void RunStep(const TutorStep& step);
+  void AnnounceStep(const QStringList& written);
 
   std::vector<TutorStep> steps_;
   std::vector<Answer> answers_;

@@ -95,12 +95,14 @@ void Exercise::BuildControls() {
   ScoresGrid->verticalHeader()->hide();
   ScoresGrid->verticalHeader()->setDefaultSectionSize(Twips(240));
   ScoresGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ScoresGrid->setTabKeyNavigation(false);  // Tab goes on to the answer boxes
 
   WriteText = new QPlainTextEdit(tr("     Scratch Paper"), this);
   WriteText->setObjectName("WriteText");
   WriteText->setAccessibleName(tr("Scratch Paper"));
   WriteText->setGeometry(TwipsRect(480, 1560, 2175, 2415));
   WriteText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  WriteText->setTabChangesFocus(true);
   WriteText->hide();
 
   for (int i = 0; i < MaxAttributes; ++i) {
@@ -148,6 +150,8 @@ void Exercise::Load() {
     ValueText[i]->setAccessibleName(Text(key[i].first));
     ValueText[i]->clear();
   }
+  // The student starts at the first answer; the scores and the scratch paper are a Shift+Tab away.
+  ValueText[0]->setFocus();
 }
 
 void Exercise::FillGrid(const std::string& table) {

@@ -10,6 +10,7 @@
 #include "widgets/controls/accessible_text.h"
 #include "widgets/controls/fit_label.h"
 #include "widgets/controls/twips.h"
+#include "widgets/controls/value_bar.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/drawing/drawing_surface.h"
 #include "widgets/drawing/lesson_parts.h"
@@ -69,22 +70,22 @@ void T_ND2::BuildScrollBars() {
     const char* ValueName;
     QRect Place;
     int Minimum, Maximum, PageStep;
+    double Scale;  // the bar's steps per unit of the number it sets
   };
   for (const Bar& b : {
            Bar{NewMean, "NewMean", MeanLbl, "MeanLbl", QT_TR_NOOP("Mean:"), MeanLable, "MeanLable",
-               TwipsRect(240, 480, 1455, 255), 0, 10, 1},
+               TwipsRect(240, 480, 1455, 255), 0, 10, 1, 1},
            Bar{NewDeviation, "NewDeviation", DeviationLbl, "DeviationLbl", QT_TR_NOOP("SD:"), DeviationLable,
-               "DeviationLable", TwipsRect(1920, 480, 1575, 255), 1, 5, 1},
+               "DeviationLable", TwipsRect(1920, 480, 1575, 255), 1, 5, 1, 1},
            Bar{NewStep, "NewStep", StepLbl, "StepLbl", QT_TR_NOOP("Step:"), StepLable, "StepLable",
-               TwipsRect(3720, 480, 1575, 255), 5, 100, 5},
+               TwipsRect(3720, 480, 1575, 255), 5, 100, 5, 100},
        }) {
-    b.Bar = new QScrollBar(Qt::Horizontal, this);
+    b.Bar = new ValueBar(this, b.Scale);
     b.Bar->setObjectName(b.Name);
     b.Bar->setAccessibleName(tr(b.CaptionText).remove(':').trimmed());
     b.Bar->setGeometry(b.Place);
     b.Bar->setRange(b.Minimum, b.Maximum);
     b.Bar->setPageStep(b.PageStep);
-    b.Bar->setFocusPolicy(Qt::StrongFocus);
     // The value follows its caption, which is as wide as its words need (615 twips at least).
     const QPoint above = b.Place.topLeft() - QPoint(0, Twips(255));
     b.Caption = MakeLessonLabel(this, b.CaptionName, tr(b.CaptionText),

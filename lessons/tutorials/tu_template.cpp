@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +14,10 @@
 #include "lessons/tutorials/tutorial_parts.h"
 #include "widgets/controls/accessible_text.h"
 #include "widgets/controls/box_text.h"
+#include "widgets/controls/choice_list.h"
 #include "widgets/controls/drag_label.h"
 #include "widgets/controls/fit_label.h"
+#include "widgets/controls/focus_mark.h"
 #include "widgets/controls/language.h"
 #include "widgets/controls/text_drag.h"
 #include "widgets/controls/twips.h"
@@ -69,6 +72,7 @@ Tu_Template::Tu_Template(ProgramWindows& windows)
   const TopicNavigation navigation = AddTopicNavigation(this, windows_, 8175, 5880);
   MainCmd = navigation.MainCmd;
   DoneCmd = navigation.DoneCmd;
+  CloseOnEscape(*this);
   Load();
 }
 
@@ -112,6 +116,11 @@ void Tu_Template::BuildTexts() {
   ExplainText(this, "Label13", tr("Erase a variable or a value:"), 240, 4440, 4080, 285);
   ExplainText(this, "Label14", tr("Double click the slots."), 480, 4710, 3840, 285);
   ExplainText(this, "Label15", tr("predefined variables"), 2400, 5280, 1800, 285);
+  QLabel* keyboard = ExplainText(this, "KeyboardLbl",
+                                 tr("By keyboard: Tab to a slot, press Space, choose a name with the "
+                                    "arrows and Enter; Delete erases it."),
+                                 240, 5040, 2040, 840);
+  FitLabel(keyboard, keyboard->size());
 }
 
 namespace {
@@ -134,15 +143,43 @@ QString SlotWords(const QString& name) {
 QLabel* Tu_Template::Slot(QWidget* frame, const QString& name, int left, int top, int width) {
   auto* slot = new QLabel(frame);
   slot->setObjectName(name);
-  ReadAsShown(slot, tr("%1 variable").arg(SlotWords(name)));
   slot->setTextFormat(Qt::PlainText);
+  slot->setFocusPolicy(Qt::StrongFocus);
+  ShowFocusOf(slot);
   slot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   slot->setIndent(2);
   slot->setGeometry(TwipsRect(left, top, width, RowHeight));
   slot->setAcceptDrops(true);
   slot->installEventFilter(this);
   slots_ << slot;
+  SetSlot(slot, {});
   return slot;
+}
+
+void Tu_Template::SetSlot(QLabel* slot, const QString& caption) {
+  slot->setText(caption);
+  const QString variable = caption.trimmed().isEmpty() ? tr("empty") : caption.trimmed();
+  NameControl(slot, tr("%1 variable: %2").arg(SlotWords(slot->objectName()), variable));
+}
+
+// A focused slot takes a name from the palette's list (Space, Enter, F4, Alt+Down), as the
+// template's rows do; Delete or Backspace erases it.
+bool Tu_Template::SlotKey(QLabel* slot, const QKeyEvent& key) {
+  if (OpensChoiceList(key)) {
+    QStringList names;
+    for (const DragLabel* name : PaletteLbl) {
+      if (!name->text().trimmed().isEmpty()) names << name->text().trimmed();
+    }
+    const int chosen = ChooseFromList(slot, names, "TopicList", "Variable names");
+    slot->setFocus(Qt::PopupFocusReason);
+    if (chosen >= 0) DropOnSlot(slot, names[chosen]);
+    return true;
+  }
+  if (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace) {
+    SetSlot(slot, {});
+    return true;
+  }
+  return false;
 }
 
 QLineEdit* Tu_Template::ValueBox(QWidget* frame, const QString& name, int left, int top, int width) {
@@ -207,12 +244,12 @@ void Tu_Template::Load() {
 }
 
 void Tu_Template::EmptySlots() {
-  for (QLabel* slot : slots_) slot->clear();
+  for (QLabel* slot : slots_) SetSlot(slot, {});
   for (QLineEdit* box : boxes_) box->clear();
 }
 
 void Tu_Template::DropOnSlot(QLabel* slot, const QString& caption) {
-  if (slots_.contains(slot)) slot->setText(TopicCaption(Trim(TopicOfCaption(caption))));
+  if (slots_.contains(slot)) SetSlot(slot, TopicCaption(Trim(TopicOfCaption(caption))));
 }
 
 // The sample problem and its template filled as the tutor solves it: the share above 115 is
@@ -234,7 +271,7 @@ void Tu_Template::Example() {
       {FQLbl, AnswerText, "percent-above", ".1587"},
   };
   for (const auto& row : filled) {
-    row.Slot->setText(TopicCaption(row.Name));
+    SetSlot(row.Slot, TopicCaption(row.Name));
     FillBox(row.Box, LocalNumber(row.Value));
   }
 }
@@ -257,9 +294,12 @@ bool Tu_Template::eventFilter(QObject* watched, QEvent* event) {
       DropOnSlot(slot, DroppedTopic(*static_cast<QDropEvent*>(event)->mimeData()));
       static_cast<QDropEvent*>(event)->acceptProposedAction();
       return true;
+    case QEvent::KeyPress:
+      if (isSlot) return SlotKey(slot, *static_cast<QKeyEvent*>(event));
+      break;
     case QEvent::MouseButtonDblClick:
       if (isSlot) {
-        slot->clear();
+        SetSlot(slot, {});
         return true;
       }
       if (auto* box = qobject_cast<QLineEdit*>(watched); box && boxes_.contains(box)) {
