@@ -41,6 +41,9 @@ namespace {
 constexpr const char* kTitle = QT_TRANSLATE_NOOP("lumetra::Modify", "Problem Bank");
 constexpr const char* kFileTitle = QT_TRANSLATE_NOOP("lumetra::Modify", "Problem File");
 constexpr int kFirstShown = 17;
+// The type and item frames are wider than first drawn, and the window with them, so that the
+// format options' and buttons' words fit in longer languages too.
+constexpr int kWider = 360;
 constexpr int kDataRows = 10;
 constexpr int kGivenRows = 8;
 
@@ -93,14 +96,14 @@ QLabel* Bordered(QLabel* label, const QString& accessible) {
 }  // namespace
 
 Modify::Modify(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
-  SetUpWindow(*this, "Modify", tr("Problem Bank Modification Utility"), TwipsSize(8940, 5535));
+  SetUpWindow(*this, "Modify", tr("Problem Bank Modification Utility"), TwipsSize(8940 + kWider, 5535));
   PaintLightGrey(*this);
   // The frames' captions in blue, as three-dimensional frames show them.
   setStyleSheet("QGroupBox::title { color: blue; }");
   BuildMenus();
   // The window's room below its menu bar.
   auto* client = new QWidget(this);
-  client->setGeometry(QRect(QPoint(0, MenuBar->sizeHint().height()), TwipsSize(8940, 5535)));
+  client->setGeometry(QRect(QPoint(0, MenuBar->sizeHint().height()), TwipsSize(8940 + kWider, 5535)));
   setFixedSize(client->geometry().bottomRight().x() + 1, client->geometry().bottom() + 1);
   BuildSituation(client);
   BuildSetInformation(client);
@@ -110,11 +113,11 @@ Modify::Modify(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDi
   Combo1->setObjectName("Combo1");
   Combo1->setAccessibleName(tr("Not used"));
   Combo1->hide();
-  StatusLbl = TeacherLabel(client, "StatusLbl", QString(), TwipsRect(120, 5070, 6360, 315));
+  StatusLbl = TeacherLabel(client, "StatusLbl", QString(), TwipsRect(120, 5070, 6360 + kWider, 315));
   StatusLbl->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   StatusLbl->setAccessibleName(tr("Status"));
-  DoneCmd = TeacherButton(client, "DoneCmd", tr("Done"), TwipsRect(6600, 5040, 1020, 375));  // room for longer words
-  CancelCmd = TeacherButton(client, "CancelCmd", tr("Cancel"), TwipsRect(7740, 5040, 1080, 375));
+  DoneCmd = TeacherButton(client, "DoneCmd", tr("Done"), TwipsRect(6600 + kWider, 5040, 1020, 375));
+  CancelCmd = TeacherButton(client, "CancelCmd", tr("Cancel"), TwipsRect(7740 + kWider, 5040, 1080, 375));
   connect(DoneCmd, &QPushButton::clicked, this, &Modify::Finish);
   connect(CancelCmd, &QPushButton::clicked, this, &Modify::CancelChanges);
   Load();
@@ -174,33 +177,33 @@ void Modify::BuildSetInformation(QWidget* client) {
 }
 
 void Modify::BuildProblemType(QWidget* client) {
-  Frame3D4 = TeacherFrame(client, "Frame3D4", tr("Problem Type"), TwipsRect(6840, 60, 1980, 3060));
+  Frame3D4 = TeacherFrame(client, "Frame3D4", tr("Problem Type"), TwipsRect(6840, 60, 1980 + kWider, 3060));
   Label1[1] = TeacherLabel(Frame3D4, "Label1_1", tr("Topic:"), TwipsRect(120, 240, 1215, 255));
-  TopicList = TeacherList(Frame3D4, "TopicList", tr("Topic"), TwipsRect(120, 480, 1740, 1020));
+  TopicList = TeacherList(Frame3D4, "TopicList", tr("Topic"), TwipsRect(120, 480, 1740 + kWider, 1020));
   Label1[7] = TeacherLabel(Frame3D4, "Label1_7", tr("Source:"), TwipsRect(120, 1560, 1215, 255));
   modes_ = new QButtonGroup(this);
   for (int i = 0; i < 4; ++i) {
     ModeOpt[i] = new QRadioButton(tr(kModeCaptions[i]), Frame3D4);
     ModeOpt[i]->setObjectName(QString("ModeOpt_%1").arg(i));
-    ModeOpt[i]->setGeometry(TwipsRect(120, 1800 + 285 * i, 1200, 285));
+    ModeOpt[i]->setGeometry(TwipsRect(120, 1800 + 285 * i, 1200 + kWider, 285));
     modes_->addButton(ModeOpt[i], i);
   }
-  Label1[8] = TeacherLabel(Frame3D4, "Label1_8", tr("Type:"), TwipsRect(1380, 1800, 495, 255));
-  TypeLbl = Bordered(TeacherLabel(Frame3D4, "TypeLbl", QString(), TwipsRect(1380, 2040, 480, 315)), tr("Type"));
+  Label1[8] = TeacherLabel(Frame3D4, "Label1_8", tr("Type:"), TwipsRect(1380 + kWider, 1800, 495, 255));
+  TypeLbl = Bordered(TeacherLabel(Frame3D4, "TypeLbl", QString(), TwipsRect(1380 + kWider, 2040, 480, 315)), tr("Type"));
   connect(TopicList, &QListWidget::itemClicked, this, &Modify::TopicClicked);
   connect(modes_, &QButtonGroup::idClicked, this, &Modify::ModeClicked);
 }
 
 void Modify::BuildItemNo(QWidget* client) {
-  Frame3D3 = TeacherFrame(client, "Frame3D3", tr("Item No"), TwipsRect(6840, 3240, 1980, 1680));
+  Frame3D3 = TeacherFrame(client, "Frame3D3", tr("Item No"), TwipsRect(6840, 3240, 1980 + kWider, 1680));
   NumLbl = Bordered(TeacherLabel(Frame3D3, "NumLbl", QString(), TwipsRect(120, 360, 555, 315)), tr("Item No"));
   NumHScroll = new ValueBar(Frame3D3);
   NumHScroll->setObjectName("NumHScroll");
   NumHScroll->setAccessibleName(tr("Problem number"));
-  NumHScroll->setGeometry(TwipsRect(780, 390, 1080, 255));
+  NumHScroll->setGeometry(TwipsRect(780, 390, 1080 + kWider, 255));
   NumHScroll->setRange(1, ProblemBankSize);
-  LoadCmd = TeacherButton(Frame3D3, "LoadCmd", tr("Load"), TwipsRect(120, 960, 840, 375));
-  SaveCmd = TeacherButton(Frame3D3, "SaveCmd", tr("Save"), TwipsRect(1020, 960, 840, 375));
+  LoadCmd = TeacherButton(Frame3D3, "LoadCmd", tr("Load"), TwipsRect(120, 960, 840 + kWider / 2, 375));
+  SaveCmd = TeacherButton(Frame3D3, "SaveCmd", tr("Save"), TwipsRect(1020 + kWider / 2, 960, 840 + kWider / 2, 375));
   connect(NumHScroll, &QScrollBar::valueChanged, this, &Modify::ScrollChanged);
   connect(LoadCmd, &QPushButton::clicked, this, &Modify::LoadProblem);
   connect(SaveCmd, &QPushButton::clicked, this, &Modify::SaveProblem);

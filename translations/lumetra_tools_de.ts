@@ -31,10 +31,6 @@
         <translation>Rechner</translation>
     </message>
     <message>
-        <source>Display</source>
-        <translation>Anzeige</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>C</translation>
     </message>
@@ -57,6 +53,10 @@
     <message>
         <source>On-line Label Library</source>
         <translation>Begriffssammlung</translation>
+    </message>
+    <message>
+        <source>Display: %1</source>
+        <translation>Anzeige: %1</translation>
     </message>
 </context>
 <context>

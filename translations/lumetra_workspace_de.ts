@@ -483,6 +483,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>lumetra::Illustrate</name>
@@ -613,6 +617,10 @@
     <message>
         <source>Topic to find now</source>
         <translation>Jetzt gesuchte Größe</translation>
+    </message>
+    <message>
+        <source>Formula in words</source>
+        <translation>Formel in Worten</translation>
     </message>
 </context>
 <context>
@@ -805,6 +813,10 @@ lumetra --set-teacher-password</translation>
     <message>
         <source>About</source>
         <translation>Über Lumetra</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Aufgabe %1</translation>
     </message>
 </context>
 <context>

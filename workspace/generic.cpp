@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/fixed_text.h"
@@ -103,6 +104,25 @@ QLineEdit* ValueBox(QWidget* parent, const QString& name, const QRect& place) {
   return box;
 }
 
+// The topic palette: three columns of six names, from the top down, each label by its name.
+struct PaletteTopic {
+  const char* Name;
+  const char* Caption;  // the topic's identity, with the leading blank " sd2" is drawn with
+  int Column;
+  int Row;
+};
+constexpr PaletteTopic kPalette[] = {
+    {"Label9", "mean", 0, 0},           {"ZScoreLbl", "sd", 0, 1},
+    {"Score1Lbl", "score", 0, 2},       {"Mean2Lbl", "mean2", 0, 3},
+    {"SD2Lbl", " sd2", 0, 4},           {"Score2Lbl", "score2", 0, 5},
+    {"Label12_0", "z-score", 1, 0},     {"Label5_0", "number", 1, 1},
+    {"TScoreLbl", "t-score", 1, 2},     {"TotalScoresLbl", "total-scores", 1, 3},
+    {"TotalSqauresLbl", "sum-squares", 1, 4}, {"Label12_1", "total-squares", 1, 5},
+    {"VarianceLbl", "variance", 2, 0},  {"Label1", "percent-below", 2, 1},
+    {"Label3", "percent-above", 2, 2},  {"EmptyLbl", "percent-between", 2, 3},
+    {"AreaLbl", "z-score2", 2, 4},      {"Label6", "percent-below2", 2, 5},
+};
+
 QAction* Item(QMenu* menu, const char* name, const QString& caption) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(name);
@@ -126,6 +146,7 @@ Generic::Generic(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wi
   // The topic names are long for their boxes: captions use the narrow face where there is one.
   captionFont_ = font();
   captionFont_.setStretch(QFont::SemiCondensed);
+  WidenForLanguage();
   BuildRows();
   BuildGoal();
   BuildPalette();
@@ -176,24 +197,43 @@ void Generic::SetTabOrder() {
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
+// A language whose topic names are longer than the template was drawn for widens the row
+// captions (and their frames) to its longest name at 8 points, and the palette's columns to
+// theirs; the window grows by as much. English keeps the template as drawn.
+void Generic::WidenForLanguage() {
+  if (CurrentLanguage() == SourceLanguage) return;
+  QFont eight = captionFont_;
+  eight.setPointSizeF(std::min(captionFont_.pointSizeF(), ScaledPoints(8)));
+  const QFontMetrics metrics(eight);
+  int longest = 0;
+  for (const PaletteTopic& topic : kPalette) {
+    longest = std::max(longest, metrics.horizontalAdvance(TopicCaption(QString(topic.Caption).trimmed().toStdString())));
+  }
+  captionsWider_ = std::max(0, static_cast<int>(std::ceil(TwipsOfPixels(longest + 4))) - 1095);
+  const PaletteColumns columns = PaletteLayout();
+  paletteWider_ = std::max(0, columns.Left[2] + columns.Width[2] + 60 - 3255);
+  setFixedSize(TwipsSize(PlaceTwips.width() + 2 * captionsWider_ + paletteWider_, PlaceTwips.height()));
+}
+
 void Generic::BuildRows() {
+  const int wider = captionsWider_;
   GivenFrm = ColouredFrame(this, "GivenFrm", tr("Given:"), QColor("lightgreen"),
-                           TwipsRect(120, 120, 2175, 2655));
+                           TwipsRect(120, 120, 2175 + wider, 2655));
   Frame3 = ColouredFrame(this, "Frame3", tr("Subgoals:"), QColor("lightyellow"),
-                         TwipsRect(2400, 120, 2175, 2655));
+                         TwipsRect(2400 + wider, 120, 2175 + wider, 2655));
   auto place = [](int left, int width, int row) {
     return TwipsRect(left, FirstRowTop + RowStep * row, width, RowHeight);
   };
   // Column by column, so Tab walks down the givens, then down the subgoals.
   for (int i = 0; i < RowCount; ++i) {
     GivenLbl[i] =
-        RowCaption(GivenFrm, ElementName("GivenLbl", i), place(120, 1095, i), captionFont_);
-    GivenText[i] = ValueBox(GivenFrm, ElementName("GivenText", i), place(1200, 855, i));
+        RowCaption(GivenFrm, ElementName("GivenLbl", i), place(120, 1095 + wider, i), captionFont_);
+    GivenText[i] = ValueBox(GivenFrm, ElementName("GivenText", i), place(1200 + wider, 855, i));
   }
   for (int i = 0; i < RowCount; ++i) {
     SubgoalLbl[i] =
-        RowCaption(Frame3, ElementName("SubgoalLbl", i), place(120, 1095, i), captionFont_);
-    SubgoalText[i] = ValueBox(Frame3, ElementName("SubgoalText", i), place(1200, 855, i));
+        RowCaption(Frame3, ElementName("SubgoalLbl", i), place(120, 1095 + wider, i), captionFont_);
+    SubgoalText[i] = ValueBox(Frame3, ElementName("SubgoalText", i), place(1200 + wider, 855, i));
   }
   for (DragLabel* caption : GivenLbl) caption->installEventFilter(this);
   for (DragLabel* caption : SubgoalLbl) caption->installEventFilter(this);
@@ -203,7 +243,7 @@ void Generic::BuildRows() {
 
 void Generic::BuildGoal() {
   Frame5 = ColouredFrame(this, "Frame5", tr("Final Goal:"), QColor("lightblue"),
-                         TwipsRect(4680, 120, 2295, 1095));
+                         TwipsRect(4680 + 2 * captionsWider_, 120, 2295 + paletteWider_, 1095));
   FQLbl = RowCaption(Frame5, "FQLbl", TwipsRect(480, 360, 1695, RowHeight), captionFont_);
   FQLbl->installEventFilter(this);
   Label2 = new QLabel(tr("Answer:"), Frame5);
@@ -214,10 +254,11 @@ void Generic::BuildGoal() {
 
   CueCmd = new QPushButton(tr("Guide"), this);
   CueCmd->setObjectName("CueCmd");
-  CueCmd->setGeometry(TwipsRect(7080, 120, 855, 375));
+  const int buttonsLeft = 7080 + 2 * captionsWider_ + paletteWider_;
+  CueCmd->setGeometry(TwipsRect(buttonsLeft, 120, 855, 375));
   DoneCmd = new QPushButton(tr("Done"), this);
   DoneCmd->setObjectName("DoneCmd");
-  DoneCmd->setGeometry(TwipsRect(7080, 600, 855, 375));
+  DoneCmd->setGeometry(TwipsRect(buttonsLeft, 600, 855, 375));
   // Enter presses a focused Guide or Done, as Space does.
   CueCmd->setAutoDefault(true);
   DoneCmd->setAutoDefault(true);
@@ -226,16 +267,15 @@ void Generic::BuildGoal() {
 }
 
 void Generic::BuildPalette() {
+  const PaletteColumns columns = PaletteLayout();
   Frame4 = ColouredFrame(this, "Frame4", QString(), QColor("orange"),
-                         TwipsRect(4680, 1200, 3255, 1575));
+                         TwipsRect(4680 + 2 * captionsWider_, 1200, 3255 + paletteWider_, 1575));
   Frame4->setAccessibleName(tr("Topic palette"));
-  // Three columns of six names, from the top down.
-  static constexpr std::array<int, 3> Left{120, 780, 1890};
-  static constexpr std::array<int, 3> Width{600, 1050, 1290};
-  // A name wider than its place at this text size may take the room up to the next column.
-  static constexpr std::array<int, 3> Room{660, 1110, 1320};
+  const auto& Left = columns.Left;
+  const auto& Width = columns.Width;
+  const auto& Room = columns.Room;
   // Each label shows its topic in the user's language, after the caption's leading blanks.
-  auto label = [this](const QString& name, const char* caption, int column, int row) {
+  auto label = [&](const QString& name, const char* caption, int column, int row) {
     auto* topic = new DragLabel(QString(), Frame4);
     const QString written(caption);
     topic->ShowTopic(written.trimmed().toStdString(),
@@ -247,24 +287,45 @@ void Generic::BuildPalette() {
     palette_.push_back(topic);
     return topic;
   };
-  Label9 = label("Label9", "mean", 0, 0);
-  ZScoreLbl = label("ZScoreLbl", "sd", 0, 1);
-  Score1Lbl = label("Score1Lbl", "score", 0, 2);
-  Mean2Lbl = label("Mean2Lbl", "mean2", 0, 3);
-  SD2Lbl = label("SD2Lbl", " sd2", 0, 4);
-  Score2Lbl = label("Score2Lbl", "score2", 0, 5);
-  Label12[0] = label("Label12_0", "z-score", 1, 0);
-  Label5[0] = label("Label5_0", "number", 1, 1);
-  TScoreLbl = label("TScoreLbl", "t-score", 1, 2);
-  TotalScoresLbl = label("TotalScoresLbl", "total-scores", 1, 3);
-  TotalSqauresLbl = label("TotalSqauresLbl", "sum-squares", 1, 4);
-  Label12[1] = label("Label12_1", "total-squares", 1, 5);
-  VarianceLbl = label("VarianceLbl", "variance", 2, 0);
-  Label1 = label("Label1", "percent-below", 2, 1);
-  Label3 = label("Label3", "percent-above", 2, 2);
-  EmptyLbl = label("EmptyLbl", "percent-between", 2, 3);
-  AreaLbl = label("AreaLbl", "z-score2", 2, 4);
-  Label6 = label("Label6", "percent-below2", 2, 5);
+  for (const PaletteTopic& topic : kPalette) {
+    DragLabel* shown = label(topic.Name, topic.Caption, topic.Column, topic.Row);
+    *PaletteMember(topic.Name) = shown;
+  }
+}
+
+DragLabel** Generic::PaletteMember(const char* name) {
+  const std::pair<const char*, DragLabel**> members[] = {
+      {"Label9", &Label9},          {"ZScoreLbl", &ZScoreLbl},           {"Score1Lbl", &Score1Lbl},
+      {"Mean2Lbl", &Mean2Lbl},      {"SD2Lbl", &SD2Lbl},                 {"Score2Lbl", &Score2Lbl},
+      {"Label12_0", &Label12[0]},   {"Label5_0", &Label5[0]},            {"TScoreLbl", &TScoreLbl},
+      {"TotalScoresLbl", &TotalScoresLbl}, {"TotalSqauresLbl", &TotalSqauresLbl}, {"Label12_1", &Label12[1]},
+      {"VarianceLbl", &VarianceLbl}, {"Label1", &Label1},               {"Label3", &Label3},
+      {"EmptyLbl", &EmptyLbl},      {"AreaLbl", &AreaLbl},               {"Label6", &Label6}};
+  for (const auto& [known, member] : members) {
+    if (std::string_view(known) == name) return member;
+  }
+  return nullptr;
+}
+
+// The shown name's width, in twips, at the captions' type.
+int Generic::NameTwips(const char* topic) const {
+  const QString shown = TopicCaption(QString(topic).trimmed().toStdString());
+  return static_cast<int>(std::ceil(TwipsOfPixels(QFontMetrics(captionFont_).horizontalAdvance(shown) + 2)));
+}
+
+// Each column as wide as it was drawn, or as its longest name in the user's language; a wider
+// column moves the next ones right, and the palette grows by what the last one needs.
+Generic::PaletteColumns Generic::PaletteLayout() const {
+  PaletteColumns columns{{120, 780, 1890}, {600, 1050, 1290}, {660, 1110, 1320}};
+  for (int c = 0; c < 3; ++c) {
+    int longest = 0;
+    for (const PaletteTopic& topic : kPalette) {
+      if (topic.Column == c) longest = std::max(longest, NameTwips(topic.Caption));
+    }
+    if (c > 0) columns.Left[c] = std::max(columns.Left[c], columns.Left[c - 1] + columns.Width[c - 1] + 60);
+    if (longest > columns.Room[c]) columns.Width[c] = columns.Room[c] = longest;
+  }
+  return columns;
 }
 
 void Generic::BuildMenus() {
