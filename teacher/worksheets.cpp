@@ -25,6 +25,7 @@
 #include "core/problem_markers.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
+#include "core/record_snapshot.h"
 #include "core/user_record.h"
 #include "teacher/teacher_controls.h"
 #include "teacher/worksheet_file.h"
@@ -53,16 +54,11 @@ QString Counted(qsizetype count, const QString& one, const QString& many) {
   return (count == 1 ? one : many).arg(count);
 }
 
-// The students of the record file: every name but the signed-in teacher's.
+// The students of the record file: every student's name but the signed-in teacher's.
 std::vector<std::string> RecordStudents(ProgramWindows& windows) {
-  const TutorState& state = windows.State();
-  std::vector<std::string> names;
-  for (const UserRecord& record : ReadUserRecords(windows.Dialogs(), state.RecordPath)) {
-    if (state.UserMode == TeacherMode && HoldsName(record, state.UserName)) continue;
-    const std::string name = RecordName(record);
-    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-  }
-  return names;
+  TutorState& state = windows.State();
+  const std::shared_ptr<const RecordSnapshot> records = SharedRecordSnapshot(state, windows.Dialogs());
+  return ClassNames(*records, state.UserMode == TeacherMode ? std::string_view(state.UserName) : std::string_view());
 }
 
 // A file name from the title, for the save dialog: what a file name cannot hold left out.

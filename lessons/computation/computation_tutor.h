@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "widgets/drawing/formula_drawing.h"
@@ -119,8 +120,8 @@ class ComputationTutor : public QDialog {
                     int captionWidth = 1455, int boxWidth = 1095);
   // The caption label of a box made by AddBox.
   QLabel* CaptionOf(const QLineEdit* box) const;
-  // A click on the box writes the value into it, then shows PageText(text) and PageGuide(guide)
-  // where given.
+  // A click on the box writes the value (written with a point) into it in the user's language,
+  // then shows PageText(text) and PageGuide(guide) where given.
   void FillOnClick(QLineEdit* box, const QString& value, int text = -1, int guide = -1);
   // The normal table as a list of 300 lines (z, four blanks, the area below) under the headings
   // "Z Score" and "Area Below"; the table is filled first.
@@ -176,8 +177,10 @@ class ComputationTutor : public QDialog {
   std::vector<Answer> answers_;
 };
 
-// Terms the pictures share: the mean as X with a bar, the standard deviation as "SD".
+// Terms the pictures share: the mean as X with a bar, the standard deviation as "SD", and a number
+// written with a point (".9772") as the user's language writes it.
 FormulaTerm MeanTerm();
 FormulaTerm SDTerm();
+FormulaTerm Num(std::string_view pointText);
 
 }  // namespace lumetra
