@@ -21,11 +21,12 @@
 namespace lumetra {
 namespace {
 
-// Words that read the same in German: the program's name, the standard button that Qt's own
-// catalogue leaves as it is, the status and the button that German writes alike, the topics'
-// short names, the calculator's clear-entry key, the version's word and the languages' own names.
-const std::set<QString> kSameInGerman = {"Lumetra", "OK", "Start", "Animation", "SD", "SD2", "Name", "CE", "Version",
-                                           "English", "Deutsch"};
+// Words that read the same in German: the program's name, the languages under their own names
+// (Program > Language), the standard button that Qt's own catalogue leaves as it is, the status
+// and the button that German writes alike, the topics' short names, the calculator's clear-entry
+// key and the version's word.
+const std::set<QString> kSameInGerman = {"Lumetra", "English", "Deutsch", "OK", "Start", "Animation",
+                                         "SD",      "SD2",     "Name",    "CE", "Version"};
 
 // The windows whose own texts are still to be translated, each with its parts that already are:
 // a window here is walked only for the named children (panels of the kit, the topic palette).
