@@ -150,10 +150,6 @@
         <translation>Größe </translation>
     </message>
     <message>
-        <source>mean</source>
-        <translation>Mittelwert</translation>
-    </message>
-    <message>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
@@ -247,7 +243,7 @@
     </message>
     <message>
         <source>By keyboard: Tab to a slot, press Space, choose a name with the arrows and Enter; Delete erases it.</source>
-        <translation>Mit der Tastatur: mit Tab zu einem Feld, Leertaste drücken, einen Namen mit den Pfeiltasten und Enter wählen; Entf löscht ihn.</translation>
+        <translation>Mit der Tastatur: Tab zu einem Feld, Leertaste, Namen mit den Pfeiltasten und Enter wählen; Entf löscht ihn.</translation>
     </message>
     <message>
         <source>empty</source>

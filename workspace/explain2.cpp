@@ -28,12 +28,12 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
 }  // namespace
 
 Explain2::Explain2(QWidget* parent) : QDialog(parent) {
-  SetUpWindow(*this, "Explain2", "Classified Explanation", TwipsSize(7365, 4020));
+  SetUpWindow(*this, "Explain2", tr("Classified Explanation"), TwipsSize(7365, 4020));
   CentreOverFrame(*this);
 
   ExplainList = new QListWidget(this);
   ExplainList->setObjectName("ExplainList");
-  ExplainList->setAccessibleName("Explanation");
+  ExplainList->setAccessibleName(tr("Explanation"));
   ExplainList->setGeometry(TwipsRect(120, 120, 7125, 3195));
   QFont bold = font();
   bold.setPointSizeF(ScaledPoints(9.75));
@@ -46,11 +46,11 @@ Explain2::Explain2(QWidget* parent) : QDialog(parent) {
   ExplainList->setTextElideMode(Qt::ElideNone);
   ReadCurrentItemOnFocus(ExplainList);
 
-  MoreCmd = Button(this, "MoreCmd", "More", MoreLeft);
-  OKCmd = Button(this, "OKCmd", "OK", LastLeft);
+  MoreCmd = Button(this, "MoreCmd", tr("More"), MoreLeft);
+  OKCmd = Button(this, "OKCmd", tr("OK"), LastLeft);
   OKCmd->setDefault(true);
-  YesCmd = Button(this, "YesCmd", "Yes", MoreLeft);
-  NoCmd = Button(this, "NoCmd", "No", LastLeft);
+  YesCmd = Button(this, "YesCmd", tr("Yes"), MoreLeft);
+  NoCmd = Button(this, "NoCmd", tr("No"), LastLeft);
   AskWithYesAndNo(false);
   connect(MoreCmd, &QPushButton::clicked, this, [this] { done(More); });
   connect(OKCmd, &QPushButton::clicked, this, &QDialog::accept);

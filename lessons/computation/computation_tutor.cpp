@@ -21,6 +21,7 @@
 #include "widgets/controls/announcement.h"
 #include "widgets/controls/box_text.h"
 #include "widgets/controls/fit_label.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/drawing/drawing_surface.h"
@@ -88,6 +89,7 @@ FormulaPicture* Picture(const char* name, FormulaPicture* picture, const QString
 
 FormulaTerm MeanTerm() { return Bar(Sym("X")); }
 FormulaTerm SDTerm() { return Txt("SD"); }
+FormulaTerm Num(std::string_view pointText) { return Txt(LocalNumber(pointText)); }
 
 ComputationTutor::ComputationTutor(ProgramWindows& windows, const char* className, QSize twips)
     : QDialog(windows.FrameWidget()), windows_(windows) {
@@ -290,7 +292,7 @@ QLabel* ComputationTutor::CaptionOf(const QLineEdit* box) const {
 }
 
 void ComputationTutor::FillOnClick(QLineEdit* box, const QString& value, int text, int guide) {
-  answers_.push_back({box, value, text, guide});
+  answers_.push_back({box, LocalNumber(value.toStdString()), text, guide});
   box->installEventFilter(this);
 }
 
@@ -325,8 +327,10 @@ ComputationTutor::TableList ComputationTutor::AddTableList(int left, int top, in
   table.ZTableList->setGeometry(TwipsRect(left, top + 255, 1575, height - 255));
   TutorState& state = windows_.State();
   InitNormalTable(state);
+  // Each line shows its numbers in the user's language and keeps them as the program writes them.
   for (const std::string& row : ZTableRows(state, windows_.Dialogs())) {
-    table.ZTableList->addItem(QString::fromStdString(row));
+    auto* item = new QListWidgetItem(LocalNumbers(row), table.ZTableList);
+    item->setData(Qt::UserRole, QString::fromStdString(row));
   }
   return table;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "widgets/drawing/formula_drawing.h"
@@ -40,6 +41,14 @@ struct TutorWords {
 // A grid cell a step writes: the totals below a column (a word is marked as TutorWords are).
 // The heading of the totals row, which three tutors show.
 inline constexpr const char* TotalsHeading = QT_TRANSLATE_NOOP("lumetra::ComputationTutor", "Total");
+// The guide lines most tutors share.
+inline constexpr const char* NextGuide = QT_TRANSLATE_NOOP("lumetra::ComputationTutor", "Click the Next button.");
+inline constexpr const char* AnyButtonGuide =
+    QT_TRANSLATE_NOOP("lumetra::ComputationTutor", "Click any button to go on.");
+inline constexpr const char* PressAnyButtonGuide =
+    QT_TRANSLATE_NOOP("lumetra::ComputationTutor", "Press any button to go on.");
+inline constexpr const char* EmptyBoxesGuide =
+    QT_TRANSLATE_NOOP("lumetra::ComputationTutor", "Now Click all those empty text boxes.");
 struct GridCell {
   int Row;
   int Column;
@@ -119,8 +128,8 @@ class ComputationTutor : public QDialog {
                     int captionWidth = 1455, int boxWidth = 1095);
   // The caption label of a box made by AddBox.
   QLabel* CaptionOf(const QLineEdit* box) const;
-  // A click on the box writes the value into it, then shows PageText(text) and PageGuide(guide)
-  // where given.
+  // A click on the box writes the value (written with a point) into it in the user's language,
+  // then shows PageText(text) and PageGuide(guide) where given.
   void FillOnClick(QLineEdit* box, const QString& value, int text = -1, int guide = -1);
   // The normal table as a list of 300 lines (z, four blanks, the area below) under the headings
   // "Z Score" and "Area Below"; the table is filled first.
@@ -176,8 +185,10 @@ class ComputationTutor : public QDialog {
   std::vector<Answer> answers_;
 };
 
-// Terms the pictures share: the mean as X with a bar, the standard deviation as "SD".
+// Terms the pictures share: the mean as X with a bar, the standard deviation as "SD", and a number
+// written with a point (".9772") as the user's language writes it.
 FormulaTerm MeanTerm();
 FormulaTerm SDTerm();
+FormulaTerm Num(std::string_view pointText);
 
 }  // namespace lumetra

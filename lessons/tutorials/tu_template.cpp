@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "core/fixed_text.h"
 #include "lessons/tutorials/tutorial_parts.h"
@@ -44,9 +47,11 @@ constexpr const char* Palette[4][5] = {
     {"score2", "variance", "", "percent-between", nullptr},
 };
 
-// The fourth and fifth columns hold the longest names.
-constexpr int PaletteLeft[5] = {120, 840, 1740, 2640, 4200};
+// The fourth and fifth columns hold the longest names. Names longer in the user's language than
+// these widths allow make the columns as wide as their names, sharing what room the frame has left.
 constexpr int PaletteWidth[5] = {660, 840, 840, 1500, 1380};
+constexpr int PaletteFirstLeft = 120;
+constexpr int PaletteGap = 60;
 
 QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
   auto* frame = new QGroupBox(caption, parent);
@@ -98,7 +103,7 @@ void Tu_Template::BuildTexts() {
 
   ExplainText(this, "Label1", tr("Each piece of information consists of two parts:"), 240, 960, 4080, 285);
   ExplainText(this, "Label2", tr("Variable "), 480, 1260, 840, 285);
-  QLabel* variable = ExplainText(this, "Label3", tr("mean"), 1320, 1260, 960, 240);
+  QLabel* variable = ExplainText(this, "Label3", TopicCaption("mean"), 1320, 1260, 960, 240);
   ExplainText(this, "Label4", tr("Value"), 2520, 1260, 600, 285);
   QLabel* value = ExplainText(this, "Label5", "50", 3120, 1260, 840, 240);
   for (QLabel* sample : {variable, value}) sample->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -120,7 +125,8 @@ void Tu_Template::BuildTexts() {
                                  tr("By keyboard: Tab to a slot, press Space, choose a name with the "
                                     "arrows and Enter; Delete erases it."),
                                  240, 5040, 2040, 840);
-  FitLabel(keyboard, keyboard->size());
+  // It may grow down to the window's foot (nothing lies below it there) before its type gets smaller.
+  FitLabel(keyboard, TwipsSize(2100, 1200), ScaledPoints(8));
 }
 
 namespace {
@@ -218,6 +224,7 @@ void Tu_Template::BuildPalette() {
   orange.setColor(QPalette::Window, QColor("orange"));
   PaletteFrm->setPalette(orange);
   PaletteFrm->setAutoFillBackground(true);
+  std::array<std::vector<DragLabel*>, 5> columns;
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 5 && Palette[row][column] != nullptr; ++column) {
       // Each name shows its topic in the user's language and drags its identity.
@@ -225,11 +232,28 @@ void Tu_Template::BuildPalette() {
       const QString written(Palette[row][column]);
       name->ShowTopic(written.trimmed().toStdString(), written.left(written.indexOf(written.trimmed())));
       name->setObjectName(QString("PaletteLbl_%1").arg(PaletteLbl.size()));
-      name->setAccessibleName(QString(Palette[row][column]).trimmed().isEmpty() ? tr("Blank name")
-                                                                                : Palette[row][column]);
-      name->setGeometry(TwipsRect(PaletteLeft[column], 120 + RowStep * row, PaletteWidth[column], RowHeight));
+      name->setAccessibleName(written.trimmed().isEmpty() ? tr("Blank name") : name->text().trimmed());
+      name->setGeometry(0, Twips(120 + RowStep * row), 0, Twips(RowHeight));
+      columns[column].push_back(name);
       PaletteLbl << name;
     }
+  }
+  std::array<int, 5> needed{};
+  std::array<int, 5> widths{};
+  for (int column = 0; column < 5; ++column) {
+    for (const DragLabel* name : columns[column]) needed[column] = std::max(needed[column], name->sizeHint().width());
+    widths[column] = std::max(needed[column], Twips(PaletteWidth[column]));
+  }
+  const int room = PaletteFrm->width() - 2 * Twips(PaletteFirstLeft) - 4 * Twips(PaletteGap);
+  auto sum = [](const std::array<int, 5>& values) { return std::accumulate(values.begin(), values.end(), 0); };
+  if (sum(widths) > room) {
+    const int share = std::max(0, room - sum(needed)) / 5;
+    for (int column = 0; column < 5; ++column) widths[column] = needed[column] + share;
+  }
+  int left = Twips(PaletteFirstLeft);
+  for (int column = 0; column < 5; ++column) {
+    for (DragLabel* name : columns[column]) name->setGeometry(left, name->y(), widths[column], name->height());
+    left += widths[column] + Twips(PaletteGap);
   }
   // From "predefined variables" to the palette.
   new ConnectorLines(this, {{QPoint(4200, 5400), QPoint(WorkshopLeft + 120, WorkshopTop + 3300)}});

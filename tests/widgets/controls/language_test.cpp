@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "core/phrasebook.h"
 #include "core/shared_state.h"
+#include "core/system_reason.h"
 #include "core/text.h"
 #include "tests/support/in_language.h"
 
@@ -113,6 +115,11 @@ TEST(LanguageTest, TopicsHaveAnIdentityApartFromTheirNames) {
     EXPECT_EQ(TopicOfCaption(caption), "mean") << caption.toStdString();
   }
   EXPECT_EQ(TopicOfCaption("Median"), "Median");
+  // A German name dropped while the program speaks English names its topic too.
+  EXPECT_TRUE(LoadLanguage("en"));
+  EXPECT_EQ(TopicOfCaption("Anteil-über"), "percent-above");
+  EXPECT_EQ(TopicCaption("percent-above"), "percent-above");
+  EXPECT_TRUE(LoadLanguage("de"));
   // Every topic has a German name of its own.
   QStringList names;
   for (std::string_view topic : StandardTopics()) names << TopicCaption(topic);
@@ -126,7 +133,9 @@ TEST(LanguageTest, EveryLayerAndQtItselfSpeakTheLanguage) {
   EXPECT_EQ(LUMETRA_TR("FeedbackText", "Given information is missing"),
             "Eine gegebene Information fehlt");
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+  EXPECT_EQ(SystemReason(ENOSPC), "Auf dem Gerät ist kein Speicherplatz mehr verfügbar");
   EXPECT_TRUE(LoadLanguage("en"));
+  EXPECT_EQ(SystemReason(ENOSPC), "No space left on device");
   EXPECT_EQ(LUMETRA_TR("FeedbackText", "Given information is missing"),
             "Given information is missing");
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
