@@ -93,7 +93,6 @@ void T_ND1::BuildControls() {
   Label1 = MakeLessonTitle(this, tr("Basic  Concept  Explanation"), TwipsRect(720, 240, 6975, 495));
   Shape1 = MakeWhitePanel(this, "Shape1", TwipsRect(240, 840, 2415, 3195));
   ExplainLbl = MakeLessonLabel(this, "ExplainLbl", {}, TwipsRect(360, 960, 2175, 3015));
-  SetBackground(ExplainLbl, LessonWhite);  // it lies on the white panel
   ReadAsShown(ExplainLbl, tr("Explanation"));
   GuideLbl = MakeLessonLabel(this, "GuideLbl", {}, TwipsRect(240, 4080, 2415, 615), Qt::AlignCenter);
   ReadAsShown(GuideLbl, tr("Guide"));

@@ -73,12 +73,12 @@ QStringList Traps(QWidget& window, bool backwards) {
     }
     QTest::keyClick(before, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
     QWidget* now = QApplication::focusWidget();
+    if (now == first) break;  // round, or a window of one control
     if (now == before) {
       traps << NameOf(now) + " keeps the focus";
       break;
     }
     reached << now;
-    if (now == first) break;
   }
   if (QApplication::focusWidget() != first && traps.isEmpty()) traps << "Tab never comes back to " + NameOf(first);
   for (QWidget* stop : stops) {

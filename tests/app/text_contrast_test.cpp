@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <map>
+#include <optional>
 
 #include "app/focus_ring_style.h"
 #include "tests/support/every_window.h"
@@ -18,8 +19,16 @@
 namespace lumetra {
 namespace {
 
-// The face a control's text is written on: the box's own for a text box or a list, else the first
-// filled face behind it (a picture's back colour, a filled panel, the window).
+// A widget's own filled face, if it has one.
+std::optional<QColor> OwnFace(const QWidget& widget) {
+  if (const auto* picture = qobject_cast<const DrawingSurface*>(&widget)) return picture->BackColor();
+  if (widget.autoFillBackground() || widget.isWindow()) return widget.palette().color(widget.backgroundRole());
+  return std::nullopt;
+}
+
+// The face a control's text is written on: the box's own for a text box or a list, a button's
+// own; else the first filled face behind it: its own, a filled panel it lies on (a sibling made
+// before it, which it covers), its parent's, and so on up to the window.
 QColor FaceBehind(const QWidget& control) {
   if (qobject_cast<const QLineEdit*>(&control) || qobject_cast<const QAbstractScrollArea*>(&control)) {
     return control.palette().color(QPalette::Base);
@@ -27,9 +36,18 @@ QColor FaceBehind(const QWidget& control) {
   if (qobject_cast<const QAbstractButton*>(&control) && !qobject_cast<const QLabel*>(&control)) {
     return control.palette().color(QPalette::Button);
   }
-  for (const QWidget* face = &control; face != nullptr; face = face->parentWidget()) {
-    if (const auto* picture = qobject_cast<const DrawingSurface*>(face)) return picture->BackColor();
-    if (face->autoFillBackground() || face->isWindow()) return face->palette().color(face->backgroundRole());
+  for (const QWidget* level = &control; level != nullptr; level = level->parentWidget()) {
+    if (std::optional<QColor> face = OwnFace(*level)) return *face;
+    const QWidget* parent = level->parentWidget();
+    if (parent == nullptr) break;
+    std::optional<QColor> under;
+    for (const QObject* child : parent->children()) {
+      if (child == level) break;
+      const auto* sibling = qobject_cast<const QWidget*>(child);
+      if (sibling == nullptr || sibling->isHidden() || !sibling->geometry().contains(level->geometry())) continue;
+      if (std::optional<QColor> face = OwnFace(*sibling)) under = face;
+    }
+    if (under) return *under;
   }
   return control.palette().color(QPalette::Window);
 }
