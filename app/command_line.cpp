@@ -45,7 +45,7 @@ constexpr std::array<OptionRow, 13> Options{{
      QT_TRANSLATE_NOOP("CommandLineText",
                        "Keep the user records in <file> instead of s_rec1.dat in the "
                        "working directory."),
-     "file"},
+     QT_TRANSLATE_NOOP("CommandLineText", "file")},
     {"data-folder",
      QT_TRANSLATE_NOOP("CommandLineText",
                        "Keep the user records in s_rec1.dat in the user's data folder, created "
@@ -54,38 +54,38 @@ constexpr std::array<OptionRow, 13> Options{{
      QT_TRANSLATE_NOOP("CommandLineText",
                        "Draw the practice variants from seed <n>, so that a run's "
                        "variants repeat."),
-     "n"},
+     QT_TRANSLATE_NOOP("CommandLineText", "n")},
     {"worksheets",
      QT_TRANSLATE_NOOP("CommandLineText",
                        "Write worksheets and their key to the PDF <file>, with --problems, "
                        "--students and --seed; no window opens."),
-     "file"},
+     QT_TRANSLATE_NOOP("CommandLineText", "file")},
     {"problems",
      QT_TRANSLATE_NOOP("CommandLineText",
                        "With --worksheets: the problems of the bank, such as 17,25,28 "
                        "or 17-20."),
-     "list"},
+     QT_TRANSLATE_NOOP("CommandLineText", "list")},
     {"students",
      QT_TRANSLATE_NOOP("CommandLineText",
                        "With --worksheets: a file of the students' names, one a line, or all for "
                        "every student of the record file."),
-     "file|all"},
+     QT_TRANSLATE_NOOP("CommandLineText", "file|all")},
     {"title",
      QT_TRANSLATE_NOOP("CommandLineText",
                        "With --worksheets: the title of the sheets (Worksheet unless "
                        "given)."),
-     "text"},
+     QT_TRANSLATE_NOOP("CommandLineText", "text")},
     {"scale",
      QT_TRANSLATE_NOOP("CommandLineText",
                        "Show the windows at this text size for this run: a factor from 1 to 2, or "
                        "100% to 200%."),
-     "factor"},
+     QT_TRANSLATE_NOOP("CommandLineText", "factor")},
     {"language",
      QT_TRANSLATE_NOOP("CommandLineText",
                        "Speak this language for this run: en (English) or de (Deutsch). Without "
                        "it the program speaks the language chosen in Program > Language, else the "
                        "desktop's."),
-     "language"},
+     QT_TRANSLATE_NOOP("CommandLineText", "language")},
     // For measuring the program from outside (app/measuring.h).
     {"exit-after-first-paint", "End the run once the first window is painted.", nullptr, true},
     {"time-sign-in", "Sign in a scripted student and time the way to the workspace.", nullptr,
@@ -100,7 +100,7 @@ void DefineOptions(QCommandLineParser& parser) {
   for (const OptionRow& row : Options) {
     QCommandLineOption option(
         row.Name, row.Hidden ? QString(row.Description) : CommandLineText::tr(row.Description));
-    if (row.ValueName != nullptr) option.setValueName(row.ValueName);
+    if (row.ValueName != nullptr) option.setValueName(CommandLineText::tr(row.ValueName));
     if (row.Hidden) option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);
   }

@@ -13,6 +13,7 @@
 
 #include "app/command_line.h"
 #include "core/normal_table.h"
+#include "core/record_snapshot.h"
 #include "core/system_reason.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
@@ -60,9 +61,7 @@ class TerminalDialogs final : public UserDialogs {
 std::vector<std::string> Students(const CommandLine& line, std::string& why) {
   if (line.WorksheetStudents == "all") {
     FileOutcome read;
-    std::string list;
-    for (const UserRecord& record : ReadUserRecords(line.RecordPath, read)) list += RecordName(record) + "\n";
-    std::vector<std::string> names = ReadNameList(list);
+    std::vector<std::string> names = ClassNames(ReadRecordSnapshot(line.RecordPath, read));
     if (!read.Ok) {
       why = Said(WorksheetCommandText::tr("The record file \"%1\" cannot be read: %2."), {read.File, read.Reason});
     } else if (names.empty()) {

@@ -232,20 +232,17 @@ Fault CheckTotals(const std::vector<std::string>& tokens, char digit) {
                               "The data count %1 scores; the most a problem may count is %2."),
                    {NumberText(count), NumberText(kMostScores)}));
   }
-  const std::string largest = NumberText(FLT_MAX);
-  if (std::fabs(total) > FLT_MAX) {
-    return At(ProblemField::Data,
-              Fill(LUMETRA_TR("CheckText",
-                              "The total of the scores is %1, beyond %2, the largest number "
-                              "the tutor keeps."),
-                   {NumberText(total), largest}));
-  }
-  if (std::fabs(squares) > FLT_MAX) {
-    return At(ProblemField::Data,
-              Fill(LUMETRA_TR("CheckText",
-                              "The total of their squares is %1, beyond %2, the largest "
-                              "number the tutor keeps."),
-                   {NumberText(squares), largest}));
+  const std::pair<double, const char*> sums[] = {
+      {total, LUMETRA_TR_NOOP("CheckText", "The total of the scores is %1, beyond %2, the largest "
+                                           "number the tutor keeps.")},
+      {squares, LUMETRA_TR_NOOP("CheckText", "The total of their squares is %1, beyond %2, the "
+                                             "largest number the tutor keeps.")},
+  };
+  for (const auto& [sum, tooLarge] : sums) {
+    if (std::fabs(sum) > FLT_MAX) {
+      return At(ProblemField::Data,
+                Fill(Translated("CheckText", tooLarge), {NumberText(sum), NumberText(FLT_MAX)}));
+    }
   }
   return std::nullopt;
 }

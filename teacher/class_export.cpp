@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -25,7 +26,13 @@ namespace lumetra {
 
 namespace {
 
-constexpr const char* kTitle = "Export";
+// The texts of the export, in the user's language; the file itself is written in the program's
+// own words.
+struct ExportText {
+  Q_DECLARE_TR_FUNCTIONS(ClassExport)
+};
+
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("ClassExport", "Export");
 constexpr std::size_t kBlock = 64 * 1024;  // bytes written at a time
 
 // A field as a spreadsheet reads it back exactly, in UTF-8: the characters that need care are
@@ -85,7 +92,7 @@ void AppendRecord(std::string& out, const RecordSnapshot& snapshot, int record, 
 }
 
 QString StudentCount(std::size_t count) {
-  return QString("%1 %2").arg(count).arg(count == 1 ? "student" : "students");
+  return (count == 1 ? ExportText::tr("%1 student") : ExportText::tr("%1 students")).arg(count);
 }
 
 // Writes all of bytes, going on after a short write so that the write that fails says why (the
@@ -126,21 +133,21 @@ bool WriteClassCsv(const RecordSnapshot& snapshot, QIODevice& device) {
 std::optional<QString> RefusedExport(ProgramWindows& windows, const QString& path) {
   const std::string bytes = QFile::encodeName(path).toStdString();
   if (IsRecordFile(windows.State(), bytes)) {
-    return QString("\"%1\" is the user record file, which keeps every student's progress: "
-                   "the class is not exported over it. Choose another file.")
+    return ExportText::tr("\"%1\" is the user record file, which keeps every student's progress: "
+                          "the class is not exported over it. Choose another file.")
         .arg(path);
   }
   if (IsSignInAnswersFile(windows.State(), bytes)) {
-    return QString("\"%1\" keeps the students' answers at the sign-in beside the user record file: "
-                   "the class is not exported over it. Choose another file.")
+    return ExportText::tr("\"%1\" keeps the students' answers at the sign-in beside the user record file: "
+                          "the class is not exported over it. Choose another file.")
         .arg(path);
   }
   const QFileInfo target(path);  // symbolic links followed, as the write would follow them
   if (!target.exists()) return std::nullopt;
-  if (target.isDir()) return QString("The class could not be exported to \"%1\": it is a folder. Choose a file.").arg(path);
+  if (target.isDir()) return ExportText::tr("The class could not be exported to \"%1\": it is a folder. Choose a file.").arg(path);
   if (!target.isFile()) {
-    return QString("The class could not be exported to \"%1\": it is not a regular file (a device or a pipe), "
-                   "and the class is only written to a file. Choose another file.")
+    return ExportText::tr("The class could not be exported to \"%1\": it is not a regular file (a device or a "
+                          "pipe), and the class is only written to a file. Choose another file.")
         .arg(path);
   }
   return std::nullopt;
@@ -154,7 +161,7 @@ ExportOutcome ExportClass(ProgramWindows& windows, const QString& path) {
   const std::shared_ptr<const RecordSnapshot> shared = SharedRecordSnapshot(windows.State(), nullptr, read);
   const RecordSnapshot& snapshot = *shared;
   if (!read.Ok) {
-    return {false, QString("The record file \"%1\" cannot be read: %2. Nothing was exported.")
+    return {false, ExportText::tr("The record file \"%1\" cannot be read: %2. Nothing was exported.")
                        .arg(QString::fromStdString(read.File), QString::fromStdString(read.Reason))};
   }
   // Unbuffered, so that every failed write is seen where it happens and never taken for success
@@ -165,17 +172,17 @@ ExportOutcome ExportClass(ProgramWindows& windows, const QString& path) {
   if (!written || !file.commit()) {
     const QString reason = file.errorString();
     file.cancelWriting();
-    return {false, QString("The class could not be exported to \"%1\": %2. The file was left as it was.").arg(path, reason)};
+    return {false, ExportText::tr("The class could not be exported to \"%1\": %2. The file was left as it was.").arg(path, reason)};
   }
   const std::vector<int> students = snapshot.Students();
-  return {true, QString("Exported %1 to \"%2\".").arg(StudentCount(students.size()), path)};
+  return {true, ExportText::tr("Exported %1 to \"%2\".").arg(StudentCount(students.size()), path)};
 }
 
 void ExportClassWithDialog(QWidget* parent, ProgramWindows& windows) {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-  QFileDialog dialog(parent, "Export the Class", QDir(folder).filePath("class.csv"),
-                     "Spreadsheet files (*.csv);;All files (*)");
+  QFileDialog dialog(parent, ExportText::tr("Export the Class"), QDir(folder).filePath(ExportText::tr("class.csv")),
+                     ExportText::tr("Spreadsheet files (*.csv);;All files (*)"));
   dialog.setObjectName("ExportDialog");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("csv");
@@ -185,15 +192,16 @@ void ExportClassWithDialog(QWidget* parent, ProgramWindows& windows) {
   const QString path = dialog.selectedFiles().front();
   UserDialogs& dialogs = windows.Dialogs();
   if (const std::optional<QString> refused = RefusedExport(windows, path)) {
-    dialogs.Inform(DialogIcon::Exclamation, kTitle, refused->toStdString());
+    dialogs.Inform(DialogIcon::Exclamation, ExportText::tr(kTitle).toStdString(), refused->toStdString());
     return;
   }
   if (QFileInfo::exists(path)) {
-    const QString question = QString("\"%1\" already exists. Do you want to replace it?").arg(path);
-    if (dialogs.Ask(DialogIcon::Question, kTitle, question.toStdString(), DialogButtons::YesNoKeep) != DialogAnswer::Yes) return;
+    const QString question = ExportText::tr("\"%1\" already exists. Do you want to replace it?").arg(path);
+    if (dialogs.Ask(DialogIcon::Question, ExportText::tr(kTitle).toStdString(), question.toStdString(), DialogButtons::YesNoKeep) != DialogAnswer::Yes) return;
   }
   const ExportOutcome outcome = ExportClass(windows, path);
-  dialogs.Inform(outcome.Ok ? DialogIcon::Information : DialogIcon::Exclamation, kTitle, outcome.Message.toStdString());
+  dialogs.Inform(outcome.Ok ? DialogIcon::Information : DialogIcon::Exclamation, ExportText::tr(kTitle).toStdString(),
+                 outcome.Message.toStdString());
 }
 
 }  // namespace lumetra

@@ -139,7 +139,7 @@ QVariant ClassModel::data(const QModelIndex& index, int role) const {
   const int field = index.column() - 1;
   const int status = snapshot_->Status(record, field);
   switch (role) {
-    case Qt::DisplayRole: return StatusWord(status);
+    case Qt::DisplayRole: return StatusCaption(status);
     case Qt::ToolTipRole: return StatusDescription(field, status);
     case Qt::BackgroundRole: return QBrush(StatusColour(status));
     case Qt::ForegroundRole: return QBrush(StatusTextColour(status));
@@ -150,7 +150,7 @@ QVariant ClassModel::data(const QModelIndex& index, int role) const {
 
 QVariant ClassModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
-  return section == kNameColumn ? QString("Name") : StatusFieldName(section - 1);
+  return section == kNameColumn ? tr("Name") : StatusFieldCaption(section - 1);
 }
 
 void ClassModel::sort(int column, Qt::SortOrder order) {

@@ -31,8 +31,9 @@ constexpr int TableHeight = 4200;
 constexpr int NamedDamaged = 3;  // the damaged records the count names; the rest are counted
 
 QString CountText(int count) {
-  if (count == 0) return "No student in the record file yet.";
-  return QString("%1 %2 in the record file").arg(count).arg(count == 1 ? "student" : "students");
+  if (count == 0) return ClassView::tr("No student in the record file yet.");
+  return (count == 1 ? ClassView::tr("%1 student in the record file") : ClassView::tr("%1 students in the record file"))
+      .arg(count);
 }
 
 // "Damaged records (kept as stored): Cléo, Dan and 2 more."; empty when none is damaged.
@@ -40,10 +41,11 @@ QString DamagedText(const ClassModel& model, const std::vector<int>& damaged) {
   if (damaged.empty()) return {};
   QStringList names;
   for (std::size_t i = 0; i < damaged.size() && i < NamedDamaged; ++i) names << NameText(model.Snapshot(), damaged[i]);
-  QString text = (damaged.size() == 1 ? "A damaged record (kept as stored): " : "Damaged records (kept as stored): ") +
-                 names.join(", ");
-  if (damaged.size() > NamedDamaged) text += QString(" and %1 more").arg(damaged.size() - NamedDamaged);
-  return text + ".";
+  const QString list = names.join(", ");
+  if (damaged.size() == 1) return ClassView::tr("A damaged record (kept as stored): %1.").arg(list);
+  if (damaged.size() <= NamedDamaged) return ClassView::tr("Damaged records (kept as stored): %1.").arg(list);
+  return ClassView::tr("Damaged records (kept as stored): %1 and %2 more.")
+      .arg(list, QString::number(damaged.size() - NamedDamaged));
 }
 
 // The width the longest name needs, measured character by character from a table of the type's
@@ -74,7 +76,7 @@ int WidestName(const ClassModel& model, const QFontMetrics& metrics) {
 
 ClassView::ClassView(ProgramWindows& windows)
     : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
-  SetUpWindow(*this, "ClassView", "Class", TwipsSize(TableWidth + 2 * Margin, TableHeight + 1560));
+  SetUpWindow(*this, "ClassView", tr("Class"), TwipsSize(TableWidth + 2 * Margin, TableHeight + 1560));
   CountLbl = new QLabel(this);
   CountLbl->setObjectName("CountLbl");
   CountLbl->setTextFormat(Qt::PlainText);  // names are no markup
@@ -84,14 +86,14 @@ ClassView::ClassView(ProgramWindows& windows)
   Legend->move(TwipsPoint(Margin, 480 + TableHeight + 150));
   const int buttonsTop = 480 + TableHeight + 120;
   // Between the legend and the buttons: which records are damaged, if any.
-  DamageLbl = DamageLabel(this, TwipsRect(Margin + 4680, buttonsTop - 60, TableWidth - 2310 - 4800, 495));
-  ExportCmd = new QPushButton("Export...", this);
+  DamageLbl = DamageLabel(this, TwipsRect(Margin + 4680, buttonsTop - 60, TableWidth - 2790 - 4800, 495));
+  ExportCmd = new QPushButton(tr("Export..."), this);
   ExportCmd->setObjectName("ExportCmd");
-  ExportCmd->setGeometry(TwipsRect(Margin + TableWidth - 2310, buttonsTop, 1095, 375));
+  ExportCmd->setGeometry(TwipsRect(Margin + TableWidth - 2790, buttonsTop, 1335, 375));
   connect(ExportCmd, &QPushButton::clicked, this, [this] { ExportClassWithDialog(this, windows_); });
-  CloseCmd = new QPushButton("Close", this);
+  CloseCmd = new QPushButton(tr("Close"), this);
   CloseCmd->setObjectName("CloseCmd");
-  CloseCmd->setGeometry(TwipsRect(Margin + TableWidth - 1095, buttonsTop, 1095, 375));
+  CloseCmd->setGeometry(TwipsRect(Margin + TableWidth - 1335, buttonsTop, 1335, 375));
   CloseCmd->setDefault(true);
   connect(CloseCmd, &QPushButton::clicked, this, &QDialog::accept);
   Load();
@@ -102,7 +104,7 @@ ClassView::~ClassView() = default;
 void ClassView::BuildTable() {
   ClassTable = new QTableView(this);
   ClassTable->setObjectName("ClassTable");
-  ClassTable->setAccessibleName("Class");
+  ClassTable->setAccessibleName(tr("Class"));
   ClassTable->setGeometry(TwipsRect(Margin, 420, TableWidth, TableHeight));
   ClassTable->verticalHeader()->hide();  // row numbers mean nothing once sorted
   ClassTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);  // every row alike
@@ -138,7 +140,7 @@ void ClassView::FitColumns(bool damaged) {
   const QFontMetrics metrics = ClassTable->fontMetrics();
   ClassTable->setColumnWidth(0, std::max(WidestName(*model_, metrics) + margin, Twips(NameWidth)));
   int cell = Twips(CellWidth);
-  if (damaged) cell = std::max(cell, metrics.horizontalAdvance(StatusWord(-1)) + margin);
+  if (damaged) cell = std::max(cell, metrics.horizontalAdvance(StatusCaption(-1)) + margin);
   for (int i = 1; i <= StatusFieldCount; ++i) ClassTable->setColumnWidth(i, cell);
 }
 

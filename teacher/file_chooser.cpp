@@ -106,19 +106,19 @@ FileChooser::FileChooser(ProgramWindows& windows, const char* className, const Q
 }
 
 void FileChooser::BuildControls() {
-  Label1 = TeacherLabel(this, "Label1", "File Name:", TwipsRect(120, 120, 1215, 255));
+  Label1 = TeacherLabel(this, "Label1", tr("File Name:"), TwipsRect(120, 120, 1215, 255));
   FileNametext = new QLineEdit(kPattern, this);
   FileNametext->setObjectName("FileNametext");
-  FileNametext->setAccessibleName("File Name");
+  FileNametext->setAccessibleName(tr("File Name"));
   FileNametext->setGeometry(TwipsRect(120, 360, 2535, 285));
-  File1 = TeacherList(this, "File1", "Files", TwipsRect(120, 720, 2535, 2160));
-  Dir1 = TeacherList(this, "Dir1", "Folders", TwipsRect(2760, 360, 2535, 2040));
+  File1 = TeacherList(this, "File1", tr("Files"), TwipsRect(120, 720, 2535, 2160));
+  Dir1 = TeacherList(this, "Dir1", tr("Folders"), TwipsRect(2760, 360, 2535, 2040));
   Drive1 = new QComboBox(this);
   Drive1->setObjectName("Drive1");
-  Drive1->setAccessibleName("Drives");
+  Drive1->setAccessibleName(tr("Drives"));
   Drive1->setGeometry(TwipsRect(2760, 2520, 2535, 360));
-  OKCmd = TeacherButton(this, "OKCmd", "OK", TwipsRect(5400, 360, 1095, 375));
-  CancelCmd = TeacherButton(this, "CancelCmd", "Cancel", TwipsRect(5400, 840, 1095, 375));
+  OKCmd = TeacherButton(this, "OKCmd", tr("OK"), TwipsRect(5400, 360, 1095, 375));
+  CancelCmd = TeacherButton(this, "CancelCmd", tr("Cancel"), TwipsRect(5400, 840, 1095, 375));
   OKCmd->setDefault(true);
 
   connect(OKCmd, &QPushButton::clicked, this, &FileChooser::OkClicked);

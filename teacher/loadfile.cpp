@@ -2,6 +2,6 @@
 
 namespace lumetra {
 
-LoadFile::LoadFile(ProgramWindows& windows) : FileChooser(windows, "LoadFile", "Load File ...") {}
+LoadFile::LoadFile(ProgramWindows& windows) : FileChooser(windows, "LoadFile", tr("Load File ...")) {}
 
 }  // namespace lumetra

@@ -29,6 +29,7 @@
 #include "tutor/solvable_problem.h"
 #include "widgets/controls/mnemonics.h"
 #include "widgets/controls/twips.h"
+#include "widgets/controls/value_bar.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/hub/program_windows.h"
 #include "widgets/settings/problem_bank_setting.h"
@@ -37,14 +38,26 @@ namespace lumetra {
 
 namespace {
 
-constexpr const char* kTitle = "Problem Bank";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("lumetra::Modify", "Problem Bank");
+constexpr const char* kFileTitle = QT_TRANSLATE_NOOP("lumetra::Modify", "Problem File");
 constexpr int kFirstShown = 17;
+// The type and item frames are wider than first drawn, and the window with them, so that the
+// format options' and buttons' words fit in longer languages too.
+constexpr int kWider = 360;
 constexpr int kDataRows = 10;
 constexpr int kGivenRows = 8;
 
-constexpr const char* kTypeNames[] = {"Mean",       "Deviation",  "Z-score",  "S-score",
-                                      "Percentile", "Comparison", "Transform"};
-constexpr const char* kModeCaptions[] = {"Value", "Scores", "Frequency", "Range"};
+// The type names; the first letter of each (as written here) is its type code's letter, whatever
+// the name shown.
+constexpr const char* kTypeNames[] = {
+    QT_TRANSLATE_NOOP("lumetra::Modify", "Mean"),       QT_TRANSLATE_NOOP("lumetra::Modify", "Deviation"),
+    QT_TRANSLATE_NOOP("lumetra::Modify", "Z-score"),    QT_TRANSLATE_NOOP("lumetra::Modify", "S-score"),
+    QT_TRANSLATE_NOOP("lumetra::Modify", "Percentile"), QT_TRANSLATE_NOOP("lumetra::Modify", "Comparison"),
+    QT_TRANSLATE_NOOP("lumetra::Modify", "Transform")};
+constexpr const char* kModeCaptions[] = {
+    QT_TRANSLATE_NOOP("lumetra::Modify", "Value"), QT_TRANSLATE_NOOP("lumetra::Modify", "Scores"),
+    QT_TRANSLATE_NOOP("lumetra::Modify", "Frequency"), QT_TRANSLATE_NOOP("lumetra::Modify", "Range")};
+constexpr int kTypeLetterRole = Qt::UserRole;
 
 QAction* Item(QMenu* menu, const char* name, const QString& caption) {
   QAction* action = menu->addAction(caption);
@@ -71,7 +84,7 @@ ProblemGrid* Grid(QWidget* parent, const char* name, const QString& accessible, 
   return grid;
 }
 
-QString BankSize(int count) { return QString("the bank holds %1 problems.").arg(count); }
+QString BankSize(int count) { return Modify::tr("the bank holds %1 problems.").arg(count); }
 
 QLabel* Bordered(QLabel* label, const QString& accessible) {
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -83,14 +96,14 @@ QLabel* Bordered(QLabel* label, const QString& accessible) {
 }  // namespace
 
 Modify::Modify(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
-  SetUpWindow(*this, "Modify", "Problem Bank Modification Utility", TwipsSize(8940, 5535));
+  SetUpWindow(*this, "Modify", tr("Problem Bank Modification Utility"), TwipsSize(8940 + kWider, 5535));
   PaintLightGrey(*this);
   // The frames' captions in blue, as three-dimensional frames show them.
   setStyleSheet("QGroupBox::title { color: blue; }");
   BuildMenus();
   // The window's room below its menu bar.
   auto* client = new QWidget(this);
-  client->setGeometry(QRect(QPoint(0, MenuBar->sizeHint().height()), TwipsSize(8940, 5535)));
+  client->setGeometry(QRect(QPoint(0, MenuBar->sizeHint().height()), TwipsSize(8940 + kWider, 5535)));
   setFixedSize(client->geometry().bottomRight().x() + 1, client->geometry().bottom() + 1);
   BuildSituation(client);
   BuildSetInformation(client);
@@ -98,13 +111,13 @@ Modify::Modify(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDi
   BuildItemNo(client);
   Combo1 = new QComboBox(client);
   Combo1->setObjectName("Combo1");
-  Combo1->setAccessibleName("Not used");
+  Combo1->setAccessibleName(tr("Not used"));
   Combo1->hide();
-  StatusLbl = TeacherLabel(client, "StatusLbl", QString(), TwipsRect(120, 5070, 6600, 315));
+  StatusLbl = TeacherLabel(client, "StatusLbl", QString(), TwipsRect(120, 5070, 6360 + kWider, 315));
   StatusLbl->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  StatusLbl->setAccessibleName("Status");
-  DoneCmd = TeacherButton(client, "DoneCmd", "Done", TwipsRect(6840, 5040, 900, 375));
-  CancelCmd = TeacherButton(client, "CancelCmd", "Cancel", TwipsRect(7920, 5040, 900, 375));
+  StatusLbl->setAccessibleName(tr("Status"));
+  DoneCmd = TeacherButton(client, "DoneCmd", tr("Done"), TwipsRect(6600 + kWider, 5040, 1020, 375));
+  CancelCmd = TeacherButton(client, "CancelCmd", tr("Cancel"), TwipsRect(7740 + kWider, 5040, 1080, 375));
   connect(DoneCmd, &QPushButton::clicked, this, &Modify::Finish);
   connect(CancelCmd, &QPushButton::clicked, this, &Modify::CancelChanges);
   Load();
@@ -113,21 +126,21 @@ Modify::Modify(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDi
 void Modify::BuildMenus() {
   MenuBar = new QMenuBar(this);
   MenuBar->setObjectName("MenuBar");
-  MenuBar->setAccessibleName("Menu bar");
-  MemuFile = MenuBar->addMenu("File");
+  MenuBar->setAccessibleName(tr("Menu bar"));
+  MemuFile = MenuBar->addMenu(tr("File"));
   MemuFile->setObjectName("MemuFile");
-  ItemLoad = Item(MemuFile, "ItemLoad", "Load");
-  ItemSave = Item(MemuFile, "ItemSave", "Save");
-  MenuProb = MenuBar->addMenu("Problem");
+  ItemLoad = Item(MemuFile, "ItemLoad", tr("Load"));
+  ItemSave = Item(MemuFile, "ItemSave", tr("Save"));
+  MenuProb = MenuBar->addMenu(tr("Problem"));
   MenuProb->setObjectName("MenuProb");
-  ItemLoadP = Item(MenuProb, "ItemLoadP", "Load");
-  ItemAddP = Item(MenuProb, "ItemAddP", "Add");
-  ItemInsert = Item(MenuProb, "ItemInsert", "Insert");
-  ItemDelete = Item(MenuProb, "ItemDelete", "Delete");
-  ItemSaveP = Item(MenuProb, "ItemSaveP", "Save");
-  MenuEdit = MenuBar->addMenu("Edit");
+  ItemLoadP = Item(MenuProb, "ItemLoadP", tr("Load"));
+  ItemAddP = Item(MenuProb, "ItemAddP", tr("Add"));
+  ItemInsert = Item(MenuProb, "ItemInsert", tr("Insert"));
+  ItemDelete = Item(MenuProb, "ItemDelete", tr("Delete"));
+  ItemSaveP = Item(MenuProb, "ItemSaveP", tr("Save"));
+  MenuEdit = MenuBar->addMenu(tr("Edit"));
   MenuEdit->setObjectName("MenuEdit");
-  ItemClean = Item(MenuEdit, "ItemClean", "Clean");
+  ItemClean = Item(MenuEdit, "ItemClean", tr("Clean"));
   MarkMnemonics(MenuBar);
   MenuBar->adjustSize();
 
@@ -142,55 +155,55 @@ void Modify::BuildMenus() {
 }
 
 void Modify::BuildSituation(QWidget* client) {
-  Frame3D2 = TeacherFrame(client, "Frame3D2", "Situation", TwipsRect(120, 60, 4200, 4860));
-  Label1[2] = TeacherLabel(Frame3D2, "Label1_2", "Situation:", TwipsRect(120, 240, 1215, 255));
-  SituateText = TextBox(Frame3D2, "SituateText", "Situation", TwipsRect(120, 480, 3960, 1335));
-  Label1[3] = TeacherLabel(Frame3D2, "Label1_3", "Query:", TwipsRect(120, 1920, 1215, 255));
-  QueryText = TextBox(Frame3D2, "QueryText", "Query", TwipsRect(120, 2160, 3960, 735));
-  Label1[4] = TeacherLabel(Frame3D2, "Label1_4", "Data:", TwipsRect(120, 3000, 1215, 255));
-  DataGrid = Grid(Frame3D2, "DataGrid", "Data", kDataRows, TwipsRect(120, 3240, 3960, 1500));
+  Frame3D2 = TeacherFrame(client, "Frame3D2", tr("Situation"), TwipsRect(120, 60, 4200, 4860));
+  Label1[2] = TeacherLabel(Frame3D2, "Label1_2", tr("Situation:"), TwipsRect(120, 240, 1215, 255));
+  SituateText = TextBox(Frame3D2, "SituateText", tr("Situation"), TwipsRect(120, 480, 3960, 1335));
+  Label1[3] = TeacherLabel(Frame3D2, "Label1_3", tr("Query:"), TwipsRect(120, 1920, 1215, 255));
+  QueryText = TextBox(Frame3D2, "QueryText", tr("Query"), TwipsRect(120, 2160, 3960, 735));
+  Label1[4] = TeacherLabel(Frame3D2, "Label1_4", tr("Data:"), TwipsRect(120, 3000, 1215, 255));
+  DataGrid = Grid(Frame3D2, "DataGrid", tr("Data"), kDataRows, TwipsRect(120, 3240, 3960, 1500));
 }
 
 void Modify::BuildSetInformation(QWidget* client) {
-  Frame3D1 = TeacherFrame(client, "Frame3D1", "Set Information", TwipsRect(4440, 60, 2280, 4860));
-  Label1[5] = TeacherLabel(Frame3D1, "Label1_5", "Goal:", TwipsRect(120, 240, 1215, 255));
+  Frame3D1 = TeacherFrame(client, "Frame3D1", tr("Set Information"), TwipsRect(4440, 60, 2280, 4860));
+  Label1[5] = TeacherLabel(Frame3D1, "Label1_5", tr("Goal:"), TwipsRect(120, 240, 1215, 255));
   GoalText = new QLineEdit(Frame3D1);
   GoalText->setObjectName("GoalText");
-  GoalText->setAccessibleName("Goal");
+  GoalText->setAccessibleName(tr("Goal"));
   GoalText->setMaxLength(static_cast<int>(decltype(ProblemRec::Goal)::Width()));  // as long as the bank keeps
   GoalText->setGeometry(TwipsRect(120, 480, 2040, 285));
-  Label1[6] = TeacherLabel(Frame3D1, "Label1_6", "Given:", TwipsRect(120, 900, 1215, 255));
-  GivenGrid = Grid(Frame3D1, "GivenGrid", "Given", kGivenRows, TwipsRect(120, 1140, 2040, 3600));
+  Label1[6] = TeacherLabel(Frame3D1, "Label1_6", tr("Given:"), TwipsRect(120, 900, 1215, 255));
+  GivenGrid = Grid(Frame3D1, "GivenGrid", tr("Given"), kGivenRows, TwipsRect(120, 1140, 2040, 3600));
 }
 
 void Modify::BuildProblemType(QWidget* client) {
-  Frame3D4 = TeacherFrame(client, "Frame3D4", "Problem Type", TwipsRect(6840, 60, 1980, 3060));
-  Label1[1] = TeacherLabel(Frame3D4, "Label1_1", "Topic:", TwipsRect(120, 240, 1215, 255));
-  TopicList = TeacherList(Frame3D4, "TopicList", "Topic", TwipsRect(120, 480, 1740, 1020));
-  Label1[7] = TeacherLabel(Frame3D4, "Label1_7", "Source:", TwipsRect(120, 1560, 1215, 255));
+  Frame3D4 = TeacherFrame(client, "Frame3D4", tr("Problem Type"), TwipsRect(6840, 60, 1980 + kWider, 3060));
+  Label1[1] = TeacherLabel(Frame3D4, "Label1_1", tr("Topic:"), TwipsRect(120, 240, 1215, 255));
+  TopicList = TeacherList(Frame3D4, "TopicList", tr("Topic"), TwipsRect(120, 480, 1740 + kWider, 1020));
+  Label1[7] = TeacherLabel(Frame3D4, "Label1_7", tr("Source:"), TwipsRect(120, 1560, 1215, 255));
   modes_ = new QButtonGroup(this);
   for (int i = 0; i < 4; ++i) {
-    ModeOpt[i] = new QRadioButton(kModeCaptions[i], Frame3D4);
+    ModeOpt[i] = new QRadioButton(tr(kModeCaptions[i]), Frame3D4);
     ModeOpt[i]->setObjectName(QString("ModeOpt_%1").arg(i));
-    ModeOpt[i]->setGeometry(TwipsRect(120, 1800 + 285 * i, 1200, 285));
+    ModeOpt[i]->setGeometry(TwipsRect(120, 1800 + 285 * i, 1200 + kWider, 285));
     modes_->addButton(ModeOpt[i], i);
   }
-  Label1[8] = TeacherLabel(Frame3D4, "Label1_8", "Type:", TwipsRect(1380, 1800, 495, 255));
-  TypeLbl = Bordered(TeacherLabel(Frame3D4, "TypeLbl", QString(), TwipsRect(1380, 2040, 480, 315)), "Type");
+  Label1[8] = TeacherLabel(Frame3D4, "Label1_8", tr("Type:"), TwipsRect(1380 + kWider, 1800, 495, 255));
+  TypeLbl = Bordered(TeacherLabel(Frame3D4, "TypeLbl", QString(), TwipsRect(1380 + kWider, 2040, 480, 315)), tr("Type"));
   connect(TopicList, &QListWidget::itemClicked, this, &Modify::TopicClicked);
   connect(modes_, &QButtonGroup::idClicked, this, &Modify::ModeClicked);
 }
 
 void Modify::BuildItemNo(QWidget* client) {
-  Frame3D3 = TeacherFrame(client, "Frame3D3", "Item No", TwipsRect(6840, 3240, 1980, 1680));
-  NumLbl = Bordered(TeacherLabel(Frame3D3, "NumLbl", QString(), TwipsRect(120, 360, 555, 315)), "Item No");
-  NumHScroll = new QScrollBar(Qt::Horizontal, Frame3D3);
+  Frame3D3 = TeacherFrame(client, "Frame3D3", tr("Item No"), TwipsRect(6840, 3240, 1980 + kWider, 1680));
+  NumLbl = Bordered(TeacherLabel(Frame3D3, "NumLbl", QString(), TwipsRect(120, 360, 555, 315)), tr("Item No"));
+  NumHScroll = new ValueBar(Frame3D3);
   NumHScroll->setObjectName("NumHScroll");
-  NumHScroll->setAccessibleName("Problem number");
-  NumHScroll->setGeometry(TwipsRect(780, 390, 1080, 255));
+  NumHScroll->setAccessibleName(tr("Problem number"));
+  NumHScroll->setGeometry(TwipsRect(780, 390, 1080 + kWider, 255));
   NumHScroll->setRange(1, ProblemBankSize);
-  LoadCmd = TeacherButton(Frame3D3, "LoadCmd", "Load", TwipsRect(120, 960, 840, 375));
-  SaveCmd = TeacherButton(Frame3D3, "SaveCmd", "Save", TwipsRect(1020, 960, 840, 375));
+  LoadCmd = TeacherButton(Frame3D3, "LoadCmd", tr("Load"), TwipsRect(120, 960, 840 + kWider / 2, 375));
+  SaveCmd = TeacherButton(Frame3D3, "SaveCmd", tr("Save"), TwipsRect(1020 + kWider / 2, 960, 840 + kWider / 2, 375));
   connect(NumHScroll, &QScrollBar::valueChanged, this, &Modify::ScrollChanged);
   connect(LoadCmd, &QPushButton::clicked, this, &Modify::LoadProblem);
   connect(SaveCmd, &QPushButton::clicked, this, &Modify::SaveProblem);
@@ -202,7 +215,10 @@ void Modify::Load() {
   TutorState& state = windows_.State();
   if (state.ProblemCount <= 0) BuildProblemBank(state, windows_.Dialogs());
   opened_ = filed_ = CurrentBank();
-  for (const char* name : kTypeNames) TopicList->addItem(name);
+  for (const char* name : kTypeNames) {
+    auto* item = new QListWidgetItem(tr(name), TopicList);
+    item->setData(kTypeLetterRole, QString(QChar(name[0])));
+  }
   ShowProblem(kFirstShown);
 }
 
@@ -254,7 +270,7 @@ void Modify::ShowFormat(const QString& type) {
   ClearFormat();
   TypeLbl->setText(typeText);
   for (int row = 0; row < TopicList->count() && !typeText.isEmpty(); ++row) {
-    if (TopicList->item(row)->text().front() != typeText.front()) continue;
+    if (TopicList->item(row)->data(kTypeLetterRole).toString().front() != typeText.front()) continue;
     TopicList->setCurrentRow(row);
     break;
   }
@@ -265,7 +281,8 @@ void Modify::ShowFormat(const QString& type) {
 // The type letter of the chosen type, else the one shown, and the digit of the format.
 void Modify::ModeClicked(int i) {
   const QListWidgetItem* topic = TopicList->currentItem();
-  const QString letter = topic != nullptr && topic->isSelected() ? topic->text().left(1) : TypeLbl->text().left(1);
+  const QString letter = topic != nullptr && topic->isSelected() ? topic->data(kTypeLetterRole).toString()
+                                                                : TypeLbl->text().left(1);
   TypeLbl->setText(letter + QString::number(i + 1));
 }
 
@@ -283,9 +300,9 @@ void Modify::LoadProblem() { ShowProblem(NumHScroll->value()); }
 bool Modify::EditedProblem(ProblemRec& problem, const char* refused) {
   // A given row without its value would shift every later pair; it is named before the check.
   if (const int row = GivenGrid->HalfFilledRow(); row != 0) {
-    Refuse(QString("The problem is not %1:\nRow %2 of the given information needs both a topic "
-                   "and its value.")
-               .arg(refused)
+    Refuse(tr("The problem is not %1:\nRow %2 of the given information needs both a topic "
+              "and its value.")
+               .arg(tr(refused))
                .arg(row));
     return false;
   }
@@ -293,71 +310,71 @@ bool Modify::EditedProblem(ProblemRec& problem, const char* refused) {
                            QueryText->toPlainText().toStdString(), DataGrid->Tokens().toStdString(),
                            GivenGrid->Tokens().toStdString(), GoalText->text().toStdString()};
   if (const auto fault = CheckProblem(texts)) {
-    Refuse(QString("The problem is not %1:\n%2").arg(refused, Text(fault->Reason)));
+    Refuse(tr("The problem is not %1:\n%2").arg(tr(refused), Text(fault->Reason)));
     return false;
   }
   problem = ToProblemRec(texts);
   if (const std::optional<std::string> reason = UnsolvableReason(problem)) {
-    Refuse(QString("The problem is not %1: the tutor cannot solve it.\n%2").arg(refused, Text(*reason)));
+    Refuse(tr("The problem is not %1: the tutor cannot solve it.\n%2").arg(tr(refused), Text(*reason)));
     return false;
   }
   return true;
 }
 
 void Modify::Refuse(const QString& text) {
-  windows_.Dialogs().Inform(DialogIcon::Exclamation, kTitle, text.toStdString());
+  windows_.Dialogs().Inform(DialogIcon::Exclamation, tr(kTitle).toStdString(), text.toStdString());
 }
 
 void Modify::Say(const QString& text) { StatusLbl->setText(text); }
 
 void Modify::SaveProblem() {
   ProblemRec problem;
-  if (!EditedProblem(problem, "saved")) return;
+  if (!EditedProblem(problem, QT_TR_NOOP("saved"))) return;
   if (!ChangeBank([&] { return StoreProblem(windows_.State(), shown_, problem); })) return;
   ShowProblem(shown_);
-  Say(QString("Saved problem %1 in the bank.").arg(shown_));
+  Say(tr("Saved problem %1 in the bank.").arg(shown_));
 }
 
 void Modify::AddProblem() {
   TutorState& state = windows_.State();
   if (state.ProblemCount >= ProblemBankSize) {
-    Refuse(QString("The bank is full: it holds %1 problems.").arg(ProblemBankSize));
+    Refuse(tr("The bank is full: it holds %1 problems.").arg(ProblemBankSize));
     return;
   }
   ProblemRec problem;
-  if (!EditedProblem(problem, "added")) return;
+  if (!EditedProblem(problem, QT_TR_NOOP("added"))) return;
   if (!ChangeBank([&] { return lumetra::AddProblem(state, problem); })) return;
   ShowProblem(state.ProblemCount);
-  Say(QString("Added problem %1 after the last; %2").arg(shown_).arg(BankSize(state.ProblemCount)));
+  Say(tr("Added problem %1 after the last; %2").arg(shown_).arg(BankSize(state.ProblemCount)));
 }
 
 void Modify::InsertProblem() {
   TutorState& state = windows_.State();
   if (state.ProblemCount >= ProblemBankSize) {
-    Refuse(QString("The bank is full: it holds %1 problems.").arg(ProblemBankSize));
+    Refuse(tr("The bank is full: it holds %1 problems.").arg(ProblemBankSize));
     return;
   }
   ProblemRec problem;
-  if (!EditedProblem(problem, "inserted")) return;
+  if (!EditedProblem(problem, QT_TR_NOOP("inserted"))) return;
   if (!ChangeBank([&] { return lumetra::InsertProblem(state, shown_, problem); })) return;
   ShowProblem(shown_);
-  Say(QString("Inserted problem %1; %2").arg(shown_).arg(BankSize(state.ProblemCount)));
+  Say(tr("Inserted problem %1; %2").arg(shown_).arg(BankSize(state.ProblemCount)));
 }
 
 void Modify::DeleteProblem() {
   TutorState& state = windows_.State();
   if (state.ProblemCount <= 1) {
-    Refuse("The bank keeps at least one problem.");
+    Refuse(tr("The bank keeps at least one problem."));
     return;
   }
-  const std::string question = "Delete problem " + std::to_string(shown_) + " from the bank?";
-  if (windows_.Dialogs().Ask(DialogIcon::Question, kTitle, question, DialogButtons::YesNo) != DialogAnswer::Yes) {
+  const std::string question = tr("Delete problem %1 from the bank?").arg(shown_).toStdString();
+  if (windows_.Dialogs().Ask(DialogIcon::Question, tr(kTitle).toStdString(), question, DialogButtons::YesNo) != DialogAnswer::Yes) {
     return;
   }
   const int deleted = shown_;
   if (!ChangeBank([&] { return lumetra::DeleteProblem(state, deleted); })) return;
   ShowProblem(deleted);
-  Say(QString("Deleted problem %1; %2").arg(deleted).arg(BankSize(state.ProblemCount)));
+  Say(tr("Deleted problem %1; %2").arg(deleted).arg(BankSize(state.ProblemCount)));
 }
 
 bool Modify::SaveBankFile() {
@@ -365,17 +382,17 @@ bool Modify::SaveBankFile() {
   if (dialog.exec() != QDialog::Accepted) return false;
   const std::string path = dialog.ChosenPath();
   if (path.empty()) {
-    Refuse("Choose a file name first.");
+    Refuse(tr("Choose a file name first."));
     return false;
   }
   if (const std::optional<std::string> why = RefusedTarget(windows_.State(), path)) {
-    windows_.Dialogs().Inform(DialogIcon::Exclamation, "Problem File", ProblemFileMessage(path, 0, *why).toStdString());
+    windows_.Dialogs().Inform(DialogIcon::Exclamation, tr(kFileTitle).toStdString(), ProblemFileMessage(path, 0, *why).toStdString());
     return false;
   }
   std::error_code error;
   if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
-    const std::string question = QString("Replace the file \"%1\"?").arg(ShownPath(path)).toStdString();
-    if (windows_.Dialogs().Ask(DialogIcon::Question, "Problem File", question, DialogButtons::YesNo) !=
+    const std::string question = tr("Replace the file \"%1\"?").arg(ShownPath(path)).toStdString();
+    if (windows_.Dialogs().Ask(DialogIcon::Question, tr(kFileTitle).toStdString(), question, DialogButtons::YesNo) !=
         DialogAnswer::Yes) {
       return false;
     }
@@ -388,7 +405,7 @@ void Modify::LoadBankFile() {
   if (dialog.exec() != QDialog::Accepted) return;
   const std::string path = dialog.ChosenPath();
   if (path.empty()) {
-    Refuse("Choose a file first.");
+    Refuse(tr("Choose a file first."));
     return;
   }
   LoadBankFrom(path);
@@ -399,26 +416,26 @@ void Modify::LoadBankFile() {
 void Modify::SayFiled(const QString& done, const std::string& path) {
   Say(done.arg(windows_.State().ProblemCount).arg(ShownPath(std::filesystem::path(path).filename().string())));
   const QString note = SchoolsBankNote();
-  if (!note.isEmpty()) windows_.Dialogs().Inform(DialogIcon::Information, "Problem File", note.toStdString());
+  if (!note.isEmpty()) windows_.Dialogs().Inform(DialogIcon::Information, tr(kFileTitle).toStdString(), note.toStdString());
 }
 
 bool Modify::SaveBankTo(const std::string& path) {
   const ProblemFileResult written = WriteSolvableProblemFile(windows_.State(), path);
   if (!written.Ok()) {
-    windows_.Dialogs().Inform(DialogIcon::Exclamation, "Problem File",
+    windows_.Dialogs().Inform(DialogIcon::Exclamation, tr(kFileTitle).toStdString(),
                               ProblemFileMessage(path, 0, written.Error).toStdString());
     return false;
   }
   RememberProblemFile(path);
   filed_ = CurrentBank();
-  SayFiled("Saved %1 problems to %2", path);
+  SayFiled(tr("Saved %1 problems to %2"), path);
   return true;
 }
 
 bool Modify::LoadBankFrom(const std::string& path) {
   const ProblemFileResult read = ReadSolvableProblemFile(path);
   if (!read.Ok()) {
-    windows_.Dialogs().Inform(DialogIcon::Exclamation, "Problem File",
+    windows_.Dialogs().Inform(DialogIcon::Exclamation, tr(kFileTitle).toStdString(),
                               ProblemFileMessage(path, read.Line, read.Error).toStdString());
     return false;
   }
@@ -429,7 +446,7 @@ bool Modify::LoadBankFrom(const std::string& path) {
   RememberProblemFile(path);
   filed_ = CurrentBank();
   ShowProblem(shown_);
-  SayFiled("Loaded %1 problems from %2", path);
+  SayFiled(tr("Loaded %1 problems from %2"), path);
   return true;
 }
 
@@ -467,8 +484,8 @@ bool Modify::HasUnsavedChanges() const { return CurrentBank().Problems != filed_
 void Modify::Finish() {
   if (HasUnsavedChanges()) {
     const DialogAnswer answer = windows_.Dialogs().Ask(
-        DialogIcon::Question, kTitle,
-        "The problem bank has changes that no problem file holds yet.\n\nSave them to a file?",
+        DialogIcon::Question, tr(kTitle).toStdString(),
+        tr("The problem bank has changes that no problem file holds yet.\n\nSave them to a file?").toStdString(),
         DialogButtons::SaveDiscardCancel);
     if (answer == DialogAnswer::Cancel) return;
     if (answer == DialogAnswer::Yes && !SaveBankFile()) return;

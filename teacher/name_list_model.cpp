@@ -21,8 +21,8 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole: return NameTip(*snapshot_, record);
     case Qt::AccessibleTextRole: {
       QString name = NameText(*snapshot_, record);
-      if (snapshot_->IsTeacher(record)) name += ", teacher";
-      if (snapshot_->IsDamaged(record)) name += ", damaged record";
+      if (snapshot_->IsTeacher(record)) name = tr("%1, teacher").arg(name);
+      if (snapshot_->IsDamaged(record)) name = tr("%1, damaged record").arg(name);
       return name;
     }
     case Qt::FontRole: {

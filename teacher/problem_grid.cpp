@@ -37,6 +37,7 @@ ProblemGrid::ProblemGrid(int rows, QWidget* parent) : QTableWidget(0, kColumns, 
   verticalHeader()->setDefaultSectionSize(Twips(kRowHeight));
   setEditTriggers(NoEditTriggers);
   setSelectionMode(SingleSelection);
+  setTabKeyNavigation(false);  // the arrows move between the cells, Tab goes on to the next control
   setWordWrap(false);
   setTextElideMode(Qt::ElideNone);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -151,7 +152,7 @@ void ProblemGrid::Type(QChar key) {
 }
 
 // Enter ends the input and Backspace takes back the last character; printable keys type, the
-// others (arrows, Tab) move as in any grid.
+// arrows move as in any grid.
 void ProblemGrid::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     EndInput();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QScrollBar>
@@ -32,7 +33,7 @@ RecordColumns::RecordColumns(QWidget* parent, const QString& name, std::span<con
   for (const Column& column : columns) {
     auto* list = new QListWidget(sheet);
     list->setObjectName(column.Name);
-    list->setAccessibleName(column.Holds);
+    list->setAccessibleName(QCoreApplication::translate("RecordColumns", column.Holds));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setTextElideMode(Qt::ElideNone);

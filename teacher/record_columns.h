@@ -22,7 +22,7 @@ class RecordColumns : public QScrollArea {
   // A column: its list's object name, its name for screen readers and its designed width.
   struct Column {
     const char* Name;
-    const char* Holds;
+    const char* Holds;  // what a screen reader names the list: a text of the context "RecordColumns"
     int Width;  // twips
   };
 

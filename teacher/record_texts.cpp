@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "core/record_snapshot.h"
 #include "core/shared_state.h"
+#include "teacher/teacher_controls.h"
 
 namespace lumetra {
 
 namespace {
+
+// The words of the teacher's windows for a record.
+struct RecordWords {
+  Q_DECLARE_TR_FUNCTIONS(RecordWords)
+};
 
 bool PlainAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
@@ -37,21 +45,21 @@ QString DateText(const RecordSnapshot& snapshot, int index) {
 QString NameTip(const RecordSnapshot& snapshot, int index) {
   const QString name = NameText(snapshot, index);
   const QString since = DateText(snapshot, index);
-  QString tip = since.isEmpty() ? name : name + ", on record since " + since;
-  if (snapshot.IsTeacher(index)) tip += "; a teacher's record";
-  if (snapshot.IsDamaged(index)) tip += "; the record is damaged";
+  QString tip = since.isEmpty() ? name : RecordWords::tr("%1, on record since %2").arg(name, since);
+  if (snapshot.IsTeacher(index)) tip = RecordWords::tr("%1; a teacher's record").arg(tip);
+  if (snapshot.IsDamaged(index)) tip = RecordWords::tr("%1; the record is damaged").arg(tip);
   return tip;
 }
 
 QString ModeWords(const SignInAnswer& answer) {
-  if (answer.Mode == TeacherMode) return "Teacher";
-  if (answer.Mode == StudentMode) return "Student";
-  return "not recorded";
+  if (answer.Mode == TeacherMode) return RecordWords::tr("Teacher");
+  if (answer.Mode == StudentMode) return RecordWords::tr("Student");
+  return RecordWords::tr("not recorded");
 }
 
 QString CourseWords(const SignInAnswer& answer) {
-  if (answer.InClass.empty()) return "not recorded";
-  return "in a class: " + QString::fromStdString(answer.InClass);
+  if (answer.InClass.empty()) return RecordWords::tr("not recorded");
+  return RecordWords::tr("in a class: %1").arg(CourseAnswerWord(answer.InClass));
 }
 
 }  // namespace lumetra

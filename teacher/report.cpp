@@ -26,13 +26,15 @@ namespace lumetra {
 
 namespace {
 
-constexpr std::array<const char*, 4> kInfoLabels = {"Name:", "Status:", "Course:", "Last Date:"};
+constexpr std::array<const char*, 4> kInfoLabels = {
+    QT_TRANSLATE_NOOP("TeacherInfo", "Name:"), QT_TRANSLATE_NOOP("TeacherInfo", "Status:"),
+    QT_TRANSLATE_NOOP("TeacherInfo", "Course:"), QT_TRANSLATE_NOOP("TeacherInfo", "Last Date:")};
 
 }  // namespace
 
 Report::Report(ProgramWindows& windows) : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
   // The lists keep their places; the window grows below them for the strip of status cells.
-  SetUpWindow(*this, "Report", "Users'  Report", TwipsSize(10320, 4620));
+  SetUpWindow(*this, "Report", tr("Users'  Report"), TwipsSize(10320, 4620));
   PaintLightGrey(*this);
   BuildPersonalInfo();
   BuildLists();
@@ -45,19 +47,19 @@ Report::~Report() = default;
 
 // The user's details, and below them what is wrong with a damaged record.
 void Report::BuildPersonalInfo() {
-  Frame1 = TeacherFrame(this, "Frame1", "Personal Info", TwipsRect(120, 120, 2775, 1695));
+  Frame1 = TeacherFrame(this, "Frame1", tr("Personal Info"), TwipsRect(120, 120, 2775, 1695));
   MakeInfoRows(Frame1, kInfoLabels, 300, 1020, 1635, Label1.data(), PInfoText);
   DamageLbl = DamageLabel(this, TwipsRect(120, 1875, 2775, 885));
 }
 
 // The student model of one user beside the names of all users.
 void Report::BuildLists() {
-  Label3[0] = TeacherLabel(this, "Label3_0", "User Record:", TwipsRect(3015, 120, 1335, 255));
-  KnowList = TeacherList(this, "KnowList", "User Record", TwipsRect(3015, 360, 2535, 2400));
-  Label3[2] = TeacherLabel(this, "Label3_2", "Students:", TwipsRect(5670, 120, 1335, 255));
+  Label3[0] = TeacherLabel(this, "Label3_0", tr("User Record:"), TwipsRect(3015, 120, 1335, 255));
+  KnowList = TeacherList(this, "KnowList", tr("User Record"), TwipsRect(3015, 360, 2535, 2400));
+  Label3[2] = TeacherLabel(this, "Label3_2", tr("Students:"), TwipsRect(5670, 120, 1335, 255));
   StudentList = new QListView(this);
   StudentList->setObjectName("StudentList");
-  StudentList->setAccessibleName("Students");
+  StudentList->setAccessibleName(tr("Students"));
   StudentList->setGeometry(TwipsRect(5670, 360, 2145, 2400));
   StudentList->setUniformItemSizes(true);  // a district's names without measuring each
   StudentList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -75,11 +77,11 @@ void Report::BuildModelCells() {
 // "Export..." and "Class" beside "Close": the model of every student at once, to a file or on
 // the screen.
 void Report::BuildButtons() {
-  ExportCmd = TeacherButton(this, "ExportCmd", "Export...", TwipsRect(4290, 2880, 1095, 375));
+  ExportCmd = TeacherButton(this, "ExportCmd", tr("Export..."), TwipsRect(3570, 2880, 1335, 375));
   connect(ExportCmd, &QPushButton::clicked, this, [this] { ExportClassWithDialog(this, windows_); });
-  ClassCmd = TeacherButton(this, "ClassCmd", "Class", TwipsRect(5505, 2880, 1095, 375));
+  ClassCmd = TeacherButton(this, "ClassCmd", tr("Class"), TwipsRect(5025, 2880, 1335, 375));
   connect(ClassCmd, &QPushButton::clicked, this, [this] { windows_.ShowClassView(); });
-  CloseCmd = TeacherButton(this, "CloseCmd", "Close", TwipsRect(6720, 2880, 1095, 375));
+  CloseCmd = TeacherButton(this, "CloseCmd", tr("Close"), TwipsRect(6480, 2880, 1335, 375));
   CloseCmd->setDefault(true);
   connect(CloseCmd, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -4,7 +4,7 @@
 
 namespace lumetra {
 
-SaveFile::SaveFile(ProgramWindows& windows) : FileChooser(windows, "SaveFile", "Save File ...") {}
+SaveFile::SaveFile(ProgramWindows& windows) : FileChooser(windows, "SaveFile", tr("Save File ...")) {}
 
 std::string SaveFile::ChosenPath() const {
   const std::string path = FileChooser::ChosenPath();

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include <QCoreApplication>
+
 #include "core/shared_state.h"
 #include "core/user_record.h"
 
@@ -10,6 +12,7 @@ namespace lumetra {
 
 namespace {
 
+// The labels are texts of the context "StatusLines", shown in the user's language.
 struct StatusRow {
   const char* Label;
   std::int16_t UserRecord::*Field;
@@ -19,31 +22,45 @@ struct StatusRow {
 // value kept as stored.
 std::string StatusText(int status) {
   const std::string name = StatusName(status);
-  return name.empty() ? "Damaged (" + std::to_string(status) + ")" : name;
+  if (!name.empty()) return QCoreApplication::translate("Status", name.c_str()).toStdString();
+  return QCoreApplication::translate("StatusLines", "Damaged (%1)").arg(status).toStdString();
 }
 
 template <std::size_t N>
 std::vector<StatusLine> Lines(const StatusRow (&rows)[N], const UserRecord& record) {
   std::vector<StatusLine> lines;
-  for (const StatusRow& row : rows) lines.push_back({row.Label, StatusText(record.*row.Field)});
+  for (const StatusRow& row : rows) {
+    lines.push_back(
+        {QCoreApplication::translate("StatusLines", row.Label).toStdString(), StatusText(record.*row.Field)});
+  }
   return lines;
 }
 
 constexpr StatusRow kReportRows[] = {
-    {"    Mean: ", &UserRecord::MeanSkill},     {"        SD: ", &UserRecord::SDSkill},
-    {" Z-score: ", &UserRecord::ZScoreSkill},   {" S-Score: ", &UserRecord::SScoreSkill},
-    {" Percent: ", &UserRecord::PercentSkill},  {"     Value: ", &UserRecord::ValueForm},
-    {"   Score: ", &UserRecord::ScoreForm},     {"      Freq: ", &UserRecord::FreqForm},
-    {"   Range: ", &UserRecord::RangeForm},     {" Compare: ", &UserRecord::CompareSkill},
+    {QT_TRANSLATE_NOOP("StatusLines", "    Mean: "), &UserRecord::MeanSkill},
+    {QT_TRANSLATE_NOOP("StatusLines", "        SD: "), &UserRecord::SDSkill},
+    {QT_TRANSLATE_NOOP("StatusLines", " Z-score: "), &UserRecord::ZScoreSkill},
+    {QT_TRANSLATE_NOOP("StatusLines", " S-Score: "), &UserRecord::SScoreSkill},
+    {QT_TRANSLATE_NOOP("StatusLines", " Percent: "), &UserRecord::PercentSkill},
+    {QT_TRANSLATE_NOOP("StatusLines", "     Value: "), &UserRecord::ValueForm},
+    {QT_TRANSLATE_NOOP("StatusLines", "   Score: "), &UserRecord::ScoreForm},
+    {QT_TRANSLATE_NOOP("StatusLines", "      Freq: "), &UserRecord::FreqForm},
+    {QT_TRANSLATE_NOOP("StatusLines", "   Range: "), &UserRecord::RangeForm},
+    {QT_TRANSLATE_NOOP("StatusLines", " Compare: "), &UserRecord::CompareSkill},
 };
 
 constexpr StatusRow kKnowledgeRows[] = {
-    {"Mean:", &UserRecord::MeanSkill},          {"SD:", &UserRecord::SDSkill},
-    {"Z-score:", &UserRecord::ZScoreSkill},     {"S-Score:", &UserRecord::SScoreSkill},
-    {"Percent:", &UserRecord::PercentSkill},    {"Compare:", &UserRecord::CompareSkill},
-    {"Transform:", &UserRecord::TransformSkill}, {"Value:", &UserRecord::ValueForm},
-    {"Score:", &UserRecord::ScoreForm},         {"Freq:", &UserRecord::FreqForm},
-    {"Range:", &UserRecord::RangeForm},
+    {QT_TRANSLATE_NOOP("StatusLines", "Mean:"), &UserRecord::MeanSkill},
+    {QT_TRANSLATE_NOOP("StatusLines", "SD:"), &UserRecord::SDSkill},
+    {QT_TRANSLATE_NOOP("StatusLines", "Z-score:"), &UserRecord::ZScoreSkill},
+    {QT_TRANSLATE_NOOP("StatusLines", "S-Score:"), &UserRecord::SScoreSkill},
+    {QT_TRANSLATE_NOOP("StatusLines", "Percent:"), &UserRecord::PercentSkill},
+    {QT_TRANSLATE_NOOP("StatusLines", "Compare:"), &UserRecord::CompareSkill},
+    {QT_TRANSLATE_NOOP("StatusLines", "Transform:"), &UserRecord::TransformSkill},
+    {QT_TRANSLATE_NOOP("StatusLines", "Value:"), &UserRecord::ValueForm},
+    {QT_TRANSLATE_NOOP("StatusLines", "Score:"), &UserRecord::ScoreForm},
+    {QT_TRANSLATE_NOOP("StatusLines", "Freq:"), &UserRecord::FreqForm},
+    {QT_TRANSLATE_NOOP("StatusLines", "Range:"), &UserRecord::RangeForm},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "teacher/teacher_controls.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,15 +66,24 @@ void MakeInfoRows(QWidget* frame, const std::array<const char*, 4>& labels, int 
                   int boxWidth, QLabel** rowLabels, std::array<QLineEdit*, 4>& boxes) {
   for (int i = 0; i < 4; ++i) {
     const int rowTop = top + 360 * i;
-    rowLabels[i] = TeacherLabel(frame, QString("Label1_%1").arg(i), labels[i], TwipsRect(120, rowTop + 30, 855, 255));
-    boxes[i] = InfoBox(frame, QString("PInfoText_%1").arg(i), labels[i], TwipsRect(boxLeft, rowTop, boxWidth, 285));
+    const QString label = QCoreApplication::translate("TeacherInfo", labels[i]);
+    rowLabels[i] = TeacherLabel(frame, QString("Label1_%1").arg(i), label, TwipsRect(120, rowTop + 30, 855, 255));
+    boxes[i] = InfoBox(frame, QString("PInfoText_%1").arg(i), label, TwipsRect(boxLeft, rowTop, boxWidth, 285));
   }
+}
+
+QString CourseAnswerWord(const std::string& answer) {
+  static constexpr const char* kAnswers[] = {QT_TRANSLATE_NOOP("TeacherInfo", "yes"), QT_TRANSLATE_NOOP("TeacherInfo", "no")};
+  for (const char* known : kAnswers) {
+    if (answer == known) return QCoreApplication::translate("TeacherInfo", known);
+  }
+  return Text(answer);
 }
 
 void ShowSignIn(const TutorState& state, const std::array<QLineEdit*, 4>& boxes) {
   ShowInfoText(boxes[0], Text(state.UserName));
   ShowInfoText(boxes[1], QString::number(state.UserMode));
-  ShowInfoText(boxes[2], Text(state.InClass));
+  ShowInfoText(boxes[2], CourseAnswerWord(state.InClass));
   ShowInfoText(boxes[3], Text(state.TodayDate));
 }
 

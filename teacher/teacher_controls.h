@@ -33,9 +33,13 @@ void ShowInfoText(QLineEdit* box, const QString& text);
 // The light grey background of the teacher's windows.
 void PaintLightGrey(QWidget& window);
 
-// The rows of a "Personal Info" frame, a label and a read-only box each, 360 twips apart from top.
+// The rows of a "Personal Info" frame, a label and a read-only box each, 360 twips apart from top;
+// the labels are texts of the context "TeacherInfo", shown in the user's language.
 void MakeInfoRows(QWidget* frame, const std::array<const char*, 4>& labels, int top, int boxLeft,
                   int boxWidth, QLabel** rowLabels, std::array<QLineEdit*, 4>& boxes);
+// The answer to "In Statistics Class Now?" as the state and the files keep it ("yes", "no"), in
+// the user's language.
+QString CourseAnswerWord(const std::string& answer);
 // The signed-in user in those rows: name, mode as a number, course answer, today's date.
 void ShowSignIn(const TutorState& state, const std::array<QLineEdit*, 4>& boxes);
 

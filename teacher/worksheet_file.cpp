@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPdfWriter>
 
@@ -30,8 +31,14 @@ bool HoldsPdfOrNothing(const std::string& path) {
   return got <= 0 || std::string_view(start, static_cast<std::size_t>(got)) == "%PDF-";
 }
 
-QString Counted(qsizetype count, const char* one, const char* many) {
-  return QString("%1 %2").arg(count).arg(count == 1 ? one : many);
+// The texts of the worksheet file, in the user's language.
+struct FileText {
+  Q_DECLARE_TR_FUNCTIONS(WorksheetFile)
+};
+
+// "1 page", "3 pages": one and many are the two forms, each with its %1.
+QString Counted(qsizetype count, const QString& one, const QString& many) {
+  return (count == 1 ? one : many).arg(count);
 }
 
 // The worksheet drawn as a PDF in memory; empty when nothing could be drawn.
@@ -53,19 +60,19 @@ QByteArray DrawnPdf(const WorksheetPlan& plan, int& pages) {
 }  // namespace
 
 QString RefusedWorksheetTarget(const TutorState& state, const std::string& path) {
-  if (Shown(path).trimmed().isEmpty()) return "Give the name of the PDF file to write.";
+  if (Shown(path).trimmed().isEmpty()) return FileText::tr("Give the name of the PDF file to write.");
   if (IsRecordFile(state, path)) {
-    return QString("\"%1\" is the user record file, which keeps every student's progress: the "
-                   "worksheet is not written over it. Choose another file.")
+    return FileText::tr("\"%1\" is the user record file, which keeps every student's progress: the "
+                        "worksheet is not written over it. Choose another file.")
         .arg(Shown(path));
   }
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return {};  // a new file, or the write says why
-  if (S_ISDIR(info.st_mode)) return QString("\"%1\" is a folder. Choose a file name in it.").arg(Shown(path));
-  if (!S_ISREG(info.st_mode)) return QString("\"%1\" is not a regular file. Choose another file.").arg(Shown(path));
+  if (S_ISDIR(info.st_mode)) return FileText::tr("\"%1\" is a folder. Choose a file name in it.").arg(Shown(path));
+  if (!S_ISREG(info.st_mode)) return FileText::tr("\"%1\" is not a regular file. Choose another file.").arg(Shown(path));
   if (!HoldsPdfOrNothing(path)) {
-    return QString("\"%1\" holds something other than a PDF, which would be lost: the worksheet "
-                   "is not written over it. Choose another file.")
+    return FileText::tr("\"%1\" holds something other than a PDF, which would be lost: the worksheet "
+                        "is not written over it. Choose another file.")
         .arg(Shown(path));
   }
   return {};
@@ -79,15 +86,17 @@ WorksheetOutcome SaveWorksheetPdf(const TutorState& state, const WorksheetPlan& 
   int pages = 0;
   const QByteArray pdf = DrawnPdf(plan, pages);
   const std::optional<std::string> failed =
-      pdf.isEmpty() ? std::optional<std::string>("nothing could be drawn")
+      pdf.isEmpty() ? std::optional<std::string>(FileText::tr("nothing could be drawn").toStdString())
                     : ReplaceFileWhole(FollowedLinks(path), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
   if (failed) {
-    return {false, QString("The worksheet could not be written to \"%1\": %2.").arg(Shown(path), Text(*failed))};
+    return {false, FileText::tr("The worksheet could not be written to \"%1\": %2.").arg(Shown(path), Text(*failed))};
   }
   const qsizetype problems = plan.Sheets.empty() ? 0 : plan.Sheets.front().Problems.size();
-  return {true, QString("Wrote the worksheet for %1, %2 each, and the key: %3 in \"%4\".")
-                    .arg(Counted(static_cast<qsizetype>(plan.Sheets.size()), "student", "students"),
-                         Counted(problems, "problem", "problems"), Counted(pages, "page", "pages"), Shown(path))};
+  return {true, FileText::tr("Wrote the worksheet for %1, %2 each, and the key: %3 in \"%4\".")
+                    .arg(Counted(static_cast<qsizetype>(plan.Sheets.size()), FileText::tr("%1 student"),
+                                 FileText::tr("%1 students")),
+                         Counted(problems, FileText::tr("%1 problem"), FileText::tr("%1 problems")),
+                         Counted(pages, FileText::tr("%1 page"), FileText::tr("%1 pages")), Shown(path))};
 }
 
 WorksheetOutcome SaveWorksheetPdf(const TutorState& state, const WorksheetPlan& plan,

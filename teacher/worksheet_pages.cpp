@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <langinfo.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPagedPaintDevice>
@@ -15,6 +16,11 @@
 namespace lumetra {
 
 namespace {
+
+// The words of the pages, in the user's language.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(WorksheetPages)
+};
 
 // ---- Type and measures ----
 
@@ -66,9 +72,9 @@ class PageFlow {
 
   void Key(const WorksheetPlan& plan) {
     for (const StudentSheet& sheet : plan.Sheets) {
-      StartPage("Key: " + Text(plan.Title), Text(sheet.Name));
-      Paragraph("Key: " + Text(plan.Title), Type(kTitlePoints, true));
-      Paragraph(QString("%1    Seed %2    %3").arg(Text(sheet.Name)).arg(plan.Seed).arg(Text(plan.Date)),
+      StartPage(PageText::tr("Key: %1").arg(Text(plan.Title)), Text(sheet.Name));
+      Paragraph(PageText::tr("Key: %1").arg(Text(plan.Title)), Type(kTitlePoints, true));
+      Paragraph(PageText::tr("%1    Seed %2    %3").arg(Text(sheet.Name), QString::number(plan.Seed), Text(plan.Date)),
                 Type(kTextPoints));
       Rule();
       for (std::size_t i = 0; i < sheet.Problems.size(); ++i) KeyProblem(static_cast<int>(i) + 1, sheet.Problems[i]);
@@ -106,7 +112,7 @@ class PageFlow {
     if (painter_ == nullptr) return;
     painter_->setFont(Type(kSmallPoints));
     const QRectF foot(0, bottom_ + Mm(4), width_, Mm(6));
-    const QString number = QString("Page %1 of %2").arg(page_).arg(pageCount_);
+    const QString number = PageText::tr("Page %1 of %2").arg(page_).arg(pageCount_);
     painter_->drawText(foot, Qt::AlignRight | Qt::AlignVCenter, number);
     const QFontMetricsF metrics(painter_->font(), &device_);
     const double room = width_ - metrics.horizontalAdvance(number) - Mm(6);
@@ -159,11 +165,12 @@ class PageFlow {
   void SheetHead(const WorksheetPlan& plan, const StudentSheet& sheet) {
     Paragraph(Text(plan.Title), Type(kTitlePoints, true), 3);
     const QFont font = Type(kTextPoints);
-    Paragraph("Name: " + Text(sheet.Name), font, 2);
+    Paragraph(PageText::tr("Name: %1").arg(Text(sheet.Name)), font, 2);
     const double half = width_ / 2;
-    const double height = TextHeight("Date: " + Text(plan.Date), font, half - Mm(4));
-    TextAt("Date: " + Text(plan.Date), font, QPointF(0, y_), half - Mm(4));
-    TextAt("Mark:", font, QPointF(half, y_), half);
+    const QString date = PageText::tr("Date: %1").arg(Text(plan.Date));
+    const double height = TextHeight(date, font, half - Mm(4));
+    TextAt(date, font, QPointF(0, y_), half - Mm(4));
+    TextAt(PageText::tr("Mark:"), font, QPointF(half, y_), half);
     if (painter_ != nullptr) {
       const double line = y_ + QFontMetricsF(font, &device_).ascent() + Mm(0.8);
       painter_->drawLine(QPointF(half + Mm(12), line), QPointF(width_, line));
@@ -175,7 +182,7 @@ class PageFlow {
   // The data as the situation window shows it: the raw scores as one text, pairs as a column of
   // scores beside a column of frequencies.
   double DataHeight(const SheetProblem& problem) const {
-    if (!problem.Scores.empty()) return TextHeight("Scores: " + Text(problem.Scores), Type(kTextPoints), width_) + Mm(2);
+    if (!problem.Scores.empty()) return TextHeight(PageText::tr("Scores: %1").arg(Text(problem.Scores)), Type(kTextPoints), width_) + Mm(2);
     if (problem.Pairs.empty()) return 0;
     const double row = QFontMetricsF(Type(kTextPoints), &device_).height() * 1.15;
     return row * static_cast<double>(problem.Pairs.size() + 1);
@@ -186,14 +193,14 @@ class PageFlow {
   void Data(const SheetProblem& problem, double top) {
     const QFont font = Type(kTextPoints);
     if (!problem.Scores.empty()) {
-      TextAt("Scores: " + Text(problem.Scores), font, QPointF(0, top), width_);
+      TextAt(PageText::tr("Scores: %1").arg(Text(problem.Scores)), font, QPointF(0, top), width_);
       return;
     }
     if (problem.Pairs.empty()) return;
     const double row = QFontMetricsF(font, &device_).height() * 1.15;
     const QFont head = Type(kTextPoints, true);
-    TextAt("Scores", head, QPointF(0, top), Mm(kDataColumnMm));
-    TextAt("Freq", head, QPointF(Mm(kDataColumnMm), top), Mm(kDataColumnMm));
+    TextAt(PageText::tr("Scores"), head, QPointF(0, top), Mm(kDataColumnMm));
+    TextAt(PageText::tr("Freq"), head, QPointF(Mm(kDataColumnMm), top), Mm(kDataColumnMm));
     for (std::size_t i = 0; i < problem.Pairs.size(); ++i) {
       const double at = top + row * static_cast<double>(i + 1);
       TextAt(Text(problem.Pairs[i].first), font, QPointF(0, at), Mm(kDataColumnMm));
@@ -210,7 +217,7 @@ class PageFlow {
   void Problem(int index, const SheetProblem& problem) {
     const QFont head = Type(kHeadPoints, true);
     const QFont text = Type(kTextPoints);
-    const QString heading = QString("Problem %1").arg(index);
+    const QString heading = PageText::tr("Problem %1").arg(index);
     const QString situation = Text(problem.Situation);
     const QString question = Text(problem.Question);
     const double gap = Mm(1.5);
@@ -219,7 +226,7 @@ class PageFlow {
                               TextHeight(question, Type(kTextPoints, true), width_) + Mm(3);
     const double pairsWidth = PairsWidth(problem);
     const double dataHeight = DataHeight(problem);
-    const double answerHeight = TextHeight("Answer:", text, width_) + Mm(6);
+    const double answerHeight = TextHeight(PageText::tr("Answer:"), text, width_) + Mm(6);
     const double workHeight = std::max(Mm(kWorkRoomMm), pairsWidth > 0 ? dataHeight : 0);
     const double total = textHeight + (pairsWidth > 0 ? 0 : dataHeight) + workHeight + answerHeight;
     NewPageIfShort(total);
@@ -240,31 +247,32 @@ class PageFlow {
     painter_->setPen(QPen(QColor(150, 150, 150), Mm(0.25)));
     painter_->drawRect(room);
     painter_->restore();
-    TextAt("Work", Type(kSmallPoints), room.topLeft() + QPointF(Mm(1.5), Mm(1)), room.width());
+    TextAt(PageText::tr("Work"), Type(kSmallPoints), room.topLeft() + QPointF(Mm(1.5), Mm(1)), room.width());
   }
 
   void AnswerLine(const QFont& font) {
-    TextAt("Answer:", font, QPointF(0, y_), width_);
+    TextAt(PageText::tr("Answer:"), font, QPointF(0, y_), width_);
     if (painter_ != nullptr) {
       const double line = y_ + QFontMetricsF(font, &device_).ascent() + Mm(0.8);
       painter_->drawLine(QPointF(Mm(17), line), QPointF(width_ * 0.6, line));
     }
-    y_ += TextHeight("Answer:", font, width_) + Mm(6);
+    y_ += TextHeight(PageText::tr("Answer:"), font, width_) + Mm(6);
   }
 
   // One problem of the key: the student's numbers, what the tutor works out on the way, and
   // the answer.
   void KeyProblem(int index, const SheetProblem& problem) {
     const QFont text = Type(kTextPoints);
-    const QString heading = QString("Problem %1 (problem %2 of the bank, %3%4)")
+    const QString heading = (problem.Varied ? PageText::tr("Problem %1 (problem %2 of the bank, %3)")
+                                            : PageText::tr("Problem %1 (problem %2 of the bank, %3, the same for "
+                                                           "every student)"))
                                 .arg(index)
                                 .arg(problem.Number)
-                                .arg(Text(problem.ProbType))
-                                .arg(problem.Varied ? "" : ", the same for every student");
+                                .arg(Text(problem.ProbType));
     QStringList lines;
-    if (!problem.Givens.empty()) lines << "Given: " + Joined(problem.Givens);
-    if (!problem.Worked.empty()) lines << "Worked out: " + Joined(problem.Worked);
-    const QString answer = "Answer: " + Text(problem.Answer.Topic) + " " + Text(problem.Answer.Value);
+    if (!problem.Givens.empty()) lines << PageText::tr("Given: %1").arg(Joined(problem.Givens));
+    if (!problem.Worked.empty()) lines << PageText::tr("Worked out: %1").arg(Joined(problem.Worked));
+    const QString answer = PageText::tr("Answer: %1 %2").arg(Text(problem.Answer.Topic), Text(problem.Answer.Value));
     double height = TextHeight(heading, Type(kHeadPoints, true), width_) + TextHeight(answer, text, width_);
     for (const QString& line : lines) height += TextHeight(line, text, width_);
     NewPageIfShort(height + Mm(6));

@@ -25,6 +25,7 @@
 #include "core/problem_markers.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
+#include "core/record_snapshot.h"
 #include "core/user_record.h"
 #include "teacher/teacher_controls.h"
 #include "teacher/worksheet_file.h"
@@ -38,41 +39,40 @@ namespace lumetra {
 
 namespace {
 
-constexpr const char* kTitle = "Worksheets";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("lumetra::Worksheets", "Worksheets");
 constexpr int kMargin = 120;
 constexpr int kListWidth = 5640;
 constexpr int kRight = kMargin + kListWidth + 180;
 constexpr int kRightWidth = 4140;
 constexpr int kButtonsTop = 5130;
+// Room for the labels and the seed button in longer languages too.
+constexpr int kLabelWidth = 960;
+constexpr int kSeedButtonWidth = 1500;
 
-QString Counted(qsizetype count, const char* one, const char* many) {
-  return QString("%1 %2").arg(count).arg(count == 1 ? one : many);
+// "1 problem", "3 problems": one and many are the two forms, each with its %1.
+QString Counted(qsizetype count, const QString& one, const QString& many) {
+  return (count == 1 ? one : many).arg(count);
 }
 
-// The students of the record file: every name but the signed-in teacher's.
+// The students of the record file: every student's name but the signed-in teacher's.
 std::vector<std::string> RecordStudents(ProgramWindows& windows) {
-  const TutorState& state = windows.State();
-  std::vector<std::string> names;
-  for (const UserRecord& record : ReadUserRecords(windows.Dialogs(), state.RecordPath)) {
-    if (state.UserMode == TeacherMode && HoldsName(record, state.UserName)) continue;
-    const std::string name = RecordName(record);
-    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-  }
-  return names;
+  TutorState& state = windows.State();
+  const std::shared_ptr<const RecordSnapshot> records = SharedRecordSnapshot(state, windows.Dialogs());
+  return ClassNames(*records, state.UserMode == TeacherMode ? std::string_view(state.UserName) : std::string_view());
 }
 
 // A file name from the title, for the save dialog: what a file name cannot hold left out.
 QString FileNameFor(const QString& title) {
   QString name = title.simplified();
   name.remove(QRegularExpression(R"([/\\:*?"<>|\x00-\x1f])"));
-  return (name.isEmpty() ? QString("worksheet") : name.left(80)) + ".pdf";
+  return (name.isEmpty() ? Worksheets::tr("worksheet") : name.left(80)) + ".pdf";
 }
 
 }  // namespace
 
 Worksheets::Worksheets(ProgramWindows& windows)
     : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
-  SetUpWindow(*this, "Worksheets", "Worksheets",
+  SetUpWindow(*this, "Worksheets", tr(kTitle),
               TwipsSize(kRight + kRightWidth + kMargin, kButtonsTop + 375 + 150));
   BuildProblems();
   BuildStudents();
@@ -83,13 +83,13 @@ Worksheets::Worksheets(ProgramWindows& windows)
 
 // Every problem of the bank in use, with its type and its question; each one chosen is ticked.
 void Worksheets::BuildProblems() {
-  ProblemsLbl = TeacherLabel(this, "ProblemsLbl", "&Problems (tick those for the sheets):",
+  ProblemsLbl = TeacherLabel(this, "ProblemsLbl", tr("&Problems (tick those for the sheets):"),
                              TwipsRect(kMargin, 120, kListWidth, 255));
   ProblemList = new QTreeWidget(this);
   ProblemList->setObjectName("ProblemList");
-  ProblemList->setAccessibleName("Problems");
+  ProblemList->setAccessibleName(tr("Problems"));
   ProblemList->setGeometry(TwipsRect(kMargin, 390, kListWidth, kButtonsTop - 390 - 150));
-  ProblemList->setHeaderLabels({"No", "Type", "Question"});
+  ProblemList->setHeaderLabels({tr("No"), tr("Type"), tr("Question")});
   ProblemList->setRootIsDecorated(false);
   ProblemList->setUniformRowHeights(true);
   ProblemList->header()->setStretchLastSection(true);
@@ -125,19 +125,19 @@ void Worksheets::BuildProblems() {
 
 void Worksheets::BuildStudents() {
   recordStudents_ = RecordStudents(windows_);
-  StudentsLbl = TeacherLabel(this, "StudentsLbl", "Students:", TwipsRect(kRight, 120, kRightWidth, 255));
+  StudentsLbl = TeacherLabel(this, "StudentsLbl", tr("Students:"), TwipsRect(kRight, 120, kRightWidth, 255));
   const QString all = recordStudents_.empty()
-                          ? QString("&Every student of the record file (none yet)")
-                          : QString("&Every student of the record file (%1)").arg(recordStudents_.size());
+                          ? tr("&Every student of the record file (none yet)")
+                          : tr("&Every student of the record file (%1)").arg(recordStudents_.size());
   AllStudentsOpt = new QRadioButton(all, this);
   AllStudentsOpt->setObjectName("AllStudentsOpt");
   AllStudentsOpt->setGeometry(TwipsRect(kRight, 390, kRightWidth, 285));
-  NamesOpt = new QRadioButton("&These names, one a line:", this);
+  NamesOpt = new QRadioButton(tr("&These names, one a line:"), this);
   NamesOpt->setObjectName("NamesOpt");
   NamesOpt->setGeometry(TwipsRect(kRight, 690, kRightWidth, 285));
   NamesText = new QPlainTextEdit(this);
   NamesText->setObjectName("NamesText");
-  NamesText->setAccessibleName("Names, one a line");
+  NamesText->setAccessibleName(tr("Names, one a line"));
   NamesText->setGeometry(TwipsRect(kRight, 990, kRightWidth, 2190));
   NamesText->setTabChangesFocus(true);
   NamesText->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -152,22 +152,22 @@ void Worksheets::BuildStudents() {
 }
 
 void Worksheets::BuildTitleAndSeed() {
-  TitleLbl = TeacherLabel(this, "TitleLbl", "T&itle:", TwipsRect(kRight, 3330, 780, 285));
-  TitleText = new QLineEdit("Worksheet", this);
+  TitleLbl = TeacherLabel(this, "TitleLbl", tr("T&itle:"), TwipsRect(kRight, 3330, kLabelWidth, 285));
+  TitleText = new QLineEdit(tr("Worksheet"), this);
   TitleText->setObjectName("TitleText");
-  TitleText->setGeometry(TwipsRect(kRight + 780, 3300, kRightWidth - 780, 315));
+  TitleText->setGeometry(TwipsRect(kRight + kLabelWidth, 3300, kRightWidth - kLabelWidth, 315));
   TitleText->setMaxLength(200);
-  TitleText->setAccessibleName("Title");
+  TitleText->setAccessibleName(tr("Title"));
   TitleLbl->setBuddy(TitleText);
-  SeedLbl = TeacherLabel(this, "SeedLbl", "&Seed:", TwipsRect(kRight, 3750, 780, 285));
+  SeedLbl = TeacherLabel(this, "SeedLbl", tr("&Seed:"), TwipsRect(kRight, 3750, kLabelWidth, 285));
   SeedText = new QLineEdit(this);
   SeedText->setObjectName("SeedText");
-  SeedText->setGeometry(TwipsRect(kRight + 780, 3720, kRightWidth - 780 - 1260, 315));
+  SeedText->setGeometry(TwipsRect(kRight + kLabelWidth, 3720, kRightWidth - kLabelWidth - kSeedButtonWidth - 120, 315));
   SeedText->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,10}"), SeedText));
-  SeedText->setAccessibleName("Seed");
-  SeedText->setToolTip("The same seed gives every student the same numbers again.");
+  SeedText->setAccessibleName(tr("Seed"));
+  SeedText->setToolTip(tr("The same seed gives every student the same numbers again."));
   SeedLbl->setBuddy(SeedText);
-  NewSeedCmd = TeacherButton(this, "NewSeedCmd", "&New Seed", TwipsRect(kRight + kRightWidth - 1140, 3705, 1140, 345));
+  NewSeedCmd = TeacherButton(this, "NewSeedCmd", tr("&New Seed"), TwipsRect(kRight + kRightWidth - kSeedButtonWidth, 3705, kSeedButtonWidth, 345));
   connect(NewSeedCmd, &QPushButton::clicked, this, &Worksheets::NewSeed);
   NewSeed();
   ChoiceLbl = TeacherLabel(this, "ChoiceLbl", "", TwipsRect(kRight, 4200, kRightWidth, 750));
@@ -179,10 +179,10 @@ void Worksheets::BuildButtons() {
   const int width = 1260;
   const int step = width + 120;
   const int right = kRight + kRightWidth;
-  CloseCmd = TeacherButton(this, "CloseCmd", "Close", TwipsRect(right - width, kButtonsTop, width, 375));
-  SaveCmd = TeacherButton(this, "SaveCmd", "Save P&DF...", TwipsRect(right - width - step, kButtonsTop, width, 375));
-  PrintCmd = TeacherButton(this, "PrintCmd", "P&rint...", TwipsRect(right - width - 2 * step, kButtonsTop, width, 375));
-  PreviewCmd = TeacherButton(this, "PreviewCmd", "Pre&view...", TwipsRect(right - width - 3 * step, kButtonsTop, width, 375));
+  CloseCmd = TeacherButton(this, "CloseCmd", tr("Close"), TwipsRect(right - width, kButtonsTop, width, 375));
+  SaveCmd = TeacherButton(this, "SaveCmd", tr("Save P&DF..."), TwipsRect(right - width - step, kButtonsTop, width, 375));
+  PrintCmd = TeacherButton(this, "PrintCmd", tr("P&rint..."), TwipsRect(right - width - 2 * step, kButtonsTop, width, 375));
+  PreviewCmd = TeacherButton(this, "PreviewCmd", tr("Pre&view..."), TwipsRect(right - width - 3 * step, kButtonsTop, width, 375));
   connect(PreviewCmd, &QPushButton::clicked, this, &Worksheets::Preview);
   connect(PrintCmd, &QPushButton::clicked, this, &Worksheets::Print);
   connect(SaveCmd, &QPushButton::clicked, this, &Worksheets::SavePdf);
@@ -199,8 +199,8 @@ void Worksheets::ShowChoice() {
   }
   QString why;
   const qsizetype students = static_cast<qsizetype>(ChosenStudents(why).size());
-  ChoiceLbl->setText(QString("%1 for %2.").arg(Counted(problems, "problem", "problems"),
-                                              Counted(students, "student", "students")));
+  ChoiceLbl->setText(tr("%1 for %2.").arg(Counted(problems, tr("%1 problem"), tr("%1 problems")),
+                                         Counted(students, tr("%1 student"), tr("%1 students"))));
 }
 
 void Worksheets::NewSeed() {
@@ -209,11 +209,11 @@ void Worksheets::NewSeed() {
 
 std::vector<std::string> Worksheets::ChosenStudents(QString& why) {
   if (AllStudentsOpt->isChecked()) {
-    if (recordStudents_.empty()) why = "The record file holds no student yet: type the names instead.";
+    if (recordStudents_.empty()) why = tr("The record file holds no student yet: type the names instead.");
     return recordStudents_;
   }
   std::vector<std::string> names = ReadNameList(NamesText->toPlainText().toStdString());
-  if (names.empty()) why = "Type or paste the students' names, one a line.";
+  if (names.empty()) why = tr("Type or paste the students' names, one a line.");
   return names;
 }
 
@@ -228,20 +228,20 @@ std::optional<WorksheetPlan> Worksheets::Plan() {
   bool seedOk = false;
   const qulonglong seed = SeedText->text().toULongLong(&seedOk);
   if (choice.Problems.empty()) {
-    why = "Tick at least one problem for the sheets.";
+    why = tr("Tick at least one problem for the sheets.");
   } else if (why.isEmpty() && (!seedOk || seed > 0xFFFFFFFFull)) {
-    why = "The seed is a whole number from 0 to 4294967295.";
+    why = tr("The seed is a whole number from 0 to 4294967295.");
   }
   if (!why.isEmpty()) {
-    windows_.Dialogs().Inform(DialogIcon::Exclamation, kTitle, why.toStdString());
+    windows_.Dialogs().Inform(DialogIcon::Exclamation, tr(kTitle).toStdString(), why.toStdString());
     return std::nullopt;
   }
   choice.Seed = static_cast<std::uint32_t>(seed);
-  choice.Title = TitleText->text().trimmed().isEmpty() ? "Worksheet" : TitleText->text().trimmed().toStdString();
+  choice.Title = (TitleText->text().trimmed().isEmpty() ? tr("Worksheet") : TitleText->text().trimmed()).toStdString();
   choice.Date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
   WorksheetPlan plan = PlanWorksheet(windows_.State(), choice);
   if (!plan.Ok()) {
-    windows_.Dialogs().Inform(DialogIcon::Exclamation, kTitle, plan.Error);
+    windows_.Dialogs().Inform(DialogIcon::Exclamation, tr(kTitle).toStdString(), plan.Error);
     return std::nullopt;
   }
   return plan;
@@ -259,7 +259,7 @@ void Worksheets::Preview() {
   PreparePrinter(printer);
   QPrintPreviewDialog preview(&printer, this);
   preview.setObjectName("WorksheetPreview");
-  preview.setWindowTitle("Worksheets: Preview");
+  preview.setWindowTitle(tr("Worksheets: Preview"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [&plan](QPrinter* device) { PaintWorksheet(*plan, *device); });
   preview.exec();
@@ -274,7 +274,8 @@ void Worksheets::Print() {
   dialog.setObjectName("WorksheetPrintDialog");
   if (dialog.exec() != QDialog::Accepted) return;
   if (PaintWorksheet(*plan, printer) == 0) {
-    windows_.Dialogs().Inform(DialogIcon::Exclamation, kTitle, "The worksheet could not be printed.");
+    windows_.Dialogs().Inform(DialogIcon::Exclamation, tr(kTitle).toStdString(),
+                              tr("The worksheet could not be printed.").toStdString());
   }
 }
 
@@ -283,8 +284,8 @@ void Worksheets::SavePdf() {
   if (!plan) return;
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-  QFileDialog dialog(this, "Save the Worksheet", QDir(folder).filePath(FileNameFor(TitleText->text())),
-                     "PDF files (*.pdf);;All files (*)");
+  QFileDialog dialog(this, tr("Save the Worksheet"), QDir(folder).filePath(FileNameFor(TitleText->text())),
+                     tr("PDF files (*.pdf);;All files (*)"));
   dialog.setObjectName("WorksheetFileDialog");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("pdf");
@@ -301,7 +302,7 @@ bool Worksheets::Save(const WorksheetPlan& plan, const QString& path) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const WorksheetOutcome outcome = SaveWorksheetPdf(windows_.State(), plan, path);
   QApplication::restoreOverrideCursor();
-  windows_.Dialogs().Inform(outcome.Ok ? DialogIcon::Information : DialogIcon::Exclamation, kTitle,
+  windows_.Dialogs().Inform(outcome.Ok ? DialogIcon::Information : DialogIcon::Exclamation, tr(kTitle).toStdString(),
                             outcome.Message.toStdString());
   return outcome.Ok;
 }

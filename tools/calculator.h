@@ -30,9 +30,11 @@ class Calculator : public QWidget, public ChildMenus {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QPushButton* AddKey(const QString& caption, const QString& name, int left, int top, int width = 480);
+  QPushButton* AddKey(const QString& press, const QString& caption, const QString& name, int left, int top,
+                      int width = 480);
   void BuildKeys();
   void BuildMenus();
+  void ShowReadout();
   QPushButton* KeyFor(const QKeyEvent& event) const;
 
   ProgramWindows& windows_;

@@ -21,7 +21,7 @@ constexpr int WideWidth = 1000;
 }  // namespace
 
 Spread::Spread(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
-  SetUpWindow(*this, "Spread", " Working Spreadsheet", TwipsSize(SheetPanelWidth, SheetPanelHeight));
+  SetUpWindow(*this, "Spread", tr(" Working Spreadsheet"), TwipsSize(SheetPanelWidth, SheetPanelHeight));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(192, 255, 255));
   setPalette(palette);
@@ -34,19 +34,19 @@ Spread::Spread(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wind
 }
 
 void Spread::BuildMenus() {
-  MenuProgram = AddToolMenu(this, "MenuProgram", "Program");
+  MenuProgram = AddToolMenu(this, "MenuProgram", tr("Program"));
   ProgramItems = AddToolProgramItems(MenuProgram, windows_);
 
-  MenuEdit = AddToolMenu(this, "MenuEdit", "Edit");
-  ItemSave = AddToolItem(MenuEdit, "ItemSave", "Save", [this] { sheet_->Copy(); });
-  ItemPaste = AddToolItem(MenuEdit, "ItemPaste", "Paste", [this] { sheet_->Paste(); });
+  MenuEdit = AddToolMenu(this, "MenuEdit", tr("Edit"));
+  ItemSave = AddToolItem(MenuEdit, "ItemSave", tr("Save"), [this] { sheet_->Copy(); });
+  ItemPaste = AddToolItem(MenuEdit, "ItemPaste", tr("Paste"), [this] { sheet_->Paste(); });
   MenuEdit->addSeparator();
-  ItemCleanAll = AddToolItem(MenuEdit, "ItemCleanAll", "Clean All", [this] { sheet_->TableGrid->CleanAll(); });
+  ItemCleanAll = AddToolItem(MenuEdit, "ItemCleanAll", tr("Clean All"), [this] { sheet_->TableGrid->CleanAll(); });
 
-  MenuHelp = AddToolMenu(this, "MenuHelp", "Help");
-  ItemUseHow = AddToolItem(MenuHelp, "ItemUseHow", "How to Use ", [this] { windows_.ShowTutorial(1); });
+  MenuHelp = AddToolMenu(this, "MenuHelp", tr("Help"));
+  ItemUseHow = AddToolItem(MenuHelp, "ItemUseHow", tr("How to Use "), [this] { windows_.ShowTutorial(1); });
   MenuHelp->addSeparator();
-  HelpItems = AddToolHelpItems(MenuHelp, windows_, "On-lin Label Library");
+  HelpItems = AddToolHelpItems(MenuHelp, windows_, tr("On-lin Label Library"));
 }
 
 // The headings and column widths; the grid starts empty.

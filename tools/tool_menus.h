@@ -22,14 +22,14 @@ struct ToolProgramItems {
 };
 ToolProgramItems AddToolProgramItems(QMenu* menu, ProgramWindows& windows);
 
-// The three tutorials and the label library, which every tool's Help menu offers.
+// The three tutorials and the label library, which every tool's Help menu offers; each tool
+// words the library's item itself.
 struct ToolHelpItems {
   QAction* ItemUseTemplate;
   QAction* ItemUseSpreadsheet;
   QAction* ItemUseZTable;
   QAction* ItemLabelLib;
 };
-ToolHelpItems AddToolHelpItems(QMenu* menu, ProgramWindows& windows,
-                               const QString& labelLibCaption = "On-line Label Library");
+ToolHelpItems AddToolHelpItems(QMenu* menu, ProgramWindows& windows, const QString& labelLibCaption);
 
 }  // namespace lumetra

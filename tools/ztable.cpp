@@ -14,7 +14,7 @@
 namespace lumetra {
 
 ZTable::ZTable(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
-  SetUpWindow(*this, "ZTable", "Z-Score Table", TwipsSize(ZTablePanelWidth, ZTablePanelHeight));
+  SetUpWindow(*this, "ZTable", tr("Z-Score Table"), TwipsSize(ZTablePanelWidth, ZTablePanelHeight));
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ZTableViolet);
@@ -29,15 +29,15 @@ ZTable::ZTable(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wind
 }
 
 void ZTable::BuildMenus() {
-  MenuProgram = AddToolMenu(this, "MenuProgram", "Program");
+  MenuProgram = AddToolMenu(this, "MenuProgram", tr("Program"));
   ProgramItems = AddToolProgramItems(MenuProgram, windows_);
-  EditMenu = AddToolMenu(this, "EditMenu", "Edit");
-  CopyItem = AddToolItem(EditMenu, "CopyItem", "Copy", [this] { Copy(); });
-  PasteItem = AddToolItem(EditMenu, "PasteItem", "Paste", [this] { Paste(); });
-  HelpMenu = AddToolMenu(this, "HelpMenu", "Help");
-  HowItem = AddToolItem(HelpMenu, "HowItem", "How to Use Z-Table", [this] { windows_.ShowTutorial(2); });
+  EditMenu = AddToolMenu(this, "EditMenu", tr("Edit"));
+  CopyItem = AddToolItem(EditMenu, "CopyItem", tr("Copy"), [this] { Copy(); });
+  PasteItem = AddToolItem(EditMenu, "PasteItem", tr("Paste"), [this] { Paste(); });
+  HelpMenu = AddToolMenu(this, "HelpMenu", tr("Help"));
+  HowItem = AddToolItem(HelpMenu, "HowItem", tr("How to Use Z-Table"), [this] { windows_.ShowTutorial(2); });
   HelpMenu->addSeparator();
-  HelpItems = AddToolHelpItems(HelpMenu, windows_);
+  HelpItems = AddToolHelpItems(HelpMenu, windows_, tr("On-line Label Library"));
 }
 
 QLineEdit* ZTable::ActiveText() const { return activeBox_ == AreaBox ? table_->AreaText : table_->ZScoreText; }

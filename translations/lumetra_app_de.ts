@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Keep the user records in &lt;file&gt; instead of s_rec1.dat in the working directory.</source>
-        <translation>Die Schülerdaten in &lt;file&gt; statt in s_rec1.dat im Arbeitsverzeichnis führen.</translation>
+        <translation>Die Schülerdaten in &lt;Datei&gt; statt in s_rec1.dat im Arbeitsverzeichnis führen.</translation>
     </message>
     <message>
         <source>Keep the user records in s_rec1.dat in the user&apos;s data folder, created when missing; the applications menu starts the program so.</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Write worksheets and their key to the PDF &lt;file&gt;, with --problems, --students and --seed; no window opens.</source>
-        <translation>Arbeitsblätter und ihre Lösungen in die PDF-Datei &lt;file&gt; schreiben, mit --problems, --students und --seed; kein Fenster öffnet sich.</translation>
+        <translation>Arbeitsblätter und ihre Lösungen in die PDF-Datei &lt;Datei&gt; schreiben, mit --problems, --students und --seed; kein Fenster öffnet sich.</translation>
     </message>
     <message>
         <source>With --worksheets: the problems of the bank, such as 17,25,28 or 17-20.</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>With --worksheets: the title of the sheets (Worksheet unless given).</source>
-        <translation>Mit --worksheets: der Titel der Blätter (sonst Worksheet).</translation>
+        <translation>Mit --worksheets: der Titel der Blätter (sonst Arbeitsblatt).</translation>
     </message>
     <message>
         <source>Show the windows at this text size for this run: a factor from 1 to 2, or 100% to 200%.</source>
@@ -122,6 +122,34 @@
     <message>
         <source>Try &quot;lumetra --help&quot; for the options.</source>
         <translation>„lumetra --help“ zeigt die Optionen.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>file|all</source>
+        <translation>Datei|all</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <translation>Faktor</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>Sprache</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,14 @@
         <source>Total</source>
         <translation>Σ</translation>
     </message>
+    <message>
+        <source>42,275</source>
+        <translation>42&#xa0;275</translation>
+    </message>
+    <message>
+        <source>14,434</source>
+        <translation>14&#xa0;434</translation>
+    </message>
 </context>
 <context>
     <name>lumetra::CD_Score</name>

@@ -278,5 +278,9 @@
         <source>Score = Mean + SD * Z-Score</source>
         <translation>Wert = Mittelwert + SD * z-Wert</translation>
     </message>
+    <message>
+        <source>Page %1 of %2: %3 %4</source>
+        <translation>Seite %1 von %2: %3 %4</translation>
+    </message>
 </context>
 </TS>

@@ -116,11 +116,11 @@
     </message>
     <message>
         <source>Move the tongue in any scrollbar and press &apos;Change&apos; button.</source>
-        <translation>Verschieben Sie einen Schieberegler und klicken Sie auf „Zeichnen“.</translation>
+        <translation>Schieben Sie einen Regler und klicken Sie auf „Zeichnen“.</translation>
     </message>
     <message>
         <source>Try each scrollbar, then press Update button.</source>
-        <translation>Probieren Sie jeden Schieberegler aus und klicken Sie dann auf „Zeichnen“.</translation>
+        <translation>Probieren Sie jeden Regler und dann „Zeichnen“.</translation>
     </message>
     <message>
         <source>Instrution:  Normal Distribution</source>

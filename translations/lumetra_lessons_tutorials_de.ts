@@ -150,10 +150,6 @@
         <translation>Größe </translation>
     </message>
     <message>
-        <source>mean</source>
-        <translation>Mittelwert</translation>
-    </message>
-    <message>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
@@ -210,10 +206,6 @@
         <translation>Ziel</translation>
     </message>
     <message>
-        <source>%1 variable</source>
-        <translation>%1, Größe</translation>
-    </message>
-    <message>
         <source>%1 value</source>
         <translation>%1, Wert</translation>
     </message>
@@ -248,6 +240,18 @@
     <message>
         <source>An IQ score above 115 is obtained by what proportion of the population (normally distributed, mean = 100, standard  deviation = 15) ?</source>
         <translation>Welcher Anteil der Bevölkerung erreicht einen IQ über 115 (normalverteilt, Mittelwert = 100, Standardabweichung = 15)?</translation>
+    </message>
+    <message>
+        <source>By keyboard: Tab to a slot, press Space, choose a name with the arrows and Enter; Delete erases it.</source>
+        <translation>Mit der Tastatur: Tab zu einem Feld, Leertaste, Namen mit den Pfeiltasten und Enter wählen; Entf löscht ihn.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1 variable: %2</source>
+        <translation>%1 Variable: %2</translation>
     </message>
 </context>
 <context>

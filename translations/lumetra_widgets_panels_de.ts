@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Look up</source>
-        <translation>Nachschlagen</translation>
+        <translation>Ablesen</translation>
     </message>
     <message>
         <source>Data Entry</source>

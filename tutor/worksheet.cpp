@@ -6,6 +6,7 @@
 
 #include "core/phrasebook.h"
 #include "core/problem_markers.h"
+#include "core/record_snapshot.h"
 #include "core/text.h"
 #include "core/tutor_state.h"
 #include "tutor/solvable_problem.h"
@@ -222,6 +223,16 @@ std::vector<std::string> ReadNameList(std::string_view text) {
     if (std::find(names.begin(), names.end(), line) == names.end()) names.emplace_back(line);
   }
   return names;
+}
+
+std::vector<std::string> ClassNames(const RecordSnapshot& records, std::string_view without) {
+  std::string list;
+  for (const int student : records.Students()) {
+    const UserRecord record = records.Record(student);
+    if (!without.empty() && HoldsName(record, without)) continue;
+    list += RecordName(record) + "\n";
+  }
+  return ReadNameList(list);
 }
 
 }  // namespace lumetra

@@ -8,6 +8,8 @@
 
 namespace lumetra {
 
+class RecordSnapshot;
+
 struct TutorState;
 
 // A worksheet for a class: every student gets the chosen problems of the bank with numbers of
@@ -81,5 +83,9 @@ std::optional<std::vector<int>> ReadProblemNumbers(std::string_view text, std::s
 // Names one a line, as typed, pasted or read from a file: blanks, tabs and a carriage return
 // around a name dropped, empty lines and repeats skipped, a UTF-8 byte order mark ignored.
 std::vector<std::string> ReadNameList(std::string_view text);
+
+// The names of the class in a record file: every student's record in file order (a teacher's
+// record is none), each name once, without the one given (the signed-in teacher, or none).
+std::vector<std::string> ClassNames(const RecordSnapshot& records, std::string_view without = {});
 
 }  // namespace lumetra

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "widgets/controls/accessible_text.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 
@@ -27,12 +28,12 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
 }  // namespace
 
 Explain2::Explain2(QWidget* parent) : QDialog(parent) {
-  SetUpWindow(*this, "Explain2", "Classified Explanation", TwipsSize(7365, 4020));
+  SetUpWindow(*this, "Explain2", tr("Classified Explanation"), TwipsSize(7365, 4020));
   CentreOverFrame(*this);
 
   ExplainList = new QListWidget(this);
   ExplainList->setObjectName("ExplainList");
-  ExplainList->setAccessibleName("Explanation");
+  ExplainList->setAccessibleName(tr("Explanation"));
   ExplainList->setGeometry(TwipsRect(120, 120, 7125, 3195));
   QFont bold = font();
   bold.setPointSizeF(ScaledPoints(9.75));
@@ -43,12 +44,13 @@ Explain2::Explain2(QWidget* parent) : QDialog(parent) {
   ExplainList->setResizeMode(QListView::Adjust);
   ExplainList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ExplainList->setTextElideMode(Qt::ElideNone);
+  ReadCurrentItemOnFocus(ExplainList);
 
-  MoreCmd = Button(this, "MoreCmd", "More", MoreLeft);
-  OKCmd = Button(this, "OKCmd", "OK", LastLeft);
+  MoreCmd = Button(this, "MoreCmd", tr("More"), MoreLeft);
+  OKCmd = Button(this, "OKCmd", tr("OK"), LastLeft);
   OKCmd->setDefault(true);
-  YesCmd = Button(this, "YesCmd", "Yes", MoreLeft);
-  NoCmd = Button(this, "NoCmd", "No", LastLeft);
+  YesCmd = Button(this, "YesCmd", tr("Yes"), MoreLeft);
+  NoCmd = Button(this, "NoCmd", tr("No"), LastLeft);
   AskWithYesAndNo(false);
   connect(MoreCmd, &QPushButton::clicked, this, [this] { done(More); });
   connect(OKCmd, &QPushButton::clicked, this, &QDialog::accept);
@@ -72,14 +74,24 @@ void Explain2::showEvent(QShowEvent* event) {
   ExplainList->scrollToTop();
 }
 
+// A blank line stays as a gap between the groups of lines, but the arrows pass over it, so a
+// screen reader reads line after line with no silent stops. The list takes the focus on its first
+// line, which is read as the window opens; Enter still closes it through OK.
 void Explain2::SetLines(const std::vector<std::string>& lines) {
   ExplainList->clear();
-  for (const std::string& line : lines) ExplainList->addItem(QString::fromStdString(line));
+  for (const std::string& line : lines) {
+    auto* item = new QListWidgetItem(QString::fromStdString(line), ExplainList);
+    if (item->text().trimmed().isEmpty()) item->setFlags(Qt::NoItemFlags);
+  }
   // The headline and the hint come first: the list opens at its top, however far the last one
   // was scrolled.
   ExplainList->scrollToTop();
-  // OK takes the focus, so the list opens without a highlighted line and Enter closes it.
-  (OKCmd->isVisibleTo(this) ? OKCmd : YesCmd)->setFocus();
+  for (int row = 0; row < ExplainList->count(); ++row) {
+    if (ExplainList->item(row)->flags() == Qt::NoItemFlags) continue;
+    ExplainList->setCurrentRow(row);
+    break;
+  }
+  ExplainList->setFocus();
 }
 
 }  // namespace lumetra

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/fixed_text.h"
@@ -70,20 +71,6 @@ QGroupBox* ColouredFrame(QWidget* parent, const char* name, const QString& capti
 
 QString ElementName(const char* name, int index) { return QString("%1_%2").arg(name).arg(index); }
 
-// The keys that open the palette's topics on a focused row caption, as they open a list box.
-bool OpensTopicList(const QKeyEvent& key) {
-  switch (key.key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_F4:
-      return true;
-    case Qt::Key_Down:
-      return key.modifiers().testFlag(Qt::AltModifier);
-    default:
-      return false;
-  }
-}
 
 // A focused caption is marked as a selected item is, and its status tip shows.
 void ShowFocus(DragLabel* caption, bool focused) {
@@ -117,6 +104,25 @@ QLineEdit* ValueBox(QWidget* parent, const QString& name, const QRect& place) {
   return box;
 }
 
+// The topic palette: three columns of six names, from the top down, each label by its name.
+struct PaletteTopic {
+  const char* Name;
+  const char* Caption;  // the topic's identity, with the leading blank " sd2" is drawn with
+  int Column;
+  int Row;
+};
+constexpr PaletteTopic kPalette[] = {
+    {"Label9", "mean", 0, 0},           {"ZScoreLbl", "sd", 0, 1},
+    {"Score1Lbl", "score", 0, 2},       {"Mean2Lbl", "mean2", 0, 3},
+    {"SD2Lbl", " sd2", 0, 4},           {"Score2Lbl", "score2", 0, 5},
+    {"Label12_0", "z-score", 1, 0},     {"Label5_0", "number", 1, 1},
+    {"TScoreLbl", "t-score", 1, 2},     {"TotalScoresLbl", "total-scores", 1, 3},
+    {"TotalSqauresLbl", "sum-squares", 1, 4}, {"Label12_1", "total-squares", 1, 5},
+    {"VarianceLbl", "variance", 2, 0},  {"Label1", "percent-below", 2, 1},
+    {"Label3", "percent-above", 2, 2},  {"EmptyLbl", "percent-between", 2, 3},
+    {"AreaLbl", "z-score2", 2, 4},      {"Label6", "percent-below2", 2, 5},
+};
+
 QAction* Item(QMenu* menu, const char* name, const QString& caption) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(name);
@@ -135,11 +141,12 @@ QMenu* SubMenu(QMenu* menu, const char* name, const QString& caption) {
 }  // namespace
 
 Generic::Generic(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
-  SetUpWindow(*this, "Generic", "Generic Template for Problem Solving",
+  SetUpWindow(*this, "Generic", tr("Generic Template for Problem Solving"),
               TwipsSize(PlaceTwips.width(), PlaceTwips.height()));
   // The topic names are long for their boxes: captions use the narrow face where there is one.
   captionFont_ = font();
   captionFont_.setStretch(QFont::SemiCondensed);
+  WidenForLanguage();
   BuildRows();
   BuildGoal();
   BuildPalette();
@@ -163,21 +170,21 @@ std::vector<DragLabel*> Generic::Captions() const {
 // A row is read by its place and its topic ("Given 1: mean", "Subgoal 2: empty"), its value box
 // as that row's value, so a student who cannot see the template knows where the focus is.
 void Generic::NameRow(QLabel* caption) {
-  QString row = "Final goal";
+  QString row = tr("Final goal");
   QLineEdit* box = AnswerText;
   for (int i = 0; i < RowCount; ++i) {
     if (caption == GivenLbl[i]) {
-      row = QString("Given %1").arg(i + 1);
+      row = tr("Given %1").arg(i + 1);
       box = GivenText[i];
     } else if (caption == SubgoalLbl[i]) {
-      row = QString("Subgoal %1").arg(i + 1);
+      row = tr("Subgoal %1").arg(i + 1);
       box = SubgoalText[i];
     }
   }
   const QString topic = caption->text().trimmed();
-  const QString name = row + ": " + (topic.isEmpty() ? QString("empty") : topic);
+  const QString name = tr("%1: %2").arg(row, topic.isEmpty() ? tr("empty") : topic);
   NameControl(caption, name);
-  NameControl(box, name + (box == AnswerText ? ", answer" : ", value"));
+  NameControl(box, (box == AnswerText ? tr("%1, answer") : tr("%1, value")).arg(name));
 }
 
 // Tab follows the layout: each given row's caption and value, the subgoal rows likewise, the
@@ -190,24 +197,43 @@ void Generic::SetTabOrder() {
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
+// A language whose topic names are longer than the template was drawn for widens the row
+// captions (and their frames) to its longest name at 8 points, and the palette's columns to
+// theirs; the window grows by as much. English keeps the template as drawn.
+void Generic::WidenForLanguage() {
+  if (CurrentLanguage() == SourceLanguage) return;
+  QFont eight = captionFont_;
+  eight.setPointSizeF(std::min(captionFont_.pointSizeF(), ScaledPoints(8)));
+  const QFontMetrics metrics(eight);
+  int longest = 0;
+  for (const PaletteTopic& topic : kPalette) {
+    longest = std::max(longest, metrics.horizontalAdvance(TopicCaption(QString(topic.Caption).trimmed().toStdString())));
+  }
+  captionsWider_ = std::max(0, static_cast<int>(std::ceil(TwipsOfPixels(longest + 4))) - 1095);
+  const PaletteColumns columns = PaletteLayout();
+  paletteWider_ = std::max(0, columns.Left[2] + columns.Width[2] + 60 - 3255);
+  setFixedSize(TwipsSize(PlaceTwips.width() + 2 * captionsWider_ + paletteWider_, PlaceTwips.height()));
+}
+
 void Generic::BuildRows() {
-  GivenFrm = ColouredFrame(this, "GivenFrm", "Given:", QColor("lightgreen"),
-                           TwipsRect(120, 120, 2175, 2655));
-  Frame3 = ColouredFrame(this, "Frame3", "Subgoals:", QColor("lightyellow"),
-                         TwipsRect(2400, 120, 2175, 2655));
+  const int wider = captionsWider_;
+  GivenFrm = ColouredFrame(this, "GivenFrm", tr("Given:"), QColor("lightgreen"),
+                           TwipsRect(120, 120, 2175 + wider, 2655));
+  Frame3 = ColouredFrame(this, "Frame3", tr("Subgoals:"), QColor("lightyellow"),
+                         TwipsRect(2400 + wider, 120, 2175 + wider, 2655));
   auto place = [](int left, int width, int row) {
     return TwipsRect(left, FirstRowTop + RowStep * row, width, RowHeight);
   };
   // Column by column, so Tab walks down the givens, then down the subgoals.
   for (int i = 0; i < RowCount; ++i) {
     GivenLbl[i] =
-        RowCaption(GivenFrm, ElementName("GivenLbl", i), place(120, 1095, i), captionFont_);
-    GivenText[i] = ValueBox(GivenFrm, ElementName("GivenText", i), place(1200, 855, i));
+        RowCaption(GivenFrm, ElementName("GivenLbl", i), place(120, 1095 + wider, i), captionFont_);
+    GivenText[i] = ValueBox(GivenFrm, ElementName("GivenText", i), place(1200 + wider, 855, i));
   }
   for (int i = 0; i < RowCount; ++i) {
     SubgoalLbl[i] =
-        RowCaption(Frame3, ElementName("SubgoalLbl", i), place(120, 1095, i), captionFont_);
-    SubgoalText[i] = ValueBox(Frame3, ElementName("SubgoalText", i), place(1200, 855, i));
+        RowCaption(Frame3, ElementName("SubgoalLbl", i), place(120, 1095 + wider, i), captionFont_);
+    SubgoalText[i] = ValueBox(Frame3, ElementName("SubgoalText", i), place(1200 + wider, 855, i));
   }
   for (DragLabel* caption : GivenLbl) caption->installEventFilter(this);
   for (DragLabel* caption : SubgoalLbl) caption->installEventFilter(this);
@@ -216,22 +242,23 @@ void Generic::BuildRows() {
 }
 
 void Generic::BuildGoal() {
-  Frame5 = ColouredFrame(this, "Frame5", "Final Goal:", QColor("lightblue"),
-                         TwipsRect(4680, 120, 2295, 1095));
+  Frame5 = ColouredFrame(this, "Frame5", tr("Final Goal:"), QColor("lightblue"),
+                         TwipsRect(4680 + 2 * captionsWider_, 120, 2295 + paletteWider_, 1095));
   FQLbl = RowCaption(Frame5, "FQLbl", TwipsRect(480, 360, 1695, RowHeight), captionFont_);
   FQLbl->installEventFilter(this);
-  Label2 = new QLabel("Answer:", Frame5);
+  Label2 = new QLabel(tr("Answer:"), Frame5);
   Label2->setObjectName("Label2");
   Label2->setGeometry(TwipsRect(240, 720, 1000, RowHeight));
   AnswerText = ValueBox(Frame5, "AnswerText", TwipsRect(1320, 720, 855, RowHeight));
   AnswerText->installEventFilter(this);
 
-  CueCmd = new QPushButton("Guide", this);
+  CueCmd = new QPushButton(tr("Guide"), this);
   CueCmd->setObjectName("CueCmd");
-  CueCmd->setGeometry(TwipsRect(7080, 120, 855, 375));
-  DoneCmd = new QPushButton("Done", this);
+  const int buttonsLeft = 7080 + 2 * captionsWider_ + paletteWider_;
+  CueCmd->setGeometry(TwipsRect(buttonsLeft, 120, 855, 375));
+  DoneCmd = new QPushButton(tr("Done"), this);
   DoneCmd->setObjectName("DoneCmd");
-  DoneCmd->setGeometry(TwipsRect(7080, 600, 855, 375));
+  DoneCmd->setGeometry(TwipsRect(buttonsLeft, 600, 855, 375));
   // Enter presses a focused Guide or Done, as Space does.
   CueCmd->setAutoDefault(true);
   DoneCmd->setAutoDefault(true);
@@ -240,16 +267,15 @@ void Generic::BuildGoal() {
 }
 
 void Generic::BuildPalette() {
+  const PaletteColumns columns = PaletteLayout();
   Frame4 = ColouredFrame(this, "Frame4", QString(), QColor("orange"),
-                         TwipsRect(4680, 1200, 3255, 1575));
-  Frame4->setAccessibleName("Topic palette");
-  // Three columns of six names, from the top down.
-  static constexpr std::array<int, 3> Left{120, 780, 1890};
-  static constexpr std::array<int, 3> Width{600, 1050, 1290};
-  // A name wider than its place at this text size may take the room up to the next column.
-  static constexpr std::array<int, 3> Room{660, 1110, 1320};
+                         TwipsRect(4680 + 2 * captionsWider_, 1200, 3255 + paletteWider_, 1575));
+  Frame4->setAccessibleName(tr("Topic palette"));
+  const auto& Left = columns.Left;
+  const auto& Width = columns.Width;
+  const auto& Room = columns.Room;
   // Each label shows its topic in the user's language, after the caption's leading blanks.
-  auto label = [this](const QString& name, const char* caption, int column, int row) {
+  auto label = [&](const QString& name, const char* caption, int column, int row) {
     auto* topic = new DragLabel(QString(), Frame4);
     const QString written(caption);
     topic->ShowTopic(written.trimmed().toStdString(),
@@ -261,24 +287,45 @@ void Generic::BuildPalette() {
     palette_.push_back(topic);
     return topic;
   };
-  Label9 = label("Label9", "mean", 0, 0);
-  ZScoreLbl = label("ZScoreLbl", "sd", 0, 1);
-  Score1Lbl = label("Score1Lbl", "score", 0, 2);
-  Mean2Lbl = label("Mean2Lbl", "mean2", 0, 3);
-  SD2Lbl = label("SD2Lbl", " sd2", 0, 4);
-  Score2Lbl = label("Score2Lbl", "score2", 0, 5);
-  Label12[0] = label("Label12_0", "z-score", 1, 0);
-  Label5[0] = label("Label5_0", "number", 1, 1);
-  TScoreLbl = label("TScoreLbl", "t-score", 1, 2);
-  TotalScoresLbl = label("TotalScoresLbl", "total-scores", 1, 3);
-  TotalSqauresLbl = label("TotalSqauresLbl", "sum-squares", 1, 4);
-  Label12[1] = label("Label12_1", "total-squares", 1, 5);
-  VarianceLbl = label("VarianceLbl", "variance", 2, 0);
-  Label1 = label("Label1", "percent-below", 2, 1);
-  Label3 = label("Label3", "percent-above", 2, 2);
-  EmptyLbl = label("EmptyLbl", "percent-between", 2, 3);
-  AreaLbl = label("AreaLbl", "z-score2", 2, 4);
-  Label6 = label("Label6", "percent-below2", 2, 5);
+  for (const PaletteTopic& topic : kPalette) {
+    DragLabel* shown = label(topic.Name, topic.Caption, topic.Column, topic.Row);
+    *PaletteMember(topic.Name) = shown;
+  }
+}
+
+DragLabel** Generic::PaletteMember(const char* name) {
+  const std::pair<const char*, DragLabel**> members[] = {
+      {"Label9", &Label9},          {"ZScoreLbl", &ZScoreLbl},           {"Score1Lbl", &Score1Lbl},
+      {"Mean2Lbl", &Mean2Lbl},      {"SD2Lbl", &SD2Lbl},                 {"Score2Lbl", &Score2Lbl},
+      {"Label12_0", &Label12[0]},   {"Label5_0", &Label5[0]},            {"TScoreLbl", &TScoreLbl},
+      {"TotalScoresLbl", &TotalScoresLbl}, {"TotalSqauresLbl", &TotalSqauresLbl}, {"Label12_1", &Label12[1]},
+      {"VarianceLbl", &VarianceLbl}, {"Label1", &Label1},               {"Label3", &Label3},
+      {"EmptyLbl", &EmptyLbl},      {"AreaLbl", &AreaLbl},               {"Label6", &Label6}};
+  for (const auto& [known, member] : members) {
+    if (std::string_view(known) == name) return member;
+  }
+  return nullptr;
+}
+
+// The shown name's width, in twips, at the captions' type.
+int Generic::NameTwips(const char* topic) const {
+  const QString shown = TopicCaption(QString(topic).trimmed().toStdString());
+  return static_cast<int>(std::ceil(TwipsOfPixels(QFontMetrics(captionFont_).horizontalAdvance(shown) + 2)));
+}
+
+// Each column as wide as it was drawn, or as its longest name in the user's language; a wider
+// column moves the next ones right, and the palette grows by what the last one needs.
+Generic::PaletteColumns Generic::PaletteLayout() const {
+  PaletteColumns columns{{120, 780, 1890}, {600, 1050, 1290}, {660, 1110, 1320}};
+  for (int c = 0; c < 3; ++c) {
+    int longest = 0;
+    for (const PaletteTopic& topic : kPalette) {
+      if (topic.Column == c) longest = std::max(longest, NameTwips(topic.Caption));
+    }
+    if (c > 0) columns.Left[c] = std::max(columns.Left[c], columns.Left[c - 1] + columns.Width[c - 1] + 60);
+    if (longest > columns.Room[c]) columns.Width[c] = columns.Room[c] = longest;
+  }
+  return columns;
 }
 
 void Generic::BuildMenus() {
@@ -289,29 +336,29 @@ void Generic::BuildMenus() {
 }
 
 void Generic::BuildProgramAndProblemMenus() {
-  ProgramMenu = new QMenu("Program", this);
+  ProgramMenu = new QMenu(tr("Program"), this);
   ProgramMenu->setObjectName("ProgramMenu");
-  connect(Item(ProgramMenu, "ItemSituation", "Situation"), &QAction::triggered, this,
+  connect(Item(ProgramMenu, "ItemSituation", tr("Situation")), &QAction::triggered, this,
           [this] { windows_.ShowSituate(); });
-  connect(Item(ProgramMenu, "ItemProgress", "My Progress"), &QAction::triggered, this,
+  connect(Item(ProgramMenu, "ItemProgress", tr("My Progress")), &QAction::triggered, this,
           [this] { windows_.ShowProgress(); });
   AddTextSizeMenu(ProgramMenu, windows_.Dialogs(), [this] { return MDIForm1::LargestTextScaleFor(window()->screen()); });
   AddLanguageMenu(ProgramMenu, windows_.Dialogs());
   Dash(ProgramMenu, "SituationDash");
-  connect(Item(ProgramMenu, "ExitItem", "Exit"), &QAction::triggered, this,
+  connect(Item(ProgramMenu, "ExitItem", tr("Exit")), &QAction::triggered, this,
           [this] { windows_.ExitProgram(); });
 
-  ProblemMenu = new QMenu("Problem", this);
+  ProblemMenu = new QMenu(tr("Problem"), this);
   ProblemMenu->setObjectName("ProblemMenu");
-  connect(Item(ProblemMenu, "MenSmartNext", "Smart Next"), &QAction::triggered, this,
+  connect(Item(ProblemMenu, "MenSmartNext", tr("Smart Next")), &QAction::triggered, this,
           [this] { SmartNext(State(), Ports()); });
   Dash(ProblemMenu, "SmartNextDash");
-  connect(Item(ProblemMenu, "NextProbItem", "Next Problem"), &QAction::triggered, this,
+  connect(Item(ProblemMenu, "NextProbItem", tr("Next Problem")), &QAction::triggered, this,
           [this] { NextProblem(State(), Ports()); });
-  connect(Item(ProblemMenu, "PreviousProbItem", "Previous Problem"), &QAction::triggered, this,
+  connect(Item(ProblemMenu, "PreviousProbItem", tr("Previous Problem")), &QAction::triggered, this,
           [this] { PreviousProblem(State(), Ports()); });
   Dash(ProblemMenu, "VariantDash");
-  ItemVariant = Item(ProblemMenu, "ItemVariant", "Practice a Variant");
+  ItemVariant = Item(ProblemMenu, "ItemVariant", tr("Practice a Variant"));
   connect(ItemVariant, &QAction::triggered, this, [this] { PracticeVariant(State(), Ports()); });
   ProblemMenu->setToolTipsVisible(true);
   connect(ProblemMenu, &QMenu::aboutToShow, this, &Generic::UpdateVariantItem);
@@ -322,68 +369,68 @@ void Generic::BuildProgramAndProblemMenus() {
 void Generic::UpdateVariantItem() {
   const QString why = QString::fromStdString(NoVariantReason(State()));
   ItemVariant->setEnabled(why.isEmpty());
-  ItemVariant->setToolTip(why.isEmpty() ? "The current problem with new numbers" : why);
+  ItemVariant->setToolTip(why.isEmpty() ? tr("The current problem with new numbers") : why);
   ItemVariant->setStatusTip(ItemVariant->toolTip());
 }
 
 void Generic::BuildEditMenu() {
-  EditMenu = new QMenu("Edit", this);
+  EditMenu = new QMenu(tr("Edit"), this);
   EditMenu->setObjectName("EditMenu");
-  connect(Item(EditMenu, "ItemCopy", "Copy"), &QAction::triggered, this, &Generic::CopyCurrentBox);
-  connect(Item(EditMenu, "ItemPaste", "Paste"), &QAction::triggered, this,
+  connect(Item(EditMenu, "ItemCopy", tr("Copy")), &QAction::triggered, this, &Generic::CopyCurrentBox);
+  connect(Item(EditMenu, "ItemPaste", tr("Paste")), &QAction::triggered, this,
           &Generic::PasteIntoCurrentBox);
   Dash(EditMenu, "PasteDash");
-  ItemSolution = Item(EditMenu, "ItemSolution", "Solution");
+  ItemSolution = Item(EditMenu, "ItemSolution", tr("Solution"));
   connect(ItemSolution, &QAction::triggered, this, &Generic::ShowTutorSolution);
   Dash(EditMenu, "SolutionDash");
-  connect(Item(EditMenu, "CleanWorkItem", "Clean All Cells"), &QAction::triggered, this,
+  connect(Item(EditMenu, "CleanWorkItem", tr("Clean All Cells")), &QAction::triggered, this,
           &Generic::CleanAllCells);
 }
 
 void Generic::BuildTutorMenu() {
   struct TutorItem {
     const char* Name;
-    const char* Caption;
+    const char* Caption;  // a text of this window, shown in the user's language
     int Code;
   };
   static constexpr std::array<TutorItem, 6> Instruction{{
-      {"NDItem", "Normal Distribution", 3},
-      {"MeanItem", "Mean", 1},
-      {"SDItem", "Standard Deviation", 2},
-      {"ZSItem", "Z-Score", 4},
-      {"SSItem", "Standard Score", 5},
-      {"ItemPercentile", "Percentile", 6},
+      {"NDItem", QT_TR_NOOP("Normal Distribution"), 3},
+      {"MeanItem", QT_TR_NOOP("Mean"), 1},
+      {"SDItem", QT_TR_NOOP("Standard Deviation"), 2},
+      {"ZSItem", QT_TR_NOOP("Z-Score"), 4},
+      {"SSItem", QT_TR_NOOP("Standard Score"), 5},
+      {"ItemPercentile", QT_TR_NOOP("Percentile"), 6},
   }};
   static constexpr std::array<TutorItem, 10> Computation{{
-      {"ItemCM_Score", "Mean from Scores", 12},
-      {"ItemCM_Freq", "Mean from Frequency", 13},
-      {"ItemCM_Range", "Mean from Range", 14},
-      {"ItemCD_Value", "SD from Value", 15},
-      {"ItemCD_Range", "SD from Range", 16},
-      {"ItemCZ_Value", "Z-score from Value", 17},
-      {"ItemCS_ZtoS", "Z-score to T-score", 18},
-      {"ItemCP_ZtoA", "Z-score to Percentile", 110},
-      {"ItemCP_AtoZ", "Percentile to Z-score", 111},
-      {"ItemCP_Compare", "Compare Percentiles", 112},
+      {"ItemCM_Score", QT_TR_NOOP("Mean from Scores"), 12},
+      {"ItemCM_Freq", QT_TR_NOOP("Mean from Frequency"), 13},
+      {"ItemCM_Range", QT_TR_NOOP("Mean from Range"), 14},
+      {"ItemCD_Value", QT_TR_NOOP("SD from Value"), 15},
+      {"ItemCD_Range", QT_TR_NOOP("SD from Range"), 16},
+      {"ItemCZ_Value", QT_TR_NOOP("Z-score from Value"), 17},
+      {"ItemCS_ZtoS", QT_TR_NOOP("Z-score to T-score"), 18},
+      {"ItemCP_ZtoA", QT_TR_NOOP("Z-score to Percentile"), 110},
+      {"ItemCP_AtoZ", QT_TR_NOOP("Percentile to Z-score"), 111},
+      {"ItemCP_Compare", QT_TR_NOOP("Compare Percentiles"), 112},
   }};
   // The six short exercises that probe what the student knows.
   static constexpr std::array<TutorItem, 6> Probing{{
-      {"ItemProbe_1", "Mean", FirstProbingTest + 0},
-      {"ItemProbe_2", "Standard Deviation", FirstProbingTest + 1},
-      {"ItemProbe_3", "Z-Score", FirstProbingTest + 2},
-      {"ItemProbe_4", "Percent Below", FirstProbingTest + 3},
-      {"ItemProbe_5", "Score from Percent", FirstProbingTest + 4},
-      {"ItemProbe_6", "Percent Between", FirstProbingTest + 5},
+      {"ItemProbe_1", QT_TR_NOOP("Mean"), FirstProbingTest + 0},
+      {"ItemProbe_2", QT_TR_NOOP("Standard Deviation"), FirstProbingTest + 1},
+      {"ItemProbe_3", QT_TR_NOOP("Z-Score"), FirstProbingTest + 2},
+      {"ItemProbe_4", QT_TR_NOOP("Percent Below"), FirstProbingTest + 3},
+      {"ItemProbe_5", QT_TR_NOOP("Score from Percent"), FirstProbingTest + 4},
+      {"ItemProbe_6", QT_TR_NOOP("Percent Between"), FirstProbingTest + 5},
   }};
-  TutorMenu = new QMenu("Tutor", this);
+  TutorMenu = new QMenu(tr("Tutor"), this);
   TutorMenu->setObjectName("TutorMenu");
-  ItemInstruction = SubMenu(TutorMenu, "ItemInstruction", "Instruction");
-  ItemCompute = SubMenu(TutorMenu, "ItemCompute", "Computation");
-  ItemProbing = SubMenu(TutorMenu, "ItemProbing", "Probing Exercises");
+  ItemInstruction = SubMenu(TutorMenu, "ItemInstruction", tr("Instruction"));
+  ItemCompute = SubMenu(TutorMenu, "ItemCompute", tr("Computation"));
+  ItemProbing = SubMenu(TutorMenu, "ItemProbing", tr("Probing Exercises"));
   auto fill = [this](QMenu* menu, const auto& items) {
     for (const TutorItem& item : items) {
       const int code = item.Code;
-      connect(Item(menu, item.Name, item.Caption), &QAction::triggered, this,
+      connect(Item(menu, item.Name, tr(item.Caption)), &QAction::triggered, this,
               [this, code] { RunTutor(code); });
     }
   };
@@ -393,40 +440,40 @@ void Generic::BuildTutorMenu() {
 }
 
 void Generic::BuildToolsSystemAndHelpMenus() {
-  ToolsMenu = new QMenu("Tools", this);
+  ToolsMenu = new QMenu(tr("Tools"), this);
   ToolsMenu->setObjectName("ToolsMenu");
-  connect(Item(ToolsMenu, "Spread1Item", "Spreadsheet"), &QAction::triggered, this,
+  connect(Item(ToolsMenu, "Spread1Item", tr("Spreadsheet")), &QAction::triggered, this,
           [this] { windows_.ShowSpread(); });
-  connect(Item(ToolsMenu, "ZTableItem", "Z Table"), &QAction::triggered, this,
+  connect(Item(ToolsMenu, "ZTableItem", tr("Z Table")), &QAction::triggered, this,
           [this] { windows_.ShowZTable(); });
-  connect(Item(ToolsMenu, "CalculatorItem", "Calculator"), &QAction::triggered, this,
+  connect(Item(ToolsMenu, "CalculatorItem", tr("Calculator")), &QAction::triggered, this,
           [this] { windows_.ShowCalculator(); });
 
-  MenuSystem = new QMenu("System", this);
+  MenuSystem = new QMenu(tr("System"), this);
   MenuSystem->setObjectName("MenuSystem");
-  ItemPractice = Item(MenuSystem, "ItemPractice", "Users' Report");
+  ItemPractice = Item(MenuSystem, "ItemPractice", tr("Users' Report"));
   connect(ItemPractice, &QAction::triggered, this, &Generic::ShowUsersReport);
-  connect(Item(MenuSystem, "ItemSystem", "System Show"), &QAction::triggered, this,
+  connect(Item(MenuSystem, "ItemSystem", tr("System Show")), &QAction::triggered, this,
           &Generic::ShowSystemInfo);
-  ItemBank = Item(MenuSystem, "ItemBank", "Bank Modification");
+  ItemBank = Item(MenuSystem, "ItemBank", tr("Bank Modification"));
   connect(ItemBank, &QAction::triggered, this, &Generic::ShowBankModification);
-  ItemClass = Item(MenuSystem, "ItemClass", "Class View");
+  ItemClass = Item(MenuSystem, "ItemClass", tr("Class View"));
   connect(ItemClass, &QAction::triggered, this, &Generic::ShowClassView);
-  ItemWorksheets = Item(MenuSystem, "ItemWorksheets", "Worksheets...");
+  ItemWorksheets = Item(MenuSystem, "ItemWorksheets", tr("Worksheets..."));
   connect(ItemWorksheets, &QAction::triggered, this, &Generic::ShowWorksheets);
 
-  HelpMenu = new QMenu("Help", this);
+  HelpMenu = new QMenu(tr("Help"), this);
   HelpMenu->setObjectName("HelpMenu");
-  connect(Item(HelpMenu, "ItemUseTemplate", "How to Use Generic Template"), &QAction::triggered,
+  connect(Item(HelpMenu, "ItemUseTemplate", tr("How to Use Generic Template")), &QAction::triggered,
           this, [this] { windows_.ShowTutorial(0); });
-  connect(Item(HelpMenu, "ItemUseSpread", "How to Use Working Spreadsheet"), &QAction::triggered,
+  connect(Item(HelpMenu, "ItemUseSpread", tr("How to Use Working Spreadsheet")), &QAction::triggered,
           this, [this] { windows_.ShowTutorial(1); });
-  connect(Item(HelpMenu, "ItemUseZTable", "How to Use On-line Z-table"), &QAction::triggered,
+  connect(Item(HelpMenu, "ItemUseZTable", tr("How to Use On-line Z-table")), &QAction::triggered,
           this, [this] { windows_.ShowTutorial(2); });
-  connect(Item(HelpMenu, "TermItem", "On-line Label Dictionary"), &QAction::triggered, this,
+  connect(Item(HelpMenu, "TermItem", tr("On-line Label Dictionary")), &QAction::triggered, this,
           [this] { windows_.ShowHelpTerm(); });
   Dash(HelpMenu, "AboutDash");
-  connect(Item(HelpMenu, "AboutItem", "About"), &QAction::triggered, this,
+  connect(Item(HelpMenu, "AboutItem", tr("About")), &QAction::triggered, this,
           [this] { windows_.ShowInfo(); });
 }
 
@@ -545,7 +592,7 @@ bool Generic::CaptionEvent(DragLabel* caption, QEvent* event) {
 }
 
 bool Generic::CaptionKey(DragLabel* caption, const QKeyEvent& key) {
-  if (OpensTopicList(key)) {
+  if (OpensChoiceList(key)) {
     ChooseTopicFor(caption);
     return true;
   }
@@ -560,7 +607,7 @@ bool Generic::CaptionKey(DragLabel* caption, const QKeyEvent& key) {
 void Generic::ChooseTopicFor(DragLabel* caption) {
   QStringList topics;
   for (const DragLabel* topic : palette_) topics << topic->text().trimmed();
-  const int chosen = ChooseFromList(caption, topics, "TopicList", "Topics of the palette");
+  const int chosen = ChooseFromList(caption, topics, "TopicList", tr("Topics of the palette"));
   caption->setFocus(Qt::PopupFocusReason);  // Tab goes on from the caption
   if (chosen >= 0) DropOnCaption(caption, palette_[static_cast<std::size_t>(chosen)]->text());
 }
@@ -641,7 +688,7 @@ void Generic::RunTutor(int code) { windows_.RunTutorAction(code); }
 bool Generic::TeacherOnly() {
   if (State().UserMode == TeacherMode) return true;
   Ports().Dialogs.Inform(DialogIcon::Stop, "",
-                         "Sorry, you are in STUDENT mode. Permission Denied.");
+                         tr("Sorry, you are in STUDENT mode. Permission Denied.").toStdString());
   return false;
 }
 

@@ -60,9 +60,19 @@ class Generic : public QWidget, public ChildMenus {
 
  private:
   void Load();
+  void WidenForLanguage();
   void BuildRows();
   void BuildGoal();
   void BuildPalette();
+  // The palette's columns, in twips: where each starts, its width and the room a name may take.
+  struct PaletteColumns {
+    std::array<int, 3> Left;
+    std::array<int, 3> Width;
+    std::array<int, 3> Room;
+  };
+  PaletteColumns PaletteLayout() const;
+  DragLabel** PaletteMember(const char* name);
+  int NameTwips(const char* topic) const;
   void BuildMenus();
   void BuildProgramAndProblemMenus();
   void UpdateVariantItem();
@@ -101,6 +111,10 @@ class Generic : public QWidget, public ChildMenus {
 
   ProgramWindows& windows_;
   QFont captionFont_;
+  // How much wider than drawn, in twips, a language's longer names make each row caption and
+  // the palette.
+  int captionsWider_ = 0;
+  int paletteWider_ = 0;
 
   // The kind of value box clicked last (0 none, 1 given, 2 subgoal, 3 answer) and its row.
   int CurrentBox = 0;

@@ -17,6 +17,8 @@
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
 #include "core/user_record.h"
+#include "widgets/controls/accessible_text.h"
+#include "widgets/controls/announcement.h"
 #include "widgets/controls/qt_text.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
@@ -79,7 +81,7 @@ QPushButton* Command(QWidget* parent, const char* name, const QString& caption, 
 Greeting::Greeting(TutorState& state, UserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), state_(state), dialogs_(dialogs) {
   setWindowFlags(FixedDialogFlags);
-  SetUpWindow(*this, "Greeting", "Greeting", TwipsSize(6720, 4980));
+  SetUpWindow(*this, "Greeting", tr("Greeting"), TwipsSize(6720, 4980));
   BuildControls();
 
   connect(UserNameText, &QLineEdit::textChanged, this, &Greeting::NameChanged);
@@ -93,20 +95,21 @@ Greeting::Greeting(TutorState& state, UserDialogs& dialogs, QWidget* parent)
 }
 
 void Greeting::BuildControls() {
-  WelcomeLbl = Label(this, "WelcomeLbl", "Welcome to Lumetra", TwipsRect(360, 240, 6000, 1215));
+  WelcomeLbl = Label(this, "WelcomeLbl", tr("Welcome to Lumetra"), TwipsRect(360, 240, 6000, 1215));
   WelcomeLbl->setFont(HeadingFont());
   WelcomeLbl->setAlignment(Qt::AlignCenter);
+  WelcomeLbl->setWordWrap(true);  // a longer greeting takes two lines
   InfoText = new QPlainTextEdit(this);
   InfoText->setObjectName("InfoText");
-  InfoText->setAccessibleName("Welcome");
+  InfoText->setAccessibleName(tr("Welcome"));
   InfoText->setGeometry(WelcomeLbl->geometry());
-  InfoText->setReadOnly(true);
+  ReadOnlyWithCaret(InfoText);
 
   constexpr int LabelLeft = 480;
   constexpr int LabelWidth = 2160;
   constexpr int BoxLeft = 2760;
   constexpr int BoxWidth = 3360;
-  Label1 = Label(this, "Label1", "Your Name:", TwipsRect(LabelLeft, 1740, LabelWidth, 300));
+  Label1 = Label(this, "Label1", tr("Your Name:"), TwipsRect(LabelLeft, 1740, LabelWidth, 300));
   UserNameText = new QLineEdit(" ", this);
   UserNameText->setObjectName("UserNameText");
   UserNameText->setGeometry(TwipsRect(BoxLeft, 1680, BoxWidth, 405));
@@ -123,22 +126,22 @@ void Greeting::BuildControls() {
   NameCutLbl->setPalette(darkRed);
   NameCutLbl->hide();
 
-  Label4 = Label(this, "Label4", "You are:", TwipsRect(LabelLeft, 2880, LabelWidth, 300));
+  Label4 = Label(this, "Label4", tr("You are:"), TwipsRect(LabelLeft, 2880, LabelWidth, 300));
   Picture1 = OptionGroup(this, "Picture1", TwipsRect(BoxLeft, 2790, BoxWidth, 450));
-  StudentRad = Option(Picture1, "StudentRad", "Student", 120);
-  TeacherRad = Option(Picture1, "TeacherRad", "Teacher", 1800);
+  StudentRad = Option(Picture1, "StudentRad", tr("Student"), 120);
+  TeacherRad = Option(Picture1, "TeacherRad", tr("Teacher"), 1800);
 
-  Label3 = Label(this, "Label3", "In Statistics Class Now:",
+  Label3 = Label(this, "Label3", tr("In Statistics Class Now:"),
                  TwipsRect(LabelLeft, 3525, LabelWidth, 300));
   Picture2 = OptionGroup(this, "Picture2", TwipsRect(BoxLeft, 3435, BoxWidth, 450));
-  InClassRad = Option(Picture2, "InClassRad", "Yes", 120);
-  NotInClassRad = Option(Picture2, "NotInClassRad", "No", 1800);
+  InClassRad = Option(Picture2, "InClassRad", tr("Yes"), 120);
+  NotInClassRad = Option(Picture2, "NotInClassRad", tr("No"), 1800);
   // The option groups are read by their questions, the name box by its label.
   Picture1->setAccessibleName(Label4->text());
   Picture2->setAccessibleName(Label3->text());
 
-  NextCmd = Command(this, "NextCmd", "Next", 3480);
-  CancelCmd = Command(this, "CancelCmd", "Cancel", 4905);
+  NextCmd = Command(this, "NextCmd", tr("Next"), 3480);
+  CancelCmd = Command(this, "CancelCmd", tr("Cancel"), 4905);
 }
 
 // The name box holds one blank, selected, so that typing a name replaces it.
@@ -161,8 +164,9 @@ void Greeting::NameChanged(const QString& text) {
     const int cursor = std::min(UserNameText->cursorPosition(), static_cast<int>(kept.size()));
     UserNameText->setText(kept);  // comes back here with the name that fits
     UserNameText->setCursorPosition(cursor);
-    NameCutLbl->setText("Lumetra keeps this name as \"" + kept.trimmed() +
-                        "\": a name has room for 20 letters, and an accented letter takes two.");
+    NameCutLbl->setText(
+        tr("Lumetra keeps this name as \"%1\": a name has room for 20 letters, and an accented letter takes two.")
+            .arg(kept.trimmed()));
     NameCutLbl->show();
     UserNameText->setAccessibleDescription(NameCutLbl->text());
     return;
@@ -203,14 +207,14 @@ void Greeting::NextClicked() {
 
 // Each check stops "Next" with its message and keeps what was typed.
 bool Greeting::EntriesComplete() {
-  const auto refuse = [this](const char* text) {
-    dialogs_.Inform(DialogIcon::Information, "Message", text);
+  const auto refuse = [this](const QString& text) {
+    dialogs_.Inform(DialogIcon::Information, tr("Message").toStdString(), text.toStdString());
     return false;
   };
-  if (Trim(UserNameText->text().toStdString()).empty()) return refuse("Enter your name first.");
-  if (state_.UserMode == 0) return refuse("Are you a student or teacher? Select one.");
+  if (Trim(UserNameText->text().toStdString()).empty()) return refuse(tr("Enter your name first."));
+  if (state_.UserMode == 0) return refuse(tr("Are you a student or teacher? Select one."));
   if (Trim(state_.InClass).empty()) {
-    return refuse("Are you in any Statistics Classed now? Select one.");
+    return refuse(tr("Are you in any Statistics Classed now? Select one."));
   }
   return true;
 }
@@ -232,15 +236,19 @@ void Greeting::ShowWelcome() {
   WelcomeLbl->hide();
   InfoText->show();
   const std::string started = RecordStarted();
-  const QString welcome = started.empty()
-                              ? ", welcome to use the Lumetra."
-                              : ", welcome back to the Lumetra.  Your record was started on " +
-                                    Text(started) + ".";
   // The name as the record keeps it, so that a student whose name had to be cut sees so.
-  InfoText->setPlainText(
-      Text(KeptUserName(state_.UserName)) + welcome +
-      "  In the next 20 minutes, you are going to learn how to solve "
-      "educational problems by using Normal Distribution. Click on 'Next' again.");
+  const QString name = Text(KeptUserName(state_.UserName));
+  const QString welcome =
+      started.empty()
+          ? tr("%1, welcome to use the Lumetra.  In the next 20 minutes, you are going to learn how to solve "
+               "educational problems by using Normal Distribution. Click on 'Next' again.")
+                .arg(name)
+          : tr("%1, welcome back to the Lumetra.  Your record was started on %2.  In the next 20 minutes, you are "
+               "going to learn how to solve educational problems by using Normal Distribution. Click on 'Next' "
+               "again.")
+                .arg(name, Text(started));
+  InfoText->setPlainText(welcome);
+  Announce(this, InfoText->toPlainText());
 }
 
 // The record is looked up once, when the greeting is done; a new user's is appended at the exit.

@@ -28,35 +28,35 @@ FormulaTerm Variance() { return Sup(Sym("s"), Txt("2")); }
 
 struct FormulaDescription {
   FormulaTerm Picture;
-  const char* Words;  // the formula read aloud, for the picture's accessible name
+  QString Words;  // the formula read aloud, for the picture's accessible name
 };
 
 // Formula k of the calculation engine is element k - 1.
 std::array<FormulaDescription, Illustrate::FormulaCount> Descriptions() {
   return {{
       {Row({Mean(), Op("="), Frac(Row({Txt("Σ"), Sym("X")}), Sym("N"))}),
-       "mean = total-scores / number"},
-      {Row({Sym("s"), Op("="), Root(Variance())}), "sd = square root of variance"},
-      {Row({Variance(), Op("="), Frac(Sym("SS"), Sym("N"))}), "variance = sum-squares / number"},
+       Illustrate::tr("mean = total-scores / number")},
+      {Row({Sym("s"), Op("="), Root(Variance())}), Illustrate::tr("sd = square root of variance")},
+      {Row({Variance(), Op("="), Frac(Sym("SS"), Sym("N"))}), Illustrate::tr("variance = sum-squares / number")},
       {Row({Sym("SS"), Op("="), Txt("Σ"), Sup(Sym("X"), Txt("2")), Op("−"), Sym("N"),
             Sup(Mean(), Txt("2"))}),
-       "sum-squares = total-squares - number * mean * mean"},
-      {Row({Sym("z"), Op("="), Txt("AtoZ("), Area("below"), Txt(")")}),
-       "z-score = AtoZ of percent-below"},
+       Illustrate::tr("sum-squares = total-squares - number * mean * mean")},
+      {Row({Sym("z"), Op("="), Txt(Illustrate::tr("AtoZ(")), Area(Illustrate::tr("below")), Txt(")")}),
+       Illustrate::tr("z-score = AtoZ of percent-below")},
       {Row({Sym("z"), Op("="), Frac(Row({Sym("X"), Op("−"), Mean()}), Sym("s"))}),
-       "z-score = (score - mean) / sd"},
+       Illustrate::tr("z-score = (score - mean) / sd")},
       {Row({Sym("T"), Op("="), Txt("50"), Op("+"), Txt("10"), Sym("z")}),
-       "t-score = 50 + 10 * z-score"},
-      {Row({Area("below"), Op("="), Txt("1"), Op("−"), Area("above")}),
-       "percent-below = 1 - percent-above"},
-      {Row({Area("below"), Op("="), Txt("ZtoA("), Sym("z"), Txt(")")}),
-       "percent-below = ZtoA of z-score"},
-      {Row({Area("above"), Op("="), Txt("1"), Op("−"), Area("below")}),
-       "percent-above = 1 - percent-below"},
+       Illustrate::tr("t-score = 50 + 10 * z-score")},
+      {Row({Area(Illustrate::tr("below")), Op("="), Txt("1"), Op("−"), Area(Illustrate::tr("above"))}),
+       Illustrate::tr("percent-below = 1 - percent-above")},
+      {Row({Area(Illustrate::tr("below")), Op("="), Txt(Illustrate::tr("ZtoA(")), Sym("z"), Txt(")")}),
+       Illustrate::tr("percent-below = ZtoA of z-score")},
+      {Row({Area(Illustrate::tr("above")), Op("="), Txt("1"), Op("−"), Area(Illustrate::tr("below"))}),
+       Illustrate::tr("percent-above = 1 - percent-below")},
       {Row({Sym("X"), Op("="), Sym("z"), Sym("s"), Op("+"), Mean()}),
-       "score = z-score * sd + mean"},
-      {Row({Area("between"), Op("="), Abs(Row({Area("below"), Op("−"), Area("below2")}))}),
-       "percent-between = absolute value of (percent-below - percent-below2)"},
+       Illustrate::tr("score = z-score * sd + mean")},
+      {Row({Area(Illustrate::tr("between")), Op("="), Abs(Row({Area(Illustrate::tr("below")), Op("−"), Area(Illustrate::tr("below2"))}))}),
+       Illustrate::tr("percent-between = absolute value of (percent-below - percent-below2)")},
   }};
 }
 
@@ -75,22 +75,23 @@ void SetTextColor(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
-// A content label's place and how far down it may grow: to the next heading or the panel's end
-// (measured when used, at the run's text size).
+// A content label's place and how far down and right it may grow: to the next heading or the
+// panel's end, and to its half's right edge (measured when used, at the run's text size).
 struct ContentPlace {
   QRect Place;
   int Bottom;
+  int Right;
 };
-ContentPlace KnownPlace() { return {TwipsRect(960, 1560, 2775, 615), Twips(2280)}; }
-ContentPlace GoalPlace() { return {TwipsRect(840, 2640, 2775, 255), Twips(3120)}; }
-ContentPlace SubgoalPlace() { return {TwipsRect(840, 3840, 2775, 735), Twips(4800)}; }
-ContentPlace QueryPlace() { return {TwipsRect(4680, 1800, 2775, 615), Twips(2520)}; }
+ContentPlace KnownPlace() { return {TwipsRect(960, 1560, 2775, 615), Twips(2280), Twips(4140)}; }
+ContentPlace GoalPlace() { return {TwipsRect(840, 2640, 2775, 255), Twips(3120), Twips(4140)}; }
+ContentPlace SubgoalPlace() { return {TwipsRect(840, 3840, 2775, 735), Twips(4800), Twips(4140)}; }
+ContentPlace QueryPlace() { return {TwipsRect(4680, 1800, 2775, 615), Twips(2520), Twips(8115)}; }
 
 void SetContent(QLabel* label, const ContentPlace& place, const std::string& text, const QFont& font) {
   label->setGeometry(place.Place);
   label->setFont(font);
   label->setText(QString::fromStdString(text));
-  FitLabel(label, {place.Place.width(), place.Bottom - place.Place.y()});
+  FitLabel(label, {place.Right - place.Place.x(), place.Bottom - place.Place.y()});
 }
 
 QFont BoldFont(const QFont& base, qreal points) {
@@ -104,7 +105,7 @@ QFont BoldFont(const QFont& base, qreal points) {
 
 Illustrate::Illustrate(QWidget* parent) : QDialog(parent) {
   setObjectName("Illustrate");
-  setWindowTitle("More Explanation");
+  setWindowTitle(tr("More Explanation"));
   setFixedSize(TwipsSize(8415, 5625));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kBackColor);
@@ -123,14 +124,14 @@ Illustrate::Illustrate(QWidget* parent) : QDialog(parent) {
 void Illustrate::BuildPanel() {
   Image1 = MakeProgramIcon(this, TwipsRect(240, 240, 480, 480));
 
-  Label1 = MakeLabel(this, "Label1", "Problem  Solving  Explanation", TwipsRect(720, 240, 6975, 495));
+  Label1 = MakeLabel(this, "Label1", tr("Problem  Solving  Explanation"), TwipsRect(720, 240, 6975, 495));
   Label1->setWordWrap(false);
   Label1->setFont(BoldFont(font(), 18));
   SetTextColor(Label1, Qt::red);
 
   Shape1 = new QFrame(this);
   Shape1->setObjectName("Shape1");
-  Shape1->setAccessibleName("Explanation panel");
+  Shape1->setAccessibleName(tr("Explanation panel"));
   Shape1->setGeometry(TwipsRect(240, 840, 7935, 3975));
   Shape1->setFrameShape(QFrame::Box);
   Shape1->setFrameShadow(QFrame::Plain);
@@ -142,7 +143,7 @@ void Illustrate::BuildPanel() {
 
   Line1 = new QFrame(this);
   Line1->setObjectName("Line1");
-  Line1->setAccessibleName("Panel divider");
+  Line1->setAccessibleName(tr("Panel divider"));
   Line1->setFrameShape(QFrame::VLine);
   Line1->setFrameShadow(QFrame::Plain);
   Line1->setGeometry(QRect(TwipsPoint(4200, 840), QSize(1, Twips(4800 - 840))));
@@ -150,8 +151,8 @@ void Illustrate::BuildPanel() {
 
   CloseCmd = new QPushButton(this);
   CloseCmd->setObjectName("CloseCmd");
-  CloseCmd->setAccessibleName("Close");
-  CloseCmd->setToolTip("Close");
+  CloseCmd->setAccessibleName(tr("Close"));
+  CloseCmd->setToolTip(tr("Close"));
   CloseCmd->setGeometry(TwipsRect(240, 4800, 855, 495));
   CloseCmd->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   CloseCmd->setIconSize(TwipsSize(360, 360));
@@ -165,16 +166,16 @@ void Illustrate::BuildLabels() {
     QRect Place;
   };
   const std::array<Heading, 5> headings = {{
-      {"In this situation, you have known:", TwipsRect(480, 1200, 3495, 315)},
-      {"You final goal is:", TwipsRect(480, 2280, 1935, 255)},
-      {"To solve this problem, you need to know:", TwipsRect(480, 3120, 3045, 495)},
-      {"At present, your task is to find out:", TwipsRect(4440, 1200, 2970, 495)},
-      {"Use the following formula:", TwipsRect(4440, 2520, 2775, 255)},
+      {QT_TR_NOOP("In this situation, you have known:"), TwipsRect(480, 1200, 3495, 315)},
+      {QT_TR_NOOP("You final goal is:"), TwipsRect(480, 2280, 1935, 255)},
+      {QT_TR_NOOP("To solve this problem, you need to know:"), TwipsRect(480, 3120, 3045, 495)},
+      {QT_TR_NOOP("At present, your task is to find out:"), TwipsRect(4440, 1200, 2970, 495)},
+      {QT_TR_NOOP("Use the following formula:"), TwipsRect(4440, 2520, 2775, 255)},
   }};
   const int panelMiddle = Twips(4200) - 4;
   const int panelRight = Twips(240 + 7935) - 4;
   for (std::size_t i = 0; i < headings.size(); ++i) {
-    TextLbl[i] = MakeLabel(this, QString("TextLbl_%1").arg(i), headings[i].Text, headings[i].Place);
+    TextLbl[i] = MakeLabel(this, QString("TextLbl_%1").arg(i), tr(headings[i].Text), headings[i].Place);
     TextLbl[i]->setFont(BoldFont(font(), 9.75));
     const QRect place = TextLbl[i]->geometry();
     FitLabel(TextLbl[i], {(i < 3 ? panelMiddle : panelRight) - place.x(), place.height()}, 8);
@@ -184,10 +185,10 @@ void Illustrate::BuildLabels() {
   SubgoalLbl = MakeLabel(this, "SubgoalLbl", {}, SubgoalPlace().Place);
   QueryLbl = MakeLabel(this, "QueryLbl", {}, QueryPlace().Place);
   for (QLabel* label : {KnownLbl, GoalLbl, SubgoalLbl, QueryLbl}) SetTextColor(label, kContentColor);
-  ReadAsShown(KnownLbl, "Known topics");
-  ReadAsShown(GoalLbl, "Final goal");
-  ReadAsShown(SubgoalLbl, "Subgoals needed");
-  ReadAsShown(QueryLbl, "Topic to find now");
+  ReadAsShown(KnownLbl, tr("Known topics"));
+  ReadAsShown(GoalLbl, tr("Final goal"));
+  ReadAsShown(SubgoalLbl, tr("Subgoals needed"));
+  ReadAsShown(QueryLbl, tr("Topic to find now"));
 }
 
 void Illustrate::BuildFormulas() {
@@ -213,7 +214,7 @@ void Illustrate::BuildFormulas() {
   FormulaWordsLbl->setMargin(Twips(60));
   FormulaWordsLbl->setPalette(FormulaPic[0]->palette());
   FormulaWordsLbl->setAutoFillBackground(true);
-  ReadAsShown(FormulaWordsLbl, "Formula in words");
+  ReadAsShown(FormulaWordsLbl, tr("Formula in words"));
   FormulaWordsLbl->hide();
 }
 

@@ -28,7 +28,7 @@ QLabel* InfoLabel(QWidget* parent, const char* name, const QString& caption, int
 
 Info::Info(QWidget* parent) : QDialog(parent) {
   setWindowFlags(FixedDialogFlags);
-  SetUpWindow(*this, "Info", "Information", TwipsSize(5535, 2280));
+  SetUpWindow(*this, "Info", tr("Information"), TwipsSize(5535, 2280));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
@@ -36,16 +36,16 @@ Info::Info(QWidget* parent) : QDialog(parent) {
 
   Picture1 = new QLabel(this);
   Picture1->setObjectName("Picture1");
-  Picture1->setAccessibleName("Program icon");
+  Picture1->setAccessibleName(tr("Program icon"));
   Picture1->setGeometry(TwipsRect(300, 300, 480, 480));
   Picture1->setPixmap(ProgramIcon().pixmap(TwipsSize(480, 480)));
   Picture1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  Label1 = InfoLabel(this, "Label1", "An Intelligent Tutoring System for Statistics", 300, true);
-  Label2 = InfoLabel(this, "Label2", "The Lumetra project", 840, false);
-  Label3 = InfoLabel(this, "Label3", "Normal distribution problem solving", 1095, false);
-  Label4 = InfoLabel(this, "Label4", "Free software for teaching statistics", 1350, false);
-  Label5 = InfoLabel(this, "Label5", "Version 1.0, December 2026", 1605, false);
+  Label1 = InfoLabel(this, "Label1", tr("An Intelligent Tutoring System for Statistics"), 300, true);
+  Label2 = InfoLabel(this, "Label2", tr("The Lumetra project"), 840, false);
+  Label3 = InfoLabel(this, "Label3", tr("Normal distribution problem solving"), 1095, false);
+  Label4 = InfoLabel(this, "Label4", tr("Free software for teaching statistics"), 1350, false);
+  Label5 = InfoLabel(this, "Label5", tr("Version 1.0, December 2026"), 1605, false);
 }
 
 void Info::mousePressEvent(QMouseEvent* event) {

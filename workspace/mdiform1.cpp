@@ -87,7 +87,7 @@ class TipBar final : public QStatusBar {
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
   setObjectName("MDIForm1");
-  setWindowTitle("Generic Template-based Design for Problem Solving");
+  setWindowTitle(tr("Generic Template-based Design for Problem Solving"));
   area_->setObjectName("MDIClient");
   area_->setBackground(QColor(128, 128, 128));
   setCentralWidget(area_);

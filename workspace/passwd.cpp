@@ -15,10 +15,10 @@ namespace lumetra {
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left) {
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int width) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
-  button->setGeometry(TwipsRect(left, 540, 975, 375));
+  button->setGeometry(TwipsRect(left, 540, width, 375));
   // Enter in the box checks the password; the buttons take Enter only when focused.
   button->setAutoDefault(false);
   return button;
@@ -28,19 +28,19 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
 
 QString PasswordNote(bool shippedPasswordInForce) {
   if (shippedPasswordInForce) {
-    return "No teacher password has been set on this computer yet: the first one is written in the "
-           "teachers' guide (Lumetra for teachers). Change it at once, from a terminal, with\n"
-           "lumetra --set-teacher-password";
+    return Passwd::tr("No teacher password has been set on this computer yet: the first one is written in the "
+                      "teachers' guide (Lumetra for teachers). Change it at once, from a terminal, with\n"
+                      "lumetra --set-teacher-password");
   }
-  return "The password your school set for its teachers. A wrong one signs you in as a student.";
+  return Passwd::tr("The password your school set for its teachers. A wrong one signs you in as a student.");
 }
 
 Passwd::Passwd(TutorState& state, UserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), state_(state), dialogs_(dialogs) {
   setWindowFlags(FixedDialogFlags);
-  SetUpWindow(*this, "Passwd", "Password", TwipsSize(5520, 1995));
+  SetUpWindow(*this, "Passwd", tr("Password"), TwipsSize(5520, 1995));
 
-  Label1 = new QLabel("Enter password:", this);
+  Label1 = new QLabel(tr("Enter password:"), this);
   Label1->setObjectName("Label1");
   Label1->setGeometry(TwipsRect(240, 180, 3030, 255));
   PasswordText = new QLineEdit(this);
@@ -49,8 +49,8 @@ Passwd::Passwd(TutorState& state, UserDialogs& dialogs, QWidget* parent)
   PasswordText->setEchoMode(QLineEdit::Password);
   PasswordText->setStyleSheet("lineedit-password-character: 42");  // "*"
   Label1->setBuddy(PasswordText);
-  OKCmd = Button(this, "OKCmd", "OK", 3390);
-  CancelCmd = Button(this, "CancelCmd", "Cancel", 4440);
+  OKCmd = Button(this, "OKCmd", tr("OK"), 3390, 900);
+  CancelCmd = Button(this, "CancelCmd", tr("Cancel"), 4365, 1035);  // room for a longer word
 
   NoteLbl = new QLabel(PasswordNote(TeacherPasswordInForce().From == TeacherPasswordSetting::Origin::Default), this);
   NoteLbl->setObjectName("NoteLbl");
@@ -74,7 +74,7 @@ void Passwd::CheckPassword() {
       CheckTeacherPassword(std::string_view(typed.constData(), typed.size()));
   state_.UserMode = check == PasswordCheck::Right ? TeacherMode : StudentMode;
   if (check == PasswordCheck::Damaged) {
-    dialogs_.Inform(DialogIcon::Exclamation, "Password",
+    dialogs_.Inform(DialogIcon::Exclamation, tr("Password").toStdString(),
                     DamagedPasswordMessage(TeacherPasswordInForce()));
   }
   accept();

@@ -32,7 +32,7 @@ QLabel* Caption(QWidget* parent, const char* name, const QRect& place) {
 // read it; "Variant of 17  P1  ..." for a variant.
 QString SolvedLine(const SolvedProblem& solved) {
   const QString number = QString::number(solved.Number);
-  return (solved.Variant ? "Variant of " + number : number) + "  " + Text(solved.Type) + "  " +
+  return (solved.Variant ? Progress::tr("Variant of %1").arg(number) : number) + "  " + Text(solved.Type) + "  " +
          Text(solved.Query);
 }
 
@@ -40,7 +40,7 @@ QString SolvedLine(const SolvedProblem& solved) {
 
 Progress::Progress(ProgramWindows& windows)
     : QDialog(windows.FrameWidget(), FixedDialogFlags), windows_(windows) {
-  SetUpWindow(*this, "Progress", "My Progress", TwipsSize(InnerWidth + 2 * Margin, 4440));
+  SetUpWindow(*this, "Progress", tr("My Progress"), TwipsSize(InnerWidth + 2 * Margin, 4440));
   NameLbl = Caption(this, "NameLbl", TwipsRect(Margin, 120, InnerWidth, 255));
   ModelCells = new StatusCells(this);
   ModelCells->move(TwipsPoint(Margin, 450));
@@ -50,9 +50,9 @@ Progress::Progress(ProgramWindows& windows)
   SolvedLbl = Caption(this, "SolvedLbl", TwipsRect(Margin, 1680, InnerWidth, 255));
   SolvedList = new QListWidget(this);
   SolvedList->setObjectName("SolvedList");
-  SolvedList->setAccessibleName("Problems solved");
+  SolvedList->setAccessibleName(tr("Problems solved"));
   SolvedList->setGeometry(TwipsRect(Margin, 1950, InnerWidth, 1800));
-  CloseCmd = new QPushButton("Close", this);
+  CloseCmd = new QPushButton(tr("Close"), this);
   CloseCmd->setObjectName("CloseCmd");
   CloseCmd->setGeometry(TwipsRect(Margin + InnerWidth - 1095, 3900, 1095, 375));
   CloseCmd->setDefault(true);
@@ -65,17 +65,17 @@ void Progress::Load() {
   // The name as the record keeps it, the one the model belongs to.
   QString name = Text(KeptUserName(state.UserName));
   const QString since = QString::fromLatin1(state.UserRec.StartDate.Trimmed());
-  if (!since.isEmpty()) name += ", on record since " + since;
+  if (!since.isEmpty()) name = tr("%1, on record since %2").arg(name, since);
   NameLbl->setText(name);
-  FitLabel(NameLbl, NameLbl->size());
+  FitLabel(NameLbl, NameLbl->size(), 8);
   ModelCells->ShowRecord(state.UserRec);
   ShowDamage(DamageLbl, DamageNote(state.UserRec));
   for (const SolvedProblem& solved : state.SolvedProblems) {
     auto* item = new QListWidgetItem(SolvedLine(solved), SolvedList);
     item->setToolTip(item->text());  // a long question reads whole in its tip
   }
-  SolvedLbl->setText(state.SolvedProblems.empty() ? "No problem solved yet in this run."
-                                                  : "Problems solved in this run:");
+  SolvedLbl->setText(state.SolvedProblems.empty() ? tr("No problem solved yet in this run.")
+                                                  : tr("Problems solved in this run:"));
 }
 
 }  // namespace lumetra

@@ -27,27 +27,27 @@ QFont VerdictFont(QFont font) {
 Response::Response(QWidget* parent, std::function<QList<QRect>()> keepClear) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  SetUpWindow(*this, "Response", "Response", TwipsSize(3930, 2010));
+  SetUpWindow(*this, "Response", tr("Response"), TwipsSize(3930, 2010));
 
   LogoPic = new QLabel(this);
   LogoPic->setObjectName("LogoPic");
-  LogoPic->setAccessibleName("Program icon");
+  LogoPic->setAccessibleName(tr("Program icon"));
   LogoPic->setGeometry(TwipsRect(240, 240, 480, 480));
   LogoPic->setPixmap(ProgramIcon().pixmap(LogoPic->size(), LogoPic->devicePixelRatioF()));
 
   MsgLbl = new QLabel(this);
   MsgLbl->setObjectName("MsgLbl");
-  ReadAsShown(MsgLbl, "Verdict");
+  ReadAsShown(MsgLbl, tr("Verdict"));
   MsgLbl->setGeometry(VerdictPlace());
   MsgLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   MsgLbl->setWordWrap(true);
   MsgLbl->setFont(VerdictFont(font()));
 
-  OkCmd = new QPushButton("OK", this);
+  OkCmd = new QPushButton(tr("OK"), this);
   OkCmd->setObjectName("OkCmd");
   OkCmd->setGeometry(TwipsRect(960, 1410, 1095, 375));
   OkCmd->setDefault(true);
-  WhyCmd = new QPushButton("Why", this);
+  WhyCmd = new QPushButton(tr("Why"), this);
   WhyCmd->setObjectName("WhyCmd");
   WhyCmd->setGeometry(TwipsRect(2520, 1410, 1095, 375));
   connect(OkCmd, &QPushButton::clicked, this, &QDialog::accept);
@@ -59,7 +59,7 @@ Response::Response(QWidget* parent, std::function<QList<QRect>()> keepClear) : Q
 void Response::showEvent(QShowEvent* event) {
   MsgLbl->setGeometry(VerdictPlace());
   MsgLbl->setFont(VerdictFont(font()));
-  FitLabel(MsgLbl, {width() - MsgLbl->x() - Twips(120), OkCmd->y() - MsgLbl->y() - Twips(60)});
+  FitLabel(MsgLbl, {width() - MsgLbl->x() - Twips(120), OkCmd->y() - MsgLbl->y() - Twips(60)}, 8);
   QDialog::showEvent(event);
 }
 

@@ -11,8 +11,11 @@
 #include "core/normal_table.h"
 #include "tutor/guidance.h"
 #include "widgets/controls/accessible_text.h"
+#include "widgets/controls/announcement.h"
+#include "widgets/controls/focus_mark.h"
 #include "widgets/controls/drag_label.h"
 #include "widgets/controls/fit_label.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/qt_text.h"
 #include "widgets/controls/twips.h"
 #include "widgets/hub/program_windows.h"
@@ -67,7 +70,7 @@ QAction* Item(QMenu* menu, const char* name, const QString& caption) {
 
 Situate::Situate(ProgramWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
   setObjectName("Situate");
-  setWindowTitle("Situation");
+  setWindowTitle(tr("Situation"));
   setWindowFlags(Qt::FramelessWindowHint);
   setFixedSize(TwipsSize(PlaceTwips.width(), PlaceTwips.height()));
   QPalette white = palette();
@@ -82,7 +85,7 @@ Situate::Situate(ProgramWindows& windows, QWidget* parent) : QWidget(parent), wi
 }
 
 void Situate::BuildSituation() {
-  Frame1 = MakeFrame(this, "Frame1", "Situation", TwipsRect(0, 0, 5055, 2775));
+  Frame1 = MakeFrame(this, "Frame1", tr("Situation"), TwipsRect(0, 0, 5055, 2775));
   ItemNoLbl = MakeLabel(new QLabel, Frame1, "ItemNoLbl", TwipsRect(960, 0, 255, 195));
   ItemNoLbl->setFont(Points(font(), 8.25));
   ItemNoLbl->setAutoFillBackground(true);  // stands on the frame's top edge, as the caption does
@@ -96,58 +99,62 @@ void Situate::BuildSituation() {
   QPalette question = QuestionLbl->palette();
   question.setColor(QPalette::WindowText, QColor(128, 64, 64));
   QuestionLbl->setPalette(question);
+  // Tab reaches the problem's texts, so a screen reader reads them where they stand.
+  for (QLabel* text : {SituationLbl, QuestionLbl}) {
+    text->setFocusPolicy(Qt::StrongFocus);
+    ShowFocusOf(text);
+  }
 }
 
 void Situate::BuildData() {
   DataFrm = MakeFrame(this, "DataFrm", QString(), TwipsRect(5040, 0, 1575, 2775));
-  DataFrm->setAccessibleName("Raw-score data");
+  DataFrm->setAccessibleName(tr("Raw-score data"));
   DataText = new QPlainTextEdit(DataFrm);
   DataText->setObjectName("DataText");
-  DataText->setAccessibleName("Raw scores");
+  DataText->setAccessibleName(tr("Raw scores"));
   DataText->setGeometry(TwipsRect(0, 105, 1575, 2655));
   DataText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   DataText->setAcceptDrops(false);  // the window takes no drops; its pair labels are sources
   // The problem's data are the student's to read and copy, never to change: a drag out of a
   // read-only box copies the selection.
-  DataText->setReadOnly(true);
-  DataText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  ReadOnlyWithCaret(DataText);
 
   ScoresFrm = MakeFrame(this, "ScoresFrm", QString(), TwipsRect(5040, 0, 1335, 2775));
-  ScoresFrm->setAccessibleName("Paired data");
-  ScoreLbl[0] = MakeLabel(new QLabel(" Scores"), ScoresFrm, "ScoreLbl_0", TwipsRect(0, 120, kFreqLeft, 240));
-  FreqLbl[0] = MakeLabel(new QLabel(" Freq"), ScoresFrm, "FreqLbl_0", TwipsRect(kFreqLeft, 120, 615, 240));
+  ScoresFrm->setAccessibleName(tr("Paired data"));
+  ScoreLbl[0] = MakeLabel(new QLabel(tr(" Scores")), ScoresFrm, "ScoreLbl_0", TwipsRect(0, 120, kFreqLeft, 240));
+  FreqLbl[0] = MakeLabel(new QLabel(tr(" Freq")), ScoresFrm, "FreqLbl_0", TwipsRect(kFreqLeft, 120, 615, 240));
   for (int i = 1; i <= PairRows; ++i) {
     const int top = kFirstPairTop + kPairStep * (i - 1);
     ScoreLbl[i] = MakeLabel(new DragLabel, ScoresFrm, QString("ScoreLbl_%1").arg(i),
                             TwipsRect(0, top, kFreqLeft, 240));
     FreqLbl[i] = MakeLabel(new DragLabel, ScoresFrm, QString("FreqLbl_%1").arg(i),
                            TwipsRect(kFreqLeft, top, 615, 240));
-    ReadAsShown(ScoreLbl[i], QString("Score %1").arg(i));
-    ReadAsShown(FreqLbl[i], QString("Frequency %1").arg(i));
+    ReadAsShown(ScoreLbl[i], tr("Score %1").arg(i));
+    ReadAsShown(FreqLbl[i], tr("Frequency %1").arg(i));
   }
   DataFrm->hide();
   ScoresFrm->hide();
 }
 
 void Situate::BuildMenus() {
-  MenuProgram = new QMenu("Program", this);
+  MenuProgram = new QMenu(tr("Program"), this);
   MenuProgram->setObjectName("MenuProgram");
-  ItemTemplate = Item(MenuProgram, "ItemTemplate", "Template");
+  ItemTemplate = Item(MenuProgram, "ItemTemplate", tr("Template"));
   AddTextSizeMenu(MenuProgram, windows_.Dialogs(), [this] { return MDIForm1::LargestTextScaleFor(window()->screen()); });
   AddLanguageMenu(MenuProgram, windows_.Dialogs());
   MenuProgram->addSeparator()->setObjectName("TemplateDash");
-  ItemExit = Item(MenuProgram, "ItemExit", "Exit");
+  ItemExit = Item(MenuProgram, "ItemExit", tr("Exit"));
   connect(ItemTemplate, &QAction::triggered, this, [this] { windows_.ShowGeneric(); });
   connect(ItemExit, &QAction::triggered, this, [this] { windows_.ExitProgram(); });
 
-  HelpMenu = new QMenu("Help", this);
+  HelpMenu = new QMenu(tr("Help"), this);
   HelpMenu->setObjectName("HelpMenu");
-  ItemUseTemplate = Item(HelpMenu, "ItemUseTemplate", "How to Use Generic Template");
-  ItemUseSpreadsheet = Item(HelpMenu, "ItemUseSpreadsheet", "How to Use Working Spreadsheet");
-  ItemUseZtable = Item(HelpMenu, "ItemUseZtable", "How to Use On-line Z-Table");
-  ItemLabelLib = Item(HelpMenu, "ItemLabelLib", "On-line Label Library");
+  ItemUseTemplate = Item(HelpMenu, "ItemUseTemplate", tr("How to Use Generic Template"));
+  ItemUseSpreadsheet = Item(HelpMenu, "ItemUseSpreadsheet", tr("How to Use Working Spreadsheet"));
+  ItemUseZtable = Item(HelpMenu, "ItemUseZtable", tr("How to Use On-line Z-Table"));
+  ItemLabelLib = Item(HelpMenu, "ItemLabelLib", tr("On-line Label Library"));
   HelpMenu->addSeparator()->setObjectName("LabelLibDash");
-  AboutItem = Item(HelpMenu, "AboutItem", "About");
+  AboutItem = Item(HelpMenu, "AboutItem", tr("About"));
   connect(ItemUseTemplate, &QAction::triggered, this, [this] { windows_.ShowTutorial(0); });
   connect(ItemUseSpreadsheet, &QAction::triggered, this, [this] { windows_.ShowTutorial(1); });
   connect(ItemUseZtable, &QAction::triggered, this, [this] { windows_.ShowTutorial(2); });
@@ -186,12 +193,18 @@ void Situate::SetProblemTexts(const std::string& situation, const std::string& q
   ProbTypeLbl->setText(Text(probType));
   ItemNoLbl->setText(Text(itemNo));
   for (QLabel* label : {ItemNoLbl, ProbTypeLbl}) HoldOneLine(label);
-  FitLabel(ItemNoLbl, {ProbTypeLbl->x() - ItemNoLbl->x(), ItemNoLbl->height()});
-  FitLabel(ProbTypeLbl, {Frame1->width() - ProbTypeLbl->x(), ProbTypeLbl->height()});
+  FitLabel(ItemNoLbl, {ProbTypeLbl->x() - ItemNoLbl->x(), ItemNoLbl->height()}, 8);
+  FitLabel(ProbTypeLbl, {Frame1->width() - ProbTypeLbl->x(), ProbTypeLbl->height()}, 8);
   for (int i = 1; i <= PairRows; ++i) {
     ScoreLbl[i]->clear();
     FreqLbl[i]->clear();
   }
+  // A new problem (the next one, or a variant's new numbers) is read out wherever the focus is.
+  // The number stands alone for a problem of the bank; a variant says what it varies.
+  const QString number = ItemNoLbl->text().trimmed();
+  const bool alone = !number.isEmpty() && number.front().isDigit();
+  Announce(this, QString("%1: %2 %3").arg(alone ? tr("Problem %1").arg(number) : number,
+                                          SituationLbl->text(), QuestionLbl->text()));
 }
 
 // A long situation may take the room down to the question, then a slightly smaller size.
@@ -199,7 +212,7 @@ void Situate::SetSituationText(const QString& text) {
   SituationLbl->setGeometry(TwipsRect(240, 360, 4695, 1095));
   SituationLbl->setFont(Points(font(), 9.75, true));
   SituationLbl->setText(text);
-  FitLabel(SituationLbl, {SituationLbl->width(), QuestionLbl->y() - SituationLbl->y()});
+  FitLabel(SituationLbl, {SituationLbl->width(), QuestionLbl->y() - SituationLbl->y()}, 8);
 }
 
 void Situate::ShowDataFrames(bool scoresFrm, bool dataFrm) {
@@ -207,13 +220,14 @@ void Situate::ShowDataFrames(bool scoresFrm, bool dataFrm) {
   DataFrm->setVisible(dataFrm);
 }
 
-void Situate::SetDataText(const std::string& text) { DataText->setPlainText(Text(text)); }
+// The data in the language's number form.
+void Situate::SetDataText(const std::string& text) { DataText->setPlainText(LocalNumbers(text)); }
 
 // The column has room for ten pairs; pairs beyond it are not shown.
 void Situate::SetPair(int k, const std::string& score, const std::string& freq) {
   if (k < 1 || k > PairRows) return;
-  ScoreLbl[k]->setText(Text(score));
-  FreqLbl[k]->setText(Text(freq));
+  ScoreLbl[k]->setText(LocalNumbers(score));
+  FreqLbl[k]->setText(LocalNumbers(freq));
 }
 
 }  // namespace lumetra

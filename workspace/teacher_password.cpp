@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -56,6 +57,12 @@ std::optional<HashCosts> CostsOf(std::string_view hash) {
     }
   }
   return std::nullopt;
+}
+
+// The pattern with its "%1" replaced by the file name.
+std::string FillFileName(std::string pattern, const std::string& file) {
+  if (const std::size_t at = pattern.find("%1"); at != std::string::npos) pattern.replace(at, 2, file);
+  return pattern;
 }
 
 bool SodiumReady() { return sodium_init() >= 0; }
@@ -133,17 +140,27 @@ bool IsTeacherPassword(std::string_view typed) {
 }
 
 std::string DamagedPasswordMessage(const TeacherPasswordSetting& setting) {
+  const auto text = [](const char* source) { return QCoreApplication::translate("TeacherPasswordSetting", source); };
   if (setting.From == TeacherPasswordSetting::Origin::System) {
-    return "The teacher password set for this computer is damaged, so no one can sign in as a "
-           "teacher. The administrator sets it again with: lumetra --set-teacher-password --system";
+    return text(QT_TRANSLATE_NOOP("TeacherPasswordSetting",
+                                  "The teacher password set for this computer is damaged, so no one can sign in as a "
+                                  "teacher. The administrator sets it again with: lumetra --set-teacher-password "
+                                  "--system"))
+        .toStdString();
   }
   if (setting.From == TeacherPasswordSetting::Origin::Added) {
-    return "The teacher password set in " + setting.File +
-           " (a folder that XDG_CONFIG_DIRS adds) is damaged, so no one can sign in as a teacher. "
-           "Mend that file, or start without that folder in XDG_CONFIG_DIRS.";
+    // The file's name goes in as its bytes, whatever they are.
+    return FillFileName(text(QT_TRANSLATE_NOOP("TeacherPasswordSetting",
+                                  "The teacher password set in %1 (a folder that XDG_CONFIG_DIRS adds) is damaged, so "
+                                  "no one can sign in as a teacher. Mend that file, or start without that folder in "
+                                  "XDG_CONFIG_DIRS."))
+                            .toStdString(),
+                        setting.File);
   }
-  return "The teacher password setting is damaged, so no one can sign in as a teacher. Set it "
-         "again with: lumetra --set-teacher-password";
+  return text(QT_TRANSLATE_NOOP("TeacherPasswordSetting",
+                                "The teacher password setting is damaged, so no one can sign in as a teacher. Set it "
+                                "again with: lumetra --set-teacher-password"))
+      .toStdString();
 }
 
 }  // namespace lumetra

@@ -34,31 +34,31 @@ QLabel* TitleLabel(QWidget* parent, const QString& name, const QString& caption,
 
 Title::Title(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
-  SetUpWindow(*this, "Title", "Lumetra: an Intelligent Tutoring System for Statistics",
+  SetUpWindow(*this, "Title", tr("Lumetra: an Intelligent Tutoring System for Statistics"),
               TwipsSize(7335, 4245));
 
   Image1 = new TitleArt(this);
   Image1->setObjectName("Image1");
-  Image1->setAccessibleName("Title picture: a normal curve");
-  Image1->setAccessibleDescription("A normal curve with the area below z = 1 shaded dark blue");
+  Image1->setAccessibleName(tr("Title picture: a normal curve"));
+  Image1->setAccessibleDescription(tr("A normal curve with the area below z = 1 shaded dark blue"));
   Image1->setGeometry(TwipsRect(240, 240, 3600, 2760));
 
   Label1 = TitleLabel(this, "Label1_1", "Lumetra", TwipsRect(4080, 480, 3015, 720), 24, true,
                       QColor(128, 0, 0));
   Label1->setFont(HeadingFont());
-  Label2 = TitleLabel(this, "Label2", "Version 1.0", TwipsRect(4080, 1320, 3015, 300), 9.75, true,
+  Label2 = TitleLabel(this, "Label2", tr("Version 1.0"), TwipsRect(4080, 1320, 3015, 300), 9.75, true,
                       QColor(0, 0, 128));
-  const std::array<QString, 3> credits = {"By the Lumetra project",
-                                          "Free software for teaching statistics",
-                                          "December 2026"};
+  const std::array<QString, 3> credits = {tr("By the Lumetra project"),
+                                          tr("Free software for teaching statistics"),
+                                          tr("December 2026")};
   for (int i = 0; i < 3; ++i) {
     Label3[i] = TitleLabel(this, QString("Label3_%1").arg(i), credits[i],
                            TwipsRect(240, 3240 + 255 * i, 6855, 255), 8.25, false, Qt::black);
   }
-  BeginLbl = TitleLabel(this, "BeginLbl", "Click to begin", TwipsRect(240, 3000, 3600, 240), 8.25,
+  BeginLbl = TitleLabel(this, "BeginLbl", tr("Click to begin"), TwipsRect(240, 3000, 3600, 240), 8.25,
                         false, QColor(0, 0, 128));
   BeginLbl->setAlignment(Qt::AlignCenter);
-  setToolTip("Click to begin");
+  setToolTip(tr("Click to begin"));
   move(TwipsPoint(800, 875));
 }
 

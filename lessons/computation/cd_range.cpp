@@ -1,9 +1,12 @@
 #include "lessons/computation/cd_range.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "lessons/computation/income_ages.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/twips.h"
 
 namespace lumetra {
@@ -39,14 +42,20 @@ FormulaTerm Formula() {
               Root(Frac(Row({Sym("N"), Op("·"), sumSquares, Op("−"), Squared(sum)}), Squared(Sym("N"))))});
 }
 
+// A number with a thousands separator, as the user's language groups the digits.
+FormulaTerm Thousands(const char* number) {
+  return Txt(QCoreApplication::translate("lumetra::CD_Range", number));
+}
+
 std::vector<FormulaTerm> Worked() {
   return {
       Row({SDTerm(), Op("="),
-           Root(Frac(Row({Txt("25"), Op("·"), Txt("42,275"), Op("−"), Squared(Txt("1021"))}),
+           Root(Frac(Row({Txt("25"), Op("·"), Thousands(QT_TRANSLATE_NOOP("lumetra::CD_Range", "42,275")),
+                          Op("−"), Squared(Txt("1021"))}),
                      Row({Txt("25"), Op("·"), Txt("25")})))}),
-      Row({Op("="), Root(Frac(Txt("14,434"), Txt("625")))}),
-      Row({Op("="), Root(Txt("23.09"))}),
-      Row({Op("="), Txt("4.81")}),
+      Row({Op("="), Root(Frac(Thousands(QT_TRANSLATE_NOOP("lumetra::CD_Range", "14,434")), Txt("625")))}),
+      Row({Op("="), Root(Num("23.09"))}),
+      Row({Op("="), Num("4.81")}),
   };
 }
 
@@ -60,6 +69,9 @@ CD_Range::CD_Range(ProgramWindows& windows) : ComputationTutor(windows, "CD_Rang
                                  tr("SD = square root of ((N * sum of X^2 * F - (sum of X * F)^2) / N^2)"),
                                  {120, 60, 5400, 720});
   AddScoresGrid(5, 12, 120, 840, 600);
+  // The squares' columns hold the widest numbers (X^2*F, 42275): they take room from the first three.
+  constexpr int widths[] = {560, 560, 560, 620, 700};
+  for (int column = 0; column < 5; ++column) ScoresGrid->setColumnWidth(column, Twips(widths[column]));
   Nlbl = AddLabel("Nlbl", tr("N = 25"), {3240, 840, 2280, 255});
   SumMultiLbl = AddLabel("SumMultiLbl", tr("Sum of  X * F = 1021"), {3240, 1140, 2280, 255});
   SumSqrLbl = AddLabel("SumSqrLbl", tr("Sum of X^2 * F = 42,275"), {3240, 1440, 2280, 255});

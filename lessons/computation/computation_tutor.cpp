@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
@@ -17,8 +18,10 @@
 #include "core/tutor_state.h"
 #include "tool_engines/ztable_lookup.h"
 #include "widgets/controls/accessible_text.h"
+#include "widgets/controls/announcement.h"
 #include "widgets/controls/box_text.h"
 #include "widgets/controls/fit_label.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/drawing/drawing_surface.h"
@@ -86,6 +89,7 @@ FormulaPicture* Picture(const char* name, FormulaPicture* picture, const QString
 
 FormulaTerm MeanTerm() { return Bar(Sym("X")); }
 FormulaTerm SDTerm() { return Txt("SD"); }
+FormulaTerm Num(std::string_view pointText) { return Txt(LocalNumber(pointText)); }
 
 ComputationTutor::ComputationTutor(ProgramWindows& windows, const char* className, QSize twips)
     : QDialog(windows.FrameWidget()), windows_(windows) {
@@ -187,14 +191,27 @@ void ComputationTutor::RunStep(const TutorStep& step) {
     }
   }
   for (const GridCell& cell : step.Cells) SetGridCell(cell.Row, cell.Column, Words(cell.Text));
+  QStringList written;
   for (const ControlText& write : step.Writes) {
     if (auto* label = qobject_cast<QLabel*>(write.Control)) label->setText(write.Text);
-    if (auto* box = qobject_cast<QLineEdit*>(write.Control)) FillBox(box, write.Text);
+    if (auto* box = qobject_cast<QLineEdit*>(write.Control)) {
+      FillBox(box, write.Text);
+      written << AccessibleNameOf(box) + ": " + write.Text;
+    }
     write.Control->show();
   }
   if (step.Also) step.Also();
   if (step.Text >= 0) ShowText(step.Text);
   if (step.Guide >= 0) ShowGuide(step.Guide);
+  AnnounceStep(written);
+}
+
+// What a step changed is spoken: the explanation, the values it wrote and the guide line.
+void ComputationTutor::AnnounceStep(const QStringList& written) {
+  QStringList words{ExplainLbl->text()};
+  words << written << GuideLbl->text();
+  words.removeAll(QString());
+  Announce(this, words.join(' '));
 }
 
 void ComputationTutor::FillGridColumn(int column, std::string text) {
@@ -275,18 +292,26 @@ QLabel* ComputationTutor::CaptionOf(const QLineEdit* box) const {
 }
 
 void ComputationTutor::FillOnClick(QLineEdit* box, const QString& value, int text, int guide) {
-  answers_.push_back({box, value, text, guide});
+  answers_.push_back({box, LocalNumber(value.toStdString()), text, guide});
   box->installEventFilter(this);
 }
 
+// An answer box fills on a click, or on Space or Enter from the keyboard.
 bool ComputationTutor::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress) {
-    for (const Answer& answer : answers_) {
-      if (answer.Box != watched) continue;
-      FillBox(answer.Box, answer.Value);
-      ShowText(answer.Text);
-      ShowGuide(answer.Guide);
-    }
+  const bool click = event->type() == QEvent::MouseButtonPress;
+  bool key = false;
+  if (event->type() == QEvent::KeyPress) {
+    const int pressed = static_cast<QKeyEvent*>(event)->key();
+    key = pressed == Qt::Key_Space || pressed == Qt::Key_Return || pressed == Qt::Key_Enter;
+  }
+  if (!click && !key) return QDialog::eventFilter(watched, event);
+  for (const Answer& answer : answers_) {
+    if (answer.Box != watched) continue;
+    FillBox(answer.Box, answer.Value);
+    ShowText(answer.Text);
+    ShowGuide(answer.Guide);
+    AnnounceStep({AccessibleNameOf(answer.Box) + ": " + answer.Value});
+    return key;
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -302,8 +327,10 @@ ComputationTutor::TableList ComputationTutor::AddTableList(int left, int top, in
   table.ZTableList->setGeometry(TwipsRect(left, top + 255, 1575, height - 255));
   TutorState& state = windows_.State();
   InitNormalTable(state);
+  // Each line shows its numbers in the user's language and keeps them as the program writes them.
   for (const std::string& row : ZTableRows(state, windows_.Dialogs())) {
-    table.ZTableList->addItem(QString::fromStdString(row));
+    auto* item = new QListWidgetItem(LocalNumbers(row), table.ZTableList);
+    item->setData(Qt::UserRole, QString::fromStdString(row));
   }
   return table;
 }

@@ -3,12 +3,14 @@
 #include <QDialog>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <QtGlobal>
 #include <array>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "widgets/drawing/formula_drawing.h"
@@ -69,7 +71,8 @@ struct TutorStep {
 // left, the frame with the worked example on the right, the guide line below it, Next and Cancel.
 // Next walks through the tutor's steps; after the last one the counter wraps to step 0, which
 // does nothing, so the next press repeats step 1. Answer boxes show their worked value when
-// clicked, at any step. A tutor builds its example into ExampleFrm (places in twips inside the
+// clicked (or on Space or Enter), at any step; what a step or a filled box changes is announced.
+// A tutor builds its example into ExampleFrm (places in twips inside the
 // frame), then loads its words and steps.
 class ComputationTutor : public QDialog {
   Q_OBJECT
@@ -117,8 +120,8 @@ class ComputationTutor : public QDialog {
                     int captionWidth = 1455, int boxWidth = 1095);
   // The caption label of a box made by AddBox.
   QLabel* CaptionOf(const QLineEdit* box) const;
-  // A click on the box writes the value into it, then shows PageText(text) and PageGuide(guide)
-  // where given.
+  // A click on the box writes the value (written with a point) into it in the user's language,
+  // then shows PageText(text) and PageGuide(guide) where given.
   void FillOnClick(QLineEdit* box, const QString& value, int text = -1, int guide = -1);
   // The normal table as a list of 300 lines (z, four blanks, the area below) under the headings
   // "Z Score" and "Area Below"; the table is filled first.
@@ -168,13 +171,16 @@ class ComputationTutor : public QDialog {
   static void FitCaption(QLabel* caption, QLineEdit* box);
   void NextClicked();
   void RunStep(const TutorStep& step);
+  void AnnounceStep(const QStringList& written);
 
   std::vector<TutorStep> steps_;
   std::vector<Answer> answers_;
 };
 
-// Terms the pictures share: the mean as X with a bar, the standard deviation as "SD".
+// Terms the pictures share: the mean as X with a bar, the standard deviation as "SD", and a number
+// written with a point (".9772") as the user's language writes it.
 FormulaTerm MeanTerm();
 FormulaTerm SDTerm();
+FormulaTerm Num(std::string_view pointText);
 
 }  // namespace lumetra

@@ -12,6 +12,7 @@
 #include "lessons/computation/drag_text_box.h"
 #include "tool_engines/ztable_lookup.h"
 #include "widgets/controls/box_text.h"
+#include "widgets/controls/language.h"
 #include "widgets/hub/program_windows.h"
 
 namespace lumetra {
@@ -44,8 +45,8 @@ FormulaTerm Formula() {
 
 // X = 6 + 1.6 (1.64) = 6 + 2.624 = 8.62
 std::vector<FormulaTerm> Worked() {
-  return {Row({Sym("X"), Op("="), Txt("6"), Op("+"), Txt("1.6 (1.64)")}),
-          Row({Op("="), Txt("6"), Op("+"), Txt("2.624")}), Row({Op("="), Txt("8.62")})};
+  return {Row({Sym("X"), Op("="), Txt("6"), Op("+"), Txt(LocalNumber("1.6") + " (" + LocalNumber("1.64") + ")")}),
+          Row({Op("="), Txt("6"), Op("+"), Num("2.624")}), Row({Op("="), Num("8.62")})};
 }
 
 }  // namespace
@@ -84,26 +85,25 @@ CP_AtoZ::CP_AtoZ(ProgramWindows& windows) : ComputationTutor(windows, "CP_AtoZ")
       {.Text = 1, .Guide = 1, .Hide = {FormulaPic, DemoPic}, .Show = lookUp},
       {.Text = 2, .Guide = 2, .Also = [this] { LookUpZScore(); }},
       {.Text = 3, .Guide = 3, .Hide = lookUp, .Show = {FormulaPic}},
-      {.Guide = 4, .Show = {DemoPic}, .Writes = {{ScoreText, "8.62"}}},
+      {.Guide = 4, .Show = {DemoPic}, .Writes = {{ScoreText, LocalNumber("8.62")}}},
   });
 }
 
 void CP_AtoZ::ListClicked(QListWidgetItem* item) {
   if (item == nullptr) return;
-  const ZTableRowTexts texts = SplitZTableRow(item->text().toStdString());
-  FillBox(ZScoreText, QString::fromStdString(texts.ZScore));
-  FillBox(AreaText, QString::fromStdString(texts.Area));
+  const ZTableRowTexts texts = SplitZTableRow(item->data(Qt::UserRole).toString().toStdString());
+  FillBox(ZScoreText, LocalNumber(texts.ZScore));
+  FillBox(AreaText, LocalNumber(texts.Area));
 }
 
 void CP_AtoZ::LookUpZScore() {
-  const double area = Val(Trim(AreaText->text().toStdString()));
+  const double area = Val(Trim(TypedNumber(AreaText->text())));
   if (!AreaPasses(area)) {
     windows_.Dialogs().Inform(DialogIcon::Exclamation, tr("Error").toStdString(),
                               tr("Add .95 to the Percentile box.").toStdString());
     return;
   }
-  FillBox(ZScoreText,
-          QString::fromStdString(Format(AreaToZ(windows_.State(), area, windows_.Dialogs()), "0.00")));
+  FillBox(ZScoreText, LocalNumber(Format(AreaToZ(windows_.State(), area, windows_.Dialogs()), "0.00")));
 }
 
 void CP_AtoZ::DropOnZscoreNew(const QString& text) { FillBox(ZscoreNewText, text); }

@@ -11,6 +11,7 @@
 #include "lessons/computation/iq_example.h"
 #include "lessons/computation/tutor_curve.h"
 #include "widgets/controls/box_text.h"
+#include "widgets/controls/language.h"
 #include "widgets/drawing/drawing_surface.h"
 #include "widgets/hub/program_windows.h"
 
@@ -48,7 +49,7 @@ std::vector<FormulaTerm> ZScoresWorked() {
 // Area Between: 0.8413 − 0.1587 = 0.6826
 std::vector<FormulaTerm> AreaWorked() {
   return {Txt(QCoreApplication::translate("lumetra::CP_Compare", "Area Between:", "worked picture")),
-          Row({Txt("0.8413"), Op("−"), Txt("0.1587"), Op("="), Txt("0.6826")})};
+          Row({Num("0.8413"), Op("−"), Num("0.1587"), Op("="), Num("0.6826")})};
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ CP_Compare::CP_Compare(ProgramWindows& windows) : ComputationTutor(windows, "CP_
        .Also = [this] { DrawBetween(-1, 1); }},
       {.Text = 2, .Guide = 2, .Hide = {PicLbl, ExplainPic, DemoPic2}, .Show = {FormulaPic, DemoPic1}},
       {.Text = 3, .Guide = 3, .Hide = {FormulaPic, DemoPic1}, .Show = {DemoPic2},
-       .Writes = {{AreaBetweenText, "0.6826"}}},
+       .Writes = {{AreaBetweenText, LocalNumber("0.6826")}}},
       {.Also = [this] { CheckZScores(); }},
   });
 }
@@ -95,12 +96,12 @@ void CP_Compare::DrawBetween(double first, double second) {
   TutorState& state = windows_.State();
   InitNormalTable(state);
   const double between = ZToArea(state, high, windows_.Dialogs()) - ZToArea(state, low, windows_.Dialogs());
-  const QString area = QString::fromStdString(Format(between, ".0000"));
-  LabelTutorCurve(*ExplainPic, tr("z from %1 to %2").arg(low).arg(high), area,
+  const QString area = LocalNumber(Format(between, ".0000"));
+  const QString from = LocalNumber(QString::number(low).toStdString());
+  const QString to = LocalNumber(QString::number(high).toStdString());
+  LabelTutorCurve(*ExplainPic, tr("z from %1 to %2").arg(from, to), area,
                   tr("green: the area between z = %1 and z = %2, %3; red: outside it")
-                      .arg(low)
-                      .arg(high)
-                      .arg(area));
+                      .arg(from, to, area));
 }
 
 // Only the beginnings of the texts are compared, so -1.5 passes as -1.
@@ -108,8 +109,8 @@ void CP_Compare::CheckZScores() {
   const std::string first = Trim(ZScore1Text->text().toStdString());
   const std::string second = Trim(ZScore2Text->text().toStdString());
   if (!first.starts_with("-1") || !second.starts_with("1")) return;
-  FillBox(AreaBelow1Text, "0.1587");
-  FillBox(AreaBelow2Text, "0.8413");
+  FillBox(AreaBelow1Text, LocalNumber("0.1587"));
+  FillBox(AreaBelow2Text, LocalNumber("0.8413"));
   ShowGuide(kNextGuide);
 }
 

@@ -9,6 +9,7 @@
 #include "lessons/computation/speech_bubble.h"
 #include "tool_engines/ztable_lookup.h"
 #include "widgets/controls/box_text.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/twips.h"
 #include "widgets/drawing/drawing_surface.h"
 #include "widgets/hub/program_windows.h"
@@ -44,7 +45,7 @@ const TutorWords kWords{
 // Area Above = 1 − .9772 = .0228
 FormulaTerm AreaAboveWorked() {
   return Row({Txt(QCoreApplication::translate("lumetra::CP_ZtoA", "Area Above")), Op("="), Txt("1"), Op("−"),
-              Txt(".9772"), Op("="), Txt(".0228")});
+              Num(".9772"), Op("="), Num(".0228")});
 }
 
 }  // namespace
@@ -80,16 +81,16 @@ CP_ZtoA::CP_ZtoA(ProgramWindows& windows) : ComputationTutor(windows, "CP_ZtoA")
       {.Text = 1, .Guide = 1, .Hide = {SituationLbl, ZTLbl1, ZTLbl2, ZTableList, GuidePic1, GuidePic2},
        .Show = {PicLbl, ExplainPic}, .Also = [this] { DrawIQ130Curve(*ExplainPic); }},
       {.Text = 2, .Guide = 2, .Hide = {PicLbl, ExplainPic}, .Show = {ZTLbl1, ZTLbl2, ZTableList, GuidePic1}},
-      {.Show = {GuidePic2, DemoPic}, .Writes = {{ZScoreText, " 2"}, {AreaText, ""}}},
+      {.Show = {GuidePic2, DemoPic}, .Writes = {{ZScoreText, LocalNumber(" 2")}, {AreaText, ""}}},
       {.Text = 3, .Guide = 4, .Also = [this] { LookUpArea(); }},
-      {.Text = 4, .Guide = 5, .Hide = {DemoPic}, .Show = {AbovePic}, .Writes = {{AboveText, ".0228"}}},
+      {.Text = 4, .Guide = 5, .Hide = {DemoPic}, .Show = {AbovePic}, .Writes = {{AboveText, LocalNumber(".0228")}}},
   });
 }
 
 void CP_ZtoA::LookUpArea() {
   const auto area =
-      lumetra::LookUpArea(windows_.State(), ZScoreText->text().toStdString(), windows_.Dialogs());
-  if (area) FillBox(AreaText, QString::fromStdString(*area));
+      lumetra::LookUpArea(windows_.State(), TypedNumber(ZScoreText->text()), windows_.Dialogs());
+  if (area) FillBox(AreaText, LocalNumber(*area));
 }
 
 }  // namespace lumetra

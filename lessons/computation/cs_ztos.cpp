@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "widgets/controls/language.h"
+
 namespace lumetra {
 
 namespace {
@@ -29,8 +31,8 @@ const TutorWords kWords{
 
 // (6.1 − 8) / 1.9 = −1.9 / 1.9 = −1
 FormulaTerm ZScoreWorked() {
-  return Row({Sym("z"), Op("="), Frac(Row({Txt("6.1"), Op("−"), Txt("8")}), Txt("1.9")), Op("="),
-              Frac(Txt("−1.9"), Txt("1.9")), Op("="), Txt("−1")});
+  return Row({Sym("z"), Op("="), Frac(Row({Num("6.1"), Op("−"), Txt("8")}), Num("1.9")), Op("="),
+              Frac(Row({Txt("−"), Num("1.9")}), Num("1.9")), Op("="), Txt("−1")});
 }
 
 // 100 + 15 · −1 = 100 − 15 = 85
@@ -68,7 +70,8 @@ CS_ZtoS::CS_ZtoS(ProgramWindows& windows) : ComputationTutor(windows, "CS_ZtoS")
          SScore2Text->setPalette(cyan);
        }},
       {.Text = 2, .Guide = 2,
-       .Writes = {{Mean1Text, " 8"}, {SD1Text, "1.9"}, {SScore1Text, "6.1"}, {Mean2Text, "100"}, {SD2Text, "15"}}},
+       .Writes = {{Mean1Text, LocalNumber(" 8")}, {SD1Text, LocalNumber("1.9")}, {SScore1Text, LocalNumber("6.1")},
+                  {Mean2Text, "100"}, {SD2Text, "15"}}},
       {.Text = 3, .Guide = 3, .Hide = {DemoPic2}, .Show = {DemoPic1},
        .Writes = {{FormulaLbl, tr("    Z = (Score - Mean) / SD")}, {ZScoreText, "-1"}}},
       {.Text = 4, .Guide = 4, .Hide = {DemoPic1}, .Show = {DemoPic2},

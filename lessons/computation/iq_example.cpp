@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "widgets/controls/language.h"
+
 #include "lessons/computation/computation_tutor.h"
 #include "lessons/computation/tutor_curve.h"
 #include "widgets/drawing/drawing_surface.h"
@@ -44,7 +46,7 @@ void DrawIQ130Curve(DrawingSurface& picture) {
   TutorCurve(picture, -4, 2, CurveGreen);
   TutorCurve(picture, 2, 4, CurveRed);
   LabelTutorCurve(picture, Words(QT_TRANSLATE_NOOP("lumetra::ComputationTutor", "below z = 2")),
-                  ".9772",
+                  LocalNumber(".9772"),
                   Words(QT_TRANSLATE_NOOP("lumetra::ComputationTutor",
                                           "green: the area below z = 2, .9772; red: above it")));
 }

@@ -13,6 +13,7 @@
 #include "core/user_dialogs.h"
 #include "tutor/exercises.h"
 #include "widgets/controls/fit_label.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/qt_text.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
@@ -95,12 +96,14 @@ void Exercise::BuildControls() {
   ScoresGrid->verticalHeader()->hide();
   ScoresGrid->verticalHeader()->setDefaultSectionSize(Twips(240));
   ScoresGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ScoresGrid->setTabKeyNavigation(false);  // Tab goes on to the answer boxes
 
   WriteText = new QPlainTextEdit(tr("     Scratch Paper"), this);
   WriteText->setObjectName("WriteText");
   WriteText->setAccessibleName(tr("Scratch Paper"));
   WriteText->setGeometry(TwipsRect(480, 1560, 2175, 2415));
   WriteText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  WriteText->setTabChangesFocus(true);
   WriteText->hide();
 
   for (int i = 0; i < MaxAttributes; ++i) {
@@ -130,6 +133,8 @@ void Exercise::Load() {
   const auto key = TokenPairs(exercise.Data);
   AttrCount = std::min<int>(key.size(), MaxAttributes) - 1;
   SituationLbl->setText(Text(exercise.Situation));
+  // A text that runs longer (another language) takes the room down to the grid before a smaller type.
+  FitLabel(SituationLbl, TwipsSize(6855, 1290), ScaledPoints(8));
   if (exercise.Query.empty()) {
     ScoresGrid->hide();
     WriteText->show();
@@ -143,30 +148,35 @@ void Exercise::Load() {
     ValueText[i]->setVisible(asked);
     if (!asked) continue;
     attributes_[i] = {key[i].first, key[i].second, ""};
-    AttrLbl[i]->setText(Text(ShownExerciseName(key[i].first)));
+    const QString name = Text(ShownExerciseName(key[i].first));
+    AttrLbl[i]->setText(name);
     FitName(AttrLbl[i]);
-    ValueText[i]->setAccessibleName(Text(key[i].first));
+    ValueText[i]->setAccessibleName(name);
     ValueText[i]->clear();
   }
+  // The student starts at the first answer; the scores and the scratch paper are a Shift+Tab away.
+  ValueText[0]->setFocus();
 }
 
 void Exercise::FillGrid(const std::string& table) {
   int row = 0;
   for (const auto& [first, second] : TokenPairs(table)) {
     if (row >= GridRows) break;
-    ScoresGrid->setItem(row, 0, new QTableWidgetItem(Text(first)));
-    ScoresGrid->setItem(row, 1, new QTableWidgetItem(Text(second)));
+    // The heading row in the student's language; the scores are whole numbers.
+    auto shown = [row](const std::string& text) { return Text(row == 0 ? ShownExerciseName(text) : text); };
+    ScoresGrid->setItem(row, 0, new QTableWidgetItem(shown(first)));
+    ScoresGrid->setItem(row, 1, new QTableWidgetItem(shown(second)));
     ++row;
   }
 }
 
 void Exercise::Coach() {
-  for (int i = 0; i <= AttrCount; ++i) ValueText[i]->setText(Text(attributes_[i].Expected));
+  for (int i = 0; i <= AttrCount; ++i) ValueText[i]->setText(LocalNumber(attributes_[i].Expected));
 }
 
 // One message per attribute, in order, each saying whether the student's value is right.
 void Exercise::Done() {
-  for (int i = 0; i <= AttrCount; ++i) attributes_[i].Given = ValueText[i]->text().toStdString();
+  for (int i = 0; i <= AttrCount; ++i) attributes_[i].Given = TypedNumber(ValueText[i]->text());
   for (int i = 0; i <= AttrCount; ++i) {
     const Attribute& attribute = attributes_[i];
     windows_.Dialogs().Inform(DialogIcon::Information, tr("Response").toStdString(),

@@ -10,6 +10,7 @@
 #include "core/lesson_curve.h"
 #include "core/tutor_state.h"
 #include "widgets/controls/accessible_text.h"
+#include "widgets/controls/announcement.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/drawing/animation.h"
@@ -308,7 +309,7 @@ void Instruct::BuildControls() {
   ExplainText->setObjectName("ExplainText");
   ExplainText->setAccessibleName(tr("Lesson page"));
   ExplainText->setGeometry(TwipsRect(240, 840, 3855, 3495));
-  ExplainText->setReadOnly(true);
+  ReadOnlyWithCaret(ExplainText);
   ExplainText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   GuideLbl = MakeLessonLabel(this, "GuideLbl", {}, TwipsRect(240, 4320, 3855, 375), Qt::AlignCenter);
   ReadAsShown(GuideLbl, tr("Guide"));
@@ -400,11 +401,22 @@ void Instruct::SetGuide(const char* guide) { GuideLbl->setText(tr(guide)); }
 void Instruct::NextClick() {
   state_.PageNo = state_.PageNo >= state_.PageMax ? 0 : state_.PageNo + 1;
   ShowPage();
+  AnnouncePage();
 }
 
 void Instruct::BackClick() {
   state_.PageNo = state_.PageNo <= 0 ? state_.PageMax : state_.PageNo - 1;
   ShowPage();
+  AnnouncePage();
+}
+
+// The new page and what to do next are spoken; the page itself keeps its caret for reading line
+// by line.
+void Instruct::AnnouncePage() {
+  Announce(this, tr("Page %1 of %2: %3 %4")
+                     .arg(state_.PageNo + 1)
+                     .arg(state_.PageMax + 1)
+                     .arg(ExplainText->toPlainText(), GuideLbl->text()));
 }
 
 // The step moves on before anything is drawn, so the first press shows step 1. A press while

@@ -60,6 +60,7 @@ class Instruct : public QDialog {
   void AnimateClick();
   void ExerciseClick();
   void ShowPage();
+  void AnnouncePage();
   void SetGuide(const char* guide);
   void DescribeLessonPicture(bool animated);
 

@@ -9,7 +9,9 @@
 #include "core/tutor_state.h"
 #include "widgets/controls/accessible_text.h"
 #include "widgets/controls/fit_label.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/twips.h"
+#include "widgets/controls/value_bar.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/drawing/drawing_surface.h"
 #include "widgets/drawing/lesson_parts.h"
@@ -43,8 +45,10 @@ constexpr const char* kGuides[] = {
 // The largest z the picture shows.
 constexpr int kScaleEnd = 4;
 
-QString NumberText(double value) { return QString::fromStdString(Str(value)); }
-QString NumberText(int value) { return QString::fromStdString(Str(value)); }
+QString NumberText(double value) { return LocalNumber(Str(value)); }
+QString NumberText(int value) { return LocalNumber(Str(value)); }
+// A number of a sentence: no leading blank.
+QString Shown(double value) { return LocalNumber(QString::number(value).toStdString()); }
 
 }  // namespace
 
@@ -69,28 +73,30 @@ void T_ND2::BuildScrollBars() {
     const char* ValueName;
     QRect Place;
     int Minimum, Maximum, PageStep;
+    double Scale;  // the bar's steps per unit of the number it sets
   };
   for (const Bar& b : {
            Bar{NewMean, "NewMean", MeanLbl, "MeanLbl", QT_TR_NOOP("Mean:"), MeanLable, "MeanLable",
-               TwipsRect(240, 480, 1455, 255), 0, 10, 1},
+               TwipsRect(240, 480, 1455, 255), 0, 10, 1, 1},
            Bar{NewDeviation, "NewDeviation", DeviationLbl, "DeviationLbl", QT_TR_NOOP("SD:"), DeviationLable,
-               "DeviationLable", TwipsRect(1920, 480, 1575, 255), 1, 5, 1},
+               "DeviationLable", TwipsRect(1920, 480, 1575, 255), 1, 5, 1, 1},
            Bar{NewStep, "NewStep", StepLbl, "StepLbl", QT_TR_NOOP("Step:"), StepLable, "StepLable",
-               TwipsRect(3720, 480, 1575, 255), 5, 100, 5},
+               TwipsRect(3720, 480, 1575, 255), 5, 100, 5, 100},
        }) {
-    b.Bar = new QScrollBar(Qt::Horizontal, this);
+    b.Bar = new ValueBar(this, b.Scale);
     b.Bar->setObjectName(b.Name);
     b.Bar->setAccessibleName(tr(b.CaptionText).remove(':').trimmed());
     b.Bar->setGeometry(b.Place);
     b.Bar->setRange(b.Minimum, b.Maximum);
     b.Bar->setPageStep(b.PageStep);
-    b.Bar->setFocusPolicy(Qt::StrongFocus);
-    // The value follows its caption, which is as wide as its words need (615 twips at least).
+    // The value follows its caption, which is as wide as its words and a gap need (615 twips at
+    // least).
     const QPoint above = b.Place.topLeft() - QPoint(0, Twips(255));
     b.Caption = MakeLessonLabel(this, b.CaptionName, tr(b.CaptionText),
                                 QRect(above, TwipsSize(615, 240)));
     b.Caption->setWordWrap(false);
-    b.Caption->resize(std::max(b.Caption->width(), b.Caption->sizeHint().width()), b.Caption->height());
+    b.Caption->resize(std::max(b.Caption->width(), b.Caption->sizeHint().width() + Twips(60)),
+                      b.Caption->height());
     b.Value = MakeLessonLabel(this, b.ValueName, NumberText(b.Minimum),
                               QRect(above + QPoint(b.Caption->width(), 0), TwipsSize(735, 240)));
     for (QLabel* label : {b.Caption, b.Value}) SetTextColour(label, Qt::white);
@@ -107,8 +113,8 @@ void T_ND2::BuildControls() {
   CurvePic = MakeLessonPicture(this, "CurvePic", tr("Normal curve"), TwipsPoint(3120, 720),
                                TwipsSize(5000, 3000), LessonWhite);
   // Two lines above the top of the curve at most: the peak of the standard curve reaches up to
-  // about 500 twips.
-  RulesLbl = MakeLessonLabel(CurvePic, "RulesLbl", {}, TwipsRect(1080, 60, 3615, 375));
+  // about 500 twips; from just right of the density axis's top label almost to the right edge.
+  RulesLbl = MakeLessonLabel(CurvePic, "RulesLbl", {}, TwipsRect(600, 60, 4300, 375));
 
   // Under the curve: the top of the window holds the scroll bars.
   Label1 = MakeLessonTitle(this, tr("Basic  Concept  Explanation"), TwipsRect(3120, 3840, 5000, 495));
@@ -144,8 +150,8 @@ void T_ND2::Load() {
 // Each text of the rules line starts from the line's own place and type.
 void T_ND2::FitRules() {
   RulesLbl->setFont(CurvePic->font());
-  RulesLbl->resize(TwipsSize(3615, 375));
-  FitLabel(RulesLbl, TwipsSize(3615, 420), ScaledPoints(8));
+  RulesLbl->resize(TwipsSize(4300, 375));
+  FitLabel(RulesLbl, TwipsSize(4300, 420), ScaledPoints(8));
 }
 
 void T_ND2::DrawCurve(double mean, double sd, double width) {
@@ -155,9 +161,7 @@ void T_ND2::DrawCurve(double mean, double sd, double width) {
   DrawDemonstrationCurve(*CurvePic, units_, mean, sd, width, LessonRed);
   DescribePicture(CurvePic, tr("A red normal curve of mean %1 and SD %2 in strips %3 wide, over z "
                                  "from -3 to 3")
-                                .arg(mean)
-                                .arg(sd)
-                                .arg(width));
+                                .arg(Shown(mean), Shown(sd), Shown(width)));
 }
 
 void T_ND2::ShowTexts(int explanation, int guide) {

@@ -11,6 +11,7 @@
 #include "lessons/tutorials/tutorial_parts.h"
 #include "widgets/controls/accessible_text.h"
 #include "widgets/controls/focus_mark.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/hub/program_windows.h"
@@ -74,7 +75,7 @@ void DrawZTable(QPainter& painter) {
   painter.setFont(small);
   for (int row = 0; row < 9; ++row) {
     painter.drawText(QRect(9, 17 + 13 * row, 60, 12), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString("%1 .%2").arg(0.95 + row / 100.0, 0, 'f', 2).arg(8289 + 23 * row));
+                     LocalNumbers(QString("%1 .%2").arg(0.95 + row / 100.0, 0, 'f', 2).arg(8289 + 23 * row).toStdString()));
   }
   painter.drawLine(74, 4, 74, 140);
   for (int box = 0; box < 2; ++box) {

@@ -3,18 +3,24 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "core/fixed_text.h"
 #include "lessons/tutorials/tutorial_parts.h"
 #include "widgets/controls/accessible_text.h"
 #include "widgets/controls/box_text.h"
+#include "widgets/controls/choice_list.h"
 #include "widgets/controls/drag_label.h"
 #include "widgets/controls/fit_label.h"
+#include "widgets/controls/focus_mark.h"
 #include "widgets/controls/language.h"
 #include "widgets/controls/text_drag.h"
 #include "widgets/controls/twips.h"
@@ -41,9 +47,11 @@ constexpr const char* Palette[4][5] = {
     {"score2", "variance", "", "percent-between", nullptr},
 };
 
-// The fourth and fifth columns hold the longest names.
-constexpr int PaletteLeft[5] = {120, 840, 1740, 2640, 4200};
+// The fourth and fifth columns hold the longest names. Names longer in the user's language than
+// these widths allow make the columns as wide as their names, sharing what room the frame has left.
 constexpr int PaletteWidth[5] = {660, 840, 840, 1500, 1380};
+constexpr int PaletteFirstLeft = 120;
+constexpr int PaletteGap = 60;
 
 QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
   auto* frame = new QGroupBox(caption, parent);
@@ -69,6 +77,7 @@ Tu_Template::Tu_Template(ProgramWindows& windows)
   const TopicNavigation navigation = AddTopicNavigation(this, windows_, 8175, 5880);
   MainCmd = navigation.MainCmd;
   DoneCmd = navigation.DoneCmd;
+  CloseOnEscape(*this);
   Load();
 }
 
@@ -94,7 +103,7 @@ void Tu_Template::BuildTexts() {
 
   ExplainText(this, "Label1", tr("Each piece of information consists of two parts:"), 240, 960, 4080, 285);
   ExplainText(this, "Label2", tr("Variable "), 480, 1260, 840, 285);
-  QLabel* variable = ExplainText(this, "Label3", tr("mean"), 1320, 1260, 960, 240);
+  QLabel* variable = ExplainText(this, "Label3", TopicCaption("mean"), 1320, 1260, 960, 240);
   ExplainText(this, "Label4", tr("Value"), 2520, 1260, 600, 285);
   QLabel* value = ExplainText(this, "Label5", "50", 3120, 1260, 840, 240);
   for (QLabel* sample : {variable, value}) sample->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -112,6 +121,12 @@ void Tu_Template::BuildTexts() {
   ExplainText(this, "Label13", tr("Erase a variable or a value:"), 240, 4440, 4080, 285);
   ExplainText(this, "Label14", tr("Double click the slots."), 480, 4710, 3840, 285);
   ExplainText(this, "Label15", tr("predefined variables"), 2400, 5280, 1800, 285);
+  QLabel* keyboard = ExplainText(this, "KeyboardLbl",
+                                 tr("By keyboard: Tab to a slot, press Space, choose a name with the "
+                                    "arrows and Enter; Delete erases it."),
+                                 240, 5040, 2040, 840);
+  // It may grow down to the window's foot (nothing lies below it there) before its type gets smaller.
+  FitLabel(keyboard, TwipsSize(2100, 1200), ScaledPoints(8));
 }
 
 namespace {
@@ -134,15 +149,43 @@ QString SlotWords(const QString& name) {
 QLabel* Tu_Template::Slot(QWidget* frame, const QString& name, int left, int top, int width) {
   auto* slot = new QLabel(frame);
   slot->setObjectName(name);
-  ReadAsShown(slot, tr("%1 variable").arg(SlotWords(name)));
   slot->setTextFormat(Qt::PlainText);
+  slot->setFocusPolicy(Qt::StrongFocus);
+  ShowFocusOf(slot);
   slot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   slot->setIndent(2);
   slot->setGeometry(TwipsRect(left, top, width, RowHeight));
   slot->setAcceptDrops(true);
   slot->installEventFilter(this);
   slots_ << slot;
+  SetSlot(slot, {});
   return slot;
+}
+
+void Tu_Template::SetSlot(QLabel* slot, const QString& caption) {
+  slot->setText(caption);
+  const QString variable = caption.trimmed().isEmpty() ? tr("empty") : caption.trimmed();
+  NameControl(slot, tr("%1 variable: %2").arg(SlotWords(slot->objectName()), variable));
+}
+
+// A focused slot takes a name from the palette's list (Space, Enter, F4, Alt+Down), as the
+// template's rows do; Delete or Backspace erases it.
+bool Tu_Template::SlotKey(QLabel* slot, const QKeyEvent& key) {
+  if (OpensChoiceList(key)) {
+    QStringList names;
+    for (const DragLabel* name : PaletteLbl) {
+      if (!name->text().trimmed().isEmpty()) names << name->text().trimmed();
+    }
+    const int chosen = ChooseFromList(slot, names, "TopicList", "Variable names");
+    slot->setFocus(Qt::PopupFocusReason);
+    if (chosen >= 0) DropOnSlot(slot, names[chosen]);
+    return true;
+  }
+  if (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace) {
+    SetSlot(slot, {});
+    return true;
+  }
+  return false;
 }
 
 QLineEdit* Tu_Template::ValueBox(QWidget* frame, const QString& name, int left, int top, int width) {
@@ -181,6 +224,7 @@ void Tu_Template::BuildPalette() {
   orange.setColor(QPalette::Window, QColor("orange"));
   PaletteFrm->setPalette(orange);
   PaletteFrm->setAutoFillBackground(true);
+  std::array<std::vector<DragLabel*>, 5> columns;
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 5 && Palette[row][column] != nullptr; ++column) {
       // Each name shows its topic in the user's language and drags its identity.
@@ -188,11 +232,28 @@ void Tu_Template::BuildPalette() {
       const QString written(Palette[row][column]);
       name->ShowTopic(written.trimmed().toStdString(), written.left(written.indexOf(written.trimmed())));
       name->setObjectName(QString("PaletteLbl_%1").arg(PaletteLbl.size()));
-      name->setAccessibleName(QString(Palette[row][column]).trimmed().isEmpty() ? tr("Blank name")
-                                                                                : Palette[row][column]);
-      name->setGeometry(TwipsRect(PaletteLeft[column], 120 + RowStep * row, PaletteWidth[column], RowHeight));
+      name->setAccessibleName(written.trimmed().isEmpty() ? tr("Blank name") : name->text().trimmed());
+      name->setGeometry(0, Twips(120 + RowStep * row), 0, Twips(RowHeight));
+      columns[column].push_back(name);
       PaletteLbl << name;
     }
+  }
+  std::array<int, 5> needed{};
+  std::array<int, 5> widths{};
+  for (int column = 0; column < 5; ++column) {
+    for (const DragLabel* name : columns[column]) needed[column] = std::max(needed[column], name->sizeHint().width());
+    widths[column] = std::max(needed[column], Twips(PaletteWidth[column]));
+  }
+  const int room = PaletteFrm->width() - 2 * Twips(PaletteFirstLeft) - 4 * Twips(PaletteGap);
+  auto sum = [](const std::array<int, 5>& values) { return std::accumulate(values.begin(), values.end(), 0); };
+  if (sum(widths) > room) {
+    const int share = std::max(0, room - sum(needed)) / 5;
+    for (int column = 0; column < 5; ++column) widths[column] = needed[column] + share;
+  }
+  int left = Twips(PaletteFirstLeft);
+  for (int column = 0; column < 5; ++column) {
+    for (DragLabel* name : columns[column]) name->setGeometry(left, name->y(), widths[column], name->height());
+    left += widths[column] + Twips(PaletteGap);
   }
   // From "predefined variables" to the palette.
   new ConnectorLines(this, {{QPoint(4200, 5400), QPoint(WorkshopLeft + 120, WorkshopTop + 3300)}});
@@ -207,12 +268,12 @@ void Tu_Template::Load() {
 }
 
 void Tu_Template::EmptySlots() {
-  for (QLabel* slot : slots_) slot->clear();
+  for (QLabel* slot : slots_) SetSlot(slot, {});
   for (QLineEdit* box : boxes_) box->clear();
 }
 
 void Tu_Template::DropOnSlot(QLabel* slot, const QString& caption) {
-  if (slots_.contains(slot)) slot->setText(TopicCaption(Trim(TopicOfCaption(caption))));
+  if (slots_.contains(slot)) SetSlot(slot, TopicCaption(Trim(TopicOfCaption(caption))));
 }
 
 // The sample problem and its template filled as the tutor solves it: the share above 115 is
@@ -234,7 +295,7 @@ void Tu_Template::Example() {
       {FQLbl, AnswerText, "percent-above", ".1587"},
   };
   for (const auto& row : filled) {
-    row.Slot->setText(TopicCaption(row.Name));
+    SetSlot(row.Slot, TopicCaption(row.Name));
     FillBox(row.Box, LocalNumber(row.Value));
   }
 }
@@ -257,9 +318,12 @@ bool Tu_Template::eventFilter(QObject* watched, QEvent* event) {
       DropOnSlot(slot, DroppedTopic(*static_cast<QDropEvent*>(event)->mimeData()));
       static_cast<QDropEvent*>(event)->acceptProposedAction();
       return true;
+    case QEvent::KeyPress:
+      if (isSlot) return SlotKey(slot, *static_cast<QKeyEvent*>(event));
+      break;
     case QEvent::MouseButtonDblClick:
       if (isSlot) {
-        slot->clear();
+        SetSlot(slot, {});
         return true;
       }
       if (auto* box = qobject_cast<QLineEdit*>(watched); box && boxes_.contains(box)) {

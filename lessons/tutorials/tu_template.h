@@ -3,6 +3,8 @@
 #include <array>
 
 #include <QList>
+
+class QKeyEvent;
 #include <QWidget>
 
 class QGroupBox;
@@ -61,6 +63,9 @@ class Tu_Template : public QWidget {
   QLineEdit* ValueBox(QWidget* frame, const QString& name, int left, int top, int width);
   void Load();
   void EmptySlots();
+  // A slot's name as a screen reader reads it: its place and the variable in it.
+  void SetSlot(QLabel* slot, const QString& caption);
+  bool SlotKey(QLabel* slot, const QKeyEvent& key);
   void Example();
 
   ProgramWindows& windows_;

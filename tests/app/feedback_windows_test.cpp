@@ -80,12 +80,15 @@ TEST(FeedbackWindows, WhyShowsTheExplanationWithoutMoreWhenNothingIsIllustrated)
   QStringList lines;
   bool moreShown = true;
   bool responseShown = true;
-  bool okHasFocus = false;
+  bool listHasFocus = false;
+  QString current;
   Student student({{"Response", "WhyCmd"},
                    {"Explain2", "OKCmd", [&](QWidget& explain) {
-                      lines = Items(*explain.findChild<QListWidget*>("ExplainList"));
+                      auto* list = explain.findChild<QListWidget*>("ExplainList");
+                      lines = Items(*list);
                       moreShown = explain.findChild<QPushButton*>("MoreCmd")->isVisible();
-                      okHasFocus = explain.focusWidget() == explain.findChild<QPushButton*>("OKCmd");
+                      listHasFocus = explain.focusWidget() == list;
+                      current = list->currentItem() != nullptr ? list->currentItem()->text() : QString();
                       for (QWidget* top : QApplication::topLevelWidgets()) {
                         if (top->objectName() == "Response") responseShown = top->isVisible();
                       }
@@ -96,7 +99,9 @@ TEST(FeedbackWindows, WhyShowsTheExplanationWithoutMoreWhenNothingIsIllustrated)
                                 "The variable, number, is missing. Please add it on.", " "}));
   EXPECT_FALSE(moreShown);
   EXPECT_FALSE(responseShown);
-  EXPECT_TRUE(okHasFocus);  // no line of the list is highlighted as current
+  // The explanation is read from its first line as the window opens.
+  EXPECT_TRUE(listHasFocus);
+  EXPECT_EQ(current, "You have to collect all the given information first.");
 }
 
 TEST(FeedbackWindows, MoreClosesTheExplanationAndShowsThePreparedIllustration) {

@@ -21,28 +21,19 @@
 namespace lumetra {
 namespace {
 
-// Words that read the same in German: the program's name, the standard button that Qt's own
-// catalogue leaves as it is, the status and the button that German writes alike, the topics'
-// short names.
-const std::set<QString> kSameInGerman = {"Lumetra", "OK", "Start", "Animation", "SD", "SD2", "Name"};
+// Words that read the same in German: the program's name, the languages under their own names
+// (Program > Language), the standard button that Qt's own catalogue leaves as it is, the status
+// and the button that German writes alike, the topics' short names, the calculator's clear-entry
+// key and the version's word.
+const std::set<QString> kSameInGerman = {"Lumetra", "English", "Deutsch", "OK", "Start", "Animation",
+                                         "SD",      "SD2",     "Name",    "CE", "Version"};
 
 // The windows whose own texts are still to be translated, each with its parts that already are:
 // a window here is walked only for the named children (panels of the kit, the topic palette).
 // Take a window out of this table when its texts are translated.
 const std::map<QString, QStringList> kStillEnglish = {
-    {"MDIForm1", {}},
-    {"Generic", {"Frame4"}},
-    {"Situate", {}},
-    {"Spread", {"SheetPanel"}},
-    {"ZTable", {"ZTablePanel"}},
-    {"Calculator", {}},
-    {"Report", {"StatusCells", "StatusLegend"}},
-    {"SystemInfo", {}},
-    {"Modify", {}},
-    {"Progress", {"StatusCells", "StatusLegend"}},
-    {"ClassView", {}},
-    {"HelpTerm", {}},
-    {"Info", {}},
+    // The problem's situation and question come from the bank, whose German texts are to come.
+    {"Situate", {"MenuProgram", "HelpMenu", "ItemNoLbl", "ProbTypeLbl", "DataFrm", "ScoresFrm"}},
 };
 
 // The room a widget's text belongs to: the child window of the frame that holds it, or its own

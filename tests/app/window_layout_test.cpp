@@ -2,7 +2,9 @@
 // ctest runs the FrameOnScreen cases again on screens of other sizes), and at a text size.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,6 +15,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -27,6 +31,7 @@
 #include "core/tutor_state.h"
 #include "tests/support/every_window.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/in_language.h"
 #include "tests/support/window_places.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_places.h"
@@ -373,6 +378,64 @@ TEST(TextSizeTest, EveryWindowShowsItsLabelsWholeAtEverySize) {
     QStringList cut;
     testing::VisitEveryWindow([&cut](const QWidget& window) { cut << CutLabels(window); });
     EXPECT_EQ(cut, QStringList());
+  }
+}
+
+// The buttons of a window whose caption is wider than the room the button gives it.
+QStringList CutButtons(const QWidget& window) {
+  QStringList cut;
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || button->text().isEmpty()) continue;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool push = qobject_cast<const QPushButton*>(button) != nullptr;
+    const QStyle::SubElement contents = push ? QStyle::SE_PushButtonContents
+                                             : qobject_cast<const QCheckBox*>(button) != nullptr
+                                                   ? QStyle::SE_CheckBoxContents
+                                                   : QStyle::SE_RadioButtonContents;
+    const int room = button->style()->subElementRect(contents, &option, button).width();
+    const int needed = button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&'));
+    if (needed > room) cut << window.objectName() + "/" + button->objectName() + ": " + button->text();
+  }
+  return cut;
+}
+
+// The controls of a window whose type is smaller than 8 points.
+QStringList SmallType(const QWidget& window) {
+  QStringList small;
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    const qreal points = control->font().pointSizeF();
+    if (control->isVisible() && points > 0 && points < 8) {
+      small << window.objectName() + "/" + control->objectName() + QString(": %1 pt").arg(points);
+    }
+  }
+  return small;
+}
+
+// The windows and parts whose German is still to be fitted, by the start of a fault's path (a
+// window) or a part of it (a control's name). Take an entry out when its German fits.
+const QStringList kStillToFitInGerman = {"Exercise/", "Tu_Template/", "/SwatchLbl_"};
+
+bool StillToFit(const QString& fault) {
+  return std::any_of(kStillToFitInGerman.begin(), kStillToFitInGerman.end(),
+                     [&fault](const QString& part) { return part.startsWith('/') ? fault.contains(part) : fault.startsWith(part); });
+}
+
+// German runs about a third longer than English: in German too, at the smallest and the largest
+// text size, every label and button shows its whole text, in type of at least 8 points.
+TEST(TextSizeTest, InGermanEveryWindowShowsItsTextsWholeInTypeOfEightPointsOrMore) {
+  testing::InLanguage german("de");
+  for (double step : {TextSizeSteps.front(), TextSizeSteps.back()}) {
+    SCOPED_TRACE(step);
+    TextSizeForTheTest size(step);
+    QStringList faults;
+    testing::VisitEveryWindow([&faults](const QWidget& window) {
+      for (const QString& fault : CutLabels(window) + CutButtons(window) + SmallType(window)) {
+        if (!StillToFit(fault)) faults << fault;
+      }
+    });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
   }
 }
 

@@ -44,6 +44,10 @@ check_tree() {
     [ "$(png_size "$png")" = "${size}x${size}" ] || fail "$png is $(png_size "$png")"
   done
   [ -f "$root/share/doc/lumetra/README.md" ] || fail "no README in the documentation folder"
+  grep -q '^Comment\[de\]=' "$desktop" || fail "desktop entry has no German comment"
+  for library in core tutor app widgets_controls; do
+    [ -s "$root/share/lumetra/translations/lumetra_${library}_de.qm" ] || fail "no German catalogue of $library"
+  done
 }
 
 # The installed program answers without a display.
@@ -51,8 +55,10 @@ check_runs() {
   local program=$1
   [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)" = "Lumetra 1.0" ] ||
     fail "--version of the installed program"
-  env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | grep -q -- '--records <file>' ||
+  env -u DISPLAY -u WAYLAND_DISPLAY "$program" --language en --help | grep -q -- '--records <file>' ||
     fail "--help of the installed program"
+  env -u DISPLAY -u WAYLAND_DISPLAY "$program" --language de --help | grep -q -- 'Zeigt Hilfe' ||
+    fail "--help of the installed program in German"
 }
 
 case $check in

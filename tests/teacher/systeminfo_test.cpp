@@ -55,7 +55,7 @@ class SystemInfoTest : public ::testing::Test, protected testing::HubRun {
 TEST_F(SystemInfoTest, ShowsTheUserTheProblemAndElevenStatuses) {
   SystemInfo info(windows);
   EXPECT_EQ(info.windowTitle(), "System Information");
-  EXPECT_EQ(info.size(), TwipsSize(9465, 6570));
+  EXPECT_EQ(info.size(), TwipsSize(9465 + 750, 6570));  // wider, so that no type is below 8 points
   EXPECT_EQ(info.PInfoText[0]->text(), "Ann");
   EXPECT_EQ(info.PInfoText[1]->text(), "1");
   EXPECT_EQ(info.PInfoText[2]->text(), "yes");

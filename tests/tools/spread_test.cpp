@@ -23,6 +23,7 @@
 #include "core/tutor_state.h"
 #include "tests/support/drop_events.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/in_language.h"
 #include "tutor/guidance.h"
 #include "widgets/controls/mnemonics.h"
 #include "widgets/controls/twips.h"
@@ -250,6 +251,20 @@ TEST_F(SpreadTest, TheFormulaLineIsTypedAndDroppedByHand) {
   QTest::keyClicks(Box("Op2Text"), "a");
   Click("GoCmd");
   EXPECT_EQ(Column(D, 3), (QStringList{"-.5", "", " 1.5"}));
+}
+
+// In German the sheet reads a decimal comma (or a point) and writes its results with a comma.
+TEST_F(SpreadTest, InGermanTheSheetReadsAndWritesDecimalCommas) {
+  testing::InLanguage german("de");
+  TypeInto(1, A, "1,5");
+  TypeInto(2, A, "0.25");
+  QTest::keyClicks(Box("Op1Text"), "b");
+  QTest::keyClicks(Box("Op2Text"), "a");
+  spread->DropOnBox(Box("OperatorText"), "*");
+  Box("Op3Text")->clear();
+  QTest::keyClicks(Box("Op3Text"), "0,5");
+  Click("GoCmd");
+  EXPECT_EQ(Column(B, 2), (QStringList{"0,75", "0,12"}));  // the tool rounds to hundredths
 }
 
 TEST_F(SpreadTest, AFrequencyLabelOfTheSituationDropsIntoTheCurrentCell) {

@@ -9,8 +9,11 @@
 #include "core/normal_table.h"
 #include "core/problem_bank.h"
 #include "core/problem_markers.h"
+#include "core/record_snapshot.h"
 #include "core/text.h"
 #include "core/tutor_state.h"
+#include "tests/support/record_bytes.h"
+#include "tests/support/temporary_folder.h"
 
 namespace lumetra {
 namespace {
@@ -194,6 +197,19 @@ TEST(WorksheetPlanTest, ProblemNumbersAreReadAsATeacherTypesThem) {
       EXPECT_EQ(*numbers, c.numbers);
     }
   }
+}
+
+// "Every student of the record file" is the class: a teacher's record is none of it.
+TEST(WorksheetPlanTest, TheClassOfARecordFileLeavesTheTeachersOut) {
+  testing::InTemporaryFolder folder;
+  testing::SaveSignedInUser("Ann", StudentMode, "yes");
+  testing::SaveSignedInUser("Mr Rao", TeacherMode, "no");
+  testing::SaveSignedInUser("Bo", StudentMode, "no");
+  FileOutcome read;
+  const RecordSnapshot records = ReadRecordSnapshot("s_rec1.dat", read);
+  ASSERT_TRUE(read.Ok);
+  EXPECT_EQ(ClassNames(records), (std::vector<std::string>{"Ann", "Bo"}));
+  EXPECT_EQ(ClassNames(records, "Bo"), (std::vector<std::string>{"Ann"}));
 }
 
 TEST(WorksheetPlanTest, NamesAreReadOneALine) {

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTest>
 
 namespace lumetra {
 namespace {
@@ -32,6 +33,25 @@ TEST(Explain2, LongLinesWrapInsideTheList) {
     EXPECT_LE(shown.right(), width) << i;
     EXPECT_GE(shown.height(), needed.height()) << i;
   }
+}
+
+// The explanation opens focused on its first line, and the arrows pass over the blank lines that
+// part its groups, so a screen reader never stops on a silent line.
+TEST(Explain2, TheArrowsReadLineAfterLineOverTheGaps) {
+  Explain2 explain;
+  explain.SetLines({" ", "One of the subgoals is wrong.", " ", "  mean =  50  (Given_Value_Right)", " "});
+  explain.show();
+  QApplication::processEvents();
+  QListWidget* list = explain.ExplainList;
+  ASSERT_EQ(list->count(), 5);  // the gaps still show
+  EXPECT_EQ(explain.focusWidget(), list);
+  QStringList read{list->currentItem()->text()};
+  for (int press = 0; press < 3; ++press) {
+    QTest::keyClick(list, Qt::Key_Down);
+    read << list->currentItem()->text();
+  }
+  EXPECT_EQ(read, (QStringList{"One of the subgoals is wrong.", "  mean =  50  (Given_Value_Right)",
+                               "  mean =  50  (Given_Value_Right)", "  mean =  50  (Given_Value_Right)"}));
 }
 
 }  // namespace

@@ -151,5 +151,19 @@ TEST_F(GermanGenericTest, TheFeedbackSpeaksGermanWithTheTopicsGermanNames) {
   EXPECT_NE(std::find(list.begin(), list.end(), "Ihre Endlösung ist 0,8413"), list.end());
 }
 
+// The situation window shows a built-in problem in German, its numbers with a decimal comma.
+TEST_F(GermanGenericTest, TheSituationShowsTheProblemInGerman) {
+  Open();
+  GoToProblem(21);
+  auto* situation = frame.findChild<QLabel*>("SituationLbl");
+  auto* question = frame.findChild<QLabel*>("QuestionLbl");
+  ASSERT_NE(situation, nullptr);
+  ASSERT_NE(question, nullptr);
+  EXPECT_TRUE(situation->text().startsWith("28 Lernende einer Mittelschule")) << situation->text().toStdString();
+  EXPECT_TRUE(situation->text().contains("Mittelwert = 72,18 und SD = 11,84")) << situation->text().toStdString();
+  EXPECT_TRUE(question->text().contains("Prozentr")) << question->text().toStdString();
+  EXPECT_EQ(state.ProblemBank[21].Situation.rfind("28 students", 0), 0u) << "the bank keeps its English";
+}
+
 }  // namespace
 }  // namespace lumetra

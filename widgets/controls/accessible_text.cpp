@@ -1,8 +1,14 @@
 #include "widgets/controls/accessible_text.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QWidget>
+
+#include "widgets/controls/announcement.h"
 
 namespace lumetra {
 
@@ -16,9 +22,46 @@ void NameControl(QWidget* control, const QString& name) {
 }
 
 void DescribePicture(QWidget* picture, const QString& description) {
-  if (picture->accessibleDescription() != description)
-    picture->setAccessibleDescription(description);
+  if (picture->accessibleDescription() == description) return;
+  picture->setAccessibleDescription(description);
+  if (picture->isVisible()) Announce(picture, description);
 }
+
+void ReadOnlyWithCaret(QPlainTextEdit* text) {
+  text->setReadOnly(true);
+  text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text->setTabChangesFocus(true);
+}
+
+namespace {
+
+class CurrentItemReader : public QObject {
+ public:
+  explicit CurrentItemReader(QAbstractItemView* view) : QObject(view), view_(view) {
+    view->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // After the focus event of the list itself, which the screen reader reads first.
+    if (watched == view_ && event->type() == QEvent::FocusIn) QTimer::singleShot(0, this, [this] { ReadCurrent(); });
+    return false;
+  }
+
+ private:
+  void ReadCurrent() {
+    const QModelIndex current = view_->currentIndex();
+    if (!current.isValid() || !view_->hasFocus()) return;
+    view_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    view_->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+  }
+
+  QAbstractItemView* view_;
+};
+
+}  // namespace
+
+void ReadCurrentItemOnFocus(QAbstractItemView* view) { new CurrentItemReader(view); }
 
 namespace {
 

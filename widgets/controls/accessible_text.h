@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class QAbstractItemView;
 class QLabel;
+class QPlainTextEdit;
 class QWidget;
 
 namespace lumetra {
@@ -19,8 +21,17 @@ void ReadAsShown(QLabel* label, const QString& purpose);
 // name is replaced only when it changes, and Qt reports the change.
 void NameControl(QWidget* control, const QString& name);
 
-// A picture that teaches says what it shows now; a change is reported to assistive technology.
+// A picture that teaches says what it shows now; a change on the screen is announced.
 void DescribePicture(QWidget* picture, const QString& description);
+
+// A text the student reads but does not change: read-only, with a caret that the arrows move line
+// by line (a screen reader reads the line at the caret, where without one it read only the first),
+// and Tab goes on to the next control.
+void ReadOnlyWithCaret(QPlainTextEdit* text);
+
+// A list that gets the keyboard focus has its current line read at once, not only after the
+// first arrow key: on each focus the line is made current anew, which a screen reader hears.
+void ReadCurrentItemOnFocus(QAbstractItemView* view);
 
 // What assistive technology reads as the control's name (its accessible name, or what Qt derives
 // from its text, its buddy label or its title).

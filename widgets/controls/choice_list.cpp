@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "widgets/controls/accessible_text.h"
+
 namespace lumetra {
 
 namespace {
@@ -101,6 +103,7 @@ int ChooseFromList(QWidget* anchor, const QStringList& choices, const QString& o
   list->setFrameStyle(QFrame::Box | QFrame::Plain);
   list->addItems(choices);
   list->setCurrentRow(0);
+  ReadCurrentItemOnFocus(list);
   PlaceUnder(*list, *anchor);
 
   int chosen = -1;
@@ -123,6 +126,20 @@ int ChooseFromList(QWidget* anchor, const QStringList& choices, const QString& o
   }
   delete list;  // null when the window took it along
   return chosen;
+}
+
+bool OpensChoiceList(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F4:
+      return true;
+    case Qt::Key_Down:
+      return key.modifiers().testFlag(Qt::AltModifier);
+    default:
+      return false;
+  }
 }
 
 }  // namespace lumetra

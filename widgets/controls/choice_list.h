@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QKeyEvent;
 class QWidget;
 
 namespace lumetra {
@@ -16,5 +17,9 @@ namespace lumetra {
 // or -1 when the student left without choosing (Escape, Tab, a click elsewhere).
 int ChooseFromList(QWidget* anchor, const QStringList& choices, const QString& objectName,
                    const QString& accessibleName);
+
+// The keys that open such a list on a focused control, as they open a list box: Space, Enter, F4
+// and Alt+Down.
+bool OpensChoiceList(const QKeyEvent& key);
 
 }  // namespace lumetra

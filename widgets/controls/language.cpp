@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -129,7 +130,9 @@ bool LoadLanguage(const QString& code) {
   for (const auto& translator : Loaded()) QCoreApplication::removeTranslator(translator.get());
   Loaded().clear();
   current = SourceLanguage;
-  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  // Qt's own formats (dates, the paper of a worksheet) follow the desktop's country, in the
+  // language spoken.
+  QLocale::setDefault(QLocale::system());
   UsePhrasebook(&qtPhrasebook);
   if (code == SourceLanguage) return true;
   const QStringList catalogues = CataloguesOf(code);
@@ -147,7 +150,7 @@ bool LoadLanguage(const QString& code) {
   }
   for (const auto& translator : Loaded()) QCoreApplication::installTranslator(translator.get());
   current = code;
-  QLocale::setDefault(QLocale(code));
+  QLocale::setDefault(QLocale(QLocale(code).language(), QLocale::system().territory()));
   return true;
 }
 

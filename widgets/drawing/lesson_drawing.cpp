@@ -2,6 +2,7 @@
 
 #include "core/lesson_curve.h"
 #include "core/text.h"
+#include "widgets/controls/language.h"
 #include "widgets/drawing/drawing_surface.h"
 
 namespace lumetra {
@@ -11,8 +12,9 @@ namespace {
 constexpr double kTickLength = 50.0;  // twips
 constexpr double kStripWidth = 0.05;
 
-QString NumberText(double value) { return QString::fromStdString(Str(value)); }
-QString NumberText(int value) { return QString::fromStdString(Str(value)); }
+// The axes' numbers as the user's language writes them (".4" is "0,4" in German).
+QString NumberText(double value) { return LocalNumber(Str(value)); }
+QString NumberText(int value) { return LocalNumber(Str(value)); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "widgets/controls/box_text.h"
 #include "widgets/controls/drag_label.h"
 #include "widgets/controls/focus_mark.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/window_setup.h"
 
 namespace lumetra {
@@ -39,7 +40,7 @@ FormulaLine::FormulaLine(QLineEdit* target, QLineEdit* first, QLineEdit* operati
 
 FormulaTexts FormulaLine::Texts() const {
   return {target_->text().toStdString(), first_->text().toStdString(),
-          operation_->text().toStdString(), second_->text().toStdString()};
+          operation_->text().toStdString(), TypedNumber(second_->text())};
 }
 
 void FormulaLine::DropOn(QLineEdit* box, const QString& text) {

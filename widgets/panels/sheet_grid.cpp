@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "widgets/controls/language.h"
 #include "widgets/controls/twips.h"
 
 namespace lumetra {
@@ -53,13 +54,13 @@ QStringList NumberList(const QString& text) {
 
 }  // namespace
 
-// The grid as the sheet arithmetic sees it.
+// The grid as the sheet arithmetic sees it: numbers with a point, shown in the user's language.
 class SheetGrid::Cells final : public SheetCells {
  public:
   explicit Cells(SheetGrid& grid) : grid_(grid) {}
-  std::string Cell(int row, int column) const override { return grid_.CellText(row, column).toStdString(); }
+  std::string Cell(int row, int column) const override { return TypedNumber(grid_.CellText(row, column)); }
   void SetCell(int row, int column, const std::string& text) override {
-    grid_.SetCellText(row, column, QString::fromStdString(text));
+    grid_.SetCellText(row, column, LocalNumber(text));
   }
 
  private:

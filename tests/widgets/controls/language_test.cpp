@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "core/phrasebook.h"
 #include "core/shared_state.h"
+#include "core/system_reason.h"
 #include "core/text.h"
 #include "tests/support/in_language.h"
 
@@ -126,7 +128,9 @@ TEST(LanguageTest, EveryLayerAndQtItselfSpeakTheLanguage) {
   EXPECT_EQ(LUMETRA_TR("FeedbackText", "Given information is missing"),
             "Eine gegebene Information fehlt");
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+  EXPECT_EQ(SystemReason(ENOSPC), "Auf dem Gerät ist kein Speicherplatz mehr verfügbar");
   EXPECT_TRUE(LoadLanguage("en"));
+  EXPECT_EQ(SystemReason(ENOSPC), "No space left on device");
   EXPECT_EQ(LUMETRA_TR("FeedbackText", "Given information is missing"),
             "Given information is missing");
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
