@@ -8,10 +8,6 @@
         <translation>Bei gruppierten Daten kommen weitere Spalten hinzu, wenn man die SD von Hand berechnet. Die Gleichung rechts arbeitet mit den Rohdaten.</translation>
     </message>
     <message>
-        <source>Click the Next button.</source>
-        <translation>Klicken Sie auf „Weiter“.</translation>
-    </message>
-    <message>
         <source>Now Click any button to go on.</source>
         <translation>Weiter mit einer beliebigen Schaltfläche.</translation>
     </message>
@@ -170,18 +166,6 @@
         <translation>Ein häufiger Fehler ist, die Häufigkeiten zu übersehen, in der Summe oder in N. Jeder Wert muss so oft gezählt werden, wie er vorkommt.</translation>
     </message>
     <message>
-        <source>Click the Next button.</source>
-        <translation>Klicken Sie auf „Weiter“.</translation>
-    </message>
-    <message>
-        <source>Now Click all those empty text boxes.</source>
-        <translation>Klicken Sie jetzt alle leeren Felder an.</translation>
-    </message>
-    <message>
-        <source>Press any button to go on.</source>
-        <translation>Weiter mit einer beliebigen Schaltfläche.</translation>
-    </message>
-    <message>
         <source>The ages of 25 people in a certain income bracket are distributed as follows:  What is the mean age in this sample.</source>
         <translation>Das Alter von 25 Personen einer bestimmten Einkommensgruppe verteilt sich wie folgt:  Wie hoch ist das mittlere Alter in dieser Stichprobe?</translation>
     </message>
@@ -215,18 +199,6 @@
     <message>
         <source>The first step is to find the midpoints. Which value of the interval is chosen is arbitrary and does not change the result.</source>
         <translation>Der erste Schritt ist, die Klassenmitten zu bestimmen. Welchen Wert der Klasse man wählt, ist beliebig und ändert das Ergebnis nicht.</translation>
-    </message>
-    <message>
-        <source>Click the Next button.</source>
-        <translation>Klicken Sie auf „Weiter“.</translation>
-    </message>
-    <message>
-        <source>Now Click all those empty text boxes.</source>
-        <translation>Klicken Sie jetzt alle leeren Felder an.</translation>
-    </message>
-    <message>
-        <source>Press any button to go on.</source>
-        <translation>Weiter mit einer beliebigen Schaltfläche.</translation>
     </message>
     <message>
         <source>Scores 45-49 50-54 55-59 60-64 65-69 70-74 75-79 80-84 85-89 90-94</source>
@@ -286,18 +258,6 @@
     <message>
         <source>Here X1 = 10, X2 = 13, X3 = 14, ..., X8 = 20. With the equation the mean is computed.</source>
         <translation>Hier ist X1 = 10, X2 = 13, X3 = 14, ..., X8 = 20. Mit der Gleichung wird der Mittelwert berechnet.</translation>
-    </message>
-    <message>
-        <source>Click the Next button.</source>
-        <translation>Klicken Sie auf „Weiter“.</translation>
-    </message>
-    <message>
-        <source>Now Click all those empty text boxes.</source>
-        <translation>Klicken Sie jetzt alle leeren Felder an.</translation>
-    </message>
-    <message>
-        <source>Click any button to go on.</source>
-        <translation>Weiter mit einer beliebigen Schaltfläche.</translation>
     </message>
     <message>
         <source>The Following are the scores of a group of eight high school seniors on a short skills test. Find the mean for the data.</source>
@@ -367,14 +327,6 @@
         <translation>Drücken Sie die Maustaste auf dem Feld „z-Wert“ und ziehen Sie es auf das leere z-Wert-Feld.</translation>
     </message>
     <message>
-        <source>Click the Next button.</source>
-        <translation>Klicken Sie auf „Weiter“.</translation>
-    </message>
-    <message>
-        <source>Press any button to go on.</source>
-        <translation>Weiter mit einer beliebigen Schaltfläche.</translation>
-    </message>
-    <message>
         <source>In a reading test,  the average score is 6.0 and the SD is 1.6 . If a performance above 95% qualifies a student for an accelerated program, what score is required?</source>
         <translation>In einem Lesetest ist der Durchschnitt 6,0 und die SD 1,6. Wenn eine Leistung über 95 % für ein Förderprogramm qualifiziert, welcher Wert ist dann nötig?</translation>
     </message>
@@ -438,16 +390,8 @@
         <translation>Drittens ist die Differenz der Perzentile der Anteil zwischen den Werten.</translation>
     </message>
     <message>
-        <source>Click the Next button.</source>
-        <translation>Klicken Sie auf „Weiter“.</translation>
-    </message>
-    <message>
         <source>Type the two z-scores in their boxes, then click the Next button.</source>
         <translation>Tippen Sie die beiden z-Werte in ihre Felder und klicken Sie dann auf „Weiter“.</translation>
-    </message>
-    <message>
-        <source>Click any button to go on.</source>
-        <translation>Weiter mit einer beliebigen Schaltfläche.</translation>
     </message>
     <message>
         <source>Area Between:</source>
@@ -534,14 +478,6 @@ Etwa 2,28 % der Menschen haben also einen IQ über 130.</translation>
         <translation>Klicken Sie auf „Weiter“, um den roten Teil zu sehen.</translation>
     </message>
     <message>
-        <source>Click the Next button.</source>
-        <translation>Klicken Sie auf „Weiter“.</translation>
-    </message>
-    <message>
-        <source>Click any button to go on.</source>
-        <translation>Weiter mit einer beliebigen Schaltfläche.</translation>
-    </message>
-    <message>
         <source>Area Above</source>
         <translation>Fläche über</translation>
     </message>
@@ -595,14 +531,6 @@ Etwa 2,28 % der Menschen haben also einen IQ über 130.</translation>
     <message>
         <source>With that z-score, the mean and the SD of the second scale give the score.</source>
         <translation>Mit diesem z-Wert ergeben der Mittelwert und die SD der zweiten Skala den Wert.</translation>
-    </message>
-    <message>
-        <source>Click the Next button.</source>
-        <translation>Klicken Sie auf „Weiter“.</translation>
-    </message>
-    <message>
-        <source>Click any button to go on.</source>
-        <translation>Weiter mit einer beliebigen Schaltfläche.</translation>
     </message>
     <message>
         <source>Score</source>
@@ -670,14 +598,6 @@ Etwa 2,28 % der Menschen haben also einen IQ über 130.</translation>
     <message>
         <source>The IQ of 130 becomes z = 2: two SDs above the mean. Positive z-scores lie above the mean, negative ones below it.</source>
         <translation>Der IQ von 130 wird zu z = 2: zwei SDs über dem Mittelwert. Positive z-Werte liegen über dem Mittelwert, negative darunter.</translation>
-    </message>
-    <message>
-        <source>Click the Next button.</source>
-        <translation>Klicken Sie auf „Weiter“.</translation>
-    </message>
-    <message>
-        <source>Click any button to go on.</source>
-        <translation>Weiter mit einer beliebigen Schaltfläche.</translation>
     </message>
     <message>
         <source>The IQ scale has a mean of 100 and an SD of 15. What is the z-score of an IQ of 130?</source>
@@ -797,6 +717,22 @@ Etwa 2,28 % der Menschen haben also einen IQ über 130.</translation>
     <message>
         <source>Total</source>
         <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Click the Next button.</source>
+        <translation>Klicken Sie auf „Weiter“.</translation>
+    </message>
+    <message>
+        <source>Click any button to go on.</source>
+        <translation>Weiter mit einer beliebigen Schaltfläche.</translation>
+    </message>
+    <message>
+        <source>Press any button to go on.</source>
+        <translation>Weiter mit einer beliebigen Schaltfläche.</translation>
+    </message>
+    <message>
+        <source>Now Click all those empty text boxes.</source>
+        <translation>Klicken Sie jetzt alle leeren Felder an.</translation>
     </message>
 </context>
 </TS>

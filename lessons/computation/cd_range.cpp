@@ -18,9 +18,7 @@ const TutorWords kWords{
         "lumetra::CD_Range",
         "For grouped data further columns are added when the SD is computed by hand. The equation "
         "shown on the right works on the raw data.")},
-    {QT_TRANSLATE_NOOP("lumetra::CD_Range", "Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CD_Range", "Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CD_Range", "Click the Next button."),
+    {NextGuide, NextGuide, NextGuide,
      QT_TRANSLATE_NOOP("lumetra::CD_Range", "Now Click any button to go on.")},
     {IncomeAges, IncomeAgeFrequencies, IncomeAgeProducts,
      QT_TRANSLATE_NOOP("lumetra::CD_Range", "X^2 841 1089 1369 1521 1600 1764 1849 2025 2209 2500"),

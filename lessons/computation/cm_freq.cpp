@@ -23,10 +23,7 @@ const TutorWords kWords{
          "lumetra::CM_Freq",
          "A common error is to overlook the frequencies, in the total or in N. Each value must be "
          "counted as often as it occurs.")},
-    {QT_TRANSLATE_NOOP("lumetra::CM_Freq", "Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CM_Freq", "Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CM_Freq", "Now Click all those empty text boxes."),
-     QT_TRANSLATE_NOOP("lumetra::CM_Freq", "Press any button to go on.")},
+    {NextGuide, NextGuide, EmptyBoxesGuide, PressAnyButtonGuide},
     {IncomeAges, IncomeAgeFrequencies, IncomeAgeProducts},
 };
 

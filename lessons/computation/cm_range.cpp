@@ -20,9 +20,7 @@ const TutorWords kWords{
          "lumetra::CM_Range",
          "The first step is to find the midpoints. Which value of the interval is chosen is arbitrary "
          "and does not change the result.")},
-    {QT_TRANSLATE_NOOP("lumetra::CM_Range", "Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CM_Range", "Now Click all those empty text boxes."),
-     QT_TRANSLATE_NOOP("lumetra::CM_Range", "Press any button to go on.")},
+    {NextGuide, EmptyBoxesGuide, PressAnyButtonGuide},
     {QT_TRANSLATE_NOOP("lumetra::CM_Range",
                        "Scores 45-49 50-54 55-59 60-64 65-69 70-74 75-79 80-84 85-89 90-94"),
      QT_TRANSLATE_NOOP("lumetra::CM_Range", "Freq 1 1 3 4 2 3 4 6 3 1"),

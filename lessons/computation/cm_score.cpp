@@ -14,10 +14,7 @@ const TutorWords kWords{
      QT_TRANSLATE_NOOP(
          "lumetra::CM_Score",
          "Here X1 = 10, X2 = 13, X3 = 14, ..., X8 = 20. With the equation the mean is computed.")},
-    {QT_TRANSLATE_NOOP("lumetra::CM_Score", "Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CM_Score", "Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CM_Score", "Now Click all those empty text boxes."),
-     QT_TRANSLATE_NOOP("lumetra::CM_Score", "Click any button to go on.")},
+    {NextGuide, NextGuide, EmptyBoxesGuide, AnyButtonGuide},
 };
 
 // X̄ = ΣX / N = (X1 + X2 + ... + Xn) / N

@@ -41,6 +41,14 @@ struct TutorWords {
 // A grid cell a step writes: the totals below a column (a word is marked as TutorWords are).
 // The heading of the totals row, which three tutors show.
 inline constexpr const char* TotalsHeading = QT_TRANSLATE_NOOP("lumetra::ComputationTutor", "Total");
+// The guide lines most tutors share.
+inline constexpr const char* NextGuide = QT_TRANSLATE_NOOP("lumetra::ComputationTutor", "Click the Next button.");
+inline constexpr const char* AnyButtonGuide =
+    QT_TRANSLATE_NOOP("lumetra::ComputationTutor", "Click any button to go on.");
+inline constexpr const char* PressAnyButtonGuide =
+    QT_TRANSLATE_NOOP("lumetra::ComputationTutor", "Press any button to go on.");
+inline constexpr const char* EmptyBoxesGuide =
+    QT_TRANSLATE_NOOP("lumetra::ComputationTutor", "Now Click all those empty text boxes.");
 struct GridCell {
   int Row;
   int Column;

@@ -34,8 +34,7 @@ const TutorWords kWords{
      QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "Find .95 on the right column of the z-table and then click it."),
      QT_TRANSLATE_NOOP("lumetra::CP_AtoZ",
                        "Click the Z-score box, press down the button and drag it to empty z-score box."),
-     QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CP_AtoZ", "Press any button to go on.")},
+     NextGuide, PressAnyButtonGuide},
 };
 
 // X = X̄ + SD · z

@@ -28,12 +28,10 @@ const TutorWords kWords{
      QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Second, convert them to percentiles with the z-table."),
      QT_TRANSLATE_NOOP("lumetra::CP_Compare",
                        "Third, the difference of the percentiles is the share between the scores.")},
-    {QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Click the Next button."),
+    {NextGuide, NextGuide,
      QT_TRANSLATE_NOOP("lumetra::CP_Compare",
                        "Type the two z-scores in their boxes, then click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Click any button to go on."),
-     QT_TRANSLATE_NOOP("lumetra::CP_Compare", "Click the Next button.")},
+     AnyButtonGuide, NextGuide},
 };
 constexpr int kNextGuide = 4;
 

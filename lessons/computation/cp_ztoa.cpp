@@ -35,11 +35,11 @@ const TutorWords kWords{
          "The question asks for the share above 130, the red portion. The area above z = 2 is 1 "
          "minus the area below it:\n1 - .9772 = .0228\nSo about 2.28% of people have IQs above 130.")},
     {QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click the Next button to see the red portion."),
-     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click the Next button."),
+     NextGuide,
+     NextGuide,
      {},
-     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CP_ZtoA", "Click any button to go on.")},
+     NextGuide,
+     AnyButtonGuide},
 };
 
 // Area Above = 1 − .9772 = .0228

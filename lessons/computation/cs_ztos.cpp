@@ -22,11 +22,7 @@ const TutorWords kWords{
      QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "Compute the z-score with the formula. Both scales share it."),
      QT_TRANSLATE_NOOP("lumetra::CS_ZtoS",
                        "With that z-score, the mean and the SD of the second scale give the score.")},
-    {QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CS_ZtoS", "Click any button to go on.")},
+    {NextGuide, NextGuide, NextGuide, NextGuide, AnyButtonGuide},
 };
 
 // (6.1 − 8) / 1.9 = −1.9 / 1.9 = −1

@@ -24,9 +24,7 @@ const TutorWords kWords{
          "lumetra::CZ_Value",
          "The IQ of 130 becomes z = 2: two SDs above the mean. Positive z-scores lie above the mean, "
          "negative ones below it.")},
-    {QT_TRANSLATE_NOOP("lumetra::CZ_Value", "Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CZ_Value", "Click the Next button."),
-     QT_TRANSLATE_NOOP("lumetra::CZ_Value", "Click any button to go on.")},
+    {NextGuide, NextGuide, AnyButtonGuide},
 };
 
 }  // namespace

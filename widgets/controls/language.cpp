@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -175,11 +176,41 @@ QString TopicCaption(std::string_view topic) {
   return QCoreApplication::translate("Topic", identity.c_str());
 }
 
+namespace {
+
+// The catalogues that name the topics (the tutor's, lumetra_core) of every language besides
+// English, loaded once: a caption dropped from a copy of the program that speaks another
+// language still names its topic.
+const std::vector<std::unique_ptr<QTranslator>>& TopicNames() {
+  static const std::vector<std::unique_ptr<QTranslator>> names = [] {
+    std::vector<std::unique_ptr<QTranslator>> books;
+    for (const QString& code : AvailableLanguages()) {
+      for (const QString& file : CataloguesOf(code)) {
+        if (!QFileInfo(file).fileName().startsWith("lumetra_core_")) continue;
+        auto book = std::make_unique<QTranslator>();
+        if (book->load(file)) books.push_back(std::move(book));
+      }
+    }
+    return books;
+  }();
+  return names;
+}
+
+bool NamesTopic(const QString& caption, const std::string& topic) {
+  if (caption == QString::fromStdString(topic) || caption == TopicCaption(topic)) return true;
+  for (const auto& book : TopicNames()) {
+    const QString name = book->translate("Topic", topic.c_str());
+    if (!name.isEmpty() && caption == name) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string TopicOfCaption(const QString& caption) {
   const QString trimmed = caption.trimmed();
   for (const std::string_view topic : StandardTopics()) {
-    const QString identity = QString::fromUtf8(topic.data(), static_cast<qsizetype>(topic.size()));
-    if (trimmed == identity || trimmed == TopicCaption(topic)) return std::string(topic);
+    if (NamesTopic(trimmed, std::string(topic))) return std::string(topic);
   }
   return caption.toStdString();
 }

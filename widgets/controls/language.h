@@ -55,8 +55,9 @@ QString LocalNumbers(std::string_view text);
 std::string TypedNumber(const QString& typed);
 
 // A topic's shown name from its identity ("mean" is "Mittelwert" in German), and the identity of
-// a caption: a topic's identity stays itself, a topic's shown name gives its identity, and any
-// other text (a caption from another program) stays as it is, a topic the tutor does not know.
+// a caption: a topic's identity stays itself, a topic's name in any language the program speaks
+// gives its identity, and any other text (a caption from another program) stays as it is, a
+// topic the tutor does not know.
 QString TopicCaption(std::string_view topic);
 std::string TopicOfCaption(const QString& caption);
 

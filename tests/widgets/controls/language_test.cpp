@@ -115,6 +115,11 @@ TEST(LanguageTest, TopicsHaveAnIdentityApartFromTheirNames) {
     EXPECT_EQ(TopicOfCaption(caption), "mean") << caption.toStdString();
   }
   EXPECT_EQ(TopicOfCaption("Median"), "Median");
+  // A German name dropped while the program speaks English names its topic too.
+  EXPECT_TRUE(LoadLanguage("en"));
+  EXPECT_EQ(TopicOfCaption("Anteil-über"), "percent-above");
+  EXPECT_EQ(TopicCaption("percent-above"), "percent-above");
+  EXPECT_TRUE(LoadLanguage("de"));
   // Every topic has a German name of its own.
   QStringList names;
   for (std::string_view topic : StandardTopics()) names << TopicCaption(topic);
