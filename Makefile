@@ -32,10 +32,11 @@ soak: build-test
 package: build-release
 	cd $(RELEASE_DIR) && cpack -G DEB
 
-# The README's pictures of the main windows, into docs/screenshots, and the German lesson
-# windows, into docs/screenshots/de.
+# The README's pictures of the main windows, into docs/screenshots, and the German windows and
+# lesson windows, into docs/screenshots/de.
 screenshots: build-release
 	bash scripts/make-screenshots $(RELEASE_DIR)/screenshots/lumetra_screenshots docs/screenshots
+	bash scripts/make-screenshots $(RELEASE_DIR)/screenshots/lumetra_screenshots docs/screenshots/de de
 	bash scripts/make-lesson-screenshots $(RELEASE_DIR)/screenshots/lumetra_lesson_screenshots de
 
 # A student and a teacher by keyboard with the screen reader Orca, on a virtual display.

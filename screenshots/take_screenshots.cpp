@@ -1,8 +1,10 @@
 // Pictures of the program's main windows for the README, taken from the running windows
 // offscreen: the title, the greeting, the workspace with the tutor's response, and the three
-// tools.   lumetra_screenshots [--scale FACTOR] <output folder>
+// tools.   lumetra_screenshots [--language CODE] [--scale FACTOR] <output folder>
 // With --scale the windows are pictured at that text size, and the whole screen is pictured too:
-// the frame with its windows, each tool where it opens, and a lesson over the frame.
+// the frame with its windows, each tool where it opens, and a lesson over the frame. In a language
+// other than English the explanation, the illustration, the teacher's windows and the dictionary
+// are pictured as well.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -26,6 +28,7 @@
 #include "core/tutor_state.h"
 #include "teacher/worksheet_file.h"
 #include "teacher/worksheets.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/twips.h"
 #include "widgets/drawing/program_art.h"
 #include "widgets/settings/program_settings.h"
@@ -73,9 +76,23 @@ void TakeStartUp(Camera& camera, TutorState& state, UserDialogs& dialogs) {
   camera.Take(greeting, "greeting");
 }
 
+// The window open over the others, pictured, then left by its button.
+void TakeModalThen(Camera& camera, const QString& name, const char* button) {
+  QWidget* window = QApplication::activeModalWidget();
+  if (window == nullptr) {
+    camera.Save({}, name);
+    return;
+  }
+  camera.Take(*window, name);
+  auto* leave = window->findChild<QPushButton*>(button);
+  if (leave != nullptr && leave->isVisible()) leave->click();
+  else window->close();
+}
+
 // The first problem with its goal and givens filled in, then "Done"; the response is pictured
-// over the frame where it opens.
-void TakeWorkspace(Camera& camera, MDIForm1& frame, Generic& generic) {
+// over the frame where it opens. With `more`, its explanation (Why) and the illustration behind
+// it (More) are pictured too.
+void TakeWorkspace(Camera& camera, MDIForm1& frame, Generic& generic, bool more) {
   generic.DropOnGoal("percent-above");
   const char* givens[][2] = {{"mean", "50"}, {"sd", "10"}, {"score", "60"}};
   for (int i = 0; i < 3; ++i) {
@@ -93,7 +110,14 @@ void TakeWorkspace(Camera& camera, MDIForm1& frame, Generic& generic) {
       painter.setPen(Qt::black);
       painter.drawRect(place.adjusted(0, 0, -1, -1));
       painter.end();
-      response->close();
+      if (more) {
+        QTimer::singleShot(0, &frame, [&camera, &frame] {
+          QTimer::singleShot(0, &frame, [&camera] { TakeModalThen(camera, "illustration", "CloseCmd"); });
+          TakeModalThen(camera, "explanation", "MoreCmd");
+        });
+      }
+      if (auto* why = response->findChild<QPushButton*>("WhyCmd"); more && why != nullptr) why->click();
+      else response->close();
     }
     camera.Save(picture, "workspace");
   });
@@ -150,6 +174,23 @@ void TakeScreens(Camera& camera, MDIForm1& frame, WindowHub& windows) {
   TakeScreen(camera, frame, "screen-tutorials");
 }
 
+// The teacher's windows, the dictionary and the user's progress, each over the frame as it opens.
+void TakeTeacherAndHelpWindows(Camera& camera, MDIForm1& frame, WindowHub& windows) {
+  TutorState& state = windows.State();
+  state.UserMode = TeacherMode;
+  const std::pair<const char*, std::function<void()>> modals[] = {
+      {"report", [&] { windows.ShowReport(); }},         {"system", [&] { windows.ShowSystemInfo(); }},
+      {"editor", [&] { windows.ShowModify(); }},         {"class", [&] { windows.ShowClassView(); }},
+      {"dictionary", [&] { windows.ShowHelpTerm(); }},   {"progress", [&] { windows.ShowProgress(); }},
+      {"about", [&] { windows.ShowInfo(); }},
+  };
+  for (const auto& [name, open] : modals) {
+    QTimer::singleShot(0, &frame, [&camera, name = name] { TakeModalThen(camera, name, "CloseCmd"); });
+    open();
+  }
+  state.UserMode = StudentMode;
+}
+
 // The worksheets window as a teacher fills it in, and the worksheet it writes (worksheet.pdf,
 // whose pages scripts/make-screenshots pictures).
 void TakeWorksheets(Camera& camera, WindowHub& windows, const QDir& folder) {
@@ -174,17 +215,26 @@ void TakeWorksheets(Camera& camera, WindowHub& windows, const QDir& folder) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QStringList arguments = QApplication::arguments();
+  QString language = SourceLanguage;
   std::optional<double> scale;
-  if (arguments.size() == 4 && arguments[1] == "--scale") {
-    scale = ReadTextScale(arguments[2]);
-    arguments.remove(1, 2);
+  bool wrong = false;
+  for (int i = 1; i + 2 < arguments.size();) {
+    if (arguments[i] == "--language") language = arguments[i + 1];
+    else if (arguments[i] == "--scale") wrong |= !(scale = ReadTextScale(arguments[i + 1]));
+    else break;
+    arguments.remove(i, 2);
   }
-  if (arguments.size() != 2 || (arguments.size() == 2 && QApplication::arguments().size() == 4 && !scale)) {
-    std::fprintf(stderr, "usage: %s [--scale FACTOR] <output folder>\n", argv[0]);
+  if (arguments.size() != 2 || wrong) {
+    std::fprintf(stderr, "usage: %s [--language CODE] [--scale FACTOR] <output folder>\n", argv[0]);
     return 2;
   }
   NameTheProgramsFace();
   if (scale) SetTextScale(*scale);
+  if (!LoadLanguage(language)) {
+    std::fprintf(stderr, "no catalogues for %s\n", qPrintable(language));
+    return 1;
+  }
+  const bool translated = language != SourceLanguage;
   QApplication::setWindowIcon(ProgramIcon());
   const QDir folder(arguments[1]);
   if (!QDir().mkpath(folder.path())) return 1;
@@ -210,7 +260,7 @@ int main(int argc, char** argv) {
   windows.OpenProblemWindows();
   auto* generic = frame.findChild<Generic*>("Generic");
   if (generic == nullptr) return 1;
-  TakeWorkspace(camera, frame, *generic);
+  TakeWorkspace(camera, frame, *generic, translated);
 
   if (scale) TakeScreens(camera, frame, windows);
   windows.ShowSpread();
@@ -219,6 +269,7 @@ int main(int argc, char** argv) {
   TakeTool(camera, frame, "ZTable", "ztable");
   windows.ShowCalculator();
   TakeTool(camera, frame, "Calculator", "calculator");
+  if (translated) TakeTeacherAndHelpWindows(camera, frame, windows);
   if (!scale) TakeWorksheets(camera, windows, folder);
   return camera.Failed() ? 1 : 0;
 }

@@ -11,6 +11,7 @@
 #include <QTextLayout>
 
 #include "tutor/worksheet.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/qt_text.h"
 
 namespace lumetra {
@@ -42,7 +43,7 @@ QFont Type(double points, bool bold = false) {
 
 QString Joined(const std::vector<KeyValue>& values) {
   QStringList parts;
-  for (const KeyValue& value : values) parts << Text(value.Topic) + " " + Text(value.Value);
+  for (const KeyValue& value : values) parts << TopicCaption(value.Topic) + " " + LocalNumber(value.Value);
   return parts.join(", ");
 }
 
@@ -272,7 +273,7 @@ class PageFlow {
     QStringList lines;
     if (!problem.Givens.empty()) lines << PageText::tr("Given: %1").arg(Joined(problem.Givens));
     if (!problem.Worked.empty()) lines << PageText::tr("Worked out: %1").arg(Joined(problem.Worked));
-    const QString answer = PageText::tr("Answer: %1 %2").arg(Text(problem.Answer.Topic), Text(problem.Answer.Value));
+    const QString answer = PageText::tr("Answer: %1 %2").arg(TopicCaption(problem.Answer.Topic), LocalNumber(problem.Answer.Value));
     double height = TextHeight(heading, Type(kHeadPoints, true), width_) + TextHeight(answer, text, width_);
     for (const QString& line : lines) height += TextHeight(line, text, width_);
     NewPageIfShort(height + Mm(6));

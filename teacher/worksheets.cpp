@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTreeWidget>
 
+#include "core/phrasebook.h"
 #include "core/problem_markers.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
@@ -59,6 +60,11 @@ std::vector<std::string> RecordStudents(ProgramWindows& windows) {
   TutorState& state = windows.State();
   const std::shared_ptr<const RecordSnapshot> records = SharedRecordSnapshot(state, windows.Dialogs());
   return ClassNames(*records, state.UserMode == TeacherMode ? std::string_view(state.UserName) : std::string_view());
+}
+
+// A problem's text as the student reads it: in the user's language, its markers filled.
+std::string ShownText(const std::string& text, const ProblemRec& problem) {
+  return FillMarkers(Translated("ProblemText", text), problem);
 }
 
 // A file name from the title, for the save dialog: what a file name cannot hold left out.
@@ -99,12 +105,12 @@ void Worksheets::BuildProblems() {
   const TutorState& state = windows_.State();
   for (int n = 1; n <= state.ProblemCount; ++n) {
     const ProblemRec& problem = state.ProblemBank[n];
-    const QString question = Text(FillMarkers(problem.Query, problem));
+    const QString question = Text(ShownText(problem.Query, problem));
     auto* item = new QTreeWidgetItem(ProblemList, {QString::number(n), Text(problem.ProbType.Trimmed()), question});
     item->setData(0, Qt::UserRole, n);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(0, Qt::Unchecked);
-    item->setToolTip(2, Text(FillMarkers(problem.Situation, problem)) + "\n" + question);
+    item->setToolTip(2, Text(ShownText(problem.Situation, problem)) + "\n" + question);
   }
   if (ProblemList->topLevelItemCount() > 0) ProblemList->setCurrentItem(ProblemList->topLevelItem(0));
   // Several at once: a tick given to or taken from one of the selected problems (Shift or Ctrl

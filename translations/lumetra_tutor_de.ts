@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>You may remove this subgoal and use Guide again.</source>
-        <translation>Sie können dieses Teilziel entfernen und noch einmal „Prüfen“ wählen.</translation>
+        <translation>Sie können dieses Teilziel entfernen und noch einmal „Hinweis“ wählen.</translation>
     </message>
     <message>
         <source>And all your subgoals&apos; topics are right.</source>

@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>In this situation, you have known:</source>
-        <translation>In dieser Aufgabe kennen Sie schon:</translation>
+        <translation>Sie kennen schon:</translation>
     </message>
     <message>
         <source>You final goal is:</source>

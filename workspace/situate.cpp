@@ -15,7 +15,6 @@
 #include "widgets/controls/focus_mark.h"
 #include "widgets/controls/drag_label.h"
 #include "widgets/controls/fit_label.h"
-#include "widgets/controls/language.h"
 #include "widgets/controls/qt_text.h"
 #include "widgets/controls/twips.h"
 #include "widgets/hub/program_windows.h"
@@ -220,14 +219,13 @@ void Situate::ShowDataFrames(bool scoresFrm, bool dataFrm) {
   DataFrm->setVisible(dataFrm);
 }
 
-// The data in the language's number form.
-void Situate::SetDataText(const std::string& text) { DataText->setPlainText(LocalNumbers(text)); }
+void Situate::SetDataText(const std::string& text) { DataText->setPlainText(Text(text)); }
 
 // The column has room for ten pairs; pairs beyond it are not shown.
 void Situate::SetPair(int k, const std::string& score, const std::string& freq) {
   if (k < 1 || k > PairRows) return;
-  ScoreLbl[k]->setText(LocalNumbers(score));
-  FreqLbl[k]->setText(LocalNumbers(freq));
+  ScoreLbl[k]->setText(Text(score));
+  FreqLbl[k]->setText(Text(freq));
 }
 
 }  // namespace lumetra

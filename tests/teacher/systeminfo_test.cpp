@@ -18,6 +18,7 @@
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/in_language.h"
 #include "tests/support/list_lines.h"
 #include "tests/support/named_controls.h"
 #include "tests/support/program_run.h"
@@ -107,6 +108,18 @@ TEST_F(SystemInfoTest, ListsTheSolutionAndTheHistoryAtFullWidths) {
   EXPECT_EQ(ListLines(info.PerfList[0]), QStringList{""});
   EXPECT_EQ(info.PerfList[3]->count(), 1);
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// In German the records read in German words: topics under their names, values with a decimal
+// comma, roles and states in words, the activities' words in columns as wide as the longest.
+TEST_F(SystemInfoTest, InGermanTheRecordsReadInGermanWords) {
+  testing::InLanguage german("de");
+  SystemInfo info(windows);
+  EXPECT_EQ(ListLines(info.SoluList[0]).mid(0, 4), (QStringList{"Mittelwert", "SD", "Rohwert", "Anteil-über"}));
+  EXPECT_EQ(ListLines(info.SoluList[1]).mid(2, 2), (QStringList{"60", "0,1587"}));
+  EXPECT_EQ(ListLines(info.SoluList[2]).mid(2, 3), (QStringList{"gegeben", "Ziel", "berechnet"}));
+  EXPECT_EQ(ListLines(info.ExList), (QStringList{"Aufgabe     P1       17        ", "Erklärung   Prozent- ZzuF      "}));
+  EXPECT_EQ(info.PInfoText[2]->text(), "ja");
 }
 
 TEST_F(SystemInfoTest, ThePerformanceRecordHoldsTheGoalAndTheFilledRows) {
