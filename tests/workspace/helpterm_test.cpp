@@ -26,6 +26,16 @@ TEST(HelpTerm, ListsTwelveTermsBesideTheirExplanations) {
                          Row{11, "ZtoA", "converting z-score to area-below"}}) {
     EXPECT_EQ(dialog.TermList->item(row.Index)->text(), row.Term) << row.Index;
     EXPECT_EQ(dialog.ExplainList->item(row.Index)->text(), row.Explanation) << row.Index;
+    // A screen reader reads a row as its term with the explanation, in either list; the arrows
+    // pass over the empty row.
+    for (const QListWidget* list : {dialog.TermList, dialog.ExplainList}) {
+      const QListWidgetItem* item = list->item(row.Index);
+      if (row.Term[0] == '\0') {
+        EXPECT_EQ(item->flags(), Qt::NoItemFlags);
+      } else {
+        EXPECT_EQ(item->data(Qt::AccessibleTextRole).toString(), QString("%1: %2").arg(row.Term, row.Explanation));
+      }
+    }
   }
 }
 

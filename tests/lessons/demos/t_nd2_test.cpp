@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QAccessible>
 #include <QScrollBar>
+#include <QTest>
 
 #include "app/window_hub.h"
 #include "core/lesson_curve.h"
@@ -149,6 +151,28 @@ TEST_F(T_ND2Test, ScrollBarsShowTheirValuesAndNextTellsTheFeaturesInTurn) {
     EXPECT_TRUE(curve.ExplainLbl->text().startsWith(press.Explanation));
     EXPECT_EQ(curve.GuideLbl->text(), press.Guide);
   }
+}
+
+// The scroll bars set their numbers as they read: Right and Up raise them, Left and Down lower
+// them; a screen reader reads the Step bar as the step it sets, .05, not as its 5.
+TEST_F(T_ND2Test, TheScrollBarsKeysGoTheirNumbersWayAndStepReadsAsItsStep) {
+  struct Press {
+    Qt::Key Key;
+    int Change;
+  };
+  for (const Press& press : {Press{Qt::Key_Right, 1}, Press{Qt::Key_Up, 1}, Press{Qt::Key_Left, -1},
+                             Press{Qt::Key_Down, -1}}) {
+    curve.NewMean->setValue(5);
+    QTest::keyClick(curve.NewMean, press.Key);
+    EXPECT_EQ(curve.NewMean->value(), 5 + press.Change) << press.Key;
+  }
+  EXPECT_TRUE(curve.NewStep->focusPolicy() & Qt::TabFocus);
+  QAccessibleValueInterface* step = QAccessible::queryAccessibleInterface(curve.NewStep)->valueInterface();
+  ASSERT_NE(step, nullptr);
+  curve.NewStep->setValue(5);
+  EXPECT_DOUBLE_EQ(step->currentValue().toDouble(), 0.05);
+  EXPECT_EQ(curve.StepLable->text(), " .05");
+  EXPECT_DOUBLE_EQ(step->maximumValue().toDouble(), 1.0);
 }
 
 }  // namespace

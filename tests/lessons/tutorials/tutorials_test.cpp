@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
@@ -124,6 +125,32 @@ TEST_F(TutorialsTest, TemplateSlotsTakeDropsAndDoubleClicksEmptyThem) {
   EXPECT_EQ(tutorial->QText[1]->text(), "");
   Drop(tutorial->GText[0], "mean");  // the value boxes take no names
   EXPECT_EQ(tutorial->GText[0]->text(), "");
+}
+
+// From the keyboard: Tab reaches a slot, Space opens the names as a list, typing and Enter choose
+// one, Delete erases it; Escape closes the tutorial.
+TEST_F(TutorialsTest, TemplateSlotsTakeNamesFromTheKeyboard) {
+  windows.ShowTutorial(0);
+  auto* tutorial = Open<Tu_Template>("Tu_Template");
+  QLabel* slot = tutorial->GLbl[0];
+  EXPECT_TRUE(slot->focusPolicy() & Qt::TabFocus);
+  QApplication::setActiveWindow(tutorial);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(tutorial));
+  slot->setFocus(Qt::TabFocusReason);
+  QTimer::singleShot(0, [tutorial] {
+    auto* names = tutorial->findChild<QListWidget*>("TopicList");
+    ASSERT_NE(names, nullptr);
+    QTest::keyClicks(names, "sd");
+    QTest::keyClick(names, Qt::Key_Return);
+  });
+  QTest::keyClick(slot, Qt::Key_Space);
+  EXPECT_EQ(slot->text(), "sd");
+  EXPECT_EQ(slot->accessibleName(), "Given 1 variable: sd");
+  QTest::keyClick(slot, Qt::Key_Delete);
+  EXPECT_EQ(slot->text(), "");
+  EXPECT_EQ(slot->accessibleName(), "Given 1 variable: empty");
+  QTest::keyClick(slot, Qt::Key_Escape);
+  EXPECT_EQ(OpenTutorials(), QStringList());
 }
 
 // Example empties and fills the template and hides the explanation until the next opening.
