@@ -7,6 +7,7 @@
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
+#include "widgets/controls/secret_box.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 #include "workspace/teacher_password.h"
@@ -43,10 +44,9 @@ Passwd::Passwd(TutorState& state, UserDialogs& dialogs, QWidget* parent)
   Label1 = new QLabel(tr("Enter password:"), this);
   Label1->setObjectName("Label1");
   Label1->setGeometry(TwipsRect(240, 180, 3030, 255));
-  PasswordText = new QLineEdit(this);
+  PasswordText = new SecretBox(this);
   PasswordText->setObjectName("PasswordText");
   PasswordText->setGeometry(TwipsRect(240, 540, 3030, 375));
-  PasswordText->setEchoMode(QLineEdit::Password);
   PasswordText->setStyleSheet("lineedit-password-character: 42");  // "*"
   Label1->setBuddy(PasswordText);
   OKCmd = Button(this, "OKCmd", tr("OK"), 3390, 900);
@@ -68,8 +68,8 @@ Passwd::Passwd(TutorState& state, UserDialogs& dialogs, QWidget* parent)
 
 // The typed text is wiped from the box as soon as it has been checked.
 void Passwd::CheckPassword() {
-  const QByteArray typed = PasswordText->text().toUtf8();
-  PasswordText->clear();
+  const QByteArray typed = PasswordText->Secret().toUtf8();
+  PasswordText->Wipe();
   const PasswordCheck check =
       CheckTeacherPassword(std::string_view(typed.constData(), typed.size()));
   state_.UserMode = check == PasswordCheck::Right ? TeacherMode : StudentMode;

@@ -2,8 +2,9 @@
 
 #include <QDialog>
 
+#include "widgets/controls/secret_box.h"
+
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace lumetra {
@@ -23,7 +24,7 @@ class Passwd : public QDialog {
   Passwd(TutorState& state, UserDialogs& dialogs, QWidget* parent = nullptr);
 
   QLabel* Label1;
-  QLineEdit* PasswordText;
+  SecretBox* PasswordText;
   QPushButton* OKCmd;
   QPushButton* CancelCmd;
   QLabel* NoteLbl;
