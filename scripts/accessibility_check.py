@@ -291,6 +291,10 @@ def teacher_sign_in(speech):
     key("space")
     speech.expect("Space: the password is asked", "Password", "Enter password:")
     type_text(PASSWORD)
+    typed = [u for u in speech.since_step() if u.strip() and u.strip() in PASSWORD]
+    speech.expect("Typing the password: only masks are heard", "*")
+    if typed:
+        raise CheckFailed("Orca spoke the typed password: " + " ".join(typed))
     key("Return")
     speech.expect("Enter: back on the role, a teacher now", "Teacher", "selected radio button")
     key("Tab")
