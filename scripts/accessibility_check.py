@@ -291,6 +291,8 @@ def teacher_sign_in(speech):
     key("space")
     speech.expect("Space: the password is asked", "Password", "Enter password:")
     type_text(PASSWORD)
+    heard(speech, "*", 5)
+    time.sleep(1)
     typed = [u for u in speech.since_step() if u.strip() and u.strip() in PASSWORD]
     speech.expect("Typing the password: only masks are heard", "*")
     if typed:
