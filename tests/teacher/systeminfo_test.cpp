@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <algorithm>
 #include <vector>
 
@@ -67,6 +68,10 @@ TEST_F(SystemInfoTest, ShowsTheUserTheProblemAndElevenStatuses) {
             (QStringList{"Mean:\tNil", "SD:\tNil", "Z-score:\tNil", "S-Score:\tNil", "Percent:\tStart",
                          "Compare:\tNil", "Transform:\tKnown", "Value:\tNil", "Score:\tNil", "Freq:\tNil",
                          "Range:\tNil"}));
+  // A screen reader reads them line by line from the text over the picture, which Tab reaches.
+  EXPECT_EQ(info.Picture1Text->toPlainText().split('\n'), info.KnowledgeText());
+  EXPECT_EQ(info.Picture1Text->geometry(), info.Picture1->geometry());
+  EXPECT_TRUE(info.Picture1Text->focusPolicy() & Qt::TabFocus);
   // The lines are printed in white on the black picture.
   EXPECT_EQ(info.Picture1->BackColor(), QColor(Qt::black));
   EXPECT_EQ(info.Picture1->ColourAt(5, 5), QColor(Qt::black));
