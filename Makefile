@@ -39,7 +39,7 @@ screenshots: build-release
 	bash scripts/make-screenshots $(RELEASE_DIR)/screenshots/lumetra_screenshots docs/screenshots/de de
 	bash scripts/make-lesson-screenshots $(RELEASE_DIR)/screenshots/lumetra_lesson_screenshots de
 
-# A whole problem by keyboard and the accessibility bus, in the real program on a virtual display.
+# A student and a teacher by keyboard with the screen reader Orca, on a virtual display.
 accessibility-check: build-release
 	bash scripts/accessibility-check $(RELEASE_DIR)/app/lumetra
 

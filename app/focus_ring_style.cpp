@@ -1,5 +1,6 @@
 #include "app/focus_ring_style.h"
 
+#include <QAbstractScrollArea>
 #include <QPainter>
 #include <QStyleOption>
 #include <algorithm>
@@ -30,17 +31,39 @@ QColor FocusRingStyle::RingColour(const QColor& face) {
                                                                            : QColor(Qt::white);
 }
 
+namespace {
+
+// Two pixels wide, `inset` pixels inside the edge.
+void DrawRing(QPainter& painter, const QRect& around, const QColor& face, int inset = 2) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(FocusRingStyle::RingColour(face), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(around).adjusted(inset, inset, -inset, -inset));
+  painter.restore();
+}
+
+}  // namespace
+
 void FocusRingStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const {
   QProxyStyle::drawControl(element, option, painter, widget);
-  const bool ringed = element == CE_PushButton || element == CE_RadioButton || element == CE_CheckBox;
-  if (!ringed || !option->state.testFlag(State_HasFocus)) return;
-  painter->save();
-  painter->setRenderHint(QPainter::Antialiasing, false);
-  painter->setPen(QPen(RingColour(option->palette.color(QPalette::Button)), 2));
-  painter->setBrush(Qt::NoBrush);
-  painter->drawRect(QRectF(option->rect).adjusted(2, 2, -2, -2));
-  painter->restore();
+  if (!option->state.testFlag(State_HasFocus)) return;
+  if (element == CE_PushButton || element == CE_RadioButton || element == CE_CheckBox) {
+    DrawRing(*painter, option->rect, option->palette.color(QPalette::Button));
+  }
+  // Over the frame of a text area or a list (its text covers what lies inside the frame).
+  if (element == CE_ShapedFrame && qobject_cast<const QAbstractScrollArea*>(widget) != nullptr) {
+    DrawRing(*painter, option->rect, option->palette.color(QPalette::Base), 1);
+  }
+}
+
+void FocusRingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                        QPainter* painter, const QWidget* widget) const {
+  QProxyStyle::drawComplexControl(control, option, painter, widget);
+  if (control == CC_ScrollBar && option->state.testFlag(State_HasFocus)) {
+    DrawRing(*painter, option->rect, option->palette.color(QPalette::Button));
+  }
 }
 
 }  // namespace lumetra

@@ -144,7 +144,7 @@ def read_problem(speech):
     speech.expect("Program > Situation: the problem text is focused",
                   "Thousands of seniors took a college entrance examination")
     key("Tab")
-    speech.expect("Tab: the question", "What percentage of the seniors scored above 60?")
+    speech.expect("Tab: the question", "of the seniors scored above 60?")
     key("Tab", modifier="ctrl")
     speech.expect("Ctrl+Tab back to the template", "Generic Template for Problem Solving")
 

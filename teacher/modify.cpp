@@ -18,8 +18,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/phrasebook.h"
 #include "core/problem_check.h"
 #include "core/problem_file.h"
+#include "core/text.h"
 #include "core/tutor_state.h"
 #include "core/user_dialogs.h"
 #include "teacher/loadfile.h"
@@ -27,6 +29,7 @@
 #include "teacher/savefile.h"
 #include "teacher/teacher_controls.h"
 #include "tutor/solvable_problem.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/mnemonics.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/value_bar.h"
@@ -82,6 +85,32 @@ ProblemGrid* Grid(QWidget* parent, const char* name, const QString& accessible, 
   grid->setGeometry(place);
   grid->FitColumns();
   return grid;
+}
+
+// A problem's text in the editor: in the user's language where the program has its translation
+// (the built-in problems), its markers kept for the teacher to see.
+QString ShownProblemText(const std::string& text) { return Text(Translated("ProblemText", text)); }
+
+// Topic and value pairs as the editor shows them: each topic under its name, each value in the
+// language's number form.
+QString ShownPairs(const std::string& given) {
+  QStringList shown;
+  const std::vector<std::string> tokens = SplitAtBlanks(given);
+  for (std::size_t i = 0; i < tokens.size(); ++i) shown << (i % 2 == 0 ? TopicCaption(tokens[i]) : LocalNumber(tokens[i]));
+  return shown.join(' ');
+}
+
+// The grid's tokens as files hold them: numbers with a point, and (for the given pairs) each
+// topic by its identity.
+std::string WrittenTokens(const QString& tokens, bool pairs) {
+  std::vector<std::string> written;
+  const QStringList parts = tokens.split(' ', Qt::SkipEmptyParts);
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    written.push_back(pairs && i % 2 == 0 ? TopicOfCaption(parts[i]) : TypedNumber(parts[i]));
+  }
+  std::string joined;
+  for (const std::string& token : written) joined += (joined.empty() ? "" : " ") + token;
+  return joined;
 }
 
 QString BankSize(int count) { return Modify::tr("the bank holds %1 problems.").arg(count); }
@@ -231,11 +260,12 @@ void Modify::ShowProblem(int n) {
   const ProblemRec& problem = state.ProblemBank[shown_];
   TypeLbl->setText(Text(problem.ProbType.Trimmed()));
   ShowFormat(TypeLbl->text());
-  SituateText->setPlainText(Text(problem.Situation));
-  QueryText->setPlainText(Text(problem.Query));
-  GoalText->setText(Text(problem.Goal.Trimmed()));
-  DataGrid->Fill(Text(problem.Data));
-  GivenGrid->Fill(Text(problem.Given.Trimmed()));
+  shownTexts_ = {problem.Situation, problem.Query, ShownProblemText(problem.Situation), ShownProblemText(problem.Query)};
+  SituateText->setPlainText(shownTexts_.ShownSituation);
+  QueryText->setPlainText(shownTexts_.ShownQuery);
+  GoalText->setText(TopicCaption(problem.Goal.Trimmed()));
+  DataGrid->Fill(LocalNumbers(problem.Data));
+  GivenGrid->Fill(ShownPairs(problem.Given.Trimmed()));
 }
 
 void Modify::Clean() {
@@ -306,9 +336,17 @@ bool Modify::EditedProblem(ProblemRec& problem, const char* refused) {
                .arg(row));
     return false;
   }
-  const ProblemTexts texts{TypeLbl->text().toStdString(),  SituateText->toPlainText().toStdString(),
-                           QueryText->toPlainText().toStdString(), DataGrid->Tokens().toStdString(),
-                           GivenGrid->Tokens().toStdString(), GoalText->text().toStdString()};
+  // What files hold: a text left as shown is the bank's own (a built-in one in English), topics by
+  // their identities, numbers with a point.
+  const auto written = [](const QPlainTextEdit* box, const QString& shown, const std::string& stored) {
+    return box->toPlainText() == shown ? stored : box->toPlainText().toStdString();
+  };
+  const ProblemTexts texts{TypeLbl->text().toStdString(),
+                           written(SituateText, shownTexts_.ShownSituation, shownTexts_.Situation),
+                           written(QueryText, shownTexts_.ShownQuery, shownTexts_.Query),
+                           WrittenTokens(DataGrid->Tokens(), false),
+                           WrittenTokens(GivenGrid->Tokens(), true),
+                           TopicOfCaption(GoalText->text())};
   if (const auto fault = CheckProblem(texts)) {
     Refuse(tr("The problem is not %1:\n%2").arg(tr(refused), Text(fault->Reason)));
     return false;

@@ -143,6 +143,14 @@ class Modify : public QDialog {
   ProgramWindows& windows_;
   QButtonGroup* modes_;
   int shown_ = 0;
+  // The situation and question of the problem shown, as the bank holds them and as shown.
+  struct ShownTexts {
+    std::string Situation;
+    std::string Query;
+    QString ShownSituation;
+    QString ShownQuery;
+  };
+  ShownTexts shownTexts_;
   BankState opened_;  // as the editor found it
   BankState filed_;   // as a problem file last held it (or as found)
 };

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "teacher/record_columns.h"
 #include "teacher/status_lines.h"
 #include "teacher/teacher_controls.h"
+#include "widgets/controls/accessible_text.h"
 #include "widgets/controls/fit_label.h"
 #include "widgets/controls/language.h"
 #include "widgets/controls/twips.h"
@@ -152,6 +154,7 @@ void SystemInfo::BuildKnowledge() {
   Picture1->SetBackColor(Qt::black);
   Picture1->SetForeColor(Qt::white);
   Picture1->SetTextFont(font());
+  Picture1Text = TextOverPicture(Picture1, tr("User's Knowledge"));
 }
 
 void SystemInfo::BuildRecords() {
@@ -228,6 +231,7 @@ void SystemInfo::PrintKnowledge() {
     knowledgeText_ << Text(line.Label) + '\t' + Text(line.Status);
   }
   Picture1->setAccessibleDescription(knowledgeText_.join('\n'));
+  Picture1Text->setPlainText(knowledgeText_.join('\n'));
 }
 
 void SystemInfo::ListSolution() {

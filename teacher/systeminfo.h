@@ -9,6 +9,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace lumetra {
@@ -38,6 +39,8 @@ class SystemInfo : public QDialog {
   // (widgets/hub/control_names.h).
   QGroupBox* Frame3;
   DrawingSurface* Picture1;
+  // The picture's lines as a text that a screen reader reads line by line.
+  QPlainTextEdit* Picture1Text;
   QGroupBox* Frame5;
   std::array<QListWidget*, 5> SoluList{};
   QGroupBox* Frame7;

@@ -91,6 +91,14 @@
         <source>The histogram refined into the smooth standard normal curve</source>
         <translation>Das Histogramm, verfeinert zur glatten Kurve der Standardnormalverteilung</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Weiter</translation>
+    </message>
 </context>
 <context>
     <name>lumetra::T_ND2</name>

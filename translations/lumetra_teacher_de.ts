@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>   Score: </source>
-        <translation>    Messwert: </translation>
+        <translation>     Rohwert: </translation>
     </message>
     <message>
         <source>      Freq: </source>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>Score:</source>
-        <translation>Messwert:</translation>
+        <translation>Rohwert:</translation>
     </message>
     <message>
         <source>Freq:</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>Scores</source>
-        <translation>Messwerte</translation>
+        <translation>Rohwerte</translation>
     </message>
     <message>
         <source>Frequency</source>

@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>value of an individual score</source>
-        <translation>Wert eines einzelnen Messwerts</translation>
+        <translation>Wert eines einzelnen Rohwerts</translation>
     </message>
     <message>
         <source>standard deviation</source>

@@ -7,6 +7,7 @@
 
 #include "widgets/controls/accessible_text.h"
 #include "widgets/controls/fit_label.h"
+#include "widgets/controls/text_colours.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/drawing/formula_drawing.h"
@@ -16,7 +17,7 @@ namespace lumetra {
 
 namespace {
 
-const QColor kBackColor(0, 128, 128);
+const QColor& kBackColor = LessonTeal;
 const QColor kContentColor(128, 64, 64);
 
 // The symbols of the pictures: X a score, X̄ the mean, s the standard deviation, s² the
@@ -127,7 +128,7 @@ void Illustrate::BuildPanel() {
   Label1 = MakeLabel(this, "Label1", tr("Problem  Solving  Explanation"), TwipsRect(720, 240, 6975, 495));
   Label1->setWordWrap(false);
   Label1->setFont(BoldFont(font(), 18));
-  SetTextColor(Label1, Qt::red);
+  SetTextColor(Label1, TitleRed);
 
   Shape1 = new QFrame(this);
   Shape1->setObjectName("Shape1");

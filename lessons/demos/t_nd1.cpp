@@ -21,7 +21,8 @@ namespace lumetra {
 
 namespace {
 
-const QColor& kRed = LessonRed;
+// The picture's red, dark enough for the white and light cyan heads written on it (over 5:1).
+const QColor kRed(192, 0, 0);
 const QColor kCoinColour(250, 0, 0);
 const QColor kLightCyan(128, 255, 255);
 // The curve and the histogram on the red picture: red on red would show nothing but the axes.
@@ -132,6 +133,9 @@ void T_ND1::BuildControls() {
   connect(ExploreCmd, &QPushButton::clicked, this, [this] { done(Explore); });
   connect(ExitCmd, &QPushButton::clicked, this, &QDialog::accept);
   connect(PileCmd, &QPushButton::clicked, this, &T_ND1::PileClick);
+  StopCmd = MakeLessonButton(this, "StopCmd", tr("Stop"), TwipsRect(4320, 4680, 1215, 495));
+  StopCmd->setEnabled(false);
+  connect(StopCmd, &QPushButton::clicked, this, &T_ND1::StopClick);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
@@ -217,8 +221,15 @@ void T_ND1::StartCoinToss() {
   DisplayPic->Clear();
   DisplayPic->SetForeColor(Qt::black);
   Timer1->start();
+  StopCmd->setEnabled(true);
   ShowHeadsList(true);
   ShowExplanation(1);
+}
+
+void T_ND1::StopClick() {
+  if (Timer1->isActive()) Timer1->stop();
+  else Timer1->start();
+  StopCmd->setText(Timer1->isActive() ? tr("Stop") : tr("Go on"));
 }
 
 // Ten coins fall one after the other, flipping as they go, and land as a head (filled) or a
@@ -275,6 +286,8 @@ void T_ND1::DropHeadNumbers() { HeadNumText->setText(HeadNumText->text().mid(3))
 // each label appears at the top and is painted at every move on its way.
 void T_ND1::ShowPile() {
   Timer1->stop();
+  StopCmd->setEnabled(false);
+  StopCmd->setText(tr("Stop"));
   ShowHeadsList(true);
   DrawFrame();
   const QPointF down(0, 0.03 * units_.Y);

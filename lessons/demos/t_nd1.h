@@ -52,6 +52,9 @@ class T_ND1 : public QDialog {
   QPushButton* ExploreCmd;
   QPushButton* ExitCmd;
   QPushButton* PileCmd;
+  // Stops the falling coins and sets them going again ("Stop", "Go on"), for a student whom the
+  // endless motion distracts.
+  QPushButton* StopCmd;
   QTimer* Timer1;
 
  protected:
@@ -61,6 +64,7 @@ class T_ND1 : public QDialog {
   void BuildControls();
   void Load();
   void PileClick();
+  void StopClick();
   void DescribeStage();
   void ShowExplanation(int stage);
 

@@ -7,6 +7,7 @@
 
 #include "core/text.h"
 #include "lessons/tutorials/tutorial_parts.h"
+#include "widgets/controls/text_colours.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
 #include "widgets/hub/program_windows.h"
@@ -111,7 +112,7 @@ void Tu_Spread::Example() {
     TableGrid->SetCellText(row, 1, QString::fromStdString(Str(ExampleB[row - 1])));
   }
   QPalette palette = GuideLbl->palette();
-  palette.setColor(QPalette::WindowText, Qt::red);
+  palette.setColor(QPalette::WindowText, ReadableRed);
   GuideLbl->setPalette(palette);
   GuideLbl->setText(tr("Now click the last row of the first two cloumns."));
   ExampleMode_ = true;

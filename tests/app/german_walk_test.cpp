@@ -31,10 +31,7 @@ const std::set<QString> kSameInGerman = {"Lumetra", "English", "Deutsch", "OK", 
 // The windows whose own texts are still to be translated, each with its parts that already are:
 // a window here is walked only for the named children (panels of the kit, the topic palette).
 // Take a window out of this table when its texts are translated.
-const std::map<QString, QStringList> kStillEnglish = {
-    // The problem's situation and question come from the bank, whose German texts are to come.
-    {"Situate", {"MenuProgram", "HelpMenu", "ItemNoLbl", "ProbTypeLbl", "DataFrm", "ScoresFrm"}},
-};
+const std::map<QString, QStringList> kStillEnglish = {};
 
 // The room a widget's text belongs to: the child window of the frame that holds it, or its own
 // top-level window.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -104,8 +105,11 @@ inline void VisitEveryWindow(const std::function<void(const QWidget&)>& look) {
   for (int tutorial = 0; tutorial <= 3; ++tutorial) {
     if (tutorial < 3) windows.ShowTutorial(tutorial);
     else windows.ShowTutorialContents();
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-      if (window->isVisible() && window != &frame) look(*window);
+    // A look may run the event loop, which deletes a window closed earlier.
+    QList<QPointer<QWidget>> open;
+    for (QWidget* window : QApplication::topLevelWidgets()) open << window;
+    for (const QPointer<QWidget>& window : open) {
+      if (window != nullptr && window->isVisible() && window != &frame) look(*window);
     }
   }
 }

@@ -21,6 +21,7 @@
 #include "teacher/problem_grid.h"
 #include "teacher/systeminfo.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/in_language.h"
 #include "tests/support/list_lines.h"
 #include "tests/support/modal_student.h"
 #include "tests/support/named_controls.h"
@@ -234,6 +235,26 @@ TEST_F(ModifyTest, SaveStoresTheEditedProblemAndRefusesOneTheTutorCannotSolve) {
     EXPECT_EQ(state.ProblemBank[17].Given.Trimmed(), "mean 50 sd 10 score 70");
     EXPECT_EQ(state.ProblemBank[17].Goal.Trimmed(), "percent-above");
   }
+}
+
+// In German the editor shows a built-in problem in German, its topics under their names and its
+// numbers with a decimal comma; saved unchanged or with a German value, the bank keeps what files
+// hold: the English texts, the topics' identities and the point.
+TEST_F(ModifyTest, InGermanTheBankKeepsWhatFilesHold) {
+  testing::InLanguage german("de");
+  Modify editor(windows);
+  const ProblemRec before = state.ProblemBank[17];
+  EXPECT_NE(editor.SituateText->toPlainText().toStdString(), before.Situation);
+  EXPECT_EQ(editor.GoalText->text(), "Anteil-über");
+  EXPECT_EQ(Rows(editor.GivenGrid, 3), (QStringList{"Mittelwert|50", "SD|10", "Rohwert|60"}));
+  editor.ItemSaveP->trigger();
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_TRUE(state.ProblemBank[17] == before);
+  editor.GivenGrid->SetCellText(3, 1, "60,5");
+  editor.ItemSaveP->trigger();
+  EXPECT_EQ(state.ProblemBank[17].Given.Trimmed(), "mean 50 sd 10 score 60.5");
+  EXPECT_EQ(state.ProblemBank[17].Situation, before.Situation);
+  EXPECT_EQ(state.ProblemBank[17].Goal.Trimmed(), "percent-above");
 }
 
 TEST_F(ModifyTest, AddInsertAndDeleteChangeTheBankInUse) {

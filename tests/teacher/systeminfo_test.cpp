@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <algorithm>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/in_language.h"
 #include "tests/support/list_lines.h"
 #include "tests/support/named_controls.h"
 #include "tests/support/program_run.h"
@@ -66,6 +68,10 @@ TEST_F(SystemInfoTest, ShowsTheUserTheProblemAndElevenStatuses) {
             (QStringList{"Mean:\tNil", "SD:\tNil", "Z-score:\tNil", "S-Score:\tNil", "Percent:\tStart",
                          "Compare:\tNil", "Transform:\tKnown", "Value:\tNil", "Score:\tNil", "Freq:\tNil",
                          "Range:\tNil"}));
+  // A screen reader reads them line by line from the text over the picture, which Tab reaches.
+  EXPECT_EQ(info.Picture1Text->toPlainText().split('\n'), info.KnowledgeText());
+  EXPECT_EQ(info.Picture1Text->geometry(), info.Picture1->geometry());
+  EXPECT_TRUE(info.Picture1Text->focusPolicy() & Qt::TabFocus);
   // The lines are printed in white on the black picture.
   EXPECT_EQ(info.Picture1->BackColor(), QColor(Qt::black));
   EXPECT_EQ(info.Picture1->ColourAt(5, 5), QColor(Qt::black));
@@ -102,6 +108,18 @@ TEST_F(SystemInfoTest, ListsTheSolutionAndTheHistoryAtFullWidths) {
   EXPECT_EQ(ListLines(info.PerfList[0]), QStringList{""});
   EXPECT_EQ(info.PerfList[3]->count(), 1);
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// In German the records read in German words: topics under their names, values with a decimal
+// comma, roles and states in words, the activities' words in columns as wide as the longest.
+TEST_F(SystemInfoTest, InGermanTheRecordsReadInGermanWords) {
+  testing::InLanguage german("de");
+  SystemInfo info(windows);
+  EXPECT_EQ(ListLines(info.SoluList[0]).mid(0, 4), (QStringList{"Mittelwert", "SD", "Rohwert", "Anteil-über"}));
+  EXPECT_EQ(ListLines(info.SoluList[1]).mid(2, 2), (QStringList{"60", "0,1587"}));
+  EXPECT_EQ(ListLines(info.SoluList[2]).mid(2, 3), (QStringList{"gegeben", "Ziel", "berechnet"}));
+  EXPECT_EQ(ListLines(info.ExList), (QStringList{"Aufgabe     P1       17        ", "Erklärung   Prozent- ZzuF      "}));
+  EXPECT_EQ(info.PInfoText[2]->text(), "ja");
 }
 
 TEST_F(SystemInfoTest, ThePerformanceRecordHoldsTheGoalAndTheFilledRows) {

@@ -11,6 +11,7 @@
 #include "app/window_hub.h"
 #include "core/tutor_state.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/in_language.h"
 #include "workspace/mdiform1.h"
 
 namespace lumetra {
@@ -68,6 +69,26 @@ TEST_F(CalculatorTest, TheKeyboardPressesTheKeys) {
   QTest::keyClick(&calculator, Qt::Key_Delete);
   QTest::keyClicks(&calculator, "4=");
   EXPECT_EQ(Readout(), "1.75");
+}
+
+// In German the decimal key shows the comma and the display writes one; the keys work as in English.
+TEST(CalculatorInGerman, ShowsAndTypesTheDecimalComma) {
+  testing::InLanguage german("de");
+  TutorState state;
+  MDIForm1 frame;
+  testing::RecordingDialogs dialogs;
+  testing::FakeFeedbackView response;
+  WindowHub windows{state, frame, dialogs, response};
+  Calculator calculator{windows};
+  const auto* readout = calculator.findChild<QLabel*>("Readout");
+  EXPECT_EQ(readout->text(), "0,");
+  EXPECT_EQ(calculator.findChild<QPushButton*>("Decimal")->text(), ",");
+  EXPECT_EQ(calculator.findChild<QPushButton*>("Percent")->text(), "√");
+  QTest::keyClicks(&calculator, "7,5/2=");
+  EXPECT_EQ(readout->text(), "3,75");
+  QTest::keyClicks(&calculator, "9");
+  QTest::mouseClick(calculator.findChild<QPushButton*>("Percent"), Qt::LeftButton);
+  EXPECT_EQ(readout->text(), "3");
 }
 
 TEST(CalculatorInFrame, OpensOnceFromTheToolsMenuWithItsLayout) {

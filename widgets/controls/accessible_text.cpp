@@ -33,6 +33,26 @@ void ReadOnlyWithCaret(QPlainTextEdit* text) {
   text->setTabChangesFocus(true);
 }
 
+QPlainTextEdit* TextOverPicture(QWidget* picture, const QString& name) {
+  auto* text = new QPlainTextEdit(picture->parentWidget());
+  text->setObjectName(picture->objectName() + "Text");
+  text->setAccessibleName(name);
+  text->setGeometry(picture->geometry());
+  ReadOnlyWithCaret(text);
+  text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette clear = text->palette();
+  for (QPalette::ColorRole role : {QPalette::Base, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText,
+                                   QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Mid,
+                                   QPalette::Shadow, QPalette::Window}) {
+    clear.setColor(role, Qt::transparent);
+  }
+  text->setPalette(clear);
+  text->viewport()->setAutoFillBackground(false);
+  text->raise();
+  return text;
+}
+
 namespace {
 
 class CurrentItemReader : public QObject {

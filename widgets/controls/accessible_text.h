@@ -29,6 +29,11 @@ void DescribePicture(QWidget* picture, const QString& description);
 // and Tab goes on to the next control.
 void ReadOnlyWithCaret(QPlainTextEdit* text);
 
+// A picture that shows lines of text (a drawn table) is also read as those lines: a read-only text
+// with a caret lies over it and draws nothing but the focus ring, so a screen reader reads the
+// lines one by one where the eye sees the picture. Returns the text, to be given the lines.
+QPlainTextEdit* TextOverPicture(QWidget* picture, const QString& name);
+
 // A list that gets the keyboard focus has its current line read at once, not only after the
 // first arrow key: on each focus the line is made current anew, which a screen reader hears.
 void ReadCurrentItemOnFocus(QAbstractItemView* view);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "widgets/controls/text_colours.h"
 #include "widgets/controls/twips.h"
 #include "widgets/drawing/drawing_surface.h"
 #include "widgets/drawing/program_art.h"
@@ -36,7 +37,7 @@ QLabel* MakeLessonTitle(QWidget* parent, const QString& text, QRect place) {
   QLabel* title = MakeLessonLabel(parent, "Label1", text, place, Qt::AlignCenter);
   title->setWordWrap(false);
   SetFontSize(title, 18, true);
-  SetTextColour(title, Qt::red);
+  SetTextColour(title, TitleRed);
   return title;
 }
 

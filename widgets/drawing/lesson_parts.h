@@ -15,7 +15,9 @@ class DrawingSurface;
 // Controls the lesson, tutor and demonstration windows share.
 
 // The colours of the lesson windows and their drawings.
-inline const QColor LessonTeal{0, 128, 128};
+// A shade lighter than 0, 128, 128, so that both the black and the white texts on it stand out
+// 4.5:1.
+inline const QColor LessonTeal{0, 132, 132};
 inline const QColor LessonRed{255, 0, 0};
 inline const QColor LessonGreen{0, 255, 0};
 inline const QColor LessonBlue{0, 0, 255};
@@ -27,7 +29,7 @@ QLabel* MakeProgramIcon(QWidget* parent, QRect place);
 DrawingSurface* MakeLessonPicture(QWidget* parent, const char* name, const QString& description,
                                   QPoint place, QSize size, const QColor& backColour);
 
-// The window's red title, 18-point bold and centred.
+// The window's (light) red title, 18-point bold and centred.
 QLabel* MakeLessonTitle(QWidget* parent, const QString& text, QRect place);
 // A label with its name, text and place; wrapping, top left unless aligned otherwise.
 QLabel* MakeLessonLabel(QWidget* parent, const char* name, const QString& text, QRect place,

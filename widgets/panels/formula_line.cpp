@@ -10,6 +10,7 @@
 #include "widgets/controls/drag_label.h"
 #include "widgets/controls/focus_mark.h"
 #include "widgets/controls/language.h"
+#include "widgets/controls/text_colours.h"
 #include "widgets/controls/window_setup.h"
 
 namespace lumetra {
@@ -117,7 +118,7 @@ DragLabel* OperatorSymbol(QWidget* parent, const char* name, const QString& symb
   label->setAutoFillBackground(true);
   QPalette palette = label->palette();
   palette.setColor(QPalette::Window, Qt::white);
-  palette.setColor(QPalette::WindowText, Qt::red);
+  palette.setColor(QPalette::WindowText, ReadableRed);
   label->setPalette(palette);
   label->setCursor(Qt::OpenHandCursor);
   return label;

@@ -8,6 +8,7 @@
 
 #include "core/user_dialogs.h"
 #include "widgets/controls/drag_label.h"
+#include "widgets/controls/text_colours.h"
 #include "widgets/controls/tips.h"
 #include "widgets/controls/twips.h"
 #include "widgets/panels/formula_line.h"
@@ -35,7 +36,7 @@ QLineEdit* FormulaBox(QWidget* parent, const char* name, const QString& words, c
 
 void RedText(QWidget* widget) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::Text, Qt::red);
+  palette.setColor(QPalette::Text, ReadableRed);
   widget->setPalette(palette);
 }
 

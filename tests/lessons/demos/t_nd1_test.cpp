@@ -26,7 +26,7 @@
 namespace lumetra {
 namespace {
 
-const QColor kRed(255, 0, 0);
+const QColor kRed(192, 0, 0);  // the picture
 const QColor kWhite(255, 255, 255);
 
 class T_ND1Test : public ::testing::Test {
@@ -240,6 +240,23 @@ TEST_F(T_ND1Test, TheRunsCoinsAreFair) {
 
 // The tutor's normal-distribution action opens the coins; Explore closes them before the curve
 // opens, and closing the curve returns to the workspace.
+// The falling coins can be stopped and set going again; the button has nothing to stop before the
+// coins start and once they have piled up.
+TEST_F(T_ND1Test, StopHaltsTheFallingCoinsAndGoOnRestartsThem) {
+  EXPECT_FALSE(coins.StopCmd->isEnabled());
+  Press();
+  ASSERT_TRUE(coins.Timer1->isActive());
+  coins.StopCmd->click();
+  EXPECT_FALSE(coins.Timer1->isActive());
+  EXPECT_EQ(coins.StopCmd->text(), "Go on");
+  coins.StopCmd->click();
+  EXPECT_TRUE(coins.Timer1->isActive());
+  EXPECT_EQ(coins.StopCmd->text(), "Stop");
+  Press();
+  EXPECT_FALSE(coins.Timer1->isActive());
+  EXPECT_FALSE(coins.StopCmd->isEnabled());
+}
+
 TEST_F(T_ND1Test, ExploreGoesOnToTheCurveWindow) {
   frame.show();
   QStringList opened;

@@ -28,6 +28,7 @@
 #include "tests/support/fake_ports.h"
 #include "tests/support/named_controls.h"
 #include "widgets/controls/drag_label.h"
+#include "widgets/controls/text_colours.h"
 #include "widgets/panels/sheet_grid.h"
 #include "workspace/generic.h"
 #include "workspace/mdiform1.h"
@@ -210,7 +211,7 @@ TEST_F(SpreadTutorialTest, ExampleWalksThroughTheColumnOfProducts) {
 
   QTest::mouseClick(tutorial->ExampleCmd, Qt::LeftButton);
   EXPECT_EQ(tutorial->GuideLbl->text(), "Now click the last row of the first two cloumns.");
-  EXPECT_EQ(tutorial->GuideLbl->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_EQ(tutorial->GuideLbl->palette().color(QPalette::WindowText), ReadableRed);
   ClickCell(8, 0);
   EXPECT_EQ(grid->CellText(8, 0), " 7");
   ClickCell(8, 1);
