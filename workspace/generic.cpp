@@ -198,18 +198,17 @@ void Generic::SetTabOrder() {
 }
 
 // A language whose topic names are longer than the template was drawn for widens the row
-// captions (and their frames) to its longest name at 8 points, and the palette's columns to
-// theirs; the window grows by as much. English keeps the template as drawn.
+// captions (and their frames) to its longest name, and the palette's columns to theirs; the
+// window grows by as much. English keeps the template as drawn.
 void Generic::WidenForLanguage() {
   if (CurrentLanguage() == SourceLanguage) return;
-  QFont eight = captionFont_;
-  eight.setPointSizeF(std::min(captionFont_.pointSizeF(), ScaledPoints(8)));
-  const QFontMetrics metrics(eight);
+  constexpr int kCaptionMargins = 8;  // pixels: the caption's frame, its indent and a little air
+  const QFontMetrics metrics(captionFont_);
   int longest = 0;
   for (const PaletteTopic& topic : kPalette) {
     longest = std::max(longest, metrics.horizontalAdvance(TopicCaption(QString(topic.Caption).trimmed().toStdString())));
   }
-  captionsWider_ = std::max(0, static_cast<int>(std::ceil(TwipsOfPixels(longest + 4))) - 1095);
+  captionsWider_ = std::max(0, static_cast<int>(std::ceil(TwipsOfPixels(longest + kCaptionMargins))) - 1095);
   const PaletteColumns columns = PaletteLayout();
   paletteWider_ = std::max(0, columns.Left[2] + columns.Width[2] + 60 - 3255);
   setFixedSize(TwipsSize(PlaceTwips.width() + 2 * captionsWider_ + paletteWider_, PlaceTwips.height()));

@@ -439,6 +439,28 @@ TEST(TextSizeTest, InGermanEveryWindowShowsItsTextsWholeInTypeOfEightPointsOrMor
   }
 }
 
+// German topic names are longer than the template was drawn for: each, dropped on a row of the
+// template, shows whole in type of at least 8 points, at the smallest and the largest text size.
+TEST(TextSizeTest, InGermanEveryTopicShowsWholeOnARowOfTheTemplate) {
+  testing::InLanguage german("de");
+  for (double step : {TextSizeSteps.front(), TextSizeSteps.back()}) {
+    SCOPED_TRACE(step);
+    TextSizeForTheTest size(step);
+    Program program;
+    auto* generic = program.frame.findChild<Generic*>();
+    QStringList palette;
+    for (const QLabel* topic : generic->findChild<QWidget*>("Frame4")->findChildren<QLabel*>()) palette << topic->text();
+    ASSERT_EQ(palette.size(), 18);
+    for (int i = 0; i < palette.size(); ++i) {
+      generic->DropOnGiven(i % 9, palette[i]);
+      generic->DropOnSubgoal(i % 9, palette[i]);
+      generic->DropOnGoal(palette[i]);
+      QStringList faults = CutLabels(*generic) + SmallType(*generic);
+      EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    }
+  }
+}
+
 // The type of each named control of the windows, in pixels, by window and control.
 std::map<QString, int> TypeSizes() {
   std::map<QString, int> sizes;
