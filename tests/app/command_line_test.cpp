@@ -14,6 +14,7 @@
 #include <string_view>
 #include <string>
 #include <vector>
+#include "tests/support/own_settings.h"
 
 namespace lumetra {
 namespace {
@@ -185,15 +186,11 @@ TEST(CommandLineTest, ADataFolderThatCannotBeMadeIsNamedWithTheReason) {
 // Runs the program in a folder with these arguments, as bytes, signing a scripted student in and
 // out again; its exit status.
 int RunSignedIn(const QTemporaryDir& folder, const std::vector<std::string>& arguments) {
-  QTemporaryDir settings;
+  const testing::OwnSettings settings;
   std::vector<std::string> all{LUMETRA_PROGRAM};
   all.insert(all.end(), arguments.begin(), arguments.end());
   all.push_back("--time-sign-in");
-  std::vector<std::string> environment;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (!std::string_view(*variable).starts_with("XDG_CONFIG_HOME=")) environment.emplace_back(*variable);
-  }
-  environment.push_back("XDG_CONFIG_HOME=" + settings.path().toStdString());
+  std::vector<std::string> environment = settings.Lines();
   const auto pointers = [](std::vector<std::string>& texts) {
     std::vector<char*> list;
     for (std::string& text : texts) list.push_back(text.data());

@@ -18,6 +18,7 @@
 #include "core/problem_file.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"
+#include "tests/support/own_settings.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/temporary_folder.h"
 
@@ -88,7 +89,9 @@ TEST(FileSizeSignal, ALimitIsAnErrorNotADeath) {
 
 // The set-up is the program's own: the running program ignores the signal.
 TEST(FileSizeSignal, TheProgramIgnoresIt) {
+  const testing::OwnSettings settings;
   QProcess program;
+  settings.GiveTo(program);
   program.start(LUMETRA_PROGRAM, {});
   ASSERT_TRUE(program.waitForStarted(5000));
   const auto ignored = [&] {

@@ -13,6 +13,7 @@
 #include "core/shared_state.h"
 #include "core/tutor_state.h"
 #include "core/user_record.h"
+#include "tests/support/own_settings.h"
 #include "tests/support/recording_dialogs.h"
 
 namespace lumetra {
@@ -38,6 +39,8 @@ bool Catches(qint64 pid, int signal) { return InMask(pid, "SigCgt", signal); }
 // Starts a program in the folder and waits (a few seconds at most) until it handles the signal.
 bool StartWatching(QProcess& program, const QString& path, const QStringList& arguments,
                    const QString& folder, int signal) {
+  static const testing::OwnSettings settings;
+  settings.GiveTo(program);
   program.setWorkingDirectory(folder);
   program.start(path, arguments);
   if (!program.waitForStarted(5000)) return false;

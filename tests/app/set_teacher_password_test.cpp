@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "workspace/teacher_password.h"
+#include "tests/support/own_settings.h"
 
 namespace lumetra {
 namespace {
@@ -125,11 +126,7 @@ class PromptInATerminal {
  public:
   PromptInATerminal() {
     // Everything the child needs is made before the fork: it only calls what is safe there.
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-      if (std::string_view(*variable).starts_with("XDG_CONFIG_HOME=")) continue;
-      environment_.emplace_back(*variable);
-    }
-    environment_.push_back("XDG_CONFIG_HOME=" + settings_.path().toStdString());
+    environment_ = settings_.Lines();
     for (std::string& variable : environment_) pointers_.push_back(variable.data());
     pointers_.push_back(nullptr);
     if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) return;
@@ -213,7 +210,7 @@ class PromptInATerminal {
  private:
   std::string said_;
 
-  QTemporaryDir settings_;
+  testing::OwnSettings settings_;
   std::vector<std::string> environment_;
   std::vector<char*> pointers_;
   int master_ = -1;

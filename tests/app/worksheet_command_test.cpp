@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "tests/support/own_settings.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/temporary_folder.h"
 
@@ -22,7 +23,9 @@ struct ProgramOutput {
 };
 
 ProgramOutput Lumetra(const QStringList& arguments) {
+  const testing::OwnSettings settings;
   QProcess program;
+  settings.GiveTo(program);
   program.start(LUMETRA_PROGRAM, arguments);
   EXPECT_TRUE(program.waitForFinished(60000));
   ProgramOutput run{program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()), {}};
@@ -131,7 +134,9 @@ TEST_F(WorksheetCommandTest, EachWrongRequestIsRefusedWithItsReasonAndWritesNoth
 TEST_F(WorksheetCommandTest, FileNamesKeepTheirBytes) {
   std::ofstream("names\xe9.txt") << "Ann Lee\n";
   for (const char* pdf : {"quiz\\351.pdf", "quiz\\377.pdf"}) {
+    const testing::OwnSettings settings;
     QProcess program;
+    settings.GiveTo(program);
     program.start("bash", {"-c",
                            QString("exec \"$0\" --worksheets \"$(printf '%1')\" --problems 17 --students "
                                    "\"$(printf 'names\\351.txt')\" --seed 1")
@@ -159,7 +164,9 @@ TEST_F(WorksheetCommandTest, FileNamesKeepTheirBytes) {
 // worksheet whole and nothing beside it.
 TEST_F(WorksheetCommandTest, AFailedWriteLeavesTheOldWorksheetWhole) {
   std::ofstream("old.pdf") << "%PDF-1.4 last week's";
+  const testing::OwnSettings settings;
   QProcess program;
+  settings.GiveTo(program);
   program.start("bash", {"-c", "ulimit -f 16; exec \"$0\" \"$@\"", LUMETRA_PROGRAM, "--worksheets", "old.pdf",
                          "--problems", "17,25,28", "--students", "names.txt", "--seed", "3"});
   ASSERT_TRUE(program.waitForFinished(60000));

@@ -11,6 +11,8 @@ check=$2
 id=org.lumetra.Lumetra
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The program it runs reads settings of its own, never the desktop's, and speaks English.
+export XDG_CONFIG_HOME="$work/settings" LANGUAGE=en
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }

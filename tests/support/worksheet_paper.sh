@@ -9,6 +9,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
+# Settings of its own, never the desktop's, and English whatever the desktop speaks.
+export XDG_CONFIG_HOME="$work/settings" LANGUAGE=en
 echo "Ann" > names.txt
 for case in "en_US.UTF-8 612 792" "de_DE.UTF-8 595 842"; do
   read -r name width height <<< "$case"
