@@ -130,6 +130,10 @@ std::string FillMarkers(std::string_view text, const ProblemRec& problem) {
   });
 }
 
+std::string ShownProblemText(std::string_view text, const ProblemRec& problem) {
+  return FillMarkers(Translated("ProblemText", text), problem);
+}
+
 bool HasMarkers(const ProblemRec& problem) {
   return CarriesMarker(problem.Situation, problem, {}) || CarriesMarker(problem.Query, problem, {});
 }

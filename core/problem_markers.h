@@ -19,6 +19,11 @@ struct ProblemRec;
 // The text with every marker it carries filled from the problem.
 std::string FillMarkers(std::string_view text, const ProblemRec& problem);
 
+// A problem text as the student reads it, on the screen or on a worksheet: in the student's
+// language (the built-in texts have translations; a teacher's own stay as written), its markers
+// filled.
+std::string ShownProblemText(std::string_view text, const ProblemRec& problem);
+
 // Why a situation or question text cannot be shown as it stands: a brace that opens no marker
 // the problem fills ("{median}", "{count%}", "{count}" without data), one left open ("{mean"),
 // one inside another ("{{mean}}", "{s{sd}d}") or a closing brace that closes none. None when

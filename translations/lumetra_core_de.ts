@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>A student who scored {score} in this test also scored {score2} in a math exam with mean {mean2} and standard deviation {sd2}. By how much do the student&apos;s two percentile ranks differ, as a proportion?</source>
-        <translation>Eine Schülerin mit {score} in diesem Test hat außerdem in einer Mathematikprüfung mit Mittelwert {mean2} und Standardabweichung {sd2} {score2} erreicht. Um wie viel unterscheiden sich ihre beiden Prozentränge, als Anteil?</translation>
+        <translation>Eine Schülerin mit {score} in diesem Test hat außerdem {score2} in einer Mathematikprüfung mit Mittelwert {mean2} und Standardabweichung {sd2} erreicht. Um wie viel unterscheiden sich ihre beiden Prozentränge, als Anteil?</translation>
     </message>
     <message>
         <source>These are the mid-term test scores of a class of {count} students.</source>

@@ -200,12 +200,6 @@ void ShowProblemData(const ProblemRec& problem, SituationView& situation) {
   }
 }
 
-// A problem text as the student reads it: in the student's language (the built-in texts have
-// translations; a teacher's own stay as written), its markers filled.
-std::string ShownProblemText(const std::string& text, const ProblemRec& problem) {
-  return FillMarkers(Translated("ProblemText", text), problem);
-}
-
 // Problem n's texts, type, number and data in the situation window.
 void PresentProblem(const TutorState& state, const ProblemRec& problem, int n,
                     SituationView& situation) {

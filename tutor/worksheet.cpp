@@ -76,8 +76,8 @@ SheetProblem Sheet(int number, const ProblemRec& problem, bool varied,
   sheet.Number = number;
   sheet.ProbType = problem.ProbType.Trimmed();
   sheet.Varied = varied;
-  sheet.Situation = FillMarkers(problem.Situation, problem);
-  sheet.Question = FillMarkers(problem.Query, problem);
+  sheet.Situation = ShownProblemText(problem.Situation, problem);
+  sheet.Question = ShownProblemText(problem.Query, problem);
   ReadDataForm(problem, sheet);
   ReadKey(problem, solution, sheet);
   return sheet;

@@ -29,6 +29,7 @@
 #include "core/problem_bank.h"
 #include "teacher/worksheet_file.h"
 #include "teacher/worksheet_pages.h"
+#include "tests/support/in_language.h"
 #include "tests/support/modal_student.h"
 #include "tests/support/named_controls.h"
 #include "tests/support/program_run.h"
@@ -220,6 +221,37 @@ TEST_F(WorksheetPdfTest, TheSameSeedGivesTheSameText) {
   EXPECT_FALSE(one.isEmpty());
   EXPECT_EQ(one.toUtf8(), Poppler("pdftotext", {"again.pdf", "-"}).toUtf8());
   EXPECT_NE(one, Poppler("pdftotext", {"other.pdf", "-"}));
+}
+
+// In German a student reads the problem in German, with their own numbers in the German form
+// (the markers filled with a decimal comma), and the key gives the same numbers.
+TEST_F(WorksheetPdfTest, AGermanSheetAsksInGermanWithTheStudentsNumbers) {
+  const testing::InLanguage german("de");
+  Save(Plan({21}, {"Ann"}), "german.pdf");
+  const QStringList pages = PageTexts("german.pdf");
+  ASSERT_EQ(pages.size(), 2);
+  const QString sheet = pages[0];
+  const QString key = pages[1];
+  const QString number = R"((\d+(?:,\d+)?))";
+  const QString mean = Capture(key, "Gegeben: Mittelwert " + number + ",");
+  const QString sd = Capture(key, "SD " + number + ",");
+  const QString score = Capture(key, "Rohwert " + number + ",");
+  const QString score2 = Capture(key, "Rohwert2 " + number + ",");
+  const QString mean2 = Capture(key, "Mittelwert2 " + number + ",");
+  const QString sd2 = Capture(key, "SD2 " + number + "\\s");
+  EXPECT_TRUE(mean.contains(',') && sd.contains(',')) << mean.toStdString() << " " << sd.toStdString();
+  const auto reads = [&sheet](QString text) {
+    text.replace(" ", R"(\s+)");
+    return sheet.contains(QRegularExpression(text));
+  };
+  EXPECT_TRUE(reads("einen Leistungstest in Englisch geschrieben, mit Mittelwert = " + mean + " und SD = " + sd + "\\."))
+      << sheet.toStdString();
+  EXPECT_TRUE(reads("Eine Schülerin mit " + score + " in diesem Test hat außerdem " + score2 +
+                    " in einer Mathematikprüfung mit Mittelwert " + mean2 + " und Standardabweichung " + sd2 +
+                    " erreicht\\. Um wie viel unterscheiden sich ihre beiden Prozentränge, als Anteil\\?"))
+      << sheet.toStdString();
+  EXPECT_FALSE(sheet.contains("students")) << sheet.toStdString();
+  EXPECT_FALSE(sheet.contains(QRegularExpression(R"(\d\.\d)"))) << sheet.toStdString();
 }
 
 // A class of thirty with five problems each: all of it written, a sheet per student and a key.
