@@ -7,6 +7,7 @@
 #include "core/record_snapshot.h"
 #include "core/shared_state.h"
 #include "teacher/teacher_controls.h"
+#include "widgets/controls/language.h"
 
 namespace lumetra {
 
@@ -39,7 +40,7 @@ QString NameText(const RecordSnapshot& snapshot, int index) {
 }
 
 QString DateText(const RecordSnapshot& snapshot, int index) {
-  return QString::fromLatin1(snapshot.Record(index).StartDate.Trimmed());
+  return ShownDate(snapshot.Record(index).StartDate.Trimmed());
 }
 
 QString NameTip(const RecordSnapshot& snapshot, int index) {

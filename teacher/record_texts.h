@@ -12,7 +12,7 @@ struct SignInAnswer;
 // The name as the windows and the export show it: UTF-8, or an older file's Latin-1; a control
 // character in it (a NUL of a damaged field) as the replacement character.
 QString NameText(const RecordSnapshot& snapshot, int index);
-// The start date as the file holds it.
+// The start date in the language's form (a damaged one as the file holds it).
 QString DateText(const RecordSnapshot& snapshot, int index);
 // "Ann, on record since 01-10-2024", with what marks the record: a teacher's, a damaged one.
 QString NameTip(const RecordSnapshot& snapshot, int index);

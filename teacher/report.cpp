@@ -116,7 +116,7 @@ void Report::ShowStudent(int record) {
   ShowInfoText(PInfoText[0], NameText(snapshot, record));
   ShowInfoText(PInfoText[1], ModeWords(answer));
   ShowInfoText(PInfoText[2], CourseWords(answer));
-  ShowInfoText(PInfoText[3], DateText(snapshot, record));  // as the file holds it
+  ShowInfoText(PInfoText[3], DateText(snapshot, record));
   ShowStatuses(snapshot.Record(record));
 }
 

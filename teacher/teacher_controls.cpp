@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/tutor_state.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/twips.h"
 
 namespace lumetra {
@@ -84,7 +85,7 @@ void ShowSignIn(const TutorState& state, const std::array<QLineEdit*, 4>& boxes)
   ShowInfoText(boxes[0], Text(state.UserName));
   ShowInfoText(boxes[1], QString::number(state.UserMode));
   ShowInfoText(boxes[2], CourseAnswerWord(state.InClass));
-  ShowInfoText(boxes[3], Text(state.TodayDate));
+  ShowInfoText(boxes[3], ShownDate(state.TodayDate));
 }
 
 }  // namespace lumetra

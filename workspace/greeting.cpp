@@ -19,6 +19,7 @@
 #include "core/user_record.h"
 #include "widgets/controls/accessible_text.h"
 #include "widgets/controls/announcement.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/qt_text.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
@@ -246,7 +247,7 @@ void Greeting::ShowWelcome() {
           : tr("%1, welcome back to the Lumetra.  Your record was started on %2.  In the next 20 minutes, you are "
                "going to learn how to solve educational problems by using Normal Distribution. Click on 'Next' "
                "again.")
-                .arg(name, Text(started));
+                .arg(name, ShownDate(started));
   InfoText->setPlainText(welcome);
   Announce(this, InfoText->toPlainText());
 }

@@ -7,6 +7,7 @@
 #include "core/tutor_state.h"
 #include "core/user_record.h"
 #include "widgets/controls/fit_label.h"
+#include "widgets/controls/language.h"
 #include "widgets/controls/qt_text.h"
 #include "widgets/controls/twips.h"
 #include "widgets/controls/window_setup.h"
@@ -64,7 +65,7 @@ void Progress::Load() {
   const TutorState& state = windows_.State();
   // The name as the record keeps it, the one the model belongs to.
   QString name = Text(KeptUserName(state.UserName));
-  const QString since = QString::fromLatin1(state.UserRec.StartDate.Trimmed());
+  const QString since = ShownDate(state.UserRec.StartDate.Trimmed());
   if (!since.isEmpty()) name = tr("%1, on record since %2").arg(name, since);
   NameLbl->setText(name);
   FitLabel(NameLbl, NameLbl->size(), 8);

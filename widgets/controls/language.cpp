@@ -1,6 +1,7 @@
 #include "widgets/controls/language.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -169,6 +170,15 @@ QString LocalNumbers(std::string_view text) { return QString::fromStdString(Show
 std::string TypedNumber(const QString& typed) {
   const std::string text = typed.toStdString();
   return DecimalComma() ? WithDecimalPoint(text) : text;
+}
+
+QString ShownDate(std::string_view stored) {
+  const QString text = QString::fromLatin1(stored.data(), static_cast<qsizetype>(stored.size()));
+  const QDate date = QDate::fromString(text, "MM-dd-yyyy");
+  if (!date.isValid() || CurrentLanguage() == SourceLanguage) return text;
+  QString format = QLocale().dateFormat(QLocale::ShortFormat);
+  if (!format.contains("yyyy")) format.replace("yy", "yyyy");
+  return QLocale().toString(date, format);
 }
 
 QString TopicCaption(std::string_view topic) {

@@ -54,6 +54,11 @@ QString LocalNumbers(std::string_view text);
 // the language writes a decimal comma; in English the text stays as typed.
 std::string TypedNumber(const QString& typed);
 
+// A date as the record file writes it (month-day-year, "01-03-2027") as the language writes a
+// short date, with the whole year ("03.01.2027" in German). English shows the record's own form,
+// as its texts always have. A text that is not such a date (a damaged record) stays as it stands.
+QString ShownDate(std::string_view stored);
+
 // A topic's shown name from its identity ("mean" is "Mittelwert" in German), and the identity of
 // a caption: a topic's identity stays itself, a topic's name in any language the program speaks
 // gives its identity, and any other text (a caption from another program) stays as it is, a

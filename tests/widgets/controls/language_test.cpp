@@ -67,6 +67,31 @@ TEST(LanguageTest, NumbersAreShownWithTheLanguagesDecimalSign) {
   for (const auto& [point, shown] : german) EXPECT_EQ(LocalNumber(point), QString::fromStdString(point));
 }
 
+// A date of the record file as each language writes a short date, with the whole year; what is
+// not a month-day-year date (a damaged record's bytes, no such day) stays as it stands.
+TEST(LanguageTest, ADateIsShownInTheLanguagesShortForm) {
+  struct Case {
+    std::string Stored;
+    QString English;
+    QString German;
+  };
+  const std::vector<Case> cases = {
+      {"01-03-2027", "01-03-2027", "03.01.2027"},
+      {"12-31-1999", "12-31-1999", "31.12.1999"},
+      {"02-29-2024", "02-29-2024", "29.02.2024"},
+      {"02-30-2024", "02-30-2024", "02-30-2024"},
+      {"2027-01-03", "2027-01-03", "2027-01-03"},
+      {"\xe9t\xe9 2024", "\u00e9t\u00e9 2024", "\u00e9t\u00e9 2024"},
+      {"", "", ""},
+  };
+  for (const char* code : {"en", "de"}) {
+    InLanguage language(code);
+    for (const Case& c : cases) {
+      EXPECT_EQ(ShownDate(c.Stored), QString(code) == "de" ? c.German : c.English) << code << " " << c.Stored;
+    }
+  }
+}
+
 TEST(LanguageTest, TheDesktopsLanguageAsGettextReadsIt) {
   using Environment = std::map<std::string, QString>;
   const std::vector<std::pair<Environment, QString>> cases = {
