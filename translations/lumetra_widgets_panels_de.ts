@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Area Below</source>
-        <translation>Fläche unter</translation>
+        <translation>Fläche</translation>
     </message>
     <message>
         <source>Z-table</source>

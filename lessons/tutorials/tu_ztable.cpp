@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 #include "lessons/tutorials/tutorial_parts.h"
 #include "widgets/controls/twips.h"
@@ -63,13 +65,17 @@ void Tu_ZTable::BuildTexts() {
 
   // From beside each text to beside what it explains, through room that holds no text and none
   // of the table's numbers: the list's scroll bar, the list from below, the z-score's Go, the
-  // area box (between the two Go buttons) and the Data Entry heading.
+  // area box (between the two Go buttons) and the Data Entry heading, just after its text however
+  // long the language writes it.
+  const QLabel* entry = Table->Label3[1];
+  const int entryEnd =
+      static_cast<int>(std::lround(TwipsOfPixels(entry->x() + std::min(entry->width(), entry->sizeHint().width())))) + 30;
   new ConnectorLines(this, {
       {QPoint(2580, 1080), OnTable(1815, 1440)},
       {QPoint(1500, 4320), OnTable(1020, 2205)},
       {QPoint(5400, 1665), OnTable(4230, 780)},
       {QPoint(5400, 2340), OnTable(3510, 1350)},
-      {QPoint(5400, 720), OnTable(4110, 150)},
+      {QPoint(5400, 720), OnTable(entryEnd, 150)},
   });
 }
 

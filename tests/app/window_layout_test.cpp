@@ -415,7 +415,7 @@ QStringList SmallType(const QWidget& window) {
 
 // The windows and parts whose German is still to be fitted, by the start of a fault's path (a
 // window) or a part of it (a control's name). Take an entry out when its German fits.
-const QStringList kStillToFitInGerman = {"Exercise/", "Tu_Template/", "/SwatchLbl_"};
+const QStringList kStillToFitInGerman = {};
 
 bool StillToFit(const QString& fault) {
   return std::any_of(kStillToFitInGerman.begin(), kStillToFitInGerman.end(),

@@ -1,6 +1,10 @@
 #include "widgets/panels/status_cells.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
 
@@ -41,6 +45,16 @@ int LookIndex(int status) {
     if (kLooks[i].Status == status) return static_cast<int>(i);
   }
   return 0;
+}
+
+// The legend's swatches, in twips: as wide as the cells above them, or as the widest caption needs
+// in the language, with its frame and a little room either side.
+constexpr int SwatchGap = 60;
+int SwatchWidth(const QFontMetrics& metrics) {
+  int widest = 0;
+  for (const StatusLook& look : kLooks) widest = std::max(widest, metrics.horizontalAdvance(StatusCaption(look.Status)));
+  const int needed = static_cast<int>(std::ceil(TwipsOfPixels(widest + 6)));
+  return std::max(CellWidth - SwatchGap, needed);
 }
 
 bool KnownStatus(int status) { return !StatusName(status).empty(); }
@@ -172,16 +186,16 @@ void StatusCells::ShowRecord(const UserRecord& record) {
 StatusLegend::StatusLegend(QWidget* parent) : QWidget(parent) {
   setObjectName("StatusLegend");
   setAccessibleName(tr("Colours of the statuses"));
+  const int width = SwatchWidth(fontMetrics());
   for (std::size_t i = 0; i < kLooks.size(); ++i) {
     const int status = kLooks[i].Status;
     SwatchLbl[i] = ColouredLabel(this, QString("SwatchLbl_%1").arg(i),
-                                 TwipsRect(CellWidth * static_cast<int>(i), 0, CellWidth - 60,
-                                           CaptionHeight + 30));
+                                 TwipsRect((width + SwatchGap) * static_cast<int>(i), 0, width, CaptionHeight + 30));
     SwatchLbl[i]->setText(StatusCaption(status));
     SwatchLbl[i]->setToolTip(tr(kLooks[i].Meaning));
     Colour(SwatchLbl[i], status);
   }
-  setFixedSize(TwipsSize(CellWidth * static_cast<int>(kLooks.size()), CaptionHeight + 30));
+  setFixedSize(TwipsSize((width + SwatchGap) * static_cast<int>(kLooks.size()), CaptionHeight + 30));
 }
 
 }  // namespace lumetra

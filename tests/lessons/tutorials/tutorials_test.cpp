@@ -27,10 +27,12 @@
 #include "lessons/tutorials/tutorial_parts.h"
 #include "tests/support/drop_events.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/in_language.h"
 #include "tests/support/named_controls.h"
 #include "widgets/controls/drag_label.h"
 #include "widgets/controls/text_colours.h"
 #include "widgets/panels/sheet_grid.h"
+#include "widgets/settings/text_size.h"
 #include "workspace/generic.h"
 #include "workspace/mdiform1.h"
 
@@ -61,6 +63,7 @@ class TutorialsTest : public ::testing::Test {
     return frame.findChild<Window*>(name);
   }
   bool ProblemWindowsOpen() const { return frame.findChild<QWidget*>("Generic") != nullptr; }
+  void ExpectGuideLinesOverNoText(double scale);
 
   TutorState state;
   MDIForm1 frame;
@@ -321,8 +324,22 @@ int Distance(const QRect& rect, const QPoint& point) {
 
 // Each red line of the spreadsheet and z-table tutorials starts beside its text and ends beside
 // the control that text explains, and no point of it lies on any text of the window (labels,
-// buttons, boxes, the grid's headings and cells) or on the z-table's numbers.
+// buttons, boxes, the grid's headings and cells) or on the z-table's numbers: in English and in
+// German, at the smallest and the largest text size.
 TEST_F(TutorialsTest, GuideLinesRunFromTheirTextsToBesideTheirTargetsOverNoText) {
+  for (const char* code : {"en", "de"}) {
+    const testing::InLanguage language(code);
+    for (const double scale : {1.0, 2.0}) {
+      SCOPED_TRACE(std::string(code) + " at " + std::to_string(scale));
+      SetTextScale(scale);
+      ExpectGuideLinesOverNoText(scale);
+      SetTextScale(1.0);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+}
+
+void TutorialsTest::ExpectGuideLinesOverNoText(double scale) {
   struct Guide {
     const char* from;
     const char* to;
@@ -365,8 +382,8 @@ TEST_F(TutorialsTest, GuideLinesRunFromTheirTextsToBesideTheirTargetsOverNoText)
       const auto* to = window->findChild<QWidget*>(guide.to);
       ASSERT_NE(from, nullptr);
       ASSERT_NE(to, nullptr) << guide.to;
-      EXPECT_LE(Distance(TextPlace(from, window), line.p1()), 8);
-      EXPECT_LE(Distance(Place(to, window), line.p2()), 3) << guide.to;
+      EXPECT_LE(Distance(TextPlace(from, window), line.p1()), 8 * scale);
+      EXPECT_LE(Distance(Place(to, window), line.p2()), 3 * scale) << guide.to;
       const int steps = 2 * std::max(std::abs(line.dx()), std::abs(line.dy()));
       for (int k = 0; k <= steps; ++k) {
         const QPoint point = line.p1() + (line.p2() - line.p1()) * k / steps;
