@@ -1,7 +1,9 @@
 #include "teacher/worksheet_pages.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <langinfo.h>
+#include <locale.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -286,11 +288,15 @@ class PageFlow {
 }  // namespace
 
 QPageSize LocalePageSize() {
-#ifdef _NL_PAPER_WIDTH
-  // glibc gives the paper of LC_PAPER in millimetres: 216 wide for Letter, 210 for A4.
-  const auto width = reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH));
-  if (width == 216) return QPageSize(QPageSize::Letter);
-  if (width == 210) return QPageSize(QPageSize::A4);
+#ifdef __GLIBC__  // _NL_PAPER_WIDTH is an enumerator of glibc, no macro to test for
+  // glibc gives the paper of the environment's LC_PAPER in millimetres: 216 wide for Letter, 210
+  // for A4. Read from a locale of its own, as the program's own is not set from the environment.
+  if (const locale_t paper = newlocale(LC_PAPER_MASK, "", nullptr); paper != nullptr) {
+    const auto width = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(nl_langinfo_l(_NL_PAPER_WIDTH, paper)));
+    freelocale(paper);
+    if (width == 216) return QPageSize(QPageSize::Letter);
+    if (width == 210) return QPageSize(QPageSize::A4);
+  }
 #endif
   static const QList<QLocale::Territory> letter = {
       QLocale::UnitedStates, QLocale::Canada,    QLocale::Mexico,   QLocale::Chile,
