@@ -53,7 +53,7 @@ constexpr int SwatchGap = 60;
 int SwatchWidth(const QFontMetrics& metrics) {
   int widest = 0;
   for (const StatusLook& look : kLooks) widest = std::max(widest, metrics.horizontalAdvance(StatusCaption(look.Status)));
-  const int needed = static_cast<int>(std::ceil(TwipsOfPixels(widest + 6)));
+  const int needed = static_cast<int>(std::ceil(TwipsOfPixels(widest))) + 120;
   return std::max(CellWidth - SwatchGap, needed);
 }
 
