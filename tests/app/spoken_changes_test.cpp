@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -50,6 +51,22 @@ TEST_F(SpokenChangesTest, EachStepOfALessonOrTutorIsAnnounced) {
     windows->RunTutorAction(c.Code);
     EXPECT_TRUE(heard.startsWith(c.Heard)) << c.Window << " " << c.Button << ": " << heard.toStdString();
   }
+}
+
+// An answer box of a tutor fills from the keyboard as on a click, and what it shows is announced.
+TEST_F(SpokenChangesTest, AnAnswerBoxFillsOnSpaceAndIsAnnounced) {
+  QString filled;
+  QString heard;
+  testing::Student student({{"CD_Score", "CancelCmd", [&](QWidget& window) {
+                               auto* box = window.findChild<QLineEdit*>("SSText");
+                               ASSERT_NE(box, nullptr);
+                               QTest::keyClick(box, Qt::Key_Space);
+                               filled = box->text();
+                               heard = LastAnnouncement(&window);
+                             }}});
+  windows->RunTutorAction(15);
+  EXPECT_EQ(filled, "66");
+  EXPECT_TRUE(heard.contains("Sum of Square: 66")) << heard.toStdString();
 }
 
 // The calculator reads out what an operator shows; the digits are heard as they are typed.

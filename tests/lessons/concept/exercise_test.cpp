@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,6 +70,19 @@ TEST_F(ExerciseTest, TableExercisesShowTheGridAndOthersTheScratchBox) {
   EXPECT_EQ(third->WriteText->toPlainText(), "     Scratch Paper");
 
   for (int outside : {0, 7, -3}) EXPECT_EQ(Attributes(*Show(outside)), Attributes(*first));
+}
+
+// The student starts at the first answer, and Tab leaves the scratch paper without typing a tab
+// into it.
+TEST_F(ExerciseTest, TheFocusStartsAtTheFirstAnswerAndTabLeavesTheScratchPaper) {
+  auto third = Show(3);
+  QApplication::setActiveWindow(third.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(third.get()));
+  EXPECT_EQ(QApplication::focusWidget(), third->ValueText[0]);
+  third->WriteText->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(third->WriteText, Qt::Key_Tab);
+  EXPECT_EQ(third->WriteText->toPlainText(), "     Scratch Paper");
+  EXPECT_EQ(QApplication::focusWidget(), third->ValueText[0]);
 }
 
 TEST_F(ExerciseTest, CoachThenDoneIsRightForEveryAttribute) {
