@@ -348,9 +348,10 @@ def report_record_by_keyboard(speech):
     speech.expect("Escape leaves the report", "Generic Template for Problem Solving")
 
 
-# Steps whose windows another change is making keyboard-usable: they are run and reported, and a
-# failure is printed as pending instead of failing the walk.
-PENDING = {class_view_export_by_tab, report_record_by_keyboard}
+# Steps whose windows are still being made keyboard-usable: they are run and reported, and a
+# failure is printed as pending instead of failing the walk. Users' Report: Enter on a student
+# loads the record and closes the window in the same press.
+PENDING = {report_record_by_keyboard}
 
 
 def run_steps(speech, steps):
