@@ -92,11 +92,16 @@ void Report::Load() {
   ShowStatuses(state.UserRec);
   names_ = new NameListModel(SharedRecordSnapshot(windows_.State(), windows_.Dialogs()), this);
   StudentList->setModel(names_);
-  // A click, an arrow key or a first focus makes a name current: its record is shown.
+  // A click or an arrow key makes a name current: its record is shown.
   connect(StudentList->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
             if (current.isValid()) StudentChosen(current.row());
           });
+  // The report opens on the list of students, so a keyboard user's Down and Return choose a name
+  // (not the signed-in user's status list, whose Return pressed Close); no name is current until
+  // then, and the signed-in user's record stays shown.
+  StudentList->setCurrentIndex(QModelIndex());
+  StudentList->setFocus();
 }
 
 void Report::StudentClicked(const QString& name) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,17 +144,21 @@ TEST_F(ReportTest, AClickedStudentShowsTheirOwnModeAndCourse) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-// From the keyboard: Down reaches the next name and shows its record, Space shows the current
-// one, Return shows it and leaves the window open (Return does not also press "Close").
+// From the keyboard: the window opens on the students with none chosen, Down reaches the next
+// name and shows its record, Space shows the current one, Return shows it and leaves the window
+// open (Return does not also press "Close").
 TEST_F(ReportTest, TheKeyboardChoosesAStudentWithoutClosingTheWindow) {
   testing::WriteRecordFile(ClassOfFour());
   Report report(windows);
   report.show();
-  report.StudentList->setFocus();
+  QApplication::setActiveWindow(&report);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&report));
+  EXPECT_EQ(QApplication::focusWidget(), report.StudentList);
+  EXPECT_FALSE(report.StudentList->currentIndex().isValid());  // the signed-in user's record stays
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(report.PInfoText[0]->text(), "Dan");
   QTest::keyClick(report.StudentList, Qt::Key_Down);
-  const QString first = report.PInfoText[0]->text();
-  QTest::keyClick(report.StudentList, Qt::Key_Down);
-  EXPECT_EQ(report.PInfoText[0]->text(), "Ann") << first.toStdString();
+  EXPECT_EQ(report.PInfoText[0]->text(), "Ann");
   report.PInfoText[0]->clear();
   QTest::keyClick(report.StudentList, Qt::Key_Space);
   EXPECT_EQ(report.PInfoText[0]->text(), "Ann");
