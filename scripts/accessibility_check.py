@@ -349,9 +349,8 @@ def report_record_by_keyboard(speech):
 
 
 # Steps whose windows are still being made keyboard-usable: they are run and reported, and a
-# failure is printed as pending instead of failing the walk. Users' Report: Enter on a student
-# loads the record and closes the window in the same press.
-PENDING = {report_record_by_keyboard}
+# failure is printed as pending instead of failing the walk. None is, now.
+PENDING = set()
 
 
 def run_steps(speech, steps):

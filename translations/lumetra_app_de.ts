@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>With --worksheets: a file of the students&apos; names, one a line, or all for every student of the record file.</source>
-        <translation>Mit --worksheets: eine Datei mit den Namen der Lernenden, einer je Zeile, oder all für alle Lernenden der Datei der Schülerdaten.</translation>
+        <translation>Mit --worksheets: eine Datei mit den Namen der Lernenden, einer je Zeile, oder all für alle Lernenden der Datei der Lernstände.</translation>
     </message>
     <message>
         <source>With --worksheets: the title of the sheets (Worksheet unless given).</source>
@@ -227,11 +227,11 @@
     <name>WorksheetCommandText</name>
     <message>
         <source>The record file &quot;%1&quot; cannot be read: %2.</source>
-        <translation>Die Datei der Schülerdaten „%1“ kann nicht gelesen werden: %2.</translation>
+        <translation>Die Datei der Lernstände „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>The record file &quot;%1&quot; holds no student yet.</source>
-        <translation>Die Datei der Schülerdaten „%1“ enthält noch keine Lernenden.</translation>
+        <translation>Die Datei der Lernstände „%1“ enthält noch keine Lernenden.</translation>
     </message>
     <message>
         <source>There is no name list &quot;%1&quot;: give a file of names, one a line, or all.</source>

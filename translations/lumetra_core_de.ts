@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>This is the user record file in use: it holds every student&apos;s progress, and a problem bank is never written over it. Nothing was written.</source>
-        <translation>Dies ist die verwendete Datei der Schülerdaten: Sie enthält den Fortschritt aller Lernenden, und eine Aufgabensammlung wird nie über sie geschrieben. Es wurde nichts geschrieben.</translation>
+        <translation>Dies ist die verwendete Datei der Lernstände: Sie enthält den Fortschritt aller Lernenden, und eine Aufgabensammlung wird nie über sie geschrieben. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>This is a folder. Nothing was written.</source>
@@ -481,7 +481,7 @@ The user record file %1
 %2.</source>
         <translation>Dateifehler
 
-Die Datei der Schülerdaten %1
+Die Datei der Lernstände %1
 %2.</translation>
     </message>
 </context>

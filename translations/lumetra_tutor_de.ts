@@ -464,7 +464,7 @@
         <source>Your progress could not be saved in the user record file %1: %2.
 
 Do you want to exit without saving?</source>
-        <translation>Ihr Fortschritt konnte nicht in der Datei der Schülerdaten %1 gespeichert werden: %2.
+        <translation>Ihr Fortschritt konnte nicht in der Datei der Lernstände %1 gespeichert werden: %2.
 
 Möchten Sie ohne Speichern beenden?</translation>
     </message>
