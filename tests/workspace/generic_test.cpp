@@ -25,6 +25,7 @@
 #include "tests/support/drop_events.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/named_controls.h"
+#include "tests/support/template_run.h"
 #include "tutor/evaluation.h"
 #include "widgets/controls/accessible_text.h"
 #include "widgets/controls/drag_label.h"
@@ -34,52 +35,10 @@
 namespace lumetra {
 namespace {
 
-using testing::FakeFeedbackView;
-using testing::RecordingDialogs;
 
 using testing::Drop;
 
-// The frame with the problem windows open, for a new student unless a test says otherwise.
-class GenericTest : public ::testing::Test {
- protected:
-  void Open(int mode = StudentMode) {
-    state.UserMode = mode;
-    state.UserRec.PercentSkill = Start;
-    windows = std::make_unique<WindowHub>(state, frame, dialogs, response);
-    windows->OpenProblemWindows();
-    generic = frame.findChild<Generic*>("Generic");
-    ASSERT_NE(generic, nullptr);
-  }
-
-  template <class T>
-  T* Control(const QString& name) {
-    T* control = generic->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name.toStdString();
-    return control;
-  }
-  QLineEdit* Box(const QString& name) { return Control<QLineEdit>(name); }
-  QLabel* Caption(const QString& name) { return Control<QLabel>(name); }
-  void Trigger(const char* item) { Control<QAction>(item)->trigger(); }
-  void Click(const QString& name) { QTest::mouseClick(Control<QWidget>(name), Qt::LeftButton); }
-  void Type(const QString& box, const QString& text) {
-    Click(box);
-    QTest::keyClicks(Box(box), text);
-  }
-
-  // Problem n through the Problem menu.
-  void GoToProblem(int n) {
-    state.CurProblem = n - 1;
-    Trigger("NextProbItem");
-    ASSERT_EQ(state.CurProblem, n);
-  }
-
-  TutorState state;
-  MDIForm1 frame;
-  RecordingDialogs dialogs;
-  FakeFeedbackView response;
-  std::unique_ptr<WindowHub> windows;
-  Generic* generic = nullptr;
-};
+class GenericTest : public testing::TemplateRun {};
 
 // The subgoals the student agreed to add go into the empty subgoal rows, once each.
 TEST_F(GenericTest, AcceptedSubgoalsFillTheEmptySubgoalRows) {

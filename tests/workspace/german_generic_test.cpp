@@ -12,6 +12,7 @@
 #include "tests/support/drop_events.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/in_language.h"
+#include "tests/support/template_run.h"
 #include "tutor/evaluation.h"
 #include "widgets/controls/language.h"
 #include "workspace/generic.h"
@@ -22,35 +23,13 @@ namespace {
 
 using testing::Drop;
 
-class GermanGenericTest : public ::testing::Test {
+// The language is set before the frame is made, so every window speaks German from the start.
+struct SpeakingGerman {
+  testing::InLanguage german{"de"};
+};
+
+class GermanGenericTest : public SpeakingGerman, public testing::TemplateRun {
  protected:
-  void Open(int mode = StudentMode) {
-    state.UserMode = mode;
-    state.UserRec.PercentSkill = Start;
-    windows = std::make_unique<WindowHub>(state, frame, dialogs, response);
-    windows->OpenProblemWindows();
-    generic = frame.findChild<Generic*>("Generic");
-    ASSERT_NE(generic, nullptr);
-  }
-
-  template <class T>
-  T* Control(const QString& name) {
-    T* control = generic->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name.toStdString();
-    return control;
-  }
-  QLabel* Caption(const QString& name) { return Control<QLabel>(name); }
-  void Click(const QString& name) { QTest::mouseClick(Control<QWidget>(name), Qt::LeftButton); }
-  void Type(const QString& box, const QString& text) {
-    Click(box);
-    QTest::keyClicks(Control<QLineEdit>(box), text);
-  }
-  void GoToProblem(int n) {
-    state.CurProblem = n - 1;
-    Control<QAction>("NextProbItem")->trigger();
-    ASSERT_EQ(state.CurProblem, n);
-  }
-
   // Drops each topic of the tutor's solution under its German name and types its value as a
   // German student writes it: with a decimal comma, the answer as given.
   void EnterTheSolution(const QString& answer) {
@@ -69,14 +48,6 @@ class GermanGenericTest : public ::testing::Test {
     }
     enter("FQLbl", "AnswerText", solution.FQLbl, answer);
   }
-
-  testing::InLanguage german{"de"};
-  TutorState state;
-  MDIForm1 frame;
-  testing::RecordingDialogs dialogs;
-  testing::FakeFeedbackView response;
-  std::unique_ptr<WindowHub> windows;
-  Generic* generic = nullptr;
 };
 
 TEST_F(GermanGenericTest, ThePaletteAndTheRowsShowGermanNamesAndTheTutorReadsIdentities) {
