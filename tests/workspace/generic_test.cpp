@@ -35,7 +35,6 @@
 namespace lumetra {
 namespace {
 
-
 using testing::Drop;
 
 class GenericTest : public testing::TemplateRun {};
